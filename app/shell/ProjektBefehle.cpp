@@ -1,0 +1,45 @@
+#include "app/shell/ProjektBefehle.h"
+
+#include "app/base/KVSDatenPage.h"
+#include "app/base/KVSDatenSheet.h"
+#include "app/shell/KelvoApp.h"
+#include "app/shell/KelvoAppBefehle.h"
+#include "evaluation/binding/Report.h"
+#include "model/app/OptionIds.h"
+
+namespace {
+constexpr int kOeffnen = 57601, kNeu = 57600, kZuletzt = 57616, kNeueWP = 32832,
+              kNeuerTarif = 32833, kWPumpen = 32834, kTarife = 32835, kHilfeSuchen = 32841,
+              kReport = 32842;
+}  // namespace
+
+void RegistriereProjektBefehle(CKelvoAppBefehle& befehle) {
+    CKelvoApp& app = GetKelvoAppObjekt();
+    befehle.Setze(kOeffnen, {[&app] { app.OnFileOpen(); }, {}});
+    befehle.Setze(kNeu, {[&app] { app.OnFileNew(); }, {}});
+    befehle.Setze(kZuletzt, {[&app] { app.OpenDocumentFile(app.GetRecentFileList().front()); },
+                             [&app] { return !app.GetRecentFileList().empty(); }});
+    befehle.Setze(kWPumpen, {[&app] { app.BearbeiteWPumpe(1); },
+                             [&app] { return app.GetStammSeite(CKVSDatenSheetProtokoll::kWP2) != nullptr; }});
+    befehle.Setze(kTarife, {[&app] { app.BearbeiteTarif(1); },
+                            [&app] { return app.GetStammSeite(CKVSDatenSheetProtokoll::kTarif) != nullptr; }});
+    // A new entry is the page's own new-entry path, reached through its sheet.
+    befehle.Setze(kNeueWP, {[&app] {
+                                if (app.ZeigeStammdaten(CKVSDatenSheetProtokoll::kWP2, 1, CVRMString()))
+                                    app.GetStammSeite(CKVSDatenSheetProtokoll::kWP2)->Notify(1);
+                            },
+                            [&app] { return app.GetStammSeite(CKVSDatenSheetProtokoll::kWP2) != nullptr; }});
+    befehle.Setze(kNeuerTarif, {[&app] {
+                                    if (app.ZeigeStammdaten(CKVSDatenSheetProtokoll::kTarif, 1, CVRMString()))
+                                        app.GetStammSeite(CKVSDatenSheetProtokoll::kTarif)->Notify(1);
+                                },
+                                [&app] { return app.GetStammSeite(CKVSDatenSheetProtokoll::kTarif) != nullptr; }});
+    befehle.Setze(kHilfeSuchen, {[&app] { app.WinHelp(); }, {}});
+    befehle.Setze(kReport, {[&app] {
+                                // Only read: the report module does the rest, and it is never bound here.
+                                CVRMString ordner, programm;
+                                app.GetOptionsManager().GetStringWert(OPT_REPORT_DIR, ordner);
+                                app.GetOptionsManager().GetStringWert(OPT_REPORT_APP, programm);
+                            },
+                            [] { return IReport::IstGeladen(); }});
+}
