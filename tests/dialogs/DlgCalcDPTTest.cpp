@@ -1,0 +1,127 @@
+// The design-point dialog on the sample probe project of the shipped library: the
+// bivalence temperature at which the heat pump delivers four fifths of the year, reached
+// through the window; the targets it refuses; the limits of a heat pump of the databases.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "core/text/ResManager.h"
+#include "core/value/VRMdatenProvider.h"
+#include "dialogs/DlgCalcDPT.h"
+#include "model/heatpump/WPumpe2.h"
+#include "tests/dialogs/BibliothekFixture.h"
+#include "tests/dialogs/DialogEingabe.h"
+#include "tests/support/ui/ScriptedDialogs.h"
+
+namespace {
+
+using namespace dialogtest;
+using C = CDlgCalcDPT;
+
+const std::u16string kTitel = u"Calculate bivalent temperature";
+
+class DlgCalcDPTTest : public BibliothekFixture {};
+
+// The probe project: design outdoor temperature -12 °C, heating 13897 kWh and hot water
+// 3362 kWh a year, 17259 kWh together. With 80 % from the heat pump the energy below the
+// point and its hot water must reach 17259 - 13807.2 = 3451.8 kWh: 3420.1 kWh below 0 °C
+// fall 32 kWh short, below +1 °C (5055.7 kWh) it is covered (worked bin by bin in the
+// evaluation's test of the same project).
+TEST_F(DlgCalcDPTTest, VierFuenftelDesJahresBeiEinemGrad) {
+    auto p = Lade(kSonde);
+    uitest::dialogs().expectDialog(kTitel, [&](QDialog& dlg) {
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcJahresBedarf), u"17259");
+        EXPECT_FALSE(Aktiv(dlg, C::kIdcBivalenzAnnehmen));
+        EXPECT_FALSE(Aktiv(dlg, C::kIdcWPUebernehmen));
+        EXPECT_TRUE(Aktiv(dlg, C::kIdcKWh));
+        EXPECT_FALSE(Aktiv(dlg, C::kIdcProzent));
+        Druecke(dlg, C::kIdcModusProzent);
+        EXPECT_FALSE(Aktiv(dlg, C::kIdcKWh));
+        Tippe(dlg, C::kIdcProzent, "80");
+        Druecke(dlg, C::kIdcNeuBerechnen);
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcErgebnis), u"1");
+        EXPECT_FALSE(Aktiv(dlg, C::kIdcNeuBerechnen));
+        EXPECT_TRUE(Aktiv(dlg, C::kIdcBivalenzAnnehmen));
+        uitest::saveArtifact(dlg, "design-point");
+        Druecke(dlg, C::kIdcBivalenzAnnehmen);
+    });
+    CDlgCalcDPT dlg(dok, -12, false, 1);
+    EXPECT_EQ(dlg.doModal(), C::kIdcBivalenzAnnehmen);
+    EXPECT_EQ(dlg.GetErgebnisTemp(), 1);
+    EXPECT_TRUE(uitest::dialogs().boxes().empty());
+}
+
+// More than the year cannot be delivered (3650, nothing changes); a target that no
+// temperature up to +12 °C reaches takes +12 °C after telling the user (3651).
+TEST_F(DlgCalcDPTTest, ZieleDieDasJahrNichtHergibt) {
+    auto p = Lade(kSonde);
+    auto& d = uitest::dialogs();
+    d.expectMessageBox(1);
+    d.expectMessageBox(1);
+    d.expectDialog(kTitel, [&](QDialog& dlg) {
+        Tippe(dlg, C::kIdcKWh, "17260");
+        Druecke(dlg, C::kIdcNeuBerechnen);
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcErgebnis), u"");
+        EXPECT_FALSE(Aktiv(dlg, C::kIdcBivalenzAnnehmen));
+        Tippe(dlg, C::kIdcKWh, "0");
+        Druecke(dlg, C::kIdcNeuBerechnen);
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcErgebnis), u"12");
+        Druecke(dlg, 2);
+    });
+    CDlgCalcDPT dlg(dok, -12, false, 1);
+    EXPECT_EQ(dlg.doModal(), 2);
+    ASSERT_EQ(d.boxes().size(), 2u);
+    CVRMString zuViel;
+    zuViel.LoadStringW(3650);
+    EXPECT_EQ(d.boxes()[0].text, zuViel);
+    EXPECT_EQ(d.boxes()[1].text, u"The calculated temperature is > 12 °C.\r\nBut the maximum possible value is 12 °C.");
+}
+
+// A heat pump of the list: the limits its data give for the project's design values, as
+// the calculation finds them, and the share of the year that follows from its power limit.
+TEST_F(DlgCalcDPTTest, GrenzenEinerWaermepumpe) {
+    auto p = Lade(kSonde);
+    dok.dimWerte = {0.0f, 35.0f, 6.0f};  // source 0 °C, flow 35 °C, 6 kW at every point
+    CVRMString name;
+    SWPGrenzen erwartet;
+    uitest::dialogs().expectDialog(kTitel, [&](QDialog& dlg) {
+        auto* liste = qobject_cast<QComboBox*>(ui::child(&dlg, C::kIdcWPName));
+        ASSERT_GT(liste->count(), 0);
+        // Only heat pumps marked for the design are offered.
+        for (int i = 0; i < liste->count(); ++i) {
+            CWPumpe2 wp;
+            CVRMdatenProvider::get().fill(wp, liste->itemText(i).toStdU16String());
+            EXPECT_TRUE(wp.GetWert(ID_Auslegung).GetBoolVal()) << liste->itemText(i).toStdString();
+        }
+        Waehle(dlg, C::kIdcWPName, 0);
+        if (liste->currentIndex() != 0) return;
+        name = liste->currentText().toStdU16String();
+
+        CWPumpe2 wp;
+        CVRMdatenProvider::get().fill(wp, name);
+        wp.SetAnzahl(1);
+        const SJahresBedarf bedarf = LeseJahresBedarf(p->haus);
+        erwartet = PruefeWaermepumpe(wp, -12, bedarf, [&](int) { return dok.dimWerte; },
+                                     [&](int t) { return EnergieUnterTemp(p->haus, t, false); });
+        const auto grenze = [](int t) { return t == 13 ? std::u16string() : QString::number(t).toStdU16String(); };
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcLeistungsGrenze), grenze(erwartet.leistung));
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcVorlaufGrenze), grenze(erwartet.vorlauf));
+        EXPECT_EQ(Aktiv(dlg, C::kIdcWPUebernehmen), erwartet.leistung != 13);
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcProzent), QString::number(erwartet.prozent).toStdU16String());
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcErgebnis),
+                  QString::number(erwartet.ergebnisTemp).toStdU16String());
+        EXPECT_TRUE(Aktiv(dlg, C::kIdcBivalenzAnnehmen));
+        if (Aktiv(dlg, C::kIdcWPUebernehmen))
+            Druecke(dlg, C::kIdcWPUebernehmen);
+        else
+            Druecke(dlg, 2);
+    });
+    CDlgCalcDPT dlg(dok, -12, false, 1);
+    const int ende = dlg.doModal();
+    EXPECT_EQ(dlg.GetWPName(), name);
+    EXPECT_EQ(ende, erwartet.leistung != 13 ? C::kIdcWPUebernehmen : 2);
+    // The user's heat pump reaches the load somewhere below +12 °C with 6 kW.
+    EXPECT_NE(erwartet.vorlauf, 13);
+}
+
+}  // namespace
