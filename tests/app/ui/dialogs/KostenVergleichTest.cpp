@@ -1,0 +1,530 @@
+// The cost comparison in the running program: a user opens a project of his own through
+// File > Open project, runs the cost comparison from the button bar, reads the operating
+// costs, changes a price and the additional costs of oil, looks at the chart, unticks gas
+// on the heating-systems page, enters investment costs on the economics page and closes;
+// the user database holds what he entered. Beside it: refused entries, library projects,
+// the report pictures written hidden, and the German page.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "app/base/VRMPropertySheet.h"
+#include "app/doc/KelvoDoc.h"
+#include "app/frame/MainFrame.h"
+#include "controls/chart/HMXChart.h"
+#include "core/db/Global.h"
+#include "dialogs/DlgBKGrafik.h"
+#include "dialogs/DlgInvKosten.h"
+#include "dialogs/DlgWiGrafik.h"
+#include "dialogs/DlgZKosten.h"
+#include "dialogs/ProjektDlg.h"
+#include "model/app/OptionIds.h"
+#include "pages/BKVergleichPage.h"
+#include "pages/HeizSystemPage.h"
+#include "pages/WirtschaftPage.h"
+#include "platform/ui/Menu.h"
+#include "tests/app/ui/ProgrammFixture.h"
+
+namespace {
+
+using programmtest::ProgrammFixture;
+using BK = CBKVergleichPage;
+using WI = CWirtschaftPage;
+constexpr int kKostenvergleich = 32855;
+
+QString Text(QWidget& w, int id) { return QString::fromStdU16String(ui::childText(&w, id)); }
+uint32_t Zahl(QWidget& w, int id) { return Text(w, id).toUInt(); }
+
+void Tippe(QWidget& w, int id, const QString& text) {
+    auto* feld = qobject_cast<QLineEdit*>(ui::child(&w, id));
+    ASSERT_NE(feld, nullptr) << id;
+    feld->selectAll();
+    uitest::type(*feld, text);
+}
+
+void Klicke(QWidget& w, int id) {
+    QWidget* knopf = ui::child(&w, id);
+    ASSERT_NE(knopf, nullptr) << id;
+    ASSERT_TRUE(knopf->isEnabled()) << id;
+    uitest::click(*knopf, {5, 5});
+    uitest::processEvents();
+}
+
+QTabBar& Tabs(QDialog& sheet) { return *sheet.findChild<QTabBar*>(); }
+
+class KostenVergleichTest : public ProgrammFixture {
+  protected:
+    CMainFrame& Frame() { return *app->GetMainFrame(); }
+    QAction* Befehl(int id) {
+        Frame().Router().updateActions(Frame().menuBar()->actions());
+        return ui::findAction(Frame().menuBar(), id);
+    }
+    // A project of the user database that links the sample project's components.
+    CVRMString EigenesProjekt(const CVRMString& name, std::u16string_view beispiel) {
+        const CVRMString quelle = Projekt(beispiel);
+        EXPECT_EQ(app->AddUniqueString(0, name), 1);
+        for (const char16_t* key : {u"Haus", u"WPumpe", u"WQuelle", u"Tarif", u"AnzahlWP"}) {
+            CVRMString wert;
+            IGlobal::ReadIniString(quelle, key, wert, u"");
+            IGlobal::WriteIniString(name, key, wert, 1);
+        }
+        return name;
+    }
+    // File > Open project with the project chosen in the project choice.
+    CKelvoDoc& OeffneUeberMenu(const CVRMString& name) {
+        uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) {
+            auto* box = qobject_cast<QComboBox*>(ui::child(&dlg, CProjektDlg::kIdcProjekt));
+            const int index = box->findText(QString::fromStdU16String(name));
+            EXPECT_GE(index, 0);
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+            uitest::click(*ui::child(&dlg, 1), {5, 5});
+        });
+        Befehl(57601)->trigger();
+        uitest::processEvents();
+        CKelvoDoc* doc = app->GetAktivesKelvoDoc(true);
+        EXPECT_NE(doc, nullptr);
+        return *doc;
+    }
+    // The cost comparison from the menu; `skript` works in the sheet and closes it.
+    void Vergleiche(CKelvoDoc& doc, const std::function<void(QDialog&)>& skript) {
+        uitest::dialogs().expectMessageBox(1);  // the design check: the heat pump is a little small
+        uitest::dialogs().expectDialog(u"Economic comparisons - " + doc.GetPathName(), skript);
+        QAction* befehl = Befehl(kKostenvergleich);
+        ASSERT_NE(befehl, nullptr);
+        ASSERT_TRUE(befehl->isEnabled());
+        befehl->trigger();
+        uitest::processEvents();
+    }
+    static BK& BKSeite(QDialog& sheet) {
+        return *dynamic_cast<BK*>(static_cast<CVRMPropertySheet&>(sheet).page(0));
+    }
+    // What the operating-cost page must show: the costs of the conventional systems from
+    // the demand it shows and the prices and efficiencies in its fields, and the pumps.
+    static void PruefeBetriebskosten(QDialog& sheet) {
+        BK& seite = BKSeite(sheet);
+        const CBKVergleichRechnung& r = seite.Rechnung();
+        const uint32_t waerme = Zahl(sheet, BK::kIdJahresWaerme);
+        ASSERT_GT(waerme, 1000u);
+        const float p0 = Text(sheet, BK::kIdPreis[0]).toFloat();
+        const auto a = static_cast<uint32_t>(r.umwaelzEnergie * p0 * 0.01f);
+        const auto b = static_cast<uint32_t>(r.daten.hilfsEnergie * p0 * 0.01f);
+        for (size_t pos = 1; pos < 6; ++pos) {
+            const uint32_t eta = Zahl(sheet, BK::kIdWirkungsgrad[pos]);
+            const float preis = Text(sheet, BK::kIdPreis[pos]).toFloat();
+            const auto energie = static_cast<uint32_t>(static_cast<double>(waerme) / eta * preis);
+            const uint32_t zusatz = Text(sheet, BK::kIdZusatz[pos]).toUInt();
+            EXPECT_EQ(Zahl(sheet, BK::kIdSumme[pos]), energie + zusatz + b + (pos <= 3 ? a : 0))
+                << pos;
+        }
+        EXPECT_EQ(Zahl(sheet, BK::kIdSumme[0]),
+                  r.daten.wpKosten + Text(sheet, BK::kIdZusatz[0]).toUInt());
+    }
+};
+
+TEST_F(KostenVergleichTest, NutzerVergleichtBetriebskostenUndWirtschaftlichkeit) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Meier", u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        EXPECT_FALSE(ui::child(&sheet, 1)->isVisible()) << "no OK button";
+        EXPECT_EQ(Text(sheet, 2), QStringLiteral("Close"));
+        BK& seite = BKSeite(sheet);
+        EXPECT_GT(seite.Rechnung().daten.wpKosten, 0u);
+        PruefeBetriebskosten(sheet);
+        EXPECT_FALSE(ui::child(&sheet, BK::kIdNeuRechnen)->isEnabled());
+
+        // A dearer oil: the oil total follows once re-calculated.
+        const uint32_t oelVorher = Zahl(sheet, BK::kIdSumme[1]);
+        Tippe(sheet, BK::kIdPreis[1], QStringLiteral("9.5"));
+        Klicke(sheet, BK::kIdNeuRechnen);
+        EXPECT_GT(Zahl(sheet, BK::kIdSumme[1]), oelVorher);
+        PruefeBetriebskosten(sheet);
+
+        // The oil's additional costs: a refused entry keeps the dialog open.
+        d.expectDialog(u"Additional costs per year for Oil heating", [&](QDialog& dlg) {
+            EXPECT_EQ(Text(dlg, CDlgZKosten::kIdGruppe), QStringLiteral(" Additional costs per year in EUR "));
+            Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("x"));
+            d.expectMessageBox(1);  // "Please enter a positive integer."
+            uitest::click(*ui::child(&dlg, 1), {5, 5});
+            uitest::processEvents();
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(static_cast<CDlgZKosten&>(dlg).AustauschFehler(), 1);
+            Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("40"));
+            Tippe(dlg, CDlgZKosten::kIdWerte[5], QStringLiteral("25"));
+            uitest::saveArtifact(dlg, "additional-costs");
+            uitest::click(*ui::child(&dlg, 1), {5, 5});
+        });
+        Klicke(sheet, BK::kIdZusatz[1]);
+        EXPECT_EQ(Text(sheet, BK::kIdZusatz[1]).toUInt(), seite.Rechnung().zusatzSumme[1]);
+        PruefeBetriebskosten(sheet);
+        uitest::saveArtifact(sheet, "page-costs");
+        // The bars stand in proportion to the totals.
+        auto* oelBalken = qobject_cast<QProgressBar*>(ui::child(&sheet, BK::kIdBalken[1]));
+        EXPECT_EQ(oelBalken->value(), static_cast<int>(Zahl(sheet, BK::kIdSumme[1])));
+        EXPECT_EQ(oelBalken->maximum(), static_cast<int>(seite.Rechnung().BalkenMax()));
+
+        d.expectDialog(doc.GetPathName(), [&](QDialog& dlg) {
+            CHMXChart* chart = static_cast<CDlgBKGrafik&>(dlg).Chart();
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(chart->GetDatasetSize(0), 6);
+            double oel = 0;
+            chart->GetData(0, 1, oel);
+            EXPECT_EQ(oel, Zahl(sheet, BK::kIdSumme[1]));
+            uitest::saveArtifact(dlg, "costs-chart");
+            dlg.reject();
+        });
+        Klicke(sheet, BK::kIdGrafik);
+
+        // Heating systems: gas is left out.
+        Tabs(sheet).setCurrentIndex(2);
+        uitest::processEvents();
+        auto* gas = ui::child(&sheet, CHeizSystemPage::kIdChecks[2]);
+        uitest::click(*gas, {5, 5});
+        uitest::processEvents();
+        uitest::saveArtifact(sheet, "page-heating-systems");
+
+        // Economics: no investment costs yet, all five systems switched on are named once.
+        d.expectMessageBox(1);
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
+        ASSERT_FALSE(BoxTexte().empty());
+        EXPECT_EQ(BoxTexte().back(),
+                  u"Not all of the investment costs are provided for 'Heat pump, Oil heating, Wood "
+                  u"heating, Night storage heater, Electric (direct)'.");
+        EXPECT_EQ(Text(sheet, WI::kIdSumme[2]), QStringLiteral("--"));
+        EXPECT_EQ(Text(sheet, WI::kIdBetrieb[2]), QStringLiteral("--"));
+
+        // Prices and lifetimes of the heat pump and the oil heating.
+        d.expectDialog(u"Costs of investment and lifetimes", [&](QDialog& dlg) {
+            const auto& p = CDlgInvKosten::kIdPaare;
+            for (auto [paar, preis, jahre] : {std::tuple{2, "12000", "20"}, {1, "8000", "50"},
+                                              {3, "6000", "20"}, {4, "2000", "25"}}) {
+                Tippe(dlg, p[static_cast<size_t>(paar)][0], QString::fromLatin1(preis));
+                Tippe(dlg, p[static_cast<size_t>(paar)][1], QString::fromLatin1(jahre));
+            }
+            EXPECT_FALSE(ui::child(&dlg, p[13][0])->isEnabled()) << "monovalent";
+            uitest::saveArtifact(dlg, "investment");
+            uitest::click(*ui::child(&dlg, 1), {5, 5});
+        });
+        d.expectMessageBox(1);  // still incomplete: the three others
+        Klicke(sheet, WI::kIdInvestDlg);
+        EXPECT_EQ(BoxTexte().back(),
+                  u"Not all of the investment costs are provided for 'Wood heating, Night storage "
+                  u"heater, Electric (direct)'.");
+        // Heat pump over the project's 20 years at 6 %: a = 0.06 x 1.06^20 / (1.06^20 - 1)
+        // = 0.0871846; 20 x a x (12000 / 20 + 8000 / 50) = 1325.2.
+        EXPECT_EQ(Text(sheet, WI::kIdJahre), QStringLiteral("20"));
+        EXPECT_EQ(Text(sheet, WI::kIdZins), QStringLiteral("6"));
+        EXPECT_EQ(Zahl(sheet, WI::kIdInvest[0]), 1325u);
+        const uint32_t summe = Zahl(sheet, WI::kIdBetrieb[0]) + Zahl(sheet, WI::kIdInvest[0]) +
+                               Zahl(sheet, WI::kIdWartung[0]);
+        EXPECT_EQ(Zahl(sheet, WI::kIdSumme[0]), summe);
+        uitest::saveArtifact(sheet, "page-economics");
+
+        d.expectDialog(doc.GetPathName(), [&](QDialog& dlg) {
+            CHMXChart* chart = static_cast<CDlgWiGrafik&>(dlg).Chart();
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(chart->GetDatasetSize(2), 5) << "gas is not drawn";
+            double gesamt = 0;
+            chart->GetData(2, 0, gesamt);
+            EXPECT_EQ(gesamt, summe);
+            uitest::saveArtifact(dlg, "economics-chart");
+            dlg.reject();
+        });
+        Klicke(sheet, WI::kIdGrafik);
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(u"Haus Meier", u"HeizsystemJN"), std::optional<std::u16string>(u"110111"));
+    const auto preise = Eintrag(u"Haus Meier", u"BKostenDaten");
+    ASSERT_TRUE(preise.has_value());
+    EXPECT_NE(preise->find(u"#9.5#"), std::u16string::npos) << std::string(preise->begin(), preise->end());
+    EXPECT_EQ(Eintrag(u"Haus Meier", u"ZKostenOel").value_or(u"").substr(0, 3), u"40#");
+    const auto invest = Eintrag(u"Haus Meier", u"Wirtschaft");
+    ASSERT_TRUE(invest.has_value());
+    EXPECT_EQ(invest->substr(0, 22), u"0#30#8000#50#12000#20#");
+}
+
+// Refused entries: an efficiency outside 10..100 leaves the totals, 10 and 100 count.
+TEST_F(KostenVergleichTest, WirkungsgradAusserhalbWirdAbgelehnt) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Huber", u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        struct SFall {
+            const char* eingabe;
+            bool angenommen;
+        };
+        for (const SFall& f : {SFall{"9", false}, {"101", false}, {"10", true}, {"100", true}}) {
+            SCOPED_TRACE(f.eingabe);
+            const uint32_t vorher = Zahl(sheet, BK::kIdSumme[2]);
+            const size_t boxen = BoxTexte().size();
+            if (!f.angenommen) d.expectMessageBox(1);
+            Tippe(sheet, BK::kIdWirkungsgrad[2], QString::fromLatin1(f.eingabe));
+            Klicke(sheet, BK::kIdNeuRechnen);
+            if (f.angenommen) {
+                EXPECT_EQ(BoxTexte().size(), boxen);
+                EXPECT_EQ(BKSeite(sheet).Rechnung().wirkungsgrad[2], QString::fromLatin1(f.eingabe).toUInt());
+                PruefeBetriebskosten(sheet);
+            } else {
+                ASSERT_EQ(BoxTexte().size(), boxen + 1);
+                EXPECT_EQ(BoxTexte().back(), u"Please enter a positive integer between 10 and 100.");
+                EXPECT_EQ(Zahl(sheet, BK::kIdSumme[2]), vorher);
+            }
+        }
+        Klicke(sheet, 2);
+    });
+    const auto preise = Eintrag(u"Haus Huber", u"BKostenDaten");
+    ASSERT_TRUE(preise.has_value());
+    EXPECT_NE(preise->find(u"#100#"), std::u16string::npos);
+}
+
+// A library project: edited prices count on the page, but nothing reaches the database,
+// and its additional costs cannot be opened.
+TEST_F(KostenVergleichTest, BibliotheksprojektRechnetOhneZuSchreiben) {
+    Starte();
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        EXPECT_FALSE(ui::child(&sheet, BK::kIdZusatz[1])->isEnabled());
+        const uint32_t vorher = Zahl(sheet, BK::kIdSumme[1]);
+        Tippe(sheet, BK::kIdPreis[1], QStringLiteral("20"));
+        Klicke(sheet, BK::kIdNeuRechnen);
+        EXPECT_GT(Zahl(sheet, BK::kIdSumme[1]), vorher);
+        PruefeBetriebskosten(sheet);
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"BKostenDaten"), std::nullopt);
+}
+
+// The report pictures: the sheet built hidden writes the chart of the operating costs or
+// of the economics under the picture base; the files are readable pictures of the charts.
+TEST_F(KostenVergleichTest, BerichtsbilderVersteckt) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    const std::string basis = (ordner.path() / "bericht").string();
+    struct SFall {
+        int modus;
+        const char16_t* name;
+    };
+    for (const SFall& f : {SFall{1, u"bericht_picV.bmp"}, {2, u"bericht_picW.bmp"}}) {
+        SCOPED_TRACE(f.modus);
+        // The design check, and the economics page, always activated, tells of the missing
+        // investment costs: the report run keeps both closed behind its wait window.
+        d.expectMessageBox(1);
+        d.expectMessageBox(1);
+        CVRMString bild1 = CVRMString::fromUtf8(basis), bild2;
+        EXPECT_EQ(doc.InitWirtschaftPages(bild1, bild2, f.modus), 1);
+        EXPECT_EQ(bild2, f.name);
+        QImage bild(QString::fromStdU16String((ordner.path() / std::u16string(f.name)).u16string()));
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_GT(bild.width(), 300);
+        // Red bars (the running costs) on white.
+        bool rot = false;
+        for (int y = 0; y < bild.height() && !rot; ++y)
+            for (int x = 0; x < bild.width() && !rot; ++x) rot = bild.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_TRUE(rot);
+    }
+}
+
+// The chart dialogs alone: systems switched off are not drawn, the own name is cut after
+// 8 characters, another caption writes the second economics picture.
+TEST_F(KostenVergleichTest, KostenGrafiken) {
+    Starte();
+    app->OpenDocumentFile(Projekt(u"ground probe monovalent"));
+    IKelvoOptionen& optionen = app->GetOptionsManager();
+    struct SFall {
+        const char16_t* name;
+        const char16_t* label;
+    };
+    for (const SFall& f : {SFall{u"Pellets8", u"Pellets8"}, {u"Pelletofen", u"Pelletof."}}) {
+        const CVRMString name(f.name);
+        optionen.SetStringWert(OPT_NAME_ZET, &name);
+        CDlgBKGrafik dlg({100, 200, 300, 400, 500, 600}, {1, 0, 1, 1, 0, 0}, 50);
+        CHMXChart* chart = dlg.Chart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->GetDatasetSize(0), 3);
+        CVRMString label;
+        chart->GetXScaleLabel(2, label);
+        EXPECT_EQ(label, f.label);
+        double wp = 0;
+        chart->GetData(0, 0, wp);
+        EXPECT_EQ(wp, 150.0) << "the deduction is added back";
+    }
+    CDlgBKGrafik leer({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(leer.Chart()->GetDatasetSize(0), 0);
+    EXPECT_DOUBLE_EQ(leer.Chart()->GetFixedYMax(), 1.0) << "the empty range widened to 1";
+
+    const CDlgWiGrafik::Werte b{100, 0, 0, 0, 0, 0}, i{50, 0, 0, 0, 0, 0}, w{0, 0, 0, 0, 0, 0};
+    CDlgWiGrafik wi(b, i, w, {1, 0, 0, 0, 0, 0}, 3458, 3682);
+    double s1 = 0, s2 = 0;
+    wi.Chart()->GetData(1, 0, s1);
+    wi.Chart()->GetData(2, 0, s2);
+    EXPECT_EQ(s1, 150.0);
+    EXPECT_EQ(s2, 150.0) << "no service costs: the last two series are equal";
+    CVRMString ziel;
+    EXPECT_TRUE(wi.SaveChart(CVRMString::fromUtf8((ordner.path() / "x").string()), ziel));
+    EXPECT_EQ(ziel, u"x_picW2.bmp");
+    EXPECT_TRUE(std::filesystem::exists(ordner.path() / "x_picW2.bmp"));
+}
+
+// A bivalent plant whose second generator (the gas boiler) has no additional costs: the
+// user is told at every computation, the notice names the boiler, and the chart shows the
+// heat pump without the second generator's costs.
+TEST_F(KostenVergleichTest, BivalenteAnlageOhneZusatzkostenDesKessels) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground water bivalent"));
+    // Gas at 9 ct/kWh and 90 %, so that the boiler's heat costs something.
+    doc.Projekt().GetWert(ID_BKostenDaten) = CVRMString(u"0#100#9.0#85#9.0#90#0#90#0#100#0#100#");
+    d.expectMessageBox(1);  // the design check
+    d.expectMessageBox(1);  // no additional costs for the boiler, on activation
+    d.expectDialog(u"Economic comparisons - " + doc.GetPathName(), [&](QDialog& sheet) {
+        ASSERT_EQ(BoxTexte().size(), 2u);
+        EXPECT_EQ(BoxTexte()[1].find(u"When using the bivalent mode of operation, the additional "
+                                     u"costs of the second"),
+                  0u);
+        EXPECT_NE(BoxTexte()[1].find(u"provided for Gas"), std::u16string::npos);
+        QWidget* hinweis = ui::child(&sheet, BK::kIdHinweis);
+        EXPECT_TRUE(hinweis->isVisible());
+        const CBKVergleichRechnung& r = BKSeite(sheet).Rechnung();
+        EXPECT_GT(r.daten.zweitKosten, 0u);
+        EXPECT_EQ(r.abzug, r.daten.zweitKosten);
+        // Again at the next computation.
+        d.expectMessageBox(1);
+        Tippe(sheet, BK::kIdPreis[2], QStringLiteral("8"));
+        Klicke(sheet, BK::kIdNeuRechnen);
+        EXPECT_EQ(BoxTexte().size(), 3u);
+        d.expectDialog(doc.GetPathName(), [&](QDialog& dlg) {
+            double wp = 0;
+            static_cast<CDlgBKGrafik&>(dlg).Chart()->GetData(0, 0, wp);
+            EXPECT_EQ(wp, Zahl(sheet, BK::kIdSumme[0])) << "the bar shows the whole total";
+            EXPECT_EQ(static_cast<CDlgBKGrafik&>(dlg).GetWerte()[0], Zahl(sheet, BK::kIdSumme[0]));
+            dlg.reject();
+        });
+        Klicke(sheet, BK::kIdGrafik);
+        Klicke(sheet, 2);
+    });
+    Befehl(kKostenvergleich)->trigger();
+    uitest::processEvents();
+}
+
+// Ticking a system whose investment costs are incomplete warns once per click and keeps
+// the tick; unticking never asks.
+TEST_F(KostenVergleichTest, HeizsystemAnkreuzenWarntBeiFehlenderInvestition) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Weber", u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        Tabs(sheet).setCurrentIndex(2);
+        uitest::processEvents();
+        auto* gas = qobject_cast<QAbstractButton*>(ui::child(&sheet, CHeizSystemPage::kIdChecks[2]));
+        ASSERT_NE(gas, nullptr);
+        const size_t boxen = BoxTexte().size();
+        uitest::click(*gas, {5, 5});
+        EXPECT_EQ(BoxTexte().size(), boxen);
+        for (int klick = 1; klick <= 2; ++klick) {
+            d.expectMessageBox(1);
+            uitest::click(*gas, {5, 5});
+            uitest::processEvents();
+            EXPECT_TRUE(gas->isChecked());
+            ASSERT_EQ(BoxTexte().size(), boxen + static_cast<size_t>(klick))
+                << std::string(QString::fromStdU16String(BoxTexte().back()).toUtf8());
+            EXPECT_EQ(BoxTexte().back(), u"Not all of the investment costs are provided for 'Gas heating'.");
+            uitest::click(*gas, {5, 5});
+        }
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(u"Haus Weber", u"HeizsystemJN"), std::optional<std::u16string>(u"110111"));
+}
+
+// The two small dialogs: a system without additional costs opens with the caller's other
+// costs; the own system is "Wood heating" without a name of the options; the investment
+// dialog keeps a monovalent plant's second generator and Cancel changes nothing.
+TEST_F(KostenVergleichTest, ZusatzkostenUndInvestitionsDialog) {
+    Starte();
+    app->OpenDocumentFile(Projekt(u"ground probe monovalent"));
+    const CVRMString leer;
+    app->GetOptionsManager().SetStringWert(OPT_NAME_ZET, &leer);
+    CDlgZKosten zk(5, {0, 0, 0, 0, 0, 0}, 250, nullptr);
+    zk.createModeless(false);
+    EXPECT_EQ(zk.windowTitle(), QStringLiteral("Additional costs per year for Wood heating"));
+    EXPECT_EQ(Text(zk, CDlgZKosten::kIdWerte[5]), QStringLiteral("250"));
+    EXPECT_EQ(Text(zk, CDlgZKosten::kIdWerte[0]), QStringLiteral("0"));
+    CDlgZKosten::Werte werte{};
+    zk.GetZKosten(werte);
+    EXPECT_EQ(werte, (CDlgZKosten::Werte{0, 0, 0, 0, 0, 250}));
+
+    CProjekt2::InvestKosten paare{};
+    paare[13] = {5000, 20};
+    paare[2] = {9000, 18};
+    for (int knopf : {1, 2}) {
+        SCOPED_TRACE(knopf);
+        CDlgInvKosten dlg(paare, true, nullptr);
+        uitest::dialogs().expectDialog(u"Costs of investment and lifetimes", [&](QDialog& d) {
+            EXPECT_FALSE(ui::child(&d, CDlgInvKosten::kIdPaare[13][1])->isEnabled());
+            EXPECT_EQ(Text(d, CDlgInvKosten::kIdPaare[13][0]), QStringLiteral("5000"));
+            Tippe(d, CDlgInvKosten::kIdPaare[2][0], QStringLiteral("9500"));
+            uitest::click(*ui::child(&d, knopf), {5, 5});
+        });
+        EXPECT_EQ(dlg.doModal(), knopf);
+        CProjekt2::InvestKosten zurueck{};
+        dlg.GetWerte(zurueck);
+        EXPECT_EQ(zurueck[13].erster, 5000u);
+        EXPECT_EQ(zurueck[13].zweiter, 20u);
+        if (knopf == 1) EXPECT_EQ(zurueck[2].erster, 9500u);
+    }
+}
+
+// The economics page of a library project: a period outside 1..50 is refused, and a valid
+// one counts but is not stored (the model tells why).
+TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        d.expectMessageBox(1);  // no investment costs
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
+        const uint32_t vorher = Zahl(sheet, WI::kIdInvest[1]);
+        d.expectMessageBox(1);
+        Tippe(sheet, WI::kIdJahre, QStringLiteral("51"));
+        Klicke(sheet, WI::kIdNeuRechnen);
+        EXPECT_EQ(BoxTexte().back(), u"Please enter a positive integer between 1 and 50.");
+        d.expectMessageBox(1);  // a library project is not changed
+        d.expectMessageBox(1);  // no investment costs
+        Tippe(sheet, WI::kIdJahre, QStringLiteral("10"));
+        Klicke(sheet, WI::kIdNeuRechnen);
+        ASSERT_GE(BoxTexte().size(), 2u);
+        EXPECT_EQ(BoxTexte()[BoxTexte().size() - 2].find(u"This is a project from the program database."), 0u);
+        EXPECT_EQ(Zahl(sheet, WI::kIdInvest[1]), vorher) << "no prices: nothing either way";
+        EXPECT_EQ(Text(sheet, WI::kIdJahre), QStringLiteral("10"));
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"VergleichJahre"), std::nullopt);
+}
+
+TEST_F(KostenVergleichTest, DeutscheSeite) {
+    Starte(true);
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    uitest::dialogs().expectMessageBox(1);
+    uitest::dialogs().expectDialog(u"", [&](QDialog& sheet) {
+        EXPECT_EQ(Text(sheet, BK::kIdNeuRechnen), QStringLiteral("Neu berechnen"));
+        EXPECT_EQ(Text(sheet, 2), QStringLiteral("Schließen"));
+        PruefeBetriebskosten(sheet);
+        uitest::saveArtifact(sheet, "page-costs-de");
+        Klicke(sheet, 2);
+    });
+    Befehl(kKostenvergleich)->trigger();
+    uitest::processEvents();
+    (void)doc;
+}
+
+}  // namespace
