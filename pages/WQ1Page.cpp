@@ -310,11 +310,15 @@ void CWQ1Page::WaehleBoeden() {
 void CWQ1Page::FuelleReihen() {
     QComboBox* box = Box(kIdReihe);
     box->clear();
+    // Sorted as text, like the layer lists: the first entry is always "1".
+    QStringList zahlen;
     for (unsigned z : Reihenzahlen(m_anzahl)) {
         CVRMString text;
         text.Format(kZahl, z);
-        box->addItem(QString::fromStdU16String(text));
+        zahlen << QString::fromStdU16String(text);
     }
+    zahlen.sort();
+    box->addItems(zahlen);
     CVRMString reihe;
     reihe.Format(kZahl, m_reihe);
     box->setCurrentIndex(box->findText(QString::fromStdU16String(reihe)));
@@ -542,7 +546,6 @@ void CWQ1Page::OnKillfocusAnzahl() {
     if (m_art == kSonde) m_flaeche = m_anzahl * static_cast<unsigned>(kSondenFlaeche);
     m_reihe = 1;
     FuelleReihen();
-    if (Box(kIdReihe)->count() > 0) Box(kIdReihe)->setCurrentIndex(0);
     ZeigeWerte();
 }
 

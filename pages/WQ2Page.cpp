@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "app/doc/DimEntzugLeistung.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -39,8 +40,6 @@ constexpr unsigned kVolStromZuKlein = 3376;
 constexpr unsigned kNichtInitialisiert = 3092;
 constexpr int kOptionenSeiteKosten = 3;
 constexpr float kFluidTemp = 0.0f;         // °C at which the brine's values are taken
-constexpr float kVorlaufMinVolStrom = 35.0f;  // °C flow temperature of the capacity
-constexpr float kQuellTempMinVolStrom = 0.0f;
 constexpr int kModi = 7;
 const std::array<unsigned, 4> kZweiterETTexte = {3512, 3511, 3513, 3514};
 const std::array<unsigned, 4> kArtTexte = {3600, 3601, 3602, 3603};
@@ -425,10 +424,8 @@ void CWQ2Page::BerechneMinVolStrom() {
     CWQuelle2* quelle = Quelle();
     if (!quelle || !quelle->IstGueltig()) return;
     UpdateSoleWerte();
-    float leistung = 0.0f;
-    wp.GetLeistungGesamt(CWPumpe2::kHeizLeistung, kQuellTempMinVolStrom, kVorlaufMinVolStrom,
-                         doc.Haus().GetWert(ID_HeizVorlauf).GetFloatVal(),
-                         doc.Haus().GetWert(ID_HeizRuecklauf).GetFloatVal(), leistung);
+    // The output the design takes: opening the page after a design changes no flow.
+    const float leistung = DimEntzugLeistung(wp, doc.Haus(), m_art);
     const unsigned anzahlWP = std::max(1u, doc.Projekt().GetWert(ID_AnzahlWP).GetUIntVal());
     const float minimum = GeforderterVolStrom(wp.GetWert(ID_VolStromSole).GetFloatVal(), anzahlWP);
     m_volStrom = quelle->MinVolStromSole(doc.Projekt().GetWert(ID_TempDiffVerdampf2).GetFloatVal(), leistung,

@@ -6,6 +6,7 @@
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DatenSeitenFabrik.h"
+#include "app/doc/DimEntzugLeistung.h"
 #include "app/doc/DimWizard.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
@@ -34,7 +35,6 @@ constexpr unsigned kZweiteQuelleWaehlen = 5581;  // "Please select the second he
 constexpr uint32_t kHinweis = platform::mb::ICONINFORMATION;
 constexpr int kWWSpeicherWP = 3;    // house value 194: a hot-water tank heat pump
 constexpr int kMonovalentModus = 1;
-constexpr float kDimVorlauf = 35.0f;
 
 void Meldung(unsigned textId) {
     KVSMessageBoxID(textId, textid::kProduktCaption, kHinweis);
@@ -42,17 +42,6 @@ void Meldung(unsigned textId) {
 
 bool IstBivalentModus(int modus) {
     return modus == 2 || modus == 4 || modus == 6 || modus == 8;
-}
-
-// The source temperature at which the heat pump's total output is taken, by source kind.
-float QuellTempFuerArt(int art, CHaus2& haus) {
-    switch (art) {
-        case 0: case 1: case 4: case 5: return 0.0f;
-        case 2: return 2.0f;
-        case 3: return 10.0f;
-        case 6: return static_cast<float>(haus.GetWert(ID_MittlRaumTemp).GetIntVal());
-        default: ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::BroadcastDimDaten");
-    }
 }
 
 }  // namespace
@@ -152,9 +141,9 @@ void CKelvoDoc::DoDimensionierung() {
 
 void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     if (!m_beschaeftigt) ThrowFehler(textid::kKeinDimModus, u"CKelvoDoc::BroadcastDimDaten");
-    // The kind decides the source temperature below; a kind that has none is refused before
-    // the heat pump is exchanged and any project value changes.
-    const float quellTemp = QuellTempFuerArt(d.quellArt, m_haus);
+    // The kind decides the source temperature of the output taken below; a kind that has
+    // none is refused before the heat pump is exchanged and any project value changes.
+    QuellTempFuerArt(d.quellArt, m_haus, u"CKelvoDoc::BroadcastDimDaten");
     const unsigned anzahl = static_cast<unsigned>(d.anzahl);
     // The entries of the wizard's pages are saved with the design, before the design writes
     // its own values over those records.
@@ -171,9 +160,7 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
         m_projekt.GetWert(ID_BerechAT) = false;
     }
     const float kapazitaet = m_wpumpe.GetWert(ID_VolStromSole).GetFloatVal() * static_cast<float>(anzahl);
-    float leistung = 0.0f;
-    m_wpumpe.GetLeistungGesamt(0, quellTemp, kDimVorlauf, m_haus.GetWert(ID_HeizVorlauf).GetFloatVal(),
-                               m_haus.GetWert(ID_HeizRuecklauf).GetFloatVal(), leistung);
+    const float leistung = DimEntzugLeistung(m_wpumpe, m_haus, d.quellArt);
     // A library house the user database cannot keep takes the value in memory only.
     if (IGlobal::NimmtSatzAuf(m_haus.getConsumerName()))
         m_haus.SetWert(ID_MRU, CVRMVariant(m_haus.GetMinVorlaufTemp()), d.speichern != 0);

@@ -57,10 +57,10 @@ CVDI4650Rechner::CVDI4650Rechner(bool listenModus, IKelvoDocServices* doc)
     : m_listenModus(listenModus), m_doc(doc) {}
 
 void CVDI4650Rechner::SetDaten(const SVDI4650Projektdaten& d) {
-    cop1 = Runde(d.cop1, 2);
-    cop2 = Runde(d.cop2, 2);
-    cop3 = Runde(d.cop3, 2);
-    warmwasserWPFaktor = cop4 = Runde(d.warmwasserWP, 2);
+    cop1 = Runde(d.cop1, kCOPStellen);
+    cop2 = Runde(d.cop2, kCOPStellen);
+    cop3 = Runde(d.cop3, kCOPStellen);
+    warmwasserWPFaktor = cop4 = Runde(d.warmwasserWP, kCOPStellen);
     tQuelle = Runde(d.tQuelle, 1);
     leistung = Runde(d.leistung, 1);
     leistungAuslegung = Runde(d.leistungAuslegung, 1);

@@ -44,6 +44,9 @@ struct SVDI4650Projektdaten {
 
 class CVDI4650Rechner {
   public:
+    // Decimals of the COPs the calculator takes, from a project or a heat pump alike.
+    static constexpr int kCOPStellen = 2;
+
     // listenModus: the heat pump is picked from the databases; doc: the project the
     // calculator was opened from, none for the stand-alone calculator.
     CVDI4650Rechner(bool listenModus, IKelvoDocServices* doc);

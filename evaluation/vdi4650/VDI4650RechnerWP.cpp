@@ -13,10 +13,13 @@ namespace {
 
 constexpr float kPruefVorlauf = 35.0f;
 
-// The COP at a test point when the heat pump's records hold it; else `cop` stays.
+// The COP at a test point when the heat pump's records hold it; else `cop` stays. Taken
+// with two decimals, as a project hands its COPs over: the calculator shows and uses one
+// figure however the heat pump was chosen.
 void NimmCOP(CWPumpe2& wp, float tQuelle, float& cop) {
     float wert = 0.0f;
-    if (wp.GetTabellenLeistungszahl(tQuelle, kPruefVorlauf, wert)) cop = wert;
+    if (wp.GetTabellenLeistungszahl(tQuelle, kPruefVorlauf, wert))
+        cop = static_cast<float>(RundeAufStellen(wert, CVDI4650Rechner::kCOPStellen));
 }
 
 }  // namespace

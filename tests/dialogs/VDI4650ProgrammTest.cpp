@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +41,17 @@ std::u16string Zwei(float wert) {
     CVRMString text;
     text.Format(u"%.2f", wert);
     return text;
+}
+
+// The COP field shows the heat pump's COP at the test point with no more than two decimals.
+void PruefeCOP(QDialog& dlg, int id, const CVRMString& wp, float tQuelle) {
+    CWPumpe2 pumpe;
+    CVRMdatenProvider::get().fill(pumpe, wp);
+    float cop = 0.0f;
+    ASSERT_TRUE(pumpe.GetTabellenLeistungszahl(tQuelle, 35.0f, cop));
+    const QString text = QString::fromStdU16String(ui::childText(&dlg, id));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral(R"(\.\d{3})")))) << id << ": " << text.toStdString();
+    EXPECT_EQ(Zwei(text.toFloat()), Zwei(cop)) << id;
 }
 
 std::u16string Ergebnis(QDialog& dlg, int id) {
@@ -93,6 +105,7 @@ TEST_F(VDI4650ProgrammTest, RechnerAusDemMenueMitGetipptenWerten) {
         ASSERT_GT(wp->count(), 1);
         sole = wp->currentText().toStdU16String();
         EXPECT_EQ(ui::childText(&dlg, C::kIdcArt), u"brine / water");
+        PruefeCOP(dlg, C::kIdcCop2, sole, 0.0f);
         EXPECT_FALSE(Aktiv(dlg, C::kIdcArt));
 
         Tippe(dlg, C::kIdcQuelle, "2");
@@ -120,6 +133,8 @@ TEST_F(VDI4650ProgrammTest, RechnerAusDemMenueMitGetipptenWerten) {
         EXPECT_EQ(wp->currentText().toStdU16String(), luft);
         EXPECT_EQ(ui::childText(&dlg, C::kIdcArt), u"air / water");
         EXPECT_TRUE(Aktiv(dlg, C::kIdcCop1));
+        PruefeCOP(dlg, C::kIdcCop1, luft, -7.0f);
+        PruefeCOP(dlg, C::kIdcCop2, luft, 2.0f);
         EXPECT_FALSE(Aktiv(dlg, C::kIdcQuelle));
         const CVDI4650Rechner luftErwartet = Logik(luft);
         EXPECT_EQ(Ergebnis(dlg, C::kIdcBetaAnlage), Zwei(luftErwartet.ergebnisse.betaAnlage));

@@ -4,6 +4,7 @@
 // plant, its COPs taken from the list or typed in with two decimals.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,13 @@ std::u16string Zwei(float wert) {
     CVRMString text;
     text.Format(u"%.2f", wert);
     return text;
+}
+
+// The COP field shows the COP the calculator uses, with no more than two decimals.
+void PruefeCOP(QDialog& dlg, int id, float cop) {
+    const QString text = QString::fromStdU16String(ui::childText(&dlg, id));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral(R"(\.\d{3})")))) << id << ": " << text.toStdString();
+    EXPECT_EQ(Zwei(text.toFloat()), Zwei(cop)) << id;
 }
 
 class VDI4650ProjektTest : public programmtest::ProgrammFixture {};
@@ -85,6 +93,10 @@ TEST_F(VDI4650ProjektTest, AusJedemBeispielWieDerRechnerMitDerselbenWaermepumpe)
             const SVDI4650Ergebnisse& e =
                 befehl == kBefehlVDI4650 ? liste.ergebnisse : frei.ergebnisse;
             d.expectDialog(kTitel, [&](QDialog& dlg) {
+                // Taken from the list or handed over by the project: one figure each.
+                PruefeCOP(dlg, C::kIdcCop1, frei.cop1);
+                PruefeCOP(dlg, C::kIdcCop2, frei.cop2);
+                PruefeCOP(dlg, C::kIdcCop3, frei.cop3);
                 Druecke(dlg, C::kIdcAktualisieren);
                 const auto ergebnis = [&dlg](int id) {
                     return dynamic_cast<CLabel*>(ui::child(&dlg, id))->text();

@@ -877,4 +877,55 @@ TEST_F(AuslegungNutzerTest, AbbruchLaesstDateiUndSpeicherUnberuehrt) {
     EXPECT_EQ(SatzEintrag(eigener, CVRMwerteListe::getKey(ID_Preis1)), vorher[0]);
 }
 
+// Looking at the source's pages after a design changes nothing: the brine page takes the
+// source's minimum flow from the output the design took it from, so the file stays byte for
+// byte, the page shows the designed flow, and both pages show one Reynolds number.
+TEST_F(AuslegungNutzerTest, QuellenSeitenNachDerAuslegungAendernNichts) {
+    CVRMString drilltiefe;
+    drilltiefe.Format(kBohrtiefe100, 100u);
+    const struct {
+        const char* name;
+        int art;  // the design page's kind; -1: the new project's probes
+        const char* last;
+        std::vector<std::u16string> boxen;
+    } faelle[] = {
+        {"Sonde", -1, "12", {drilltiefe, Sprachtext(kPumpenPruefen)}},
+        {"Kollektor", 1, "6", {Sprachtext(kPumpenPruefen)}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (!app) Starte();
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), QString::fromLatin1(f.name));
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        app->OnFileNew();
+        dokument = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(dokument, nullptr);
+        Auslegen(f.boxen, Heizlast(QString::fromLatin1(f.last)), true, -1, f.art);
+        const std::optional<std::string> datei = Bytes();
+        const size_t boxen = uitest::dialogs().boxes().size();
+        const std::optional<std::u16string> strom = QuellWert(ID_VolStrom);
+        ASSERT_TRUE(strom.has_value());
+
+        CWQ1Page& seite1 = Seite1();
+        const QString reynolds = Text(seite1, CWQ1Page::kIdReynolds);
+        EXPECT_GT(reynolds.toInt(), 0);
+        Sheet().setActivePage(Sheet().indexOf(dokument->GetSeite(CKelvoDoc::kWQ2Seite)));
+        uitest::processEvents();
+        auto* seite2 = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
+        ASSERT_NE(seite2, nullptr);
+        ASSERT_TRUE(seite2->isVisible());
+        EXPECT_EQ(Text(*seite2, CWQ2Page::kIdReynolds), reynolds);
+        EXPECT_FLOAT_EQ(Text(*seite2, CWQ2Page::kIdVolStrom).toFloat(), QString::fromStdU16String(*strom).toFloat());
+        EXPECT_EQ(seite2->m_modified, 0);
+        Sheet().setActivePage(Sheet().indexOf(&seite1));
+        uitest::processEvents();
+        EXPECT_EQ(Text(seite1, CWQ1Page::kIdReynolds), reynolds);
+        Druecke(seite1, CEingabeSeite::kIdSchliessen);
+        EXPECT_EQ(Bytes(), datei);
+        EXPECT_EQ(uitest::dialogs().boxes().size(), boxen);
+    }
+}
+
 }  // namespace

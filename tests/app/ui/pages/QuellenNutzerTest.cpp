@@ -234,4 +234,48 @@ TEST_F(QuellenNutzerTest, ZweiteSeiteSchreibtDieArtDerErstenNichtZurueck) {
     EXPECT_FLOAT_EQ(QString::fromStdU16String(*strom).toFloat(), 3.1f);
 }
 
+// A new probe count brings series 1 back: the series box shows it, the saved record and the
+// file hold it, and the Reynolds number is that of the stored field. A series chosen in the
+// box is the one stored and computed with.
+TEST_F(QuellenNutzerTest, SerieDerSondenWieGespeichert) {
+    Starte();
+    ASSERT_NO_FATAL_FAILURE(NeuesProjektQuellSeite(u"Kruse"));
+    auto& seite1 = *dynamic_cast<CWQ1Page*>(dokument->GetSeite(CKelvoDoc::kWQ1Seite));
+    const auto wert = [&](TKelvoDatenID id) { return Eintrag(neueQuelle, CVRMwerteListe::getKey(id)); };
+    const auto gespeichertesFeld = [&] {
+        EXPECT_EQ(seite1.m_modified, 0);
+        EXPECT_EQ(Text(seite1, CWQ1Page::kIdReynolds),
+                  QString::number(static_cast<unsigned>(dokument->GetWQuelle(1)->GetReynoldsZahl())));
+    };
+    const struct {
+        const char* anzahl;
+        QStringList reihen;  // sorted as text
+        const char* gewaehlt;  // then chosen in the box; none: the count's series 1 stays
+    } faelle[] = {
+        {"2", {"1", "2"}, nullptr},
+        {"3", {"1", "3"}, nullptr},
+        {"6", {"1", "2", "3", "6"}, nullptr},
+        {"12", {"1", "12", "2", "3", "4", "6"}, "3"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.anzahl);
+        Tippe(seite1, CWQ1Page::kIdAnzahl, QString::fromLatin1(f.anzahl));
+        Verlasse(seite1, CWQ1Page::kIdAnzahl);
+        EXPECT_EQ(Eintraege(seite1, CWQ1Page::kIdReihe), f.reihen);
+        EXPECT_EQ(Box(seite1, CWQ1Page::kIdReihe).currentText(), QStringLiteral("1"));
+        Druecke(seite1, CEingabeSeite::kIdSpeichern);
+        gespeichertesFeld();
+        EXPECT_EQ(wert(ID_SoleKreise), std::optional<std::u16string>(QString::fromLatin1(f.anzahl).toStdU16String()));
+        EXPECT_EQ(wert(ID_SondenReihe), std::optional<std::u16string>(u"1"));
+        EXPECT_EQ(Box(seite1, CWQ1Page::kIdReihe).currentText(), QStringLiteral("1"));
+        if (!f.gewaehlt) continue;
+        const QString reihe = QString::fromLatin1(f.gewaehlt);
+        Waehle(seite1, CWQ1Page::kIdReihe, reihe);
+        Druecke(seite1, CEingabeSeite::kIdSpeichern);
+        gespeichertesFeld();
+        EXPECT_EQ(wert(ID_SondenReihe), std::optional<std::u16string>(reihe.toStdU16String()));
+        EXPECT_EQ(Box(seite1, CWQ1Page::kIdReihe).currentText(), reihe);
+    }
+}
+
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(WQ1PageTest, SondenfeldDesBeispiels) {
     EXPECT_TRUE(Box(seite, P::kIdBoden[1]).currentText().startsWith(QStringLiteral("Clay/silt, water-saturated")));
     EXPECT_TRUE(Box(seite, P::kIdBoden[2]).currentText().startsWith(QStringLiteral("Sandstone")));
     EXPECT_EQ(Box(seite, P::kIdBoden[3]).currentText(), QString());
-    EXPECT_EQ(Eintraege(seite, P::kIdReihe), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(Eintraege(seite, P::kIdReihe), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(Box(seite, P::kIdReihe).currentText(),
+              QString::number(doc.GetWQuelle(1)->GetWert(ID_SondenReihe).GetUIntVal()));
     EXPECT_TRUE(Element(seite, P::kIdReihe).isVisible());
     EXPECT_FALSE(Element(seite, P::kIdFlaeche).isVisible());
     EXPECT_FALSE(Element(seite, P::kIdGruppeLuft).isVisible());  // no earth-air module
@@ -175,11 +177,13 @@ TEST_F(WQ1PageTest, AnzahlSonden) {
     Tippe(seite, P::kIdAnzahl, QStringLiteral("4"));
     Verlasse(seite, P::kIdAnzahl);
     EXPECT_EQ(seite.m_flaeche, 100u);
+    // Sorted as text: the first entry is the series count 1 the new count brings.
     EXPECT_EQ(Eintraege(seite, P::kIdReihe),
-              (QStringList{QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1")}));
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}));
     EXPECT_EQ(seite.m_reihe, 1u);
-    WaehleIndex(seite, P::kIdReihe, 1);
-    EXPECT_EQ(seite.m_reihe, 2u);
+    EXPECT_EQ(Box(seite, P::kIdReihe).currentText(), QStringLiteral("1"));
+    WaehleIndex(seite, P::kIdReihe, 2);
+    EXPECT_EQ(seite.m_reihe, 4u);
     Tippe(seite, P::kIdAnzahl, QStringLiteral("0"));
     Verlasse(seite, P::kIdAnzahl);
     EXPECT_TRUE(Eintraege(seite, P::kIdReihe).isEmpty());
@@ -189,7 +193,8 @@ TEST_F(WQ1PageTest, AnzahlSonden) {
     Tippe(seite, P::kIdAnzahl, QStringLiteral("999"));
     Verlasse(seite, P::kIdAnzahl);
     const QStringList reihen999 = Eintraege(seite, P::kIdReihe);
-    ASSERT_EQ(reihen999.size(), 8);  // 999 = 3³ × 37: 999, 333, 111, 37, 27, 9, 3, 1
+    // 999 = 3³ × 37
+    ASSERT_EQ(reihen999, (QStringList{"1", "111", "27", "3", "333", "37", "9", "999"}));
     for (const QString& zuViel : {QStringLiteral("1000"), QStringLiteral("99999")}) {
         SCOPED_TRACE(zuViel.toStdString());
         const std::size_t boxen = uitest::dialogs().boxes().size();
@@ -202,7 +207,7 @@ TEST_F(WQ1PageTest, AnzahlSonden) {
     // Corrected, the count is taken again.
     Tippe(seite, P::kIdAnzahl, QStringLiteral("6"));
     Verlasse(seite, P::kIdAnzahl);
-    EXPECT_EQ(Eintraege(seite, P::kIdReihe).size(), 4);  // 6, 3, 2, 1
+    EXPECT_EQ(Eintraege(seite, P::kIdReihe).size(), 4);  // 1, 2, 3, 6
 }
 
 // The checks of a save, each with its message and nothing written; the drill depth beyond
