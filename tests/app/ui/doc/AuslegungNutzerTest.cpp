@@ -909,21 +909,21 @@ TEST_F(AuslegungNutzerTest, QuellenSeitenNachDerAuslegungAendernNichts) {
         ASSERT_TRUE(strom.has_value());
 
         CWQ1Page& seite1 = Seite1();
-        const QString reynolds = Text(seite1, CWQ1Page::kIdReynolds);
-        EXPECT_GT(reynolds.toInt(), 0);
+        const std::string reynolds = Text(seite1, CWQ1Page::kIdReynolds).toStdString();
+        EXPECT_GT(std::stoi(reynolds), 0);
         Sheet().setActivePage(Sheet().indexOf(dokument->GetSeite(CKelvoDoc::kWQ2Seite)));
         uitest::processEvents();
         auto* seite2 = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
         ASSERT_NE(seite2, nullptr);
         ASSERT_TRUE(seite2->isVisible());
-        EXPECT_EQ(Text(*seite2, CWQ2Page::kIdReynolds), reynolds);
+        EXPECT_EQ(Text(*seite2, CWQ2Page::kIdReynolds).toStdString(), reynolds);
         EXPECT_FLOAT_EQ(Text(*seite2, CWQ2Page::kIdVolStrom).toFloat(), QString::fromStdU16String(*strom).toFloat());
         EXPECT_EQ(seite2->m_modified, 0);
         Sheet().setActivePage(Sheet().indexOf(&seite1));
         uitest::processEvents();
-        EXPECT_EQ(Text(seite1, CWQ1Page::kIdReynolds), reynolds);
+        EXPECT_EQ(Text(seite1, CWQ1Page::kIdReynolds).toStdString(), reynolds);
         Druecke(seite1, CEingabeSeite::kIdSchliessen);
-        EXPECT_EQ(Bytes(), datei);
+        EXPECT_TRUE(Bytes() == datei) << "the user database file changed";
         EXPECT_EQ(uitest::dialogs().boxes().size(), boxen);
     }
 }
