@@ -106,6 +106,11 @@ TEST_F(BibliotheksSaetzeTest, SeitenDerBeispielprojekte) {
         SCOPED_TRACE(Utf8(projekt));
         dokument = &OeffneUeberMenu(projekt);
         Zeige<CEingabeSeite>(CKelvoDoc::kHausSeite);
+        // The pages of the project's records are all in the sheet.
+        std::vector<int> seiten{CKelvoDoc::kHausSeite, CKelvoDoc::kWQ1Seite, CKelvoDoc::kWQ2Seite};
+        if (!dokument->ProjektText(ID_Solar).empty()) seiten.push_back(CKelvoDoc::kSolarSeite);
+        if (dokument->GetWQuelle(0)) seiten.insert(seiten.end(), {CKelvoDoc::kWQ1Seite2, CKelvoDoc::kWQ2Seite2});
+        for (int art : seiten) EXPECT_GE(Sheet().indexOf(dokument->GetSeite(art)), 0) << art;
         DurchAlleReiter(Sheet(), Utf8(projekt));
         for (TKelvoDatenID id : {ID_Haus, ID_Solar}) gezeigt.insert(dokument->ProjektText(id));
         for (int erste : {1, 0})
