@@ -1,7 +1,7 @@
 // Every record the library ships opens in its page and passes that page's own checks as it
 // is: the real program on the shipped library database, each tariff and heat pump chosen in
-// the master-data sheet opened from the menu, each sample project's house, tariff, heat
-// sources and solar plant in the project's sheet, and every page left through its sheet's
+// the master-data sheet opened from the menu, each sample project's house, heat sources
+// and solar plant in the project's sheet, and every page left through its sheet's
 // tabs as a user does, which runs the page's checks; each climate location confirmed with OK
 // in its dialog, which checks its values. No box is shown, each tab is taken, each dialog
 // closes.
@@ -154,7 +154,6 @@ TEST_F(BibliotheksSaetzeTest, KlimaorteImDialog) {
 
     const std::vector<CVRMString> orte = BiboNamen(LISTE_KLIMAORTE);
     EXPECT_FALSE(orte.empty());
-
     for (const CVRMString& name : orte) {
         const QString q = QString::fromStdU16String(name);
         SCOPED_TRACE(q.toStdString());
