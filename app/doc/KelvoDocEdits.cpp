@@ -54,8 +54,8 @@ int CKelvoDoc::SetProjektDaten(TKelvoDatenID id, const CVRMString& name, int spe
         if (id < ID_Notiz || id > 513)
             ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten");
         CSpeicherVorgang vorgang;
-        if (speichern == 1) FolgtDerDateiBeiRuecknahme(id);
         const int hint = FuelleVerknuepfung(id, name);
+        if (speichern == 1) FolgtDerDateiBeiRuecknahme(id);
         m_projekt.GetWert(id) = name;
         ResetAlleBerechnungen();
         if (speichern == 1) m_projekt.Speichern();
