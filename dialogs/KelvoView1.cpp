@@ -459,7 +459,8 @@ void CKelvoView1::OnSelchangeAnzahl() {
     if (m_nAnzahl == alt) return;
     OhneAusnahme([&] {
         if (!WechsleGeschrieben([&] {
-                return m_dokument.SetProjektDaten2(ID_AnzahlWP, static_cast<unsigned>(m_nAnzahl + 1), 1) != 0;
+                return m_dokument.SetProjektDaten2(ID_AnzahlWP,
+                                                   static_cast<unsigned>(m_nAnzahl + 1), 1) != 0;
             })) {
             m_nAnzahl = alt;
             return;

@@ -1,8 +1,8 @@
 #include "pages/SolarPage.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <exception>
 
 #include "app/doc/DatenSeitenFabrik.h"
@@ -435,7 +435,8 @@ bool CSolarPage::SchreibeReihenfolge() {
         CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CSolarPage>(this), neu = m_wohin] {
             if (seite) seite->ReihenfolgeNichtGespeichert(neu);
         });
-        for (unsigned short rang = 1; rang <= 3; ++rang) m_haus->SetSolarWohin(m_wohin[rang - 1], rang, true);
+        for (unsigned short rang = 1; rang <= 3; ++rang)
+            m_haus->SetSolarWohin(m_wohin[rang - 1], rang, true);
         vorgang.Abschliessen();
     } catch (const platform::UserException&) {
         return false;

@@ -106,7 +106,8 @@ void CKelvoDoc::FolgtDerDateiBeiRuecknahme(TKelvoDatenID id) {
         int hint = id == ID_AnzahlWP ? hinweis::kAnzahlWP : hinweis::kProjekt;
         try {
             if (id == ID_AnzahlWP) {
-                if (m_wpumpe.IstGueltig()) m_wpumpe.SetAnzahl(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal());
+                if (m_wpumpe.IstGueltig())
+                    m_wpumpe.SetAnzahl(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal());
             } else if (const CVRMString gespeichert = ProjektText(id); !gespeichert.empty()) {
                 hint = FuelleVerknuepfung(id, gespeichert);
             }

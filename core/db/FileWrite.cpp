@@ -21,7 +21,7 @@ constexpr unsigned kTextKeineDatei = 7182;  // "Cannot read %s: it is not a regu
 constexpr unsigned kTextTemporaer = 7183;   // "Cannot create a temporary file in %s: %s"
 constexpr unsigned kTextSchreiben = 7184;   // "Cannot write %s: %s"
 constexpr unsigned kTextKeinUtf16 = 7185;   // "Cannot append to %s: it is not a UTF-16 text file"
-constexpr unsigned kTextKeinName = 7186;    // "Cannot keep a copy of %s: every name for it is taken"
+constexpr unsigned kTextKeinName = 7186;  // "Cannot keep a copy of %s: every name for it is taken"
 constexpr unsigned kTextSchreibgeschuetzt = 7187;  // "The file\n%s\nis write-protected: ..."
 constexpr unsigned kTextSystemfehler = 7195;       // "system error %i"
 
@@ -29,8 +29,8 @@ constexpr unsigned kTextSystemfehler = 7195;       // "system error %i"
 // their own words.
 CVRMString grund(int error) {
     static constexpr std::pair<int, unsigned> kGruende[] = {
-        {EIO, 7188}, {ENOSPC, 7189}, {EACCES, 7190}, {EPERM, 7190}, {EROFS, 7191},
-        {ENOENT, 7192}, {EISDIR, 7193}, {EDQUOT, 7194},
+        {EIO, 7188},   {ENOSPC, 7189}, {EACCES, 7190}, {EPERM, 7190},
+        {EROFS, 7191}, {ENOENT, 7192}, {EISDIR, 7193}, {EDQUOT, 7194},
     };
     CVRMString text;
     for (const auto& [nummer, textId] : kGruende)

@@ -3,8 +3,8 @@
 // the file layer are told in the language of the loaded language table.
 #include "tests/core/db/IniFileFixture.h"
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include "core/db/FileWrite.h"
 #include "platform/errors/UserException.h"
@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::perms Modus(const fs::path& datei) { return fs::status(datei).permissions(); }
+fs::perms Modus(const fs::path& datei) {
+    return fs::status(datei).permissions();
+}
 
 TEST_F(IniFileTest, AWriteProtectedDatabaseIsKeptAndNamed) {
     struct Fall {
@@ -22,10 +24,8 @@ TEST_F(IniFileTest, AWriteProtectedDatabaseIsKeptAndNamed) {
         bool geschrieben;
     };
     const Fall faelle[] = {
-        {"read-only for everybody", 0444, false},
-        {"read-only for its owner alone", 0400, false},
-        {"read and execute only", 0555, false},
-        {"writable by its group only", 0464, true},
+        {"read-only for everybody", 0444, false}, {"read-only for its owner alone", 0400, false},
+        {"read and execute only", 0555, false},   {"writable by its group only", 0464, true},
         {"writable by its owner", 0644, true},
     };
     for (const Fall& f : faelle) {
@@ -43,11 +43,13 @@ TEST_F(IniFileTest, AWriteProtectedDatabaseIsKeptAndNamed) {
             EXPECT_THROW(file->WriteIniString(u"s", u"k", u"neu", true), platform::UserException);
             EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
             ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_TRUE(boxes.shown[0].text.starts_with(u"The file\r\n" + PathOf("user.dat") +
-                                                       u"\r\nis write-protected: it is not written over"))
+            EXPECT_TRUE(
+                boxes.shown[0].text.starts_with(u"The file\r\n" + PathOf("user.dat") +
+                                                u"\r\nis write-protected: it is not written over"))
                 << CVRMString(boxes.shown[0].text).toUtf8();
             // An export into it is refused the same way.
-            EXPECT_THROW(file->Flush(PathOf("user.dat"), nullptr, nullptr), platform::UserException);
+            EXPECT_THROW(file->Flush(PathOf("user.dat"), nullptr, nullptr),
+                         platform::UserException);
             EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
             // Once the user lifts the protection, the same image is written.
             ASSERT_EQ(::chmod(datei.c_str(), f.modus | S_IWUSR), 0);
@@ -69,14 +71,17 @@ TEST_F(IniFileTest, FileFailuresAreToldInTheLanguageOfTheTable) {
                                                 // of the table is CR LF)
     };
     const Fall faelle[] = {
-        {"eng", u"Cannot create a temporary file in ", u": no such file or folder", u"The file\r\n"},
-        {"deu", u"In ", u" kann keine temporäre Datei angelegt werden: Datei oder Ordner nicht vorhanden",
+        {"eng", u"Cannot create a temporary file in ", u": no such file or folder",
+         u"The file\r\n"},
+        {"deu", u"In ",
+         u" kann keine temporäre Datei angelegt werden: Datei oder Ordner nicht vorhanden",
          u"Die Datei\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sprache);
         CResManager::freeLangRes();
-        std::ifstream in(std::string(VARM_SOURCE_DIR) + "/resources/" + f.sprache + "/language.txt");
+        std::ifstream in(std::string(VARM_SOURCE_DIR) + "/resources/" + f.sprache +
+                         "/language.txt");
         ASSERT_TRUE(in);
         std::string text = "\xEF\xBB\xBF";
         for (std::string line; std::getline(in, line);) text += line + "\r\n";

@@ -2,7 +2,9 @@
 // file or because the file is write-protected: one message names the file, the file is
 // byte for byte the old one, the window that holds the entries keeps them unsaved, and
 // every other window and the calculation show what the file holds. Once the file can be
-// written again, the same step writes the entries.
+// written again, the same step writes the entries. The steps: tariff, heat pump and
+// their number chosen in the project window, the solar page's order saved, the solar-gains
+// dialog's OK, a page's Save into a write-protected user database.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -18,8 +20,8 @@
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KelvoView1.h"
 #include "pages/HausPage.h"
-#include "tests/app/ui/kill/KillLauf.h"
 #include "tests/app/ui/pages/SolarFixture.h"
+#include "tests/core/db/KillPoints.h"
 
 namespace {
 
@@ -127,7 +129,8 @@ class SchreibfehlerNutzerTest : public SolarFixture {
     }
     std::array<std::u16string, 3> HausWohin() {
         std::array<std::u16string, 3> w;
-        for (unsigned short rang = 1; rang <= 3; ++rang) w[rang - 1] = WohinText(dokument->Haus().GetSolarWohin(rang));
+        for (unsigned short rang = 1; rang <= 3; ++rang)
+            w[rang - 1] = WohinText(dokument->Haus().GetSolarWohin(rang));
         return w;
     }
     static std::array<std::u16string, 3> Texte(const solarseite::Reihenfolgen& r) {
@@ -165,7 +168,8 @@ TEST_F(SchreibfehlerNutzerTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
             alt = dokument->ProjektText(ID_Tarif);
             QComboBox& box = Combo(CKelvoView1::kIdcTarif);
             ASSERT_GE(box.count(), 2);
-            neu = box.itemText(box.currentIndex() + (box.currentIndex() + 1 < box.count() ? 1 : -1)).toStdU16String();
+            const int nachbar = box.currentIndex() + 1 < box.count() ? 1 : -1;
+            neu = box.itemText(box.currentIndex() + nachbar).toStdU16String();
             kostenAlt = Kosten();
         },
         [&] { WaehleTarif(neu); },
@@ -206,6 +210,33 @@ TEST_F(SchreibfehlerNutzerTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
             EXPECT_NE(Kosten(), kostenAlt);
         }};
     Fuehre(wpumpe);
+
+    unsigned anzahlAlt = 0;
+    const SZeile anzahl{
+        "number of heat pumps chosen in the project window", Fehler::Umbenennen,
+        [&] {
+            anzahlAlt = dokument->WPumpe().GetAnzahl();
+            ASSERT_EQ(Projektwert(u"AnzahlWP"), QString::number(anzahlAlt).toStdU16String());
+            kostenAlt = Kosten();
+        },
+        [&] {
+            QComboBox& box = Combo(CKelvoView1::kIdcAnzahl);
+            box.setFocus();
+            uitest::key(box, Qt::Key_Down);
+            uitest::processEvents();
+        },
+        [&] {
+            EXPECT_EQ(Gezeigt(CKelvoView1::kIdcAnzahl),
+                      QString::number(anzahlAlt).toStdU16String());
+            EXPECT_EQ(dokument->WPumpe().GetAnzahl(), anzahlAlt);
+            EXPECT_EQ(Kosten(), kostenAlt);
+        },
+        1,  // "Please check the power consumption of the pumps"
+        [&] {
+            EXPECT_EQ(Projektwert(u"AnzahlWP"), QString::number(anzahlAlt + 1).toStdU16String());
+            EXPECT_EQ(dokument->WPumpe().GetAnzahl(), anzahlAlt + 1);
+        }};
+    Fuehre(anzahl);
 
     std::array<std::u16string, 3> wohinAlt, wohinNeu;
     const SZeile reihenfolge{
@@ -257,12 +288,14 @@ TEST_F(SchreibfehlerNutzerTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
         [&] {
             tempAlt = WawaTemp();
             verlustAlt = Datei(kMeierAnlage, u"SolTauschVerlust");
-            verlustNeu = QString::number(QString::fromStdU16String(verlustAlt).toUInt() + 3).toStdU16String();
+            const unsigned verlust = QString::fromStdU16String(verlustAlt).toUInt();
+            verlustNeu = QString::number(verlust + 3).toStdU16String();
         },
         tippeVerlust,
         [&] {
             // The library computes with the file's gains and losses; the dialog opened
-            // again shows them.
+            // again shows them. (Whether the dialog itself stays open after its failed OK
+            // is a matter of when the write reaches the disk, not of the take-back.)
             EXPECT_EQ(WawaTemp(), tempAlt);
             EXPECT_EQ(ISolar::get(CVRMString(kMeierAnlage), ID_SolTauschVerlust).GetUIntVal(),
                       QString::fromStdU16String(verlustAlt).toUInt());
