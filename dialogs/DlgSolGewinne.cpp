@@ -392,6 +392,10 @@ void CDlgSolGewinne::onOK() {
         ResetAlleBerechnungen();
         try {
             CSpeicherVorgang vorgang;
+            // The library takes the gains into its memory before they are written; a write
+            // taken back gives it the plant as the file holds it.
+            CSpeicherVorgang::BeiRuecknahme(
+                [anlage = m_anlage] { ISolar::InitSolarAnlage(anlage); });
             if (m_gespeichert[2]) SpeichereGrid(3);
             // A loss changed moves the feed temperature shown: the gains into hot water and
             // heating are delivered at it from now on.

@@ -14,6 +14,7 @@
 #include "controls/small/Label.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMStringArray.h"
 #include "dialogs/KelvoView1Logik.h"
 #include "dialogs/KelvoView1Vorlagen.h"
@@ -429,13 +430,20 @@ void CKelvoView1::SaveKomponente(TKelvoDatenID id, const CVRMString& alt) {
         ThrowFehler(kNichtGeaendert, std::u16string_view(m_strNotiz));
 }
 
+bool CKelvoView1::WechsleGeschrieben(const std::function<bool()>& wechsel) {
+    // The user is sent on to the project data only after the exchange reached the file:
+    // it is a write of its own, and a failed one leaves the old choice, after its message.
+    CVorgangsPause eigenerSchritt;
+    return wechsel();
+}
+
 void CKelvoView1::OnKillfocusWPumpe() {
     const CVRMString alt = m_strWPumpe;
     UpdateData(true);
     if (m_strWPumpe == alt) return;
     OhneAusnahme([&] {
         const auto anzahl = static_cast<unsigned>(m_nAnzahl + 1);
-        if (m_dokument.WechsleWPumpe(m_strWPumpe, anzahl)) {
+        if (WechsleGeschrieben([&] { return m_dokument.WechsleWPumpe(m_strWPumpe, anzahl); })) {
             KVSMessageBoxID(kPumpenPruefen, textid::kProduktCaption, platform::mb::ICONINFORMATION);
             m_dokument.OnEditDatenPage(CKelvoDoc::kProjektSeite);
         } else {
@@ -450,7 +458,10 @@ void CKelvoView1::OnSelchangeAnzahl() {
     UpdateData(true);
     if (m_nAnzahl == alt) return;
     OhneAusnahme([&] {
-        if (!m_dokument.SetProjektDaten2(ID_AnzahlWP, static_cast<unsigned>(m_nAnzahl + 1), 1)) {
+        if (!WechsleGeschrieben([&] {
+                return m_dokument.SetProjektDaten2(ID_AnzahlWP,
+                                                   static_cast<unsigned>(m_nAnzahl + 1), 1) != 0;
+            })) {
             m_nAnzahl = alt;
             return;
         }

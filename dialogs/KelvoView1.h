@@ -6,6 +6,7 @@
 // tariff, the heat pump and the number of units itself and follows the document's hints.
 // Two layouts: the default with picture buttons, and "Classic" (option 1284) with texts.
 #include <QImage>
+#include <functional>
 
 #include "app/doc/KelvoView.h"
 #include "controls/resizable/ResizableFormView.h"
@@ -71,6 +72,9 @@ class CKelvoView1 : public CResizableFormView, public IKelvoView {
     void FehlendeKomponente(TKelvoDatenID id, CVRMString& name);
     void OnKillfocusNotiz();
     void OnKillfocusWPumpe();
+    // Runs the exchange of the heat pump or of its count as a write of its own that
+    // reaches the file before it answers.
+    static bool WechsleGeschrieben(const std::function<bool()>& wechsel);
     void OnSelchangeTarif();
     void OnSelchangeAnzahl();
     void OnHilfe();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <exception>
 
 #include "app/doc/DatenSeitenFabrik.h"
@@ -14,6 +15,7 @@
 #include "core/db/TextIds.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/BiboSchreibschutz.h"
 #include "dialogs/DlgSolGewinne.h"
@@ -414,13 +416,41 @@ void CSolarPage::SpeichereReihenfolge() {
         return;
     }
     LeseWerte();
+    // The page leaves the order mode and says the order was changed only once it is in the file.
+    if (!SchreibeReihenfolge()) return;
     if (m_grid) m_grid->SetContextMenuId(0);
     m_reihenfolgeModus = false;
     m_modified = ModifiedNachReihenfolge();
-    for (unsigned short rang = 1; rang <= 3; ++rang) m_haus->SetSolarWohin(m_wohin[rang - 1], rang, true);
     KVSMessageBoxID(kReihenfolgeGeaendert, textid::kProduktCaption, kHinweis);
     KomponenteGeaendert(komponente::kSolar, m_anlage);
     m_wohin = HausReihenfolgen(*m_haus);
+    FuelleGrid();
+    Freigabe();
+}
+
+bool CSolarPage::SchreibeReihenfolge() {
+    try {
+        CVorgangsPause eigenerSchritt;
+        CSpeicherVorgang vorgang;
+        CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CSolarPage>(this), neu = m_wohin] {
+            if (seite) seite->ReihenfolgeNichtGespeichert(neu);
+        });
+        for (unsigned short rang = 1; rang <= 3; ++rang)
+            m_haus->SetSolarWohin(m_wohin[rang - 1], rang, true);
+        vorgang.Abschliessen();
+    } catch (const platform::UserException&) {
+        return false;
+    }
+    return true;
+}
+
+void CSolarPage::ReihenfolgeNichtGespeichert(const Reihenfolgen& neu) {
+    m_haus->LeseSolarWohin();
+    ResetAlleBerechnungen();
+    m_wohin = neu;
+    m_reihenfolgeModus = true;
+    m_modified = 1;
+    if (m_grid) m_grid->SetContextMenuId(kMenu);
     FuelleGrid();
     Freigabe();
 }

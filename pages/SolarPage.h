@@ -87,6 +87,12 @@ class CSolarPage : public CEingabeSeite {
     void OnGewinne();
     void StarteReihenfolge();
     void SpeichereReihenfolge();
+    // The new order written as a write of its own; false after a failed write, reported,
+    // with the house back at the stored order and the page in the order mode.
+    bool SchreibeReihenfolge();
+    // A write of the order `neu` taken back: the house reads the stored order again, the
+    // page edits `neu` on, unsaved.
+    void ReihenfolgeNichtGespeichert(const solarseite::Reihenfolgen& neu);
     void BeendeReihenfolge();
     void SetzeZiel(unsigned ziel);
     std::vector<std::u16string> FeldTexte();

@@ -314,6 +314,12 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void PruefeVDI4650(SVDI4650Projektdaten& d);
     // Project value 457 after a saved component of `kind`.
     void AktualisiereAbtauEnergie(int kind);
+    // The component object of link `id` filled from the record `name`; answers the hint
+    // of the link (KelvoDocEdits.cpp).
+    int FuelleVerknuepfung(TKelvoDatenID id, const CVRMString& name);
+    // A write of link or count `id` taken back after all: the document, its windows and
+    // its calculations go back to what the file names.
+    void FolgtDerDateiBeiRuecknahme(TKelvoDatenID id);
     void FuelleKomponenten();
     static bool HatWQuelleDaten(const CVRMString& name);
     // Whether the user database or the library holds a record of the project.
@@ -362,4 +368,6 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     bool m_rechnetProjekt = false;
     std::vector<IKelvoView*> m_views;
     QWidget* m_viewFenster = nullptr;
+    // Expires with the document: a take-back that comes later leaves it alone.
+    std::shared_ptr<int> m_lebt = std::make_shared<int>(0);
 };

@@ -10,6 +10,7 @@
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -52,39 +53,9 @@ int CKelvoDoc::SetProjektDaten(TKelvoDatenID id, const CVRMString& name, int spe
         PruefeProjektAenderbar();
         if (id < ID_Notiz || id > 513)
             ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten");
-        CVRMdatenProvider& store = CVRMdatenProvider::get();
-        int hint = 0;
-        switch (id) {
-            case ID_Notiz:
-                hint = hinweis::kProjekt;
-                break;
-            case ID_Haus:
-                store.fill(m_haus, name);
-                ErsterQuelleKlimaort();
-                hint = hinweis::kHaus;
-                break;
-            case ID_WPumpe:
-                store.fill(m_wpumpe, name);
-                m_wpumpe.SetAnzahl(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal());
-                hint = hinweis::kWPumpe;
-                break;
-            case ID_WQuelle:
-                if (HatWQuelleDaten(name))
-                    store.fill(m_kombiQuelle, name);
-                else
-                    m_kombiQuelle.reset();
-                ErsterQuelleKlimaort();
-                hint = hinweis::kWQuelle;
-                break;
-            case ID_Tarif:
-                store.fill(m_tarif, name);
-                hint = hinweis::kTarif;
-                break;
-            case 513:
-                ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten(ID_PRW)");
-            default:
-                ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten");
-        }
+        CSpeicherVorgang vorgang;
+        const int hint = FuelleVerknuepfung(id, name);
+        if (speichern == 1) FolgtDerDateiBeiRuecknahme(id);
         m_projekt.GetWert(id) = name;
         ResetAlleBerechnungen();
         if (speichern == 1) m_projekt.Speichern();
@@ -92,7 +63,61 @@ int CKelvoDoc::SetProjektDaten(TKelvoDatenID id, const CVRMString& name, int spe
         UpdateProjektBearbeiten(hint);
         if (m_sheetFenster) m_sheet->UpdatePageDaten2(hint);
         UpdateAllViews(nullptr, hint);
+        vorgang.Abschliessen();
         return 1;
+    });
+}
+
+int CKelvoDoc::FuelleVerknuepfung(TKelvoDatenID id, const CVRMString& name) {
+    CVRMdatenProvider& store = CVRMdatenProvider::get();
+    switch (id) {
+        case ID_Notiz:
+            return hinweis::kProjekt;
+        case ID_Haus:
+            store.fill(m_haus, name);
+            ErsterQuelleKlimaort();
+            return hinweis::kHaus;
+        case ID_WPumpe:
+            store.fill(m_wpumpe, name);
+            m_wpumpe.SetAnzahl(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal());
+            return hinweis::kWPumpe;
+        case ID_WQuelle:
+            if (HatWQuelleDaten(name))
+                store.fill(m_kombiQuelle, name);
+            else
+                m_kombiQuelle.reset();
+            ErsterQuelleKlimaort();
+            return hinweis::kWQuelle;
+        case ID_Tarif:
+            store.fill(m_tarif, name);
+            return hinweis::kTarif;
+        case 513:
+            ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten(ID_PRW)");
+        default:
+            ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten");
+    }
+}
+
+void CKelvoDoc::FolgtDerDateiBeiRuecknahme(TKelvoDatenID id) {
+    // The value store has put the project's values back when this runs; the component
+    // objects, the results and the windows follow them. Nothing here writes.
+    CSpeicherVorgang::BeiRuecknahme([this, lebt = std::weak_ptr<int>(m_lebt), id] {
+        if (lebt.expired()) return;
+        int hint = id == ID_AnzahlWP ? hinweis::kAnzahlWP : hinweis::kProjekt;
+        try {
+            if (id == ID_AnzahlWP) {
+                if (m_wpumpe.IstGueltig())
+                    m_wpumpe.SetAnzahl(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal());
+            } else if (const CVRMString gespeichert = ProjektText(id); !gespeichert.empty()) {
+                hint = FuelleVerknuepfung(id, gespeichert);
+            }
+        } catch (const platform::UserException&) {
+            // Reported; the windows still show what the project names.
+        }
+        ResetAlleBerechnungen();
+        UpdateProjektBearbeiten(hint);
+        if (m_sheetFenster) m_sheet->UpdatePageDaten2(hint);
+        UpdateAllViews(nullptr, hint);
     });
 }
 
@@ -115,6 +140,8 @@ int CKelvoDoc::SetProjektDaten2(TKelvoDatenID id, unsigned wert, int speichern) 
             default:
                 ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::SetProjektDaten2");
         }
+        CSpeicherVorgang vorgang;
+        if (speichern == 1 && id == ID_AnzahlWP) FolgtDerDateiBeiRuecknahme(id);
         if (speichern == 1)
             m_projekt.SetWert(id, CVRMVariant(wert), true);
         else
@@ -123,6 +150,7 @@ int CKelvoDoc::SetProjektDaten2(TKelvoDatenID id, unsigned wert, int speichern) 
             ResetAlleBerechnungen();
             UpdateAllViews(nullptr, hint);
         }
+        vorgang.Abschliessen();
         return 1;
     });
 }
@@ -212,10 +240,19 @@ bool CKelvoDoc::WechsleWPumpe(const CVRMString& name, unsigned anzahl) {
             KVSMessageBoxID(kWPPasstNicht, textid::kProduktCaption, platform::mb::ICONINFORMATION);
             return false;
         }
-        m_beschaeftigt = 1;
-        BroadcastWPDimDaten(name, anzahl, art, 0, 1);
+        // The exchange is one write; taken back, the old heat pump is the project's again.
+        CSpeicherVorgang wechsel;
+        {
+            // Not busy any more when a take-back refreshes the pages.
+            struct SFrei {
+                int& beschaeftigt;
+                ~SFrei() { beschaeftigt = 0; }
+            } frei{m_beschaeftigt};
+            m_beschaeftigt = 1;
+            BroadcastWPDimDaten(name, anzahl, art, 0, 1);
+        }
+        wechsel.Abschliessen();
         uebernommen = true;
-        m_beschaeftigt = 0;
         UpdateProjektBearbeiten(hinweis::kWPumpe);
     } catch (const platform::UserException&) {
     } catch (const std::exception& e) {

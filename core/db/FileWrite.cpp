@@ -1,19 +1,57 @@
 #include "core/db/FileWrite.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/value/VRMString.h"
+
 namespace vrmdb {
 namespace {
 
-std::string failure(const char* what, const std::string& path, int error) {
-    return std::string(what) + " " + path + ": " + std::strerror(error);
+// The language texts of the failures: what failed, with the file and the reason.
+constexpr unsigned kTextOeffnen = 7180;     // "Cannot open %s: %s"
+constexpr unsigned kTextLesen = 7181;       // "Cannot read %s: %s"
+constexpr unsigned kTextKeineDatei = 7182;  // "Cannot read %s: it is not a regular file"
+constexpr unsigned kTextTemporaer = 7183;   // "Cannot create a temporary file in %s: %s"
+constexpr unsigned kTextSchreiben = 7184;   // "Cannot write %s: %s"
+constexpr unsigned kTextKeinUtf16 = 7185;   // "Cannot append to %s: it is not a UTF-16 text file"
+constexpr unsigned kTextKeinName = 7186;  // "Cannot keep a copy of %s: every name for it is taken"
+constexpr unsigned kTextSchreibgeschuetzt = 7187;  // "The file\n%s\nis write-protected: ..."
+constexpr unsigned kTextSystemfehler = 7195;       // "system error %i"
+
+// The reason of a failed call in the user's language; the reasons a user can mend have
+// their own words.
+CVRMString grund(int error) {
+    static constexpr std::pair<int, unsigned> kGruende[] = {
+        {EIO, 7188},   {ENOSPC, 7189}, {EACCES, 7190}, {EPERM, 7190},
+        {EROFS, 7191}, {ENOENT, 7192}, {EISDIR, 7193}, {EDQUOT, 7194},
+    };
+    CVRMString text;
+    for (const auto& [nummer, textId] : kGruende)
+        if (nummer == error) {
+            text.LoadStringW(textId);
+            return text;
+        }
+    text.Format(kTextSystemfehler, error);
+    return text;
+}
+
+std::string meldung(unsigned textId, const std::string& path) {
+    CVRMString text;
+    text.Format(textId, CVRMString::fromUtf8(path));
+    return text.toUtf8();
+}
+
+std::string failure(unsigned textId, const std::string& path, int error) {
+    CVRMString text;
+    text.Format(textId, CVRMString::fromUtf8(path), grund(error));
+    return text.toUtf8();
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -89,12 +127,12 @@ std::string readInto(const std::string& path, Buffer& buffer, size_t& used, bool
             missing = true;
             return {};
         }
-        return failure("Cannot open", path, errno);
+        return failure(kTextOeffnen, path, errno);
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return failure("Cannot read", path, errno);
-    if (S_ISDIR(info.st_mode)) return failure("Cannot read", path, EISDIR);
-    if (!S_ISREG(info.st_mode)) return "Cannot read " + path + ": it is not a regular file";
+    if (::fstat(fd.get(), &info) != 0) return failure(kTextLesen, path, errno);
+    if (S_ISDIR(info.st_mode)) return failure(kTextLesen, path, EISDIR);
+    if (!S_ISREG(info.st_mode)) return meldung(kTextKeineDatei, path);
     // One unit more than the size tells whether the file grew while it was read.
     buffer.resize(static_cast<size_t>(info.st_size) / unit + 2);
     for (;;) {
@@ -105,7 +143,7 @@ std::string readInto(const std::string& path, Buffer& buffer, size_t& used, bool
             if (errno == EINTR) continue;
             buffer.clear();
             used = 0;
-            return failure("Cannot read", path, errno);
+            return failure(kTextLesen, path, errno);
         }
         if (n == 0) break;
         used += static_cast<size_t>(n);
@@ -157,15 +195,25 @@ int writeTemporary(const std::string& path, std::initializer_list<std::string_vi
     return error != 0 ? error : closeError;
 }
 
+// A file without any write permission bit is one its owner protected: the rename would
+// replace it for everybody who may write its folder, root included, so it is refused by
+// its mode alone.
+bool schreibgeschuetzt(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The pieces, one after the other, become the file.
 std::string replaceWith(const std::string& path, std::initializer_list<std::string_view> pieces) {
+    if (schreibgeschuetzt(path)) return meldung(kTextSchreibgeschuetzt, path);
     std::string temp;
     int error = writeTemporary(path, pieces, temp);
-    if (temp.empty()) return failure("Cannot create a temporary file in", folderOf(path), error);
+    if (temp.empty()) return failure(kTextTemporaer, folderOf(path), error);
     if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        return failure("Cannot write", path, error);
+        return failure(kTextSchreiben, path, error);
     }
     syncFolder(folderOf(path));
     return {};
@@ -187,7 +235,7 @@ std::string AppendToFile(const std::string& linkOrPath, std::string_view header,
     if (std::string error = ReadWholeFile(path, old, missing); !error.empty()) return error;
     // An existing 8-bit file would read back as garbage with UTF-16 lines behind it.
     if (!old.empty() && !header.empty() && old[0] != header[0])
-        return "Cannot append to " + path + ": it is not a UTF-16 text file";
+        return meldung(kTextKeinUtf16, path);
     return replaceWith(path, {old, old.empty() ? header : std::string_view(), bytes});
 }
 
@@ -205,7 +253,7 @@ std::string KeepCopy(const std::string& linkOrPath, std::string_view suffix,
         }
         std::string temp;
         int error = writeTemporary(path, {bytes}, temp);
-        if (temp.empty()) return failure("Cannot create a temporary file in", folderOf(path), error);
+        if (temp.empty()) return failure(kTextTemporaer, folderOf(path), error);
         // A link never replaces a file that appeared in the meantime.
         if (error == 0 && ::link(temp.c_str(), copyPath.c_str()) != 0) {
             error = errno;
@@ -216,12 +264,12 @@ std::string KeepCopy(const std::string& linkOrPath, std::string_view suffix,
         }
         ::unlink(temp.c_str());
         if (error == EEXIST) continue;
-        if (error != 0) return failure("Cannot write", copyPath, error);
+        if (error != 0) return failure(kTextSchreiben, copyPath, error);
         syncFolder(folderOf(path));
         return {};
     }
     copyPath.clear();
-    return "Cannot keep a copy of " + path + ": every name for it is taken";
+    return meldung(kTextKeinName, path);
 }
 
 void RemoveStaleTemporaries(const std::string& linkOrPath) {

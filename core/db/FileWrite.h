@@ -1,6 +1,7 @@
 #pragma once
 // The file operations under the database files. Each answers an empty text on success,
-// else a description of the failure for the error box; none of them throws.
+// else a description of the failure for the error box, in the language of the loaded
+// language texts; none of them throws.
 //
 // Every write reaches the disk the same way: a temporary file in the target's folder is
 // written, synced and renamed over the target, so that a crash at any moment leaves the
@@ -26,7 +27,8 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes, bool& mis
 std::string ReadWholeFile(const std::string& path, std::u16string& units, size_t& byteCount,
                           bool& missing);
 
-// Replaces the file by `bytes`; on failure the old file stays as it was.
+// Replaces the file by `bytes`; on failure the old file stays as it was. A file without
+// any write permission bit is never replaced (nor appended to): the user protected it.
 std::string ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Appends `bytes` to the file, creating it when missing; a new or empty file first gets

@@ -64,10 +64,14 @@ void CHaus2::init(const CVRMwerteListe& werte) {
     }
 }
 
-void CHaus2::InitWerte() {
+void CHaus2::LeseSolarWohin() {
     SetSolarWohin(Text(ID_SolarWohin1), 1);
     SetSolarWohin(Text(ID_SolarWohin2), 2);
     SetSolarWohin(Text(ID_SolarWohin3), 3);
+}
+
+void CHaus2::InitWerte() {
+    LeseSolarWohin();
 
     CVRMdatenProvider2& orte = CVRMdatenProvider2::Get();
     CVRMwert& klimaort = m_werte.get(ID_Klimaort);

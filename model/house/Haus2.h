@@ -59,6 +59,9 @@ class CHaus2 : public IDatenConsumer {
     const SolarWohinArray& GetSolarWohinArray(unsigned short system) const;
     const SolarWohinArray& GetSolarWohin(unsigned short system);
     void SetSolarWohin(const SolarWohinArray& wohin, unsigned short system, bool flush);
+    // The destinations read again from the house's values, which a write taken back has
+    // put back; nothing is written.
+    void LeseSolarWohin();
     bool HatSolarWohin(unsigned ziel) const;
     // The stored form read into twelve entries.
     static void ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin);
