@@ -40,7 +40,9 @@ constexpr unsigned kEnergieKopf = 3472;      // "Solar input\n[kWh / m²]"
 constexpr unsigned kTempKopf = 3471;         // "Temp.\n[°C]"
 constexpr unsigned kFormatGanz = 3353;       // "%.0f"
 constexpr unsigned kFormatEinsDez = 3354;    // "%.1f"
+constexpr unsigned kKeineZahl = ui::ddxtext::kNumber;  // "Please enter a number."
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
+constexpr uint32_t kWarnung = platform::mb::OK | platform::mb::ICONEXCLAMATION;
 constexpr int kZeilen = 13;
 
 QComboBox* Box(QWidget* dlg, int id) { return qobject_cast<QComboBox*>(ui::child(dlg, id)); }
@@ -269,13 +271,12 @@ void CDlgSolGewinne::BeendeEdit(int art) {
     Freigabe();
 }
 
-void CDlgSolGewinne::SpeichereGrid(int art) {
-    if (!ChangeBiboKomponente(9, m_anlage) || MeldeVerworfeneBiboSchreibung(m_anlage, kTitel)) return;
+bool CDlgSolGewinne::SpeichereGrid(int art) {
+    if (!ChangeBiboKomponente(9, m_anlage) || MeldeVerworfeneBiboSchreibung(m_anlage, kTitel))
+        return false;
     ResetAlleBerechnungen();
     LeseWerte();
     CGridCtrl* g = Grid(art);
-    m_editierbar[static_cast<size_t>(art - 1)] = false;
-    g->SetEditable(false);
     std::array<solargewinne::SMonatsTexte, 12> texte;
     const int energieSpalte = art == 3 ? 2 : 1;
     for (int m = 0; m < 12; ++m) {
@@ -284,6 +285,15 @@ void CDlgSolGewinne::SpeichereGrid(int art) {
     }
     const float temp = static_cast<float>(art == 1 ? m_wawaTemp : m_heizTemp);
     const solargewinne::SGelesen gelesen = solargewinne::LeseGewinne(art, temp, texte);
+    if (gelesen.keineZahl) {
+        // Refused at the cell, as a field refuses its text: the grid stays in editing.
+        KVSMessageBoxID(kKeineZahl, textid::kProduktCaption, kWarnung);
+        g->setFocus();
+        g->SetFocusCell(gelesen.keineZahl->zeile, gelesen.keineZahl->spalte);
+        return false;
+    }
+    m_editierbar[static_cast<size_t>(art - 1)] = false;
+    g->SetEditable(false);
     if (gelesen.tempAngehoben) {
         CVRMString text;
         text.Format(kTempZuNiedrig, static_cast<double>(solargewinne::kMindestTemp));
@@ -295,6 +305,7 @@ void CDlgSolGewinne::SpeichereGrid(int art) {
     // Also the accepted entries are shown as the library holds them now.
     FuelleGrid(art);
     Freigabe();
+    return true;
 }
 
 void CDlgSolGewinne::Freigabe() {
@@ -352,7 +363,11 @@ bool CDlgSolGewinne::onCommand(int id, int notifyCode, ui::Window* from) {
             return true;
         }
         if (id == kIdSpeichern[k]) {
-            SpeichereGrid(k + 1);
+            try {
+                SpeichereGrid(k + 1);
+            } catch (const platform::UserException&) {
+                // Reported where it was raised; the dialog stays open.
+            }
             return true;
         }
         if (id == kIdAbbrechen[k]) {

@@ -57,7 +57,8 @@ class CDlgSolGewinne : public ui::Dialog {
     void FuelleGrid(int art);
     void StarteEdit(int art);
     void BeendeEdit(int art);
-    void SpeichereGrid(int art);
+    // False when nothing was stored: a protected plant, or a cell refused (its box shown).
+    bool SpeichereGrid(int art);
     void LadeKollektor();
     void Freigabe();
     bool Geschuetzt() const;

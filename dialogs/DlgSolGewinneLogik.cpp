@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,7 @@ int VorlaufNachVerlust(int temperatur, unsigned alt, unsigned neu) {
     return static_cast<int>(std::clamp<int64_t>(t, kVorlaufMin, kVorlaufMax));
 }
 
-float Zahl(const std::u16string& text) {
+std::optional<float> Zahl(const std::u16string& text) {
     std::string s;
     for (char16_t c : text) {
         if (c == u' ' || c == u'\t') continue;
@@ -27,14 +28,24 @@ float Zahl(const std::u16string& text) {
     }
     float wert = 0.0f;
     const auto [rest, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
-    return fehler == std::errc() && rest == s.data() + s.size() ? wert : 0.0f;
+    if (rest != s.data() + s.size()) return 0.0f;
+    if (fehler == std::errc::result_out_of_range || !std::isfinite(wert)) return std::nullopt;
+    return fehler == std::errc() ? wert : 0.0f;
 }
 
 SGelesen LeseGewinne(int art, float temperatur, const std::array<SMonatsTexte, 12>& monate) {
     SGelesen g;
+    const int energieSpalte = art == 3 ? 2 : 1;
     for (unsigned short m = 0; m < 12; ++m) {
-        float temp = art == 3 ? Zahl(monate[m].temperatur) : temperatur;
-        float energie = Zahl(monate[m].energie);
+        const std::optional<float> gelesen =
+            art == 3 ? Zahl(monate[m].temperatur) : std::optional<float>(temperatur);
+        const std::optional<float> energieGelesen = Zahl(monate[m].energie);
+        if (!gelesen || !energieGelesen) {
+            g.keineZahl = SZelle{m + 1, gelesen ? energieSpalte : 1};
+            return g;
+        }
+        float temp = *gelesen;
+        float energie = *energieGelesen;
         if (temp < kMindestTemp) {
             temp = kMindestTemp;
             g.tempAngehoben = true;

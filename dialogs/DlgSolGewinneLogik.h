@@ -3,6 +3,7 @@
 // record, every month entered; temperatures below 1 °C and gains below 0 are raised to
 // those limits, and the caller is told which limit was hit.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/records/SolareGewinne.h"
@@ -26,14 +27,23 @@ struct SMonatsTexte {
     std::u16string energie;
 };
 
+// A grid cell: row (the first month is 1) and column.
+struct SZelle {
+    int zeile = 0;
+    int spalte = 0;
+};
+
 struct SGelesen {
     CSolareGewinne gewinne{1};
     bool tempAngehoben = false;
     bool energieAngehoben = false;
+    // The first cell whose number is not finite; the record is then not to be stored.
+    std::optional<SZelle> keineZahl;
 };
 
-// A text that is no decimal number reads as 0.
-float Zahl(const std::u16string& text);
+// A text that is no decimal number reads as 0; a number that is not finite ("inf", "nan",
+// "1e999") gives none: the solar library could neither calculate with it nor store it.
+std::optional<float> Zahl(const std::u16string& text);
 
 // `art` 1 or 2 takes `temperatur` for every month, `art` 3 each month's own column.
 SGelesen LeseGewinne(int art, float temperatur, const std::array<SMonatsTexte, 12>& monate);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/KollektorErtragsRegel.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 
@@ -12,9 +13,9 @@ CKollektorErtrag::CKollektorErtrag(unsigned short key, const Ertraege& ertraege)
 }
 
 bool CKollektorErtrag::IstGueltig(unsigned short key, const Ertraege& ertraege) {
-    // NaN compares false with everything, so "not below 0" alone would let it through.
-    return key != 0 &&
-           std::all_of(ertraege.begin(), ertraege.end(), [](float y) { return y >= 0.0f; });
+    return kollektorertrag::IstTemperatur(key) &&
+           std::all_of(ertraege.begin(), ertraege.end(),
+                       [](float y) { return kollektorertrag::IstErtrag(y); });
 }
 
 float CKollektorErtrag::GetKollektorErtrag(unsigned short monat) const {

@@ -9,8 +9,8 @@ class CKollektorErtrag {
     static constexpr unsigned short kMonate = 12;
     using Ertraege = std::array<float, kMonate>;
 
-    // A record is valid only with a key other than 0 and no yield below 0 or not a number;
-    // an invalid one reports 3101 and throws.
+    // A record is valid only within the limits of KollektorErtragsRegel.h (a key of 1 to
+    // 65535, finite yields not below 0); an invalid one reports 3101 and throws.
     CKollektorErtrag(unsigned short key, const Ertraege& ertraege);
     virtual ~CKollektorErtrag() = default;
 

@@ -3,15 +3,19 @@
 #include <exception>
 #include <limits>
 
+#include "core/db/GespeicherteZahl.h"
 #include "core/db/Global.h"
+#include "core/records/KollektorErtragsRegel.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
-#include "core/text/TokenListe.h"
 #include "core/value/DatenConsumer.h"
 #include "core/value/VRMdatenProvider.h"
+#include "platform/errors/UserException.h"
 #include "platform/format/Format.h"
 
 namespace {
+
+using platform::StoredNumber;
 
 constexpr unsigned kFehlerSpeichern = 3103;   // "Error when saving component"
 constexpr unsigned kNichtGeladen = 3112;      // "Required data not loaded"
@@ -123,17 +127,24 @@ bool CVRMdatenProvider3::ReadKollektorErtrag(const CVRMString& name, unsigned sh
     if (name.empty() || n >= kMaxErtraege) return false;
     try {
         CVRMString text;
-        IGlobal::ReadIniString(name, ErtragsKey(n), text, CVRMString());
+        const CVRMString schluessel = ErtragsKey(n);
+        IGlobal::ReadIniString(name, schluessel, text, CVRMString());
         const int erstes = text.Find(u'#');
         if (erstes < 0) return false;
-        const uint32_t gelesen = vrmtoken::LeseZahl(text.view().substr(0, erstes));
-        // A key beyond 16 bits would stand for another temperature once cut down.
-        if (gelesen > std::numeric_limits<unsigned short>::max()) return false;
+        // Every number by the one rule for stored numbers: a damaged one is reported with
+        // its record and key, and the collector does not calculate with it.
+        const vrmcore::SZahlOrt ort{name, schluessel};
+        const double gelesen =
+            vrmcore::GespeicherteZahl(text.view().substr(0, erstes), StoredNumber::UInt32, ort);
+        // A key of 0 stands for no record, one beyond 16 bits for another temperature once
+        // cut down: the record is not kept.
+        if (!kollektorertrag::IstTemperatur(gelesen)) return false;
         std::u16string_view rest = text.view().substr(erstes + 1);
         size_t anzahl = 0;
         for (size_t ende = rest.find(u'#'); ende != std::u16string_view::npos;
              ende = rest.find(u'#')) {
-            const float y = static_cast<float>(vrmtoken::LeseFloat(rest.substr(0, ende)));
+            const auto y = static_cast<float>(
+                vrmcore::GespeichertesElement(rest.substr(0, ende), StoredNumber::Float, ort));
             if (anzahl < ertraege.size()) ertraege[anzahl] = y;
             ++anzahl;
             rest.remove_prefix(ende + 1);
@@ -141,6 +152,9 @@ bool CVRMdatenProvider3::ReadKollektorErtrag(const CVRMString& name, unsigned sh
         if (anzahl != ertraege.size()) return false;
         key = static_cast<unsigned short>(gelesen);
         return true;
+    } catch (const platform::UserException&) {
+        // Reported: the collector falls back as for any record it cannot read.
+        throw;
     } catch (const std::exception&) {
         return false;
     }

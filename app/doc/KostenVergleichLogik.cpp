@@ -1,6 +1,7 @@
 #include "app/doc/KostenVergleichLogik.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/text/TextIdConstants.h"
@@ -19,6 +20,45 @@ uint32_t Abgeschnitten(double wert) {
 
 uint32_t Abzueglich(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
 
+// menge x preis / teiler, cut to whole units, as the decimal product of the price's shortest
+// decimal form: in binary 4.1 is 4.0999..., and 10 000 kWh x 4.1 ct / 100 would come to
+// 409.99... and cut to 409. A price whose decimal form is beyond 19 digits (or places) is
+// computed in binary; at that size no unit is lost to it.
+uint32_t DezimalesProdukt(uint32_t menge, double preis, uint32_t teiler) {
+    if (teiler == 0 || !(preis > 0.0)) return 0;
+    if (!std::isfinite(preis)) return Abgeschnitten(preis);
+    char text[400];
+    const auto [ende, fehler] =
+        std::to_chars(text, text + sizeof text, preis, std::chars_format::fixed);
+    unsigned __int128 ziffern = 0, nenner = teiler;
+    int anzahl = 0, stellen = 0;
+    bool nachKomma = false;
+    const auto passt = [&] { return fehler == std::errc() && anzahl <= 19 && stellen <= 19; };
+    for (const char* c = text; passt() && c != ende; ++c) {
+        if (*c == '.') {
+            nachKomma = true;
+            continue;
+        }
+        ziffern = ziffern * 10 + static_cast<unsigned>(*c - '0');
+        if (ziffern != 0) ++anzahl;
+        if (nachKomma) nenner *= 10, ++stellen;
+    }
+    if (!passt())
+        return Abgeschnitten(static_cast<double>(menge) * preis / teiler);
+    const unsigned __int128 wert = ziffern * menge / nenner;
+    return wert >= UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(wert);
+}
+
+// The price as entered: the shortest decimal that gives the stored float, so that 4.1 ct
+// stays 4.1 and not 4.0999999 in double.
+double EingegebenerPreis(float preis) {
+    char text[64];
+    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, preis);
+    double wert = static_cast<double>(preis);
+    if (fehler == std::errc()) std::from_chars(text, ende, wert);
+    return wert;
+}
+
 }  // namespace
 
 int ArtDesZweitenWE(uint32_t zweiterWE) {
@@ -33,10 +73,7 @@ uint32_t KonventionelleKosten(uint32_t waerme, uint32_t wirkungsgrad, double pre
                               uint32_t zusatz, uint32_t extra) {
     // Percent and hundredth unit cancel: the product is in whole currency units. A missing
     // efficiency buys nothing rather than dividing by zero.
-    const uint32_t energie =
-        wirkungsgrad == 0 ? 0
-                          : Abgeschnitten(static_cast<double>(waerme) / wirkungsgrad * preis);
-    return energie + zusatz + extra;
+    return DezimalesProdukt(waerme, preis, wirkungsgrad) + zusatz + extra;
 }
 
 bool CBKVergleichRechnung::ZweiterWEAktiv() const {
@@ -50,15 +87,15 @@ uint32_t CBKVergleichRechnung::ZweiterWEZusatz() const {
 
 bool CBKVergleichRechnung::Berechne() {
     std::array<double, kVergleichsSysteme> p{};
-    std::copy(preise.begin(), preise.end(), p.begin());
+    std::transform(preise.begin(), preise.end(), p.begin(), EingegebenerPreis);
     return Berechne(daten.wpKosten, daten.zweitKosten, p);
 }
 
 bool CBKVergleichRechnung::Berechne(uint32_t wpKosten, uint32_t zweitKosten,
                                     const std::array<double, kVergleichsSysteme>& p) {
     // kWh x hundredth unit / 100: whole currency units.
-    const uint32_t a = Abgeschnitten(umwaelzEnergie * p[0] / 100.0);
-    const uint32_t b = Abgeschnitten(daten.hilfsEnergie * p[0] / 100.0);
+    const uint32_t a = DezimalesProdukt(umwaelzEnergie, p[0], 100);
+    const uint32_t b = DezimalesProdukt(daten.hilfsEnergie, p[0], 100);
     summe.fill(0);
     if (flags[0]) summe[0] = zusatzSumme[0] + wpKosten;
     for (int pos = 1; pos < kVergleichsSysteme; ++pos) {
@@ -105,7 +142,7 @@ CBKVergleichRechnung::SMittel CBKVergleichRechnung::MittlereJahreskosten(
     const PositionsWerte alteSummen = summe;
     const uint32_t alterAbzug = abzug;
     std::array<double, kVergleichsSysteme> p{};
-    std::copy(preise.begin(), preise.end(), p.begin());
+    std::transform(preise.begin(), preise.end(), p.begin(), EingegebenerPreis);
     uint32_t wp = daten.wpKosten, zweit = daten.zweitKosten;
     SMittel m;
     // In double: 1.05 as a float is 1.0499999..., which would cut 400 x 1.05 to 419 and

@@ -4,6 +4,7 @@
 #include <exception>
 #include <numeric>
 #include <tuple>
+#include <vector>
 
 #include "app/options/OptionTable.h"
 #include "core/db/Global.h"
@@ -48,6 +49,41 @@ CVRMString StandardText(const OptionDefault& d, const CVRMString& ersterTarif,
 
 bool IstReportPfad(uint32_t id) {
     return id >= OPT_VORLAGEN_DIR && id <= OPT_STD_ERG_REPORT;
+}
+
+// The kind of the `i`-th entry of a number list: the operating-cost data pair a price with a
+// count, every other list holds whole numbers.
+platform::StoredNumber EintragsArt(uint32_t id, size_t i) {
+    return id == OPT_BKOSTEN_DATEN && i % 2 == 0 ? platform::StoredNumber::Float
+                                                 : platform::StoredNumber::UInt32;
+}
+
+// The list with every entry that is not wholly a number of its kind set to the default's
+// entry at its place (0 where the default has none): one damaged entry does not cost the
+// user the good ones at the next save.
+CVRMString MitStandardEintraegen(uint32_t id, std::u16string_view text,
+                                 std::u16string_view standard) {
+    const auto teile = [](std::u16string_view t) {
+        std::vector<std::u16string_view> liste;
+        for (size_t start = 0;;) {
+            const size_t ende = t.find(u'#', start);
+            liste.push_back(t.substr(start, ende - start));
+            if (ende == std::u16string_view::npos) return liste;
+            start = ende + 1;
+        }
+    };
+    const auto eintraege = teile(text), vorgaben = teile(standard);
+    CVRMString ergebnis;
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        if (i > 0) ergebnis += u"#";
+        const std::u16string_view e = eintraege[i];
+        const bool leer = e.find_first_not_of(u" \t") == std::u16string_view::npos;
+        if (leer || platform::parseStoredNumber(e, EintragsArt(id, i)))
+            ergebnis += e;
+        else
+            ergebnis += i < vorgaben.size() && !vorgaben[i].empty() ? vorgaben[i] : u"0";
+    }
+    return ergebnis;
 }
 
 // Replaces `platzhalter` when the text begins with it.
@@ -106,9 +142,19 @@ void COptionsManager::LadeOption(COption& option) {
         PruefeZahlenListe(option);
     } catch (const platform::UserException&) {
         // Reported with its key and text: the default keeps the program usable, so that
-        // the user can reach the options and the next save there stores a good value.
+        // the user can reach the options and the next save there stores a good value. A
+        // number list keeps its good entries and takes the default only for a damaged one.
+        const CVRMString gelesen =
+            option.GetArt() == vrmString ? option.GetStringWert() : CVRMString();
         option.ZurueckAufStandard();
+        if (IstZahlenListe(option.GetID()))
+            option.SetStringWert(
+                MitStandardEintraegen(option.GetID(), gelesen, option.GetStringWert()));
     }
+}
+
+bool COptionsManager::IstZahlenListe(uint32_t id) {
+    return IstKostenListe(id) || id == OPT_WIRTSCHAFT || id == OPT_BKOSTEN_DATEN;
 }
 
 void COptionsManager::PruefeZahlenListe(const COption& option) const {

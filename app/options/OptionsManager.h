@@ -62,6 +62,8 @@ class COptionsManager : public IKelvoOptionen {
     void LadeOption(COption& option);
     // The text options that hold number lists are checked as the lists are read.
     void PruefeZahlenListe(const COption& option) const;
+    // The options whose text is a '#' list of numbers, checked by PruefeZahlenListe.
+    static bool IstZahlenListe(uint32_t id);
     void Add(std::unique_ptr<COption> option);
     COption& GetOption(uint32_t id) const;
     CVRMString ErsetzePlatzhalter(uint32_t id, CVRMString wert) const;

@@ -1,5 +1,8 @@
 #include "core/db/GespeicherteZahl.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "core/text/ErrorReport.h"
@@ -7,17 +10,32 @@
 
 namespace vrmcore {
 
+namespace {
+
+[[noreturn]] void meldeDefekt(std::u16string_view text, const SZahlOrt& ort) {
+    CVRMString stelle(ort.satz);
+    stelle += u": ";
+    stelle += ort.schluessel;
+    stelle += u"=";
+    stelle += text;
+    ReportError(textid::kDatenbankDefekt, stelle);
+}
+
+}  // namespace
+
 double GespeicherteZahl(std::u16string_view text, platform::StoredNumber art, const SZahlOrt& ort) {
     const std::optional<double> zahl = platform::parseStoredNumber(text, art);
-    if (!zahl) {
-        CVRMString stelle(ort.satz);
-        stelle += u": ";
-        stelle += ort.schluessel;
-        stelle += u"=";
-        stelle += text;
-        ReportError(textid::kDatenbankDefekt, stelle);
-    }
+    if (!zahl) meldeDefekt(text, ort);
     return *zahl;
+}
+
+double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort) {
+    const std::optional<double> zahl =
+        platform::parseStoredNumber(text, platform::StoredNumber::Double);
+    const double ganz = zahl ? std::trunc(*zahl) : -1.0;
+    if (ganz < 0.0 || ganz > static_cast<double>(std::numeric_limits<uint32_t>::max()))
+        meldeDefekt(text, ort);
+    return ganz;
 }
 
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,

@@ -18,6 +18,11 @@ struct SZahlOrt {
 // report and the user exception.
 double GespeicherteZahl(std::u16string_view text, platform::StoredNumber art, const SZahlOrt& ort);
 
+// The whole part of a stored decimal number of the 32-bit unsigned range ("37.500000" gives
+// 37), for the one entry that earlier versions wrote from a float although it is whole;
+// a text that is no finite decimal number, or one out of that range, is reported as above.
+double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort);
+
 // An element of a stored series: blank gives 0, as series have always read; otherwise as
 // GespeicherteZahl.
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,

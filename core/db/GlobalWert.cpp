@@ -1,13 +1,28 @@
 // Reads and writes of one value of the value store, by the value's type.
 #include "core/db/Global.h"
+#include "core/db/GespeicherteZahl.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/DatenId.h"
 #include "core/value/VRMwert.h"
 
 namespace {
 
 void pruefeOrt(const CVRMString& section, const CVRMString& key, const char16_t* place) {
     if (section.empty() || key.empty()) vrmcore::ReportError(textid::kDatenFehlen, place);
+}
+
+// Earlier versions wrote the solar plant's heating target from the house's float flow
+// temperature ("37.500000") and read it back up to the point: that text still opens the
+// project, as its whole number, and the next save of the plant writes it whole. Every
+// other whole-number entry keeps the strict rule.
+bool GanzteilGelesen(const CVRMString& section, const CVRMString& key, CVRMwert& wert) {
+    if (key != vrmcore::FindDatenId(ID_SolSollTempH)->key) return false;
+    CVRMString text;
+    IGlobal::ReadIniString(section, key, text, CVRMString());
+    if (text.empty()) return false;
+    wert.init(static_cast<unsigned int>(vrmcore::GespeicherterGanzteil(text, {section, key})));
+    return true;
 }
 
 }  // namespace
@@ -27,6 +42,7 @@ void IGlobal::readWert(const CVRMString& section, const CVRMString& key, CVRMwer
             return;
         }
         case vrmUInt:
+            if (GanzteilGelesen(section, key, wert)) return;
             wert.init(static_cast<unsigned int>(
                 ReadIniInt(section, key, static_cast<int>(def.GetUIntVal()))));
             return;

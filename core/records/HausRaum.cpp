@@ -6,7 +6,6 @@
 #include "core/db/SectionNames.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
-#include "platform/numbers/Numbers.h"
 
 namespace {
 
@@ -29,10 +28,14 @@ std::optional<std::u16string_view> NimmFeld(std::u16string_view& text) {
     return feld;
 }
 
-int LeseInt(std::u16string_view& text, int standard, int leer) {
+using platform::StoredNumber;
+using vrmcore::GespeicherteZahl;
+
+int LeseInt(std::u16string_view& text, int standard, int leer, const vrmcore::SZahlOrt& ort) {
     const auto feld = NimmFeld(text);
     if (!feld) return standard;
-    return feld->empty() ? leer : platform::parseInt32(*feld);
+    if (feld->empty()) return leer;
+    return static_cast<int>(GespeicherteZahl(*feld, StoredNumber::Int32, ort));
 }
 
 }  // namespace
@@ -53,20 +56,30 @@ void CHausRaum::setDaten(int index, unsigned int personen, float fensterFlaeche,
     setzeName();
 }
 
-void CHausRaum::setDaten(const CVRMString& text) {
+void CHausRaum::setDaten(const CVRMString& text, const vrmcore::SZahlOrt& ort) {
+    // Every field is read before one is taken: a damaged one leaves the room as it was.
     std::u16string_view rest = text.view();
-    m_index = LeseInt(rest, kStdIndex, kStdIndex);
-    setzeName();
-
+    const int index = LeseInt(rest, kStdIndex, kStdIndex, ort);
     const auto personen = NimmFeld(rest);
-    m_personen = !personen || personen->empty() ? kStdPersonen : platform::parseUInt32(*personen);
+    const unsigned anzahl = !personen || personen->empty()
+                                ? kStdPersonen
+                                : static_cast<unsigned>(
+                                      GespeicherteZahl(*personen, StoredNumber::UInt32, ort));
     const auto flaeche = NimmFeld(rest);
-    m_fensterFlaeche = !flaeche || flaeche->empty()
-                           ? kStdFlaeche
-                           : static_cast<float>(platform::parseDouble(*flaeche));
+    const float fenster = !flaeche || flaeche->empty()
+                              ? kStdFlaeche
+                              : static_cast<float>(
+                                    GespeicherteZahl(*flaeche, StoredNumber::Float, ort));
     // An empty direction reads as 0, unlike the other fields.
-    m_fensterRichtung = LeseInt(rest, kStdRichtung, 0);
-    m_beschattung = static_cast<TSonnenschutz>(LeseInt(rest, kStdBeschattung, kStdBeschattung));
+    const int richtung = LeseInt(rest, kStdRichtung, 0, ort);
+    const int beschattung = LeseInt(rest, kStdBeschattung, kStdBeschattung, ort);
+
+    m_index = index;
+    setzeName();
+    m_personen = anzahl;
+    m_fensterFlaeche = fenster;
+    m_fensterRichtung = richtung;
+    m_beschattung = static_cast<TSonnenschutz>(beschattung);
 }
 
 void CHausRaum::getDaten(CVRMString& text) const {

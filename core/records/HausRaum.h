@@ -1,6 +1,7 @@
 #pragma once
 // One room of the house: its kind, persons, window area, window direction and shading,
 // and the stored text "kind#persons#area#direction#shading#" of the values 71 to 74.
+#include "core/db/GespeicherteZahl.h"
 #include "core/value/VRMString.h"
 
 // The shading of a room window.
@@ -20,7 +21,9 @@ class CHausRaum {
     // Sets every field, then the name of the kind (a kind other than 0 reports 3162).
     void setDaten(int index, unsigned int personen, float fensterFlaeche, int fensterRichtung,
                   TSonnenschutz beschattung);
-    void setDaten(const CVRMString& text);
+    // The stored text read at `ort`: a field that is not wholly a number of its kind is
+    // reported there and the read fails; an empty or missing field takes its default.
+    void setDaten(const CVRMString& text, const vrmcore::SZahlOrt& ort);
     void getDaten(CVRMString& text) const;
 
     const CVRMString& getName() const { return m_name; }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/db/GespeicherteZahl.h"
 #include "core/value/DatenConsumer.h"
 #include "core/value/VRMString.h"
 #include "core/value/VRMwert.h"
@@ -63,8 +64,10 @@ class CHaus2 : public IDatenConsumer {
     // put back; nothing is written.
     void LeseSolarWohin();
     bool HatSolarWohin(unsigned ziel) const;
-    // The stored form read into twelve entries.
-    static void ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin);
+    // The stored form read into twelve entries; an entry that is not wholly a whole number
+    // is reported at `ort` and the read fails.
+    static void ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin,
+                                const vrmcore::SZahlOrt& ort);
 
     // Short texts of the project window.
     CVRMString GetOrtKurzInfo();

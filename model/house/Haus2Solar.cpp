@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/db/GespeicherteZahl.h"
 #include "core/records/SolareGewinne.h"
 #include "core/text/TextIdConstants.h"
 #include "model/app/KelvoAppServices.h"
@@ -45,14 +46,16 @@ bool IstSystem(unsigned short system) {
 
 }  // namespace
 
-void CHaus2::ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin) {
+void CHaus2::ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin,
+                             const vrmcore::SZahlOrt& ort) {
     if (wohin.size() < kMonate) ThrowFehler(textid::kDatenFehlen, u"SetSolarWohin(static)");
     std::fill(wohin.begin(), wohin.begin() + kMonate, kNirgends);
     std::u16string_view rest = text.view();
     for (size_t i = 0; i < kMonate; ++i) {
         const size_t pos = rest.find(kTrenner);
         if (pos == std::u16string_view::npos) break;
-        wohin[i] = platform::parseUInt32(rest.substr(0, pos));
+        wohin[i] = static_cast<unsigned>(vrmcore::GespeichertesElement(
+            rest.substr(0, pos), platform::StoredNumber::UInt32, ort));
         rest.remove_prefix(pos + 1);
     }
 }
@@ -60,7 +63,8 @@ void CHaus2::ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin) {
 void CHaus2::SetSolarWohin(const CVRMString& text, unsigned short system) {
     try {
         if (!IstSystem(system)) ThrowFehler(textid::kDatenFehlen, u"CHaus2::SetSolarWohin(s)");
-        ParseSolarWohin(text, m_solarWohin[system - 1]);
+        const CVRMString key = CVRMwerteListe::getKey(WohinId(system));
+        ParseSolarWohin(text, m_solarWohin[system - 1], {m_werte.getName(), key});
     } catch (const platform::UserException&) {
         ShowFehler(textid::kKeineErgebnisse, u"Haus2::SetSolarWohin(s)");
     }

@@ -60,6 +60,31 @@ TEST(SolarGewinneLesen, OnlyTheMonthsBelowTheLimitChange) {
     EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(0), 10.0f);
 }
 
+// std::from_chars reads "inf" and "nan" as numbers; the solar library can neither calculate
+// with them nor store them, so the first such cell is named and nothing is taken.
+TEST(SolarGewinneLesen, ANumberThatIsNotFiniteIsRefusedAtItsCell) {
+    struct Fall {
+        int art;
+        std::u16string temp, energie;
+        int spalte;
+    };
+    const Fall faelle[] = {
+        {1, u"", u"inf", 1},       {2, u"", u"nan", 1},   {2, u"", u"infinity", 1},
+        {1, u"", u"INF", 1},       {1, u"", u"-inf", 1},  {2, u"", u"1e999", 1},
+        {3, u"nan", u"10", 1},     {3, u"30", u"inf", 2}, {3, u"inf", u"nan", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.art << " " << std::string(f.energie.begin(), f.energie.end()));
+        auto monate = Monate(u"30", u"10");
+        monate[4] = {f.temp, f.energie};
+        const auto g = LeseGewinne(f.art, 55.0f, monate);
+        ASSERT_TRUE(g.keineZahl);
+        EXPECT_EQ(g.keineZahl->zeile, 5);
+        EXPECT_EQ(g.keineZahl->spalte, f.spalte);
+    }
+    EXPECT_FALSE(LeseGewinne(3, 55.0f, Monate(u"30", u"abc")).keineZahl);  // unreadable: 0
+}
+
 kolldaten::Zeile Reihe(const std::u16string& tm, const std::u16string& ertrag = u"1.5") {
     kolldaten::Zeile z;
     z.fill(ertrag);
@@ -99,8 +124,12 @@ TEST(KollektorErtraegeLesen, CellsAreStoredAsNumbersAndACellThatIsNoneIsNamed) {
         int spalte;
         const char16_t* text;
     };
-    const Fall faelle[] = {{3, u"abc"}, {5, u"1#2"},  {12, u"12abc"},
-                           {1, u"nan"}, {0, u"50.5"}, {0, u"-5"}};
+    // The solar library drops a record with a temperature of 0 or beyond 65535, or with a
+    // yield below 0, and the plant then runs on the standard collector: such a cell is
+    // refused here as well.
+    const Fall faelle[] = {{3, u"abc"}, {5, u"1#2"},  {12, u"12abc"}, {1, u"nan"},
+                           {0, u"50.5"}, {0, u"-5"},  {0, u"0"},      {0, u"70000"},
+                           {0, u"65536"}, {4, u"-5"}, {6, u"-0.1"},   {2, u"1e999"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.spalte);
         auto zweite = Reihe(u"50");
@@ -111,4 +140,8 @@ TEST(KollektorErtraegeLesen, CellsAreStoredAsNumbersAndACellThatIsNoneIsNamed) {
         EXPECT_EQ(e.leer->spalte, f.spalte);
         EXPECT_TRUE(e.records.empty());
     }
+
+    // The limits themselves are kept.
+    auto grenzen = Reihe(u"65535", u"0");
+    EXPECT_EQ(kolldaten::LeseErtraege({Reihe(u"1"), grenzen}).records.size(), 2u);
 }

@@ -60,6 +60,13 @@ class KollektorTest : public SolarFixture {
                         u"KollErtrag3=" + Ertrag(80, 1, 10),
                         u"[Koll-Ohne]",
                         u"KollektorTyp=1",
+                        // Numbers that are not wholly numbers: read as 0, 0 and 12 before,
+                        // and 1e999 as infinity.
+                        u"[Koll-Kaputt]",
+                        u"KollErtrag0=25#1e999#abc#12abc#1#1#1#1#1#1#1#1#1#",
+                        u"[Koll-Kaputt-Zwei]",
+                        u"KollErtrag0=" + Ertrag(20, 10, 100),
+                        u"KollErtrag1=40x#1#2#3#4#5#6#7#8#9#10#11#12#",
                     });
         Lade(user);
     }
@@ -119,6 +126,10 @@ TEST_F(KollektorTest, InvalidOrMissingRecordsFallBackToTheStandardCollector) {
         {u"Koll-Null", {errorBox(3527, u"Koll-Null")}},
         {u"Koll-Negativ", {errorBox(3527, u"Koll-Negativ")}},
         {u"Koll-Ohne", {errorBox(3583, u"Koll-Ohne")}},
+        // A damaged number is reported by the one rule for stored numbers, naming the
+        // record, the key and the first such number.
+        {u"Koll-Kaputt", {errorBox(4298, u"Koll-Kaputt: KollErtrag0=1e999")}},
+        {u"Koll-Kaputt-Zwei", {errorBox(4298, u"Koll-Kaputt-Zwei: KollErtrag1=40x")}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::u16string(f.name).size());

@@ -181,15 +181,19 @@ TEST_F(OptionsTest, AdditionalCostListsReadAsSumOfTheirNumbers) {
 
 // A damaged stored option, of each kind, is reported once with its key and text and takes
 // its default; the load goes on, the other options keep what is stored, and the next save
-// writes the default over the damage.
+// writes the default over the damage. A number list keeps its good entries: only a damaged
+// one takes the default's entry at its place (0 where the default has none), so that the
+// next Options OK does not write the list empty.
 TEST_F(OptionsTest, ADamagedOptionIsReportedAndTakesItsDefault) {
     Lade({u"PEFaktor=abc", u"GrenzBT=12abc", u"ZKostenGas=abc#12x#", u"Wirtschaft=1#2#x#",
-          u"BKostenDaten=1.5#nan#", u"GrenzErdT=30", u"NameZET=Ofen"});
+          u"BKostenDaten=1.5#nan#", u"ZKostenWP=1#2#abc#4#5#6#", u"GrenzErdT=30",
+          u"NameZET=Ofen"});
     const std::vector<std::u16string> erwartet = {
         u"Content of database corrupted\n(Optionen: BKostenDaten=nan)",
         u"Content of database corrupted\n(Optionen: ZKostenGas=abc)",
         u"Content of database corrupted\n(Optionen: GrenzBT=12abc)",
         u"Content of database corrupted\n(Optionen: Wirtschaft=x)",
+        u"Content of database corrupted\n(Optionen: ZKostenWP=abc)",
         u"Content of database corrupted\n(Optionen: PEFaktor=abc)"};
     std::vector<std::u16string> gezeigt = boxTexts();
     std::sort(gezeigt.begin(), gezeigt.end());
@@ -200,18 +204,26 @@ TEST_F(OptionsTest, ADamagedOptionIsReportedAndTakesItsDefault) {
     float pe = 0;
     EXPECT_FLOAT_EQ(manager.GetFloatWert(OPT_PEFAKTOR, pe), 2.6f);
     EXPECT_EQ(Long(OPT_GRENZ_BT), 100);
-    EXPECT_EQ(Text(OPT_ZKOSTEN_GAS), u"");
-    EXPECT_EQ(Text(OPT_BKOSTEN_DATEN), u"0#100#0#85#0#90#0#90#0#100#0#100#");
+    EXPECT_EQ(Text(OPT_ZKOSTEN_GAS), u"0#0#");
+    EXPECT_EQ(Text(OPT_WIRTSCHAFT), u"1#2#0#");
+    EXPECT_EQ(Text(OPT_BKOSTEN_DATEN), u"1.5#100#");
+    EXPECT_EQ(Text(OPT_ZKOSTEN_WP), u"1#2#0#4#5#6#");
+    EXPECT_EQ(Long(OPT_ZKOSTEN_WP), 18);
     EXPECT_EQ(Long(OPT_GRENZ_ERD_T), 30);
     EXPECT_EQ(Text(OPT_NAME_ZET), u"Ofen");
 
     manager.SaveOptions();
     const auto zeilen = UserZeilen();
-    for (const char16_t* zeile :
-         {u"pefaktor=2.600000", u"grenzbt=100", u"zkostengas=", u"grenzerdt=30"}) {
+    for (const char16_t* zeile : {u"pefaktor=2.600000", u"grenzbt=100", u"zkostengas=0#0#",
+                                  u"zkostenwp=1#2#0#4#5#6#", u"grenzerdt=30"}) {
         EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), zeile), zeilen.end())
             << platform::toUtf8(zeile);
     }
+    // The saved lists read back without a box.
+    boxes.shown.clear();
+    NeuStart();
+    EXPECT_EQ(Text(OPT_ZKOSTEN_WP), u"1#2#0#4#5#6#");
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(OptionsTest, AdditionalCostListWrittenAsLongBecomesFiveZerosAndTheValue) {

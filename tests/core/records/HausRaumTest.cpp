@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr vrmcore::SZahlOrt kOrt{u"Haus1", u"Raum2"};
+
 class HausRaumTest : public testsupport::TextTest {
   protected:
     HausRaumTest() {
@@ -48,7 +50,7 @@ TEST_F(HausRaumTest, StoredTextFieldsAndDefaults) {
         CHausRaum raum;
         raum.setDaten(0, 9, 9.0f, 1, Sonnenschutz1);
         boxes.shown.clear();
-        raum.setDaten(CVRMString(f.text));
+        raum.setDaten(CVRMString(f.text), kOrt);
         EXPECT_EQ(raum.getIndex(), 0);
         EXPECT_EQ(raum.getPersonen(), f.personen);
         EXPECT_FLOAT_EQ(raum.getFensterFlaeche(), f.flaeche);
@@ -57,6 +59,29 @@ TEST_F(HausRaumTest, StoredTextFieldsAndDefaults) {
         CVRMString text;
         raum.getDaten(text);
         EXPECT_EQ(text, f.gespeichert);
+    }
+}
+
+// A field that is not wholly a number of its kind names the record, key and field, and
+// leaves the room as it was: "3x" used to read as 3 persons, "abc" as 0, "1e999" as the
+// largest float.
+TEST_F(HausRaumTest, DamagedFieldIsReportedAndChangesNothing) {
+    CResManager::setEntry(4298, u"Content of database corrupted");
+    const std::pair<const char16_t*, const char16_t*> faelle[] = {
+        {u"0#3x#1.5#2#1#", u"3x"},   {u"0#-1#1.5#2#1#", u"-1"},  {u"0#3#abc#2#1#", u"abc"},
+        {u"0#3#1e999#2#1#", u"1e999"}, {u"0#3#nan#2#1#", u"nan"}, {u"0#3#1.5#2.5#1#", u"2.5"},
+        {u"0#3#1.5#2#inf#", u"inf"},  {u"x#3#1.5#2#1#", u"x"}};
+    for (const auto& [text, kaputt] : faelle) {
+        SCOPED_TRACE(CVRMString(text).toUtf8());
+        CHausRaum raum;
+        raum.setDaten(0, 9, 9.0f, 1, Sonnenschutz1);
+        boxes.shown.clear();
+        EXPECT_THROW(raum.setDaten(CVRMString(text), kOrt), platform::UserException);
+        EXPECT_EQ(boxes.texts(), std::vector<std::u16string>{vrmcore::BuildErrorText(
+                                     4298, u"Haus1: Raum2=" + std::u16string(kaputt))});
+        CVRMString gespeichert;
+        raum.getDaten(gespeichert);
+        EXPECT_EQ(gespeichert, u"0#9#9.0#1#1#");
     }
 }
 
@@ -93,7 +118,7 @@ TEST_F(HausRaumTest, KindsWithoutTextReportSwitchConstant) {
 
     // A stored kind other than 0 is taken, then the name fails.
     CHausRaum raum;
-    EXPECT_THROW(raum.setDaten(CVRMString(u"2#3#1.0#1#1#")), platform::UserException);
+    EXPECT_THROW(raum.setDaten(CVRMString(u"2#3#1.0#1#1#"), kOrt), platform::UserException);
     EXPECT_EQ(raum.getIndex(), 2);
     EXPECT_EQ(raum.getPersonen(), 4u);
 }

@@ -4,6 +4,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwert.h"
 #include "platform/errors/UserException.h"
+#include "platform/format/Format.h"
 #include "tests/core/value/DatenProviderTestConsumer.h"
 #include "tests/support/ValueStoreFixture.h"
 
@@ -159,6 +160,50 @@ TEST_F(DatenProviderFill, AbsurdStoredValuesAreReportedWhenTheRecordIsRead) {
         EXPECT_EQ(boxTexts(), std::vector<std::u16string>{f.box});
         std::shared_ptr<CVRMwert> wert;
         EXPECT_FALSE(CVRMdatenProvider::get().getWerte(u"Kaputt").Lookup(f.id, wert));
+    }
+}
+
+// Earlier versions wrote the solar plant's heating target from the house's float flow
+// temperature ("37.500000") and read it up to the point: such a file still opens, the target
+// being the whole number, and the next save writes it whole. Every other whole-number value,
+// and a text that is no number at all, keeps the strict rule.
+TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber) {
+    struct Fall {
+        TKelvoDatenID id;
+        std::u16string key, text;
+        unsigned wert;
+        std::u16string box;  // empty: the value loads as `wert`
+    };
+    const Fall faelle[] = {
+        {ID_SolSollTempH, u"SolSollTempH", u"37.500000", 37, u""},
+        {ID_SolSollTempH, u"SolSollTempH", u"37.999999", 37, u""},
+        {ID_SolSollTempH, u"SolSollTempH", u"45", 45, u""},
+        {ID_SolSollTempH, u"SolSollTempH", u"abc", 0, errorBox(4298, u"Kaputt: SolSollTempH=abc")},
+        {ID_SolSollTempH, u"SolSollTempH", u"37.5x", 0, errorBox(4298, u"Kaputt: SolSollTempH=37.5x")},
+        {ID_SolSollTempH, u"SolSollTempH", u"-1.5", 0, errorBox(4298, u"Kaputt: SolSollTempH=-1.5")},
+        {ID_SolSollTempH, u"SolSollTempH", u"1e999", 0, errorBox(4298, u"Kaputt: SolSollTempH=1e999")},
+        {ID_SolSollTempH, u"SolSollTempH", u"nan", 0, errorBox(4298, u"Kaputt: SolSollTempH=nan")},
+        {ID_SolTauschVerlustH, u"SolTauschVerlustH", u"37.500000", 0,
+         errorBox(4298, u"Kaputt: SolTauschVerlustH=37.500000")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(f.key + u"=" + f.text)));
+        CVRMdatenProvider::remove();
+        IGlobal::WriteIniString(u"Kaputt", f.key, f.text, 0);
+        boxes.shown.clear();
+        TestConsumer c({f.id});
+        if (!f.box.empty()) {
+            EXPECT_THROW(CVRMdatenProvider::get().fill(c, u"Kaputt"), platform::UserException);
+            EXPECT_EQ(boxTexts(), std::vector<std::u16string>{f.box});
+            continue;
+        }
+        CVRMdatenProvider::get().fill(c, u"Kaputt");
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(c.wert(f.id).GetUIntVal(), f.wert);
+        CVRMdatenProvider::get().save(c.werte(), false);
+        CVRMString gespeichert;
+        IGlobal::ReadIniString(u"Kaputt", f.key, gespeichert, CVRMString());
+        EXPECT_EQ(gespeichert, platform::format(u"%u", f.wert));
     }
 }
 

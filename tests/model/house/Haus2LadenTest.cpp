@@ -162,15 +162,26 @@ TEST_F(Haus2Laden, SavedDestinationsGoToTheRecordAtOnce) {
 }
 
 TEST_F(Haus2Laden, ParseRule) {
+    const vrmcore::SZahlOrt ort{u"Haus1", u"SolarWohin2"};
     std::vector<unsigned> kurz(11, 7);
-    EXPECT_THROW(CHaus2::ParseSolarWohin(u"1#", kurz), platform::UserException);
+    EXPECT_THROW(CHaus2::ParseSolarWohin(u"1#", kurz, ort), platform::UserException);
     EXPECT_EQ(boxTexts(), (std::vector<std::u16string>{fehler(3105, u"SetSolarWohin(static)")}));
 
     std::vector<unsigned> wohin(12, 7);
-    CHaus2::ParseSolarWohin(u"", wohin);
+    CHaus2::ParseSolarWohin(u"", wohin, ort);
     EXPECT_EQ(wohin, std::vector<unsigned>(12, 0));
-    CHaus2::ParseSolarWohin(u"2##x#1", wohin);  // empty and unreadable entries are 0
-    EXPECT_EQ(wohin, (std::vector<unsigned>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    CHaus2::ParseSolarWohin(u"2##3#1", wohin, ort);  // an empty entry is 0
+    EXPECT_EQ(wohin, (std::vector<unsigned>{2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // An entry that is not wholly a whole number is reported, as every stored number: "x"
+    // and "1e999" used to read as 0, "3abc" as 3.
+    for (const char16_t* kaputt : {u"x", u"3abc", u"1e999", u"1.5", u"-1"}) {
+        boxes.shown.clear();
+        const CVRMString text = u"2#" + CVRMString(kaputt) + u"#1#";
+        EXPECT_THROW(CHaus2::ParseSolarWohin(text, wohin, ort), platform::UserException);
+        EXPECT_EQ(boxTexts(), (std::vector<std::u16string>{
+                                  fehler(4298, (u"Haus1: SolarWohin2=" + CVRMString(kaputt)).c_str())}));
+    }
 }
 
 }  // namespace

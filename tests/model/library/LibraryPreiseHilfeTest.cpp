@@ -1,6 +1,7 @@
 // The running-cost prices the library ships are dated examples: the help pages of the options
 // and of the cost comparison name each shipped price with the period its source row gives,
-// and say that the night-storage price is a heat-pump low tariff, in every language.
+// and say that the night-storage price is a heat-pump low tariff, and that its source is
+// undated when the tariff row gives no date, in every language.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +24,7 @@ struct Sprache {
     std::vector<std::string> monate;
     std::map<std::string, std::string> jahreszeiten;
     std::string niedertarif;  // how the page says that night storage takes a heat-pump low tariff
+    std::string undatiert;    // how it says that the tariff's source gives no period
 };
 
 const std::vector<Sprache>& Sprachen() {
@@ -31,12 +33,12 @@ const std::vector<Sprache>& Sprachen() {
          {"January", "February", "March", "April", "May", "June", "July", "August", "September",
           "October", "November", "December"},
          {{"spring", "spring"}, {"summer", "summer"}, {"autumn", "autumn"}, {"winter", "winter"}},
-         "low-tariff price of a heat-pump electricity tariff"},
+         "low-tariff price of a heat-pump electricity tariff", "that source is undated"},
         {"deu", ',',
          {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
           "Oktober", "November", "Dezember"},
          {{"spring", "Frühjahr"}, {"summer", "Sommer"}, {"autumn", "Herbst"}, {"winter", "Winter"}},
-         "Niedertarifpreis eines Wärmepumpen-Stromtarifs"},
+         "Niedertarifpreis eines Wärmepumpen-Stromtarifs", "diese Quelle ist undatiert"},
     };
     return s;
 }
@@ -91,6 +93,12 @@ TEST_F(LibraryPreiseHilfeTest, HelpNamesEachShippedPriceWithItsPeriod) {
             for (const libgen::CsvRow& r : Daten().Tabelle("running_costs").Rows()) {
                 if (r.Has("tariff_row")) {
                     EXPECT_NE(seite.find(s.niedertarif), std::string::npos) << wo << ": " << r["system"];
+                    const libgen::CsvRow tarif = Daten().Tabelle("tariffs").Row(
+                        static_cast<size_t>(std::stoi(r["tariff_row"])) - 1);
+                    ASSERT_EQ(tarif["row"], r["tariff_row"]);
+                    if (!tarif.Has("valid_from")) {
+                        EXPECT_NE(seite.find(s.undatiert), std::string::npos) << wo << ": " << r["system"];
+                    }
                 } else {
                     const std::string zeit = Zeitraum(r["period"], s);
                     EXPECT_NE(seite.find(zeit), std::string::npos) << wo << ": " << zeit;

@@ -43,6 +43,17 @@ constexpr int kKostenvergleich = 32855;
 QString Text(QWidget& w, int id) { return QString::fromStdU16String(ui::childText(&w, id)); }
 uint32_t Zahl(QWidget& w, int id) { return Text(w, id).toUInt(); }
 
+// menge x the decimal price shown / teiler, cut to whole units, in whole numbers: the
+// costs are the decimal product of the price as the user reads it ("4.1", not 4.0999999).
+uint32_t DezimaleKosten(uint64_t menge, const QString& preis, uint64_t teiler) {
+    const qsizetype punkt = preis.indexOf(u'.');
+    const QString nachkomma = punkt < 0 ? QString() : preis.mid(punkt + 1);
+    uint64_t nenner = teiler;
+    for (qsizetype i = 0; i < nachkomma.size(); ++i) nenner *= 10;
+    const uint64_t ziffern = (punkt < 0 ? preis : preis.left(punkt) + nachkomma).toULongLong();
+    return static_cast<uint32_t>(menge * ziffern / nenner);
+}
+
 void Tippe(QWidget& w, int id, const QString& text) {
     auto* feld = qobject_cast<QLineEdit*>(ui::child(&w, id));
     ASSERT_NE(feld, nullptr) << id;
@@ -92,13 +103,12 @@ class KostenVergleichTest : public ProgrammFixture {
         const CBKVergleichRechnung& r = seite.Rechnung();
         const uint32_t waerme = Zahl(sheet, BK::kIdJahresWaerme);
         ASSERT_GT(waerme, 1000u);
-        const float p0 = Text(sheet, BK::kIdPreis[0]).toFloat();
-        const auto a = static_cast<uint32_t>(r.umwaelzEnergie * p0 * 0.01f);
-        const auto b = static_cast<uint32_t>(r.daten.hilfsEnergie * p0 * 0.01f);
+        const QString p0 = Text(sheet, BK::kIdPreis[0]);
+        const uint32_t a = DezimaleKosten(r.umwaelzEnergie, p0, 100);
+        const uint32_t b = DezimaleKosten(r.daten.hilfsEnergie, p0, 100);
         for (size_t pos = 1; pos < 6; ++pos) {
             const uint32_t eta = Zahl(sheet, BK::kIdWirkungsgrad[pos]);
-            const float preis = Text(sheet, BK::kIdPreis[pos]).toFloat();
-            const auto energie = static_cast<uint32_t>(static_cast<double>(waerme) / eta * preis);
+            const uint32_t energie = DezimaleKosten(waerme, Text(sheet, BK::kIdPreis[pos]), eta);
             const uint32_t zusatz = Text(sheet, BK::kIdZusatz[pos]).toUInt();
             EXPECT_EQ(Zahl(sheet, BK::kIdSumme[pos]), energie + zusatz + b + (pos <= 3 ? a : 0))
                 << pos;
@@ -232,6 +242,27 @@ TEST_F(KostenVergleichTest, NutzerVergleichtBetriebskostenUndWirtschaftlichkeit)
 }
 
 // Refused entries: an efficiency outside 10..100 leaves the totals, 10 and 100 count.
+// A typed decimal price gives the decimal product of the demand shown: kept as a float and
+// cut, 4.1 ct was 4.0999999 and 10 000 kWh at 100 % came to 409 instead of 410.
+TEST_F(KostenVergleichTest, DezimalePreiseVerlierenKeineEinheit) {
+    Starte();
+    CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Weber", u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        for (const char* preis : {"4.1", "8.7", "6.6", "11.4"}) {
+            SCOPED_TRACE(preis);
+            for (size_t pos = 0; pos < 6; ++pos)
+                Tippe(sheet, BK::kIdPreis[pos], QString::fromLatin1(preis));
+            Klicke(sheet, BK::kIdNeuRechnen);
+            EXPECT_TRUE(BoxTexte().empty());
+            PruefeBetriebskosten(sheet);
+        }
+        Klicke(sheet, 2);
+    });
+    const auto preise = Eintrag(u"Haus Weber", u"BKostenDaten");
+    ASSERT_TRUE(preise.has_value());
+    EXPECT_EQ(preise->rfind(u"11.4#", 0), 0u) << QString::fromStdU16String(*preise).toStdString();
+}
+
 TEST_F(KostenVergleichTest, WirkungsgradAusserhalbWirdAbgelehnt) {
     Starte();
     auto& d = uitest::dialogs();

@@ -202,6 +202,38 @@ TEST_F(SolarDialogeTest, OkStoresTheHotWaterGainsAtTheNewFeedTemperature) {
     EXPECT_TRUE(std::equal(vorher.begin() + 12, vorher.end(), nachher.begin() + 12));
 }
 
+// std::from_chars reads "inf" and "nan" as numbers: Save of the grid handed them to the
+// solar library, which refused them, and its refusal ended in "Unhandled error! Please
+// restart". A cell that is no finite number is refused at the cell with one box, as a field
+// refuses its text; the grid stays in editing and the file keeps its gains.
+TEST_F(SolarDialogeTest, ACellThatIsNoFiniteNumberIsRefusedAtTheCell) {
+    Meier();
+    const auto vorher = DateiGewinne();
+    for (const char* getippt : {"inf", "nan", "infinity", "INF", "1e999"}) {
+        SCOPED_TRACE(getippt);
+        const size_t boxen = BoxTexte().size();
+        uitest::dialogs().expectMessageBox(platform::id::OK);
+        GewinneDialog([&](CDlgSolGewinne& d) {
+            Druecke(d, CDlgSolGewinne::kIdAendern[1]);
+            CGridCtrl& grid = *d.Grid(2);
+            Zelle(grid, 4, 1, getippt);
+            Druecke(d, CDlgSolGewinne::kIdSpeichern[1]);
+            EXPECT_TRUE(d.IstEditierbar(2));
+            EXPECT_EQ(grid.GetFocusCell().row, 4);
+            EXPECT_EQ(grid.GetFocusCell().col, 1);
+            EXPECT_EQ(grid.GetItemText(4, 1), QString::fromLatin1(getippt).toStdU16String());
+            Druecke(d, CDlgSolGewinne::kIdAbbrechen[1]);
+            Druecke(d, ui::kIdOk);
+            EXPECT_FALSE(d.isVisible());
+        });
+        ASSERT_EQ(BoxTexte().size(), boxen + 1);
+        EXPECT_EQ(BoxTexte().back(), u"Please enter a number.");
+    }
+    EXPECT_EQ(DateiGewinne(), vorher);
+    Neustart();
+    EXPECT_EQ(DateiGewinne(), vorher);
+}
+
 TEST_F(SolarDialogeTest, ScreenshotGains) {
     Meier();
     GewinneDialog([&](CDlgSolGewinne& d) { uitest::saveArtifact(d, "solar-gains"); });
@@ -294,6 +326,84 @@ TEST_F(KollektorDialogTest, AnEmptyMonthStopsTheSaveAndNamesItsCell) {
     EXPECT_NE(BoxTexte()[0].find(u"Row 2, col 5"), std::u16string::npos);
     EXPECT_NE(BoxTexte()[1].find(u"Error when saving data"), std::u16string::npos);
     EXPECT_EQ(Zeilen(kollektor), vorher);
+}
+
+// The solar library drops a record whose mean temperature is 0 or beyond 65535, or that
+// has a yield below 0, and the plant then runs on the standard collector: the dialog refuses
+// such a cell with the same box as an empty one, naming it, and the collector keeps its rows
+// in the file and after a restart.
+TEST_F(KollektorDialogTest, ACellTheLibraryWouldDropStopsTheSave) {
+    struct Fall {
+        int zeile, spalte;
+        const char* getippt;
+    };
+    const Fall faelle[] = {{2, 0, "0"}, {2, 0, "70000"}, {3, 4, "-5"}, {1, 7, "1e999"}};
+    Meier();
+    const CVRMString kollektor = EigenerKollektor();
+    const size_t zeilen = Zeilen(kollektor);
+    const auto datei = [&] {
+        std::vector<std::u16string> werte;
+        for (int n = 0; n < 10; ++n)
+            werte.push_back(Datei(kollektor, u"KollErtrag" + QString::number(n).toStdU16String()));
+        return werte;
+    };
+    const auto vorher = datei();
+    ASSERT_NE(vorher[0], u"");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const size_t boxen = BoxTexte().size();
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // 3586 with the cell
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // 3094
+        KollektorDialog(kollektor, [&](CDlgKollDaten& d) {
+            Druecke(d, CDlgKollDaten::kIdAendern);
+            Zelle(*d.Grid(), f.zeile, f.spalte, f.getippt);
+            Druecke(d, CDlgKollDaten::kIdSpeichern);
+        });
+        ASSERT_EQ(BoxTexte().size(), boxen + 2);
+        EXPECT_NE(BoxTexte()[boxen].find(u"Solar collector data missing!"), std::u16string::npos);
+        const std::u16string zelle =
+            QString::asprintf("Row %d, col %d", f.zeile, f.spalte).toStdU16String();
+        EXPECT_NE(BoxTexte()[boxen].find(zelle), std::u16string::npos);
+        EXPECT_EQ(datei(), vorher);
+    }
+    Neustart();
+    EXPECT_EQ(datei(), vorher);
+    EXPECT_EQ(Zeilen(kollektor), zeilen);
+}
+
+// A yield record is read by the one rule for stored numbers: "1e999", "abc" and "12abc"
+// loaded without a box as 0, 0 and 12, and "1e999" became infinity inside the library. The
+// first damaged number is reported with its record and key, and the collector falls back to
+// the standard collector's rows (20, 40, 60, 80 °C) instead of calculating with it.
+TEST_F(KollektorDialogTest, ADamagedStoredYieldIsReported) {
+    Meier();
+    const CVRMString kollektor = EigenerKollektor();
+    struct Fall {
+        const char16_t* text;
+        const char16_t* kaputt;
+    };
+    const Fall faelle[] = {{u"25#1e999#abc#12abc#1#1#1#1#1#1#1#1#1#", u"1e999"},
+                           {u"25#abc#1#1#1#1#1#1#1#1#1#1#1#", u"abc"},
+                           {u"25x#1#1#1#1#1#1#1#1#1#1#1#1#", u"25x"},
+                           {u"25#1#1#1#1#1#1#1#1#1#1#1#12abc#", u"12abc"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::fromStdU16String(f.text).toStdString());
+        NeustartMitDatei({{kollektor, u"KollErtrag0", f.text}});
+        ASSERT_NE(dokument, nullptr);
+        const size_t boxen = BoxTexte().size();
+        uitest::dialogs().expectMessageBox(platform::id::OK);
+        std::vector<SKollektorErtrag> records;
+        ISolar::GetKollektorErtraege(kollektor, records);
+        ASSERT_EQ(BoxTexte().size(), boxen + 1);
+        EXPECT_EQ(BoxTexte()[boxen], u"Content of database corrupted\n(" + std::u16string(kollektor) +
+                                         u": KollErtrag0=" + f.kaputt + u")");
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.front().key, 20);
+        for (const SKollektorErtrag& r : records)
+            for (float e : r.ertraege) EXPECT_TRUE(std::isfinite(e));
+        // The file keeps what it held: nothing was written over it.
+        EXPECT_EQ(Datei(kollektor, u"KollErtrag0"), f.text);
+    }
 }
 
 }  // namespace

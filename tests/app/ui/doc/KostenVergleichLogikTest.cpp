@@ -163,6 +163,42 @@ TEST(KostenVergleichLogik, PreissteigerungDerKonventionellenOhneRundungsverlust)
     EXPECT_EQ(KonventionelleKosten(10000, 100, 4.0 * 1.05, 0, 0), 420u);
 }
 
+// A decimal price gives the decimal product: 4.1 ct is 4.0999999 as a float and
+// 4.0999999999999996 as a double, and either cut 10 000 kWh x 4.1 ct a unit low.
+TEST(KostenVergleichLogik, DezimalerPreisVerliertKeineEinheit) {
+    struct SFall {
+        uint32_t waerme, wirkungsgrad;
+        float preis;
+        uint32_t kosten;
+    };
+    const SFall faelle[] = {
+        {10000, 100, 4.1f, 410},
+        {10000, 100, 8.7f, 870},
+        {10000, 100, 6.6f, 660},
+        {9000, 90, 11.4f, 1140},  // gas at the shipped price
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.preis);
+        CBKVergleichRechnung r;
+        r.daten.jahresWaerme = f.waerme;
+        r.preise.fill(f.preis);
+        r.wirkungsgrad = {0, f.wirkungsgrad, f.wirkungsgrad, f.wirkungsgrad, f.wirkungsgrad,
+                          f.wirkungsgrad};
+        r.flags = {0, 1, 1, 1, 1, 1};
+        r.Berechne();
+        EXPECT_EQ(r.summe, (PositionsWerte{0, f.kosten, f.kosten, f.kosten, f.kosten, f.kosten}));
+        // The first year of the mean over a period is the same product.
+        EXPECT_EQ(r.MittlereJahreskosten(0.0f, 1, {}).kosten[1], f.kosten);
+    }
+    // The pumps at the heat pump's 4.1 ct: 1000 kWh give 41, not 40.
+    CBKVergleichRechnung r;
+    r.daten.hilfsEnergie = 1000;
+    r.preise = {4.1f, 0, 0, 0, 0, 0};
+    r.flags = {0, 0, 0, 0, 1, 0};
+    r.Berechne();
+    EXPECT_EQ(r.summe[4], 41u);
+}
+
 TEST(KostenVergleichLogik, MittelDesBivalentenZweitenAnteils) {
     // Second-carrier cost 400 of 1500 rises with the rest; its part is a mean over the years
     // like the rest of the heat pump's column. Each year's part: the second carrier's cost

@@ -263,6 +263,34 @@ TEST_F(OptionenSheetTest, EingabenGehenBeimAnwendenInDieOptionen) {
     EXPECT_EQ(Zahl(OPT_KVHORIZONTAL), 1);
 }
 
+// A stored list of additional costs with one damaged entry is reported once at the start;
+// its good entries stay: the page shows their sum, and Apply with the options' save after
+// it keeps them, where the whole list was once set to its empty default and written so.
+TEST_F(OptionenSheetTest, EineBeschaedigteZusatzkostenListeBehaeltIhreGutenEintraege) {
+    uitest::dialogs().expectMessageBox(OK);
+    Lade({u"ZKostenWP=1#2#abc#4#5#6#"});
+    ASSERT_EQ(BoxTexte().size(), 1u);
+    EXPECT_NE(BoxTexte()[0].find(u"ZKostenWP=abc"), std::u16string::npos);
+    EXPECT_EQ(Roh(OPT_ZKOSTEN_WP), u"1#2#0#4#5#6#");
+    COptionenSheet& s = Oeffne(3);
+    auto& p4 = dynamic_cast<COptsPage4&>(*s.page(3));
+    EXPECT_EQ(Edit(p4, COptsPage4::kZusatz + COptsPage4Logik::kWP).text(), QStringLiteral("18"));
+    Tippe(p4, COptsPage4::kPreis + COptsPage4Logik::kGas, QStringLiteral("9.5"));
+    Klicke(s, ui::kIdApply);
+    EXPECT_EQ(Zahl(OPT_ZKOSTEN_WP), 18);
+    manager.SaveOptions();
+    bool gefunden = false;
+    for (std::u16string z : testsupport::ReadDatabaseLines(ordner.file("user.dat"))) {
+        std::transform(z.begin(), z.end(), z.begin(),
+                       [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; });
+        if (!z.starts_with(u"zkostenwp=")) continue;
+        gefunden = true;
+        EXPECT_NE(z, u"zkostenwp=");
+    }
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(BoxTexte().size(), 1u);
+}
+
 // A currency applied on "General" shows on the cost pages as soon as they become active.
 TEST_F(OptionenSheetTest, WaehrungFolgtDemAnwendenAufAllgemein) {
     Lade();

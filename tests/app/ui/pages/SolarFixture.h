@@ -3,6 +3,8 @@
 // the user database ("Solar Meier": its own project, house and solar plant, the library's
 // heat pump, heat source and tariff), for the tests of the solar page and its dialogs.
 #include <QMenu>
+#include <array>
+#include <filesystem>
 
 #include "app/options/OptionsManager.h"
 #include "controls/grid/GridCtrl.h"
@@ -79,6 +81,41 @@ class SolarFixture : public seitentest::SeitenFixture {
         SeitenFixture::Neustart();
         dokument = app->OpenDocumentFile(CVRMString(kMeier));
         ASSERT_NE(dokument, nullptr);
+    }
+
+    // The program ended, the entries of the user database file set as an earlier version or
+    // a damaged disk left them ({record, key, text}; an empty text removes the key), and the
+    // program started again with the copy opened (the boxes it shows must be expected).
+    void NeustartMitDatei(const std::vector<std::array<std::u16string, 3>>& eintraege) {
+        dokument = nullptr;
+        const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+        Beende();
+        const auto klein = [](std::u16string_view t) {
+            return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
+        };
+        std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
+        for (const auto& [satz, key, text] : eintraege) {
+            const auto kopf = std::find_if(zeilen.begin(), zeilen.end(), [&](const std::u16string& z) {
+                return klein(z) == klein(u"[" + satz + u"]");
+            });
+            ASSERT_NE(kopf, zeilen.end()) << QString::fromStdU16String(satz).toStdString();
+            auto zeile = kopf + 1;
+            while (zeile != zeilen.end() && !(zeile->starts_with(u"[") ||
+                                              klein(*zeile).starts_with(klein(key) + u"=")))
+                ++zeile;
+            const bool da = zeile != zeilen.end() && !zeile->starts_with(u"[");
+            if (da && text.empty())
+                zeilen.erase(zeile);
+            else if (da)
+                *zeile = klein(key) + u"=" + text;
+            else if (!text.empty())
+                zeilen.insert(kopf + 1, klein(key) + u"=" + text);
+        }
+        testsupport::WriteDatabaseFile(datei, zeilen);
+        app = std::make_unique<CKelvoApp>();
+        ASSERT_TRUE(app->InitInstance(umgebung));
+        app->GetMainFrame()->resize(1100, 800);
+        dokument = app->OpenDocumentFile(CVRMString(kMeier));
     }
 
     static QPoint Mitte(CGridCtrl& grid, int zeile, int spalte) {
