@@ -1,5 +1,6 @@
 // The project's data sheet: which input pages a project gets, when they are loaded again,
 // and how one is shown.
+#include <cmath>
 #include <exception>
 
 #include "app/base/KVSDatenPage.h"
@@ -216,8 +217,9 @@ void CKelvoDoc::UpdateSolarAnlage(int hint, int speichern) {
     try {
         if (!m_haus.IstInitialisiert()) return;
         // The plant keeps its heating target as a whole number and its tank target signed;
-        // a value of another type would be written in a form its own reader refuses.
-        const uint32_t vorlauf = platform::toUInt32(m_haus.GetWert(ID_HeizVorlauf).GetFloatVal());
+        // a value of another type would be written in a form its own reader refuses. Rounded
+        // as the house page rounds it, so that opening a project and saving the house agree.
+        const uint32_t vorlauf = platform::toUInt32(std::round(m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()));
         ISolar::set(solar, ID_SolSollTempH, CVRMVariant(static_cast<unsigned int>(vorlauf)), 0);
         const auto ziel = static_cast<int>(m_haus.GetWert(ID_WWSollTemp).GetUIntVal());
         ISolar::set(solar, ID_SolSollTemp, CVRMVariant(ziel),

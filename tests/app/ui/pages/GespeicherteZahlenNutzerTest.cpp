@@ -26,11 +26,11 @@ TEST_F(GespeicherteZahlenNutzerTest, AFractionalHeatingTargetOfEarlierVersionsOp
     struct Fall {
         const char16_t* vorlauf;      // the house's flow temperature in the file
         const char16_t* ziel;         // the plant's heating target as the earlier version wrote it
-        unsigned geoeffnet;           // the target after opening
+        unsigned geoeffnet;           // the target after opening: the house's flow, rounded
         const char16_t* gespeichert;  // the target in the file after Save on the house page
     };
     const Fall faelle[] = {
-        {u"37.500000", u"37.500000", 37, u"38"},
+        {u"37.500000", u"37.500000", 38, u"38"},
         {u"42.400000", u"42.400000", 42, u"42"},
         {u"45.000000", u"45.000000", 45, u"45"},
     };
@@ -54,7 +54,7 @@ TEST_F(GespeicherteZahlenNutzerTest, AFractionalHeatingTargetOfEarlierVersionsOp
         EXPECT_EQ(Datei(anlage, u"SolSollTempH"), f.gespeichert);
 
         // The next start reads back what was written, without a box; the opening hands the
-        // plant the house's flow temperature again, cut to whole degrees.
+        // plant the house's flow temperature again, rounded as the house page rounds it.
         Neustart();
         EXPECT_EQ(BoxTexte().size(), boxen);
         const unsigned ziel = ISolar::get(anlage, ID_SolSollTempH).GetUIntVal();
