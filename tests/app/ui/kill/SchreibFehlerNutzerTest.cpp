@@ -29,6 +29,9 @@ struct Fall {
     const char* name;
     void (SchreibFehlerTest::*ablauf)();
 };
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class SchreibFehlerTest : public solartest::SolarFixture, public testing::WithParamInterface<Fall> {
   public:
@@ -54,6 +57,8 @@ class SchreibFehlerTest : public solartest::SolarFixture, public testing::WithPa
         EXPECT_EQ(Bytes(), vorher);
         SpeicherWieDatei();
         offen();
+        // A window that closed after all cannot take the step again.
+        if (HasFatalFailure()) return;
 
         for (int a : antworten) d.expectMessageBox(a);
         schritt();
@@ -111,7 +116,7 @@ class SchreibFehlerTest : public solartest::SolarFixture, public testing::WithPa
                 uitest::processEvents();
             },
             [&] {
-                EXPECT_TRUE(ProjektOffen(doc));
+                ASSERT_TRUE(ProjektOffen(doc));
                 HausUngespeichert(seite);
             });
         EXPECT_FALSE(ProjektOffen(doc));
@@ -131,7 +136,7 @@ class SchreibFehlerTest : public solartest::SolarFixture, public testing::WithPa
             },
             [&] {
                 EXPECT_TRUE(Frame().isVisible());
-                EXPECT_TRUE(ProjektOffen(doc));
+                ASSERT_TRUE(ProjektOffen(doc));
                 HausUngespeichert(seite);
             });
         EXPECT_FALSE(Frame().isVisible());
