@@ -221,6 +221,7 @@ void CDlgAufwandszahl::onOK() {
         CSpeicherVorgang vorgang;
         L::Speichere(m_projekt, m_details);
         vorgang.Abschliessen();
+        if (!CSpeicherVorgang::SchreibeAktion()) return;  // the dialog stays, as above
     } catch (const std::exception&) {
         // The error layer has told the user.
         return;

@@ -4,6 +4,7 @@
 #include "controls/small/PicStatic.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/data/DateiHilfen.h"
 #include "model/errors/KVSMessageBox.h"
@@ -150,6 +151,8 @@ void CDlgBenutzer::onOK() {
     };
     for (const auto& [id, text] : zurueck) m_daten.SetWert(id, CVRMwert(*text));
     m_daten.Speichern();
+    // The dialog closes on what reached the file.
+    if (!CSpeicherVorgang::SchreibeAktion()) return;
     endDialog(ui::kIdOk);
 }
 

@@ -430,6 +430,7 @@ void CDlgSolGewinne::onOK() {
             ISolar::set(m_anlage, ID_SolKollBez, CVRMVariant(m_kollektor), 0);
             ISolar::SaveDaten(m_anlage);
             vorgang.Abschliessen();
+            if (!CSpeicherVorgang::SchreibeAktion()) return;  // the dialog stays, as below
         } catch (const platform::UserException&) {
             // Reported where it was raised; the dialog stays with what was entered.
             return;

@@ -187,6 +187,8 @@ bool CKlimaDlgLogik::Speichern(bool vonOk) {
         return false;
     }
     SpeichereWerte(m_name);
+    // The dialog closes, or shows another location, on what reached the file.
+    if (!CSpeicherVorgang::SchreibeAktion()) return false;
     m_geaendert = false;
     return true;
 }

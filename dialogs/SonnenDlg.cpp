@@ -157,6 +157,8 @@ bool CSonnenDlg::Speichern(bool mitFrage) {
         daten.SaveSonnenMonatsStd(name, m_stunden);
         daten.SaveWert(name, ID_665, CVRMString(u"1"));
         vorgang.Abschliessen();
+        // The dialog closes, or shows another location, on what reached the file.
+        if (!CSpeicherVorgang::SchreibeAktion()) return false;
     } catch (const platform::UserException&) {
         // Reported where it was raised; the hours stay entered.
         return false;

@@ -134,6 +134,8 @@ bool CWetterDlgLogik::Speichern(bool vonOk) {
     daten.SaveWetterWerte(m_name, m_haeufigkeiten);
     daten.SaveWert(m_name, ID_663, u"1");
     vorgang.Abschliessen();
+    // The dialog closes, or shows another location, on what reached the file.
+    if (!CSpeicherVorgang::SchreibeAktion()) return false;
     m_geaendert = false;
     return true;
 }

@@ -183,7 +183,8 @@ int CWPSeite::CancelModifiedData(int) {
             EnableControls();
             return 1;
         case platform::id::YES:
-            return SaveModifiedData();
+            // The page closes, or another record is shown, on what reached the file.
+            return SaveModifiedData() && CSpeicherVorgang::SchreibeAktion() ? 1 : 0;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CKVSDatenPage::CancelModifiedData");
     }

@@ -22,6 +22,8 @@ void CWPSeite::Notify(int arg) {
         CWPumpe2::Kopiere(Geladen(), name);
         vorgang.Abschliessen();
     }
+    // The pages show the new heat pump once the file holds it.
+    if (!CSpeicherVorgang::SchreibeAktion()) return;
     SelectByName(name);
     // Open project windows offer it at once.
     CVRMStringArray namen{name};

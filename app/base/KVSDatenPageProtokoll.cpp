@@ -6,6 +6,7 @@
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -38,7 +39,8 @@ int CKVSDatenPageProtokoll::CancelModifiedData(int ask) {
             EnableControls();
             return 1;
         case platform::id::YES:
-            return SaveModifiedData();
+            // The page closes, or another record is shown, on what reached the file.
+            return SaveModifiedData() && CSpeicherVorgang::SchreibeAktion() ? 1 : 0;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CKVSDatenPage::CancelModifiedData");
     }

@@ -159,7 +159,8 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     // brings its open window forward; none after a reported failure. Only a `neu` project
     // (just created) may still lack its record.
     CKelvoDoc* OpenDocumentFile(const CVRMString& name, bool neu = false);
-    // File > New project: a name, the new project from the defaults, opened.
+    // File > New project: a name, the new project from the defaults, opened. A project
+    // whose record cannot be written is neither opened nor listed.
     void OnFileNew();
     void AddToRecentFileList(const CVRMString& pfad);
     // Opens entry `index` of the recent-project list; an entry that cannot be opened (its
@@ -195,6 +196,8 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     CKVSDatenPage* GetStammSeite(int kind) const;
 
   private:
+    // OpenDocumentFile without the recent-project list.
+    CKelvoDoc* OeffneDokument(const CVRMString& pfad, bool neu);
     // The steps of InitInstance, in order.
     bool IstErsteKopie(const std::filesystem::path& ordner);
     void LeseKonfiguration();

@@ -11,6 +11,7 @@
 #include "app/shell/KelvoApp.h"
 #include "core/db/Lists.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/data/NeuesObjekt.h"
 #include "model/errors/Fehler.h"
@@ -86,6 +87,12 @@ void CKelvoApp::OnFileOpen() {
 }
 
 CKelvoDoc* CKelvoApp::OpenDocumentFile(const CVRMString& pfad, bool neu) {
+    CKelvoDoc* dokument = OeffneDokument(pfad, neu);
+    AddToRecentFileList(OhnePfad(pfad));
+    return dokument;
+}
+
+CKelvoDoc* CKelvoApp::OeffneDokument(const CVRMString& pfad, bool neu) {
     ui::WaitCursor warten;
     if (!CheckStammdaten(false)) ThrowFehler(textid::kDatenbankDefekt, nullptr, 0);
     if (pfad.empty()) ThrowFehler(0, nullptr, 0);
@@ -101,7 +108,6 @@ CKelvoDoc* CKelvoApp::OpenDocumentFile(const CVRMString& pfad, bool neu) {
     CKelvoDoc* dokument =
         m_mainFrame ? m_vorlage->OpenDocumentFile(name, *m_mainFrame->Arbeitsflaeche(), neu) : nullptr;
     if (!dokument) ThrowFehler(kNichtGeoeffnet, nullptr, 0);
-    AddToRecentFileList(name);
     return dokument;
 }
 
@@ -109,9 +115,16 @@ void CKelvoApp::OnFileNew() {
     // The name dialog asks; the name must be free in every list of components.
     CVRMString name;
     if (!AddNeuesObjekt(kArtProjekt, name)) return;
-    CKelvoDoc* dokument = OpenDocumentFile(name, true);
+    CKelvoDoc* dokument = OeffneDokument(name, true);
     // The new record holds what the defaults gave it, written as a whole.
-    if (dokument) dokument->Projekt().Speichern();
+    dokument->Projekt().Speichern();
+    // The project list and the record reach the file before the project counts as
+    // opened: a project the file does not hold is neither shown nor listed as recent.
+    if (!CSpeicherVorgang::SchreibeAktion()) {
+        if (CChildFrame* rahmen = m_vorlage->Rahmen(*dokument)) rahmen->close();
+        return;
+    }
+    AddToRecentFileList(name);
 }
 
 void CKelvoApp::AddToRecentFileList(const CVRMString& pfad) {

@@ -268,6 +268,10 @@ void IGlobal::NimmVorgaengeWieder() {
     pruefe(GlobalNimmVorgaengeWieder(), kSchnittstellenFehler);
 }
 
+void IGlobal::SchreibeVorgaenge() {
+    pruefe(GlobalSchreibeVorgaenge(), kSchnittstellenFehler);
+}
+
 void IGlobal::GetStringListe(TKelvoListID listId, CVRMStringArray& out, int withBibo) {
     pruefe(GlobalGetStringListe(listId, withBibo, out), kSchnittstellenFehler);
 }

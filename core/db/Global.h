@@ -113,6 +113,9 @@ class IGlobal {
     // A modal loop inside open groups (CIniFile::SetzeVorgaengeAus); true: set aside.
     static bool SetzeVorgaengeAus();
     static void NimmVorgaengeWieder();
+    // The open groups' write reaches the file now; a failure is reported and thrown with
+    // every change of the groups taken back (CSpeicherVorgang::SchreibeAktion).
+    static void SchreibeVorgaenge();
 
     static void GetStringListe(TKelvoListID listId, CVRMStringArray& out, int withBibo);
     // The active database's list and the full list (library, then active database); with a

@@ -174,6 +174,13 @@ int GlobalNimmVorgaengeWieder() {
     });
 }
 
+int GlobalSchreibeVorgaenge() {
+    return guarded(u"SchreibeVorgaenge", [] {
+        app().AktiveDatei().SchreibeVorgaenge();
+        return 1;
+    });
+}
+
 int GlobalGetValuesFromSection(const CVRMString& section, CVRMStringArray& out, int bibo) {
     return guarded(u"GetValuesFromSection", [&] {
         CIniFile& file = bibo ? app().BiboDatei() : app().AktiveDatei();

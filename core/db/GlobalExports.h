@@ -54,6 +54,8 @@ int GlobalBeginneVorgang();
 int GlobalBeendeVorgang(int abschliessen);
 int GlobalSetzeVorgaengeAus(int& ausgesetzt);
 int GlobalNimmVorgaengeWieder();
+// The open groups' write reaches the active file now (CIniFile::SchreibeVorgaenge).
+int GlobalSchreibeVorgaenge();
 int GlobalGetValuesFromSection(const CVRMString& section, CVRMStringArray& out, int bibo);
 int GlobalAddValueToSection(const CVRMString& section, const CVRMString& keyPrefix,
                             const CVRMString& value, int flush);

@@ -497,6 +497,21 @@ CIniFile::FlushBeobachter CIniFile::BeobachteFlushOhneVorgang(FlushBeobachter be
 // with nothing to take back.
 void CIniFile::SchreibeVorgaengeVorDemLaden() {
     if (m_vorgaenge.empty() && m_ausgesetzt.empty()) return;
+    const std::optional<Failure> failure = SchreibeOffeneVorgaenge();
+    for (auto& aussen : m_ausgesetzt)
+        for (auto& v : aussen) v.clear();
+    if (failure) vrmcore::ReportError(failure->textId, failure->place);
+}
+
+void CIniFile::SchreibeVorgaenge() {
+    if (m_vorgaenge.empty()) return;
+    m_gruppenEnde = true;  // the groups' own write
+    const std::optional<Failure> failure = SchreibeOffeneVorgaenge();
+    m_gruppenEnde = false;
+    if (failure) vrmcore::ReportError(failure->textId, failure->place);
+}
+
+std::optional<CIniFile::Failure> CIniFile::SchreibeOffeneVorgaenge() {
     std::vector<std::vector<Vorher>> offen = std::move(m_vorgaenge);
     m_vorgaenge.clear();
     std::optional<Failure> failure;
@@ -506,9 +521,7 @@ void CIniFile::SchreibeVorgaengeVorDemLaden() {
         for (auto it = offen.rbegin(); it != offen.rend(); ++it) NimmZurueck(*it);
     for (auto& v : offen) v.clear();
     m_vorgaenge = std::move(offen);
-    for (auto& aussen : m_ausgesetzt)
-        for (auto& v : aussen) v.clear();
-    if (failure) vrmcore::ReportError(failure->textId, failure->place);
+    return failure;
 }
 
 bool CIniFile::SetzeVorgaengeAus() {

@@ -147,6 +147,10 @@ class CIniFile {
     void BeginneVorgang();
     void BeendeVorgang(bool abschliessen);
     bool VorgangOffen() const { return !m_vorgaenge.empty(); }
+    // The open groups' write reaches the file now, for a caller that decides on it (closes
+    // a window): the groups stay open with nothing left to write or take back. A flush
+    // that fails takes every change of every open group back and is reported.
+    void SchreibeVorgaenge();
     // A modal loop inside open groups: while they have changed nothing they are set aside
     // (true), so that every action in the loop is a write of its own, and taken up again
     // after it. Groups that changed something stay open and what the loop does joins them.
@@ -207,6 +211,9 @@ class CIniFile {
     };
     void MerkeVorher(std::u16string_view sectionKey);
     void SchreibeVorgaengeVorDemLaden();
+    // Flushes what the open groups wrote, taking it back when that fails; the groups go
+    // on with nothing to take back.
+    std::optional<Failure> SchreibeOffeneVorgaenge();
     void NimmZurueck(std::vector<Vorher>& vorher);
     std::optional<Failure> WriteLocked(const CVRMString& section, const CVRMString& key,
                                        const CVRMString& value, bool flush);

@@ -76,6 +76,24 @@ void CSpeicherVorgang::Abschliessen() {
     Beende(true);
 }
 
+bool CSpeicherVorgang::SchreibeAktion() {
+    // A wizard's pages decide nothing on their own: its end writes or takes back.
+    if (!g_innerster || DialogeGehoerenDazu()) return true;
+    bool geschrieben = true;
+    try {
+        IGlobal::SchreibeVorgaenge();
+    } catch (const platform::UserException&) {
+        geschrieben = false;
+    }
+    if (CVRMdatenProvider* p = CVRMdatenProvider::vorhanden()) p->vorgaengeGeschrieben(geschrieben);
+    for (CSpeicherVorgang* s = g_innerster; s; s = s->m_aussen) {
+        if (!geschrieben)
+            for (auto it = s->m_zurueck.rbegin(); it != s->m_zurueck.rend(); ++it) (*it)();
+        s->m_zurueck.clear();
+    }
+    return geschrieben;
+}
+
 CVorgangsPause::CVorgangsPause()
     : m_ausgesetzt(!CSpeicherVorgang::DialogeGehoerenDazu() && IGlobal::SetzeVorgaengeAus()) {
     if (!m_ausgesetzt) return;

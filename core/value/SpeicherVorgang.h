@@ -30,6 +30,14 @@ class CSpeicherVorgang {
     // Ends the save by taking back what it wrote, as leaving it without Abschliessen does.
     void Verwerfen();
 
+    // For a caller that decides on the save's outcome (closes its window, quits, goes on):
+    // the write of the whole user action it belongs to reaches the file now, before the
+    // decision, and what follows writes nothing more. False after the failure's one report,
+    // with everything the action wrote taken back (the pages that saved are unsaved
+    // again); true when it was written, or when no save is open and every write went to
+    // the file at once.
+    static bool SchreibeAktion();
+
     // Whether a save that keeps its dialogs is open.
     static bool DialogeGehoerenDazu();
     // What to do when the innermost open save, or the one it joins, is taken back after

@@ -131,8 +131,19 @@ void CVRMdatenProvider::endVorgang(bool abschliessen) {
                 aussen.push_back(std::move(g));
         return;
     }
-    // The cache holds what the file holds again: the program computes with the stored
-    // values, and the page that saved keeps the user's entries on screen, unsaved.
+    nimmZurueck(gespeichert);
+}
+
+void CVRMdatenProvider::vorgaengeGeschrieben(bool geschrieben) {
+    for (auto it = m_vorgaenge.rbegin(); it != m_vorgaenge.rend(); ++it) {
+        if (!geschrieben) nimmZurueck(*it);
+        it->clear();
+    }
+}
+
+// The cache holds what the file holds again: the program computes with the stored values,
+// and the page that saved keeps the user's entries on screen, unsaved.
+void CVRMdatenProvider::nimmZurueck(const std::vector<Gespeichert>& gespeichert) {
     for (auto it = gespeichert.rbegin(); it != gespeichert.rend(); ++it) {
         *it->wert = it->vorher;
         it->wert->reset();

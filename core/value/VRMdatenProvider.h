@@ -57,6 +57,9 @@ class CVRMdatenProvider {
     // is taken back makes the values it marked saved count as changed again.
     void beginVorgang();
     void endVorgang(bool abschliessen);
+    // The open groups' write reached the file (`geschrieben`) or was taken back: the groups
+    // go on with nothing to take back.
+    void vorgaengeGeschrieben(bool geschrieben);
     // The open groups are set aside for a modal loop and taken up again after it.
     void setzeVorgaengeAus();
     void nimmVorgaengeWieder();
@@ -106,6 +109,7 @@ class CVRMdatenProvider {
         CVRMwert vorher;
     };
     void merkeVorher(const CVRMString& section, TKelvoDatenID id, const CVRMwert& wert);
+    static void nimmZurueck(const std::vector<Gespeichert>& gespeichert);
 
     std::map<std::u16string, std::unique_ptr<CVRMwerteListe>> m_cache;
     std::vector<std::vector<Gespeichert>> m_vorgaenge;  // the open groups, outermost first

@@ -383,3 +383,36 @@ TEST_F(IniFileTest, AWriteGroupWhoseFlushFailsIsTakenBack) {
     EXPECT_EQ(Lines(folder), (std::vector<std::u16string>{u"[a]", u"x=1", u"y=2", u"[b]", u"z=3",
                                                           u"[c]", u"w=44"}));
 }
+
+// A caller that decides on the write brings the open groups to the file at once: nested
+// groups write every change of both levels now, stay open, and end without writing again.
+// A failed write is reported once and takes both levels back; the groups end quietly.
+TEST_F(IniFileTest, OpenWriteGroupsReachTheFileAtOnce) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "written" : "failed");
+        auto file = Load("user.dat", kGroupStart);
+        file->Flush(u"", nullptr, nullptr);
+        const std::string before = testsupport::ReadFileBytes(folder.file("user.dat"));
+        const std::size_t shown = boxes.shown.size();
+        file->BeginneVorgang();
+        file->WriteIniString(u"a", u"x", std::u16string(100, u'n'), true);
+        file->BeginneVorgang();
+        file->WriteIniString(u"d", u"v", u"5", true);
+        if (writable) {
+            file->SchreibeVorgaenge();
+        } else {
+            FileSizeLimit limit(64);
+            EXPECT_THROW(file->SchreibeVorgaenge(), platform::UserException);
+        }
+        EXPECT_EQ(boxes.shown.size(), shown + (writable ? 0 : 1));
+        EXPECT_TRUE(file->VorgangOffen());
+        const std::string now = testsupport::ReadFileBytes(folder.file("user.dat"));
+        EXPECT_EQ(now == before, !writable);
+        EXPECT_EQ(Read(*file, u"d", u"v"), writable ? u"5" : u"<missing>");
+        file->BeendeVorgang(true);
+        file->BeendeVorgang(true);
+        EXPECT_FALSE(file->VorgangOffen());
+        EXPECT_EQ(testsupport::ReadFileBytes(folder.file("user.dat")), now);
+        EXPECT_EQ(boxes.shown.size(), shown + (writable ? 0 : 1));
+    }
+}

@@ -40,7 +40,7 @@ struct SZeile {
     std::function<void()> nachErfolg;   // the entries in the file
 };
 
-class SchreibfehlerNutzerTest : public SolarFixture {
+class SchreibFehlerRuecknahmeTest : public SolarFixture {
   protected:
     fs::path Datenbank() const { return fs::path(app->GetAktDatenbank().toUtf8()); }
 
@@ -156,7 +156,7 @@ class SchreibfehlerNutzerTest : public SolarFixture {
     }
 };
 
-TEST_F(SchreibfehlerNutzerTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
+TEST_F(SchreibFehlerRuecknahmeTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
     Meier();
     ASSERT_NE(dokument, nullptr);
 

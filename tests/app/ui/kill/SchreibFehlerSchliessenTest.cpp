@@ -1,0 +1,306 @@
+// A user step whose save decides something (a window closes, the program ends, a project
+// opens) with the user database's write failing: the program, driven by menus, buttons,
+// typing, Yes and OK, shows exactly one message for the write; the window the save was to
+// close stays open with the entries on screen, unsaved; the file is byte for byte the old
+// one and the database in memory is what the file holds. Once the disk takes the write
+// again, the same step writes the entries.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "core/db/IniFile.h"
+#include "core/db/Lists.h"
+#include "core/db/VRMglobApp.h"
+#include "dialogs/DlgSolGewinne.h"
+#include "dialogs/KlimaDlg.h"
+#include "dialogs/StandortBefehle.h"
+#include "pages/HausPage.h"
+#include "pages/TarifPage.h"
+#include "tests/app/ui/pages/SolarFixture.h"
+#include "tests/core/db/KillPoints.h"
+
+namespace {
+
+class SchreibFehlerSchliessenTest;
+
+struct Fall {
+    const char* name;
+    void (SchreibFehlerSchliessenTest::*ablauf)();
+};
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testing::WithParamInterface<Fall> {
+  public:
+    static std::vector<Fall> Faelle();
+
+  protected:
+    // The step done with the write failing, then with the disk writable again. `antworten`
+    // answer the questions the step asks before it writes; `offen` looks at the window
+    // after the failure.
+    void ZweiMal(const std::vector<int>& antworten, const std::function<void()>& schritt,
+                 const std::function<void()>& offen) {
+        auto& d = uitest::dialogs();
+        const auto vorher = Bytes();
+        const std::size_t boxen = d.boxes().size();
+        for (int a : antworten) d.expectMessageBox(a);
+        d.expectMessageBox(platform::id::OK);  // the failed write
+        killpoints::FailRenamesTo(Datenbank().string());
+        schritt();
+        killpoints::FailRenamesTo({});
+        ASSERT_EQ(d.boxes().size(), boxen + antworten.size() + 1);
+        EXPECT_NE(d.boxes().back().text.find(Datenbank().filename().u16string()),
+                  std::u16string::npos);
+        EXPECT_EQ(Bytes(), vorher);
+        SpeicherWieDatei();
+        offen();
+        // A window that closed after all cannot take the step again.
+        if (HasFatalFailure()) return;
+
+        for (int a : antworten) d.expectMessageBox(a);
+        schritt();
+        EXPECT_EQ(d.boxes().size(), boxen + 2 * antworten.size() + 1);
+        EXPECT_NE(Bytes(), vorher);
+        SpeicherWieDatei();
+    }
+
+    std::filesystem::path Datenbank() const { return app->GetAktDatenbank().toUtf8(); }
+
+    // The user database in memory holds what its file holds.
+    void SpeicherWieDatei() {
+        CIniFile geladen(0);
+        geladen.Init(CVRMString::fromUtf8(Datenbank().string()), false);
+        const auto& datei = geladen.Sections();
+        const auto& speicher = CVRMglobApp::Get().AktiveDatei().Sections();
+        ASSERT_EQ(speicher.size(), datei.size());
+        for (std::size_t i = 0; i < datei.size(); ++i) {
+            EXPECT_EQ(speicher[i].key, datei[i].key);
+            EXPECT_EQ(speicher[i].entries, datei[i].entries)
+                << QString::fromStdU16String(datei[i].key).toStdString();
+        }
+    }
+
+    // A new project with the house page shown and its flow temperature typed.
+    CHausPage& HausGetippt() {
+        NeuesProjekt(QStringLiteral("Meier"));
+        CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
+        Tippe(seite, CHausPage::kIdVorlauf, QStringLiteral("46"));
+        return seite;
+    }
+    // The page keeps the typed flow temperature, unsaved; the value store has the stored one.
+    void HausUngespeichert(CHausPage& seite) {
+        EXPECT_EQ(seite.m_modified, 1);
+        EXPECT_TRUE(seite.isVisible());
+        EXPECT_EQ(Text(seite, CHausPage::kIdVorlauf), QStringLiteral("46"));
+        const CVRMString haus = dokument->Haus().getConsumerName();
+        EXPECT_NE(CVRMdatenProvider::get().getWerte(haus).get(ID_HeizVorlauf).GetFloatVal(), 46.0f);
+        EXPECT_NE(Eintrag(haus, u"HeizVorlauf"), std::optional<std::u16string>(u"46.000000"));
+    }
+    bool ProjektOffen(const CKelvoDoc* doc) const {
+        const auto offen = app->Dokumente();
+        return std::find(offen.begin(), offen.end(), doc) != offen.end();
+    }
+
+    // Project > Close project, "Save changed house data?" Yes.
+    void ProjektSchliessen() {
+        CHausPage& seite = HausGetippt();
+        CKelvoDoc* doc = dokument;
+        const CVRMString haus = doc->Haus().getConsumerName();
+        ZweiMal(
+            {platform::id::YES},
+            [&] {
+                Befehl(57602)->trigger();
+                uitest::processEvents();
+            },
+            [&] {
+                ASSERT_TRUE(ProjektOffen(doc));
+                HausUngespeichert(seite);
+            });
+        EXPECT_FALSE(ProjektOffen(doc));
+        EXPECT_EQ(Eintrag(haus, u"HeizVorlauf"), std::optional<std::u16string>(u"46.000000"));
+    }
+
+    // File > Exit, "Really quit?" Yes, "Save changed house data?" Yes.
+    void ProgrammBeenden() {
+        CHausPage& seite = HausGetippt();
+        CKelvoDoc* doc = dokument;
+        const CVRMString haus = doc->Haus().getConsumerName();
+        ZweiMal(
+            {platform::id::YES, platform::id::YES},
+            [&] {
+                Befehl(57665)->trigger();
+                uitest::processEvents();
+            },
+            [&] {
+                EXPECT_TRUE(Frame().isVisible());
+                ASSERT_TRUE(ProjektOffen(doc));
+                HausUngespeichert(seite);
+            });
+        EXPECT_FALSE(Frame().isVisible());
+        EXPECT_EQ(Eintrag(haus, u"HeizVorlauf"), std::optional<std::u16string>(u"46.000000"));
+    }
+
+    // The house page's Save.
+    void SeiteSpeichern() {
+        CHausPage& seite = HausGetippt();
+        const CVRMString haus = dokument->Haus().getConsumerName();
+        ZweiMal(
+            {}, [&] { Druecke(seite, CEingabeSeite::kIdSpeichern); },
+            [&] { HausUngespeichert(seite); });
+        EXPECT_EQ(seite.m_modified, 0);
+        EXPECT_EQ(Eintrag(haus, u"HeizVorlauf"), std::optional<std::u16string>(u"46.000000"));
+    }
+
+    // Master data > New tariff, a price typed, the sheet's Close, "Save changes?" Yes.
+    void StammdatenSchliessen() {
+        Starte();
+        uitest::dialogs().expectDialog({}, [](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), QStringLiteral("Nachtstrom"));
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(32833)->trigger();
+        uitest::processEvents();
+        auto* seite =
+            dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+        ASSERT_NE(seite, nullptr);
+        const CVRMString tarif = seite->TarifName();
+        Tippe(*seite, CTarifPage::kIdPreis1, QStringLiteral("31.5"));
+        ZweiMal(
+            {platform::id::YES}, [&] { Druecke(*seite, CEingabeSeite::kIdSchliessen); },
+            [&] {
+                EXPECT_TRUE(seite->isVisible());
+                EXPECT_EQ(seite->m_modified, 1);
+                EXPECT_EQ(Text(*seite, CTarifPage::kIdPreis1), QStringLiteral("31.5"));
+                EXPECT_NE(Eintrag(tarif, u"Preis1"), std::optional<std::u16string>(u"31.500000"));
+            });
+        EXPECT_FALSE(seite->isVisible());
+        EXPECT_EQ(Eintrag(tarif, u"Preis1"), std::optional<std::u16string>(u"31.500000"));
+    }
+
+    // The solar page's gains dialog: a loss typed, OK.
+    void SolarGewinneOk() {
+        Meier();
+        const CVRMString anlage(solartest::kMeierAnlage);
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog(u"Solar inputs", [&](QDialog& d) {
+            gelaufen = true;
+            Tippe(d, CDlgSolGewinne::kIdErdVerlust, QStringLiteral("7"));
+            ZweiMal(
+                {}, [&] { Druecke(d, ui::kIdOk); },
+                [&] {
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(Text(d, CDlgSolGewinne::kIdErdVerlust), QStringLiteral("7"));
+                    EXPECT_NE(Eintrag(anlage, u"SolTauschVerlustE"),
+                              std::optional<std::u16string>(u"7"));
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Druecke(Seite(), CSolarPage::kIdGewinne);
+        EXPECT_TRUE(gelaufen);
+        EXPECT_EQ(Eintrag(anlage, u"SolTauschVerlustE"), std::optional<std::u16string>(u"7"));
+    }
+
+    // Master data > Ground temperatures: a new location, a month typed, OK.
+    void StandortOk() {
+        Starte();
+        const CVRMString ort(u"80 Garten (D)");
+        static constexpr std::u16string_view kGeschrieben =
+            u"80 garten (d)=1.0#2.0#3.0#4.0#5.0#6.0#7.0#8.0#9.0#10.0#11.0#12.0#";
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog(u"Ground temperatures", [&](QDialog& d) {
+            gelaufen = true;
+            Druecke(d, CKlimaDlg::kIdNeuerOrt);
+            for (int m = 0; m < 12; ++m) Tippe(d, CKlimaDlg::kMonatsIds[m], QString::number(m + 1));
+            ZweiMal(
+                {}, [&] { Druecke(d, ui::kIdOk); },
+                [&] {
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(Text(d, CKlimaDlg::kMonatsIds[11]), QStringLiteral("12"));
+                    EXPECT_FALSE(ImDatei(kGeschrieben));
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), QString::fromStdU16String(ort));
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(kBefehlBodentemperaturen)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+        EXPECT_TRUE(ImDatei(kGeschrieben));
+    }
+    bool ImDatei(std::u16string_view zeile) const {
+        for (const std::u16string& z : testsupport::ReadDatabaseLines(Datenbank()))
+            if (z == zeile) return true;
+        return false;
+    }
+
+    // File > New project through the name dialog.
+    void NeuesProjektAnlegen() {
+        Starte();
+        const QString name = QStringLiteral("Meier");
+        const auto projekte = [] {
+            CVRMStringArray namen;
+            CVRMdatenProvider::get().getListe(namen, LISTE_PROJEKTE, false);
+            return namen;
+        };
+        const auto gelistet = [&] {
+            const auto& zuletzt = app->GetRecentFileList();
+            const auto liste = projekte();
+            return std::make_pair(
+                std::find(zuletzt.begin(), zuletzt.end(), name.toStdU16String()) != zuletzt.end(),
+                std::find(liste.begin(), liste.end(), name.toStdU16String()) != liste.end());
+        };
+        ZweiMal(
+            {},
+            [&] {
+                uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+                    uitest::type(*ui::child(&d, 1033), name);
+                    uitest::click(*ui::child(&d, 1), {5, 5});
+                });
+                Befehl(57600)->trigger();
+                uitest::processEvents();
+            },
+            [&] {
+                EXPECT_TRUE(app->Dokumente().empty());
+                EXPECT_EQ(gelistet(), std::make_pair(false, false));
+            });
+        ASSERT_EQ(app->Dokumente().size(), 1u);
+        EXPECT_EQ(OhneEndung(app->Dokumente().front()->GetPathName()), name.toStdU16String());
+        EXPECT_EQ(gelistet(), std::make_pair(true, true));
+    }
+    static std::u16string OhneEndung(const CVRMString& pfad) {
+        const auto pos = pfad.find_last_of(u'\\');
+        return pos == CVRMString::npos ? std::u16string(pfad)
+                                       : std::u16string(pfad.substr(pos + 1));
+    }
+};
+
+std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
+    return {
+        {"ProjektSchliessenJa", &SchreibFehlerSchliessenTest::ProjektSchliessen},
+        {"ProgrammBeendenJa", &SchreibFehlerSchliessenTest::ProgrammBeenden},
+        {"SeiteSpeichern", &SchreibFehlerSchliessenTest::SeiteSpeichern},
+        {"StammdatenSchliessenJa", &SchreibFehlerSchliessenTest::StammdatenSchliessen},
+        {"SolarGewinneOk", &SchreibFehlerSchliessenTest::SolarGewinneOk},
+        {"StandortOk", &SchreibFehlerSchliessenTest::StandortOk},
+        {"DateiNeu", &SchreibFehlerSchliessenTest::NeuesProjektAnlegen},
+    };
+}
+
+TEST_P(SchreibFehlerSchliessenTest, EineMeldungFensterBleibtOffenDateiUnveraendert) {
+    (this->*GetParam().ablauf)();
+}
+
+INSTANTIATE_TEST_SUITE_P(Schritte, SchreibFehlerSchliessenTest,
+                         testing::ValuesIn(SchreibFehlerSchliessenTest::Faelle()),
+                         [](const testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
