@@ -1,0 +1,172 @@
+// Every text of the program's windows has the room it needs, in English and in German: the
+// pages of the data sheets of each sample project, the project window, and every window
+// the menus open. Each window is also written to build/artifacts/room-<name>-<language>.png
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <algorithm>
+#include <set>
+
+#include "platform/messagebox/MessageBox.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/ModalDriver.h"
+#include "pages/EingabeSeite.h"
+#include "dialogs/ProjektDlg.h"
+#include "tests/app/ui/AbgeschnitteneTexte.h"
+#include "tests/app/ui/pages/SeitenFixture.h"
+
+namespace {
+
+// Answers each box of a command with its safest button, so that nothing is deleted or
+// overwritten while the windows are looked at.
+class SichereAntwort : public platform::MessageBoxPresenter {
+  public:
+    int present(const platform::MessageBoxRequest& request) override {
+        const std::vector<int> knoepfe = platform::buttonsOf(request.style);
+        for (int sicher : {platform::id::CANCEL, platform::id::NO})
+            if (std::find(knoepfe.begin(), knoepfe.end(), sicher) != knoepfe.end()) return sicher;
+        return knoepfe.empty() ? platform::id::OK : knoepfe.front();
+    }
+};
+
+// The desktop's choosers cancelled: they are the toolkit's, not the program's.
+class KeineWahl : public ui::CommonDialogPresenter {
+  public:
+    std::optional<std::u16string> file(const ui::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::u16string> folder(std::u16string_view, std::u16string_view) override {
+        return std::nullopt;
+    }
+    std::optional<ui::ColourRef> colour(ui::ColourRef) override { return std::nullopt; }
+};
+
+class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        vorherBoxen = platform::setMessageBoxPresenter(&antwort);
+        vorherModal = ui::ModalDriver::install([this](QDialog& d) { return Schau(d); });
+        vorherWahl = ui::CommonDialogs::install(&keineWahl);
+    }
+    void TearDown() override {
+        ui::CommonDialogs::install(vorherWahl);
+        ui::ModalDriver::install(vorherModal);
+        platform::setMessageBoxPresenter(vorherBoxen);
+        SeitenFixture::TearDown();
+    }
+
+    bool Deutsch() const { return GetParam(); }
+    CKelvoDoc& Oeffne(std::u16string_view teil) {
+        dokument = app->OpenDocumentFile(Projekt(teil));
+        EXPECT_NE(dokument, nullptr);
+        return *dokument;
+    }
+    // The window as the user sees it, its picture written, its cut texts kept.
+    void Pruefe(QWidget& fenster, const std::string& name) {
+        uitest::processEvents();
+        uitest::saveArtifact(fenster, "room-" + name + (Deutsch() ? "-de" : "-en"));
+        PruefeTexte(fenster, name);
+    }
+    void PruefeTexte(QWidget& fenster, const std::string& name) {
+        for (const std::string& t : texttest::AbgeschnitteneTexte(fenster))
+            ADD_FAILURE() << "cut in " << name << ": " << t;
+    }
+    // A modal dialog that a command or button opens: looked at, the dialogs behind its
+    // buttons too, then closed as Cancel closes it.
+    int Schau(QDialog& dialog) {
+        dialog.setResult(0);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::string name = reihe + "-dialog-" + std::to_string(++dialoge);
+        geoeffnet.push_back(dialog.windowTitle().toStdString());
+        std::cerr << name << " " << geoeffnet.back() << "\n";
+        Pruefe(dialog, name);
+        if (auto* projekte = qobject_cast<QComboBox*>(ui::child(&dialog, CProjektDlg::kIdcProjekt)))
+            for (int i = 0; i < projekte->count(); ++i) {
+                projekte->setCurrentIndex(i);
+                emit projekte->activated(i);
+                Pruefe(dialog, name + "-" + std::to_string(i));
+            }
+        ++tiefe;
+        if (tiefe < 3) DrueckeKnoepfe(dialog, name);
+        --tiefe;
+        if (dialog.isVisible()) dialog.reject();
+        return dialog.result();
+    }
+    // Each button of the window that opens something, and the window again after it.
+    void DrueckeKnoepfe(QWidget& fenster, const std::string& name) {
+        for (QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
+            const int id = ui::controlId(knopf);
+            if (id == 1 || id == 2 || id == CEingabeSeite::kIdHilfe || !knopf->isVisibleTo(&fenster) ||
+                !knopf->isEnabled() || !fenster.isVisible())
+                continue;
+            knopf->click();
+            uitest::processEvents();
+        }
+        // Texts that a button changed; no picture: the window was shown before.
+        PruefeTexte(fenster, name + "-after");
+    }
+    // Every page of the project's sheet in turn, with the dialogs behind its buttons.
+    void PruefeSheet(const std::string& name) {
+        dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
+        uitest::processEvents();
+        for (int i = 0; i < Sheet().pageCount(); ++i) {
+            Sheet().setActivePage(i);
+            Pruefe(Sheet(), name + "-" + std::to_string(i));
+            DrueckeKnoepfe(*Sheet().page(i), name + "-" + std::to_string(i));
+        }
+    }
+
+    SichereAntwort antwort;
+    platform::MessageBoxPresenter* vorherBoxen = nullptr;
+    ui::ModalDriver::Runner vorherModal;
+    KeineWahl keineWahl;
+    ui::CommonDialogPresenter* vorherWahl = nullptr;
+    std::vector<std::string> geoeffnet;
+    std::string reihe;  // the dialogs' pictures are named after the test's series
+    int dialoge = 0;
+    int tiefe = 0;
+};
+
+TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
+    reihe = "sheet";
+    Starte(Deutsch());
+    for (const char16_t* teil :
+         {u"ground probe monovalent", u"air monoenergetic", u"ground water bivalent", u"ground probe solar"}) {
+        Oeffne(teil);
+        PruefeSheet("sheet-" + QString::fromStdU16String(teil).replace(u' ', u'_').toStdString());
+    }
+}
+
+TEST_P(TextPlatzTest, FensterDerMenues) {
+    reihe = "menu";
+    Starte(Deutsch());
+    for (int befehl : {57601, 32834, 32835, 32832, 32833, 32836, 32837, 32839, 32838, 32843, 32830,
+                       32842, 32831, 32840, 32841, 57664}) {
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        std::cerr << befehl << " -> " << (geoeffnet.empty() ? "-" : geoeffnet.back()) << "\n";
+    }
+    Oeffne(u"ground probe monovalent");
+    Pruefe(Frame(), "main-project");
+    for (int befehl : {32844, 32845, 32846, 32847, 32848, 32849, 32781, 32785, 32851, 32852, 32853,
+                       32814, 32860, 32861, 40001, 32854, 32855, 32856}) {
+        QAction* aktion = Befehl(befehl);
+        if (!aktion || !aktion->isEnabled()) {
+            std::cerr << befehl << " off\n";
+            continue;
+        }
+        aktion->trigger();
+        uitest::processEvents();
+        std::cerr << befehl << " -> " << (geoeffnet.empty() ? "-" : geoeffnet.back()) << "\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, TextPlatzTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Deutsch" : "Englisch";
+                         });
+
+}  // namespace
