@@ -14,6 +14,7 @@
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/PropertySheet.h"
 #include "pages/EingabeSeite.h"
 #include "dialogs/ProjektDlg.h"
 #include "tests/app/ui/AbgeschnitteneTexte.h"
@@ -80,8 +81,6 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
         dialog.show();
         QCoreApplication::processEvents();
         const std::string name = reihe + "-dialog-" + std::to_string(++dialoge);
-        geoeffnet.push_back(dialog.windowTitle().toStdString());
-        std::cerr << name << " " << geoeffnet.back() << "\n";
         Pruefe(dialog, name);
         if (auto* projekte = qobject_cast<QComboBox*>(ui::child(&dialog, CProjektDlg::kIdcProjekt)))
             for (int i = 0; i < projekte->count(); ++i) {
@@ -89,6 +88,7 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
                 emit projekte->activated(i);
                 Pruefe(dialog, name + "-" + std::to_string(i));
             }
+        if (auto* sheet = dynamic_cast<ui::PropertySheet*>(&dialog)) PruefeSeiten(*sheet, name);
         ++tiefe;
         if (tiefe < 3) DrueckeKnoepfe(dialog, name);
         --tiefe;
@@ -108,14 +108,12 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
         // Texts that a button changed; no picture: the window was shown before.
         PruefeTexte(fenster, name + "-after");
     }
-    // Every page of the project's sheet in turn, with the dialogs behind its buttons.
-    void PruefeSheet(const std::string& name) {
-        dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
-        uitest::processEvents();
-        for (int i = 0; i < Sheet().pageCount(); ++i) {
-            Sheet().setActivePage(i);
-            Pruefe(Sheet(), name + "-" + std::to_string(i));
-            DrueckeKnoepfe(*Sheet().page(i), name + "-" + std::to_string(i));
+    // Every page of a sheet in turn, with the dialogs behind its buttons.
+    void PruefeSeiten(ui::PropertySheet& sheet, const std::string& name) {
+        for (int i = 0; i < sheet.pageCount(); ++i) {
+            sheet.setActivePage(i);
+            Pruefe(sheet, name + "-" + std::to_string(i));
+            DrueckeKnoepfe(*sheet.page(i), name + "-" + std::to_string(i));
         }
     }
 
@@ -124,7 +122,6 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
     ui::ModalDriver::Runner vorherModal;
     KeineWahl keineWahl;
     ui::CommonDialogPresenter* vorherWahl = nullptr;
-    std::vector<std::string> geoeffnet;
     std::string reihe;  // the dialogs' pictures are named after the test's series
     int dialoge = 0;
     int tiefe = 0;
@@ -136,31 +133,33 @@ TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
     for (const char16_t* teil :
          {u"ground probe monovalent", u"air monoenergetic", u"ground water bivalent", u"ground probe solar"}) {
         Oeffne(teil);
-        PruefeSheet("sheet-" + QString::fromStdU16String(teil).replace(u' ', u'_').toStdString());
+        dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
+        PruefeSeiten(Sheet(), "sheet-" + QString::fromStdU16String(teil).replace(u' ', u'_').toStdString());
     }
 }
 
 TEST_P(TextPlatzTest, FensterDerMenues) {
     reihe = "menu";
     Starte(Deutsch());
-    for (int befehl : {57601, 32834, 32835, 32832, 32833, 32836, 32837, 32839, 32838, 32843, 32830,
+    for (int befehl : {57601, 32832, 32833, 32836, 32837, 32839, 32838, 32843, 32830,
                        32842, 32831, 32840, 32841, 57664}) {
         Befehl(befehl)->trigger();
         uitest::processEvents();
-        std::cerr << befehl << " -> " << (geoeffnet.empty() ? "-" : geoeffnet.back()) << "\n";
+    }
+    // The master-data sheet of heat pumps and tariffs.
+    for (int befehl : {32834, 32835}) {
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        PruefeSeiten(app->GetStammdatenSheet(), "master-" + std::to_string(befehl));
     }
     Oeffne(u"ground probe monovalent");
     Pruefe(Frame(), "main-project");
     for (int befehl : {32844, 32845, 32846, 32847, 32848, 32849, 32781, 32785, 32851, 32852, 32853,
                        32814, 32860, 32861, 40001, 32854, 32855, 32856}) {
         QAction* aktion = Befehl(befehl);
-        if (!aktion || !aktion->isEnabled()) {
-            std::cerr << befehl << " off\n";
-            continue;
-        }
+        if (!aktion || !aktion->isEnabled()) continue;
         aktion->trigger();
         uitest::processEvents();
-        std::cerr << befehl << " -> " << (geoeffnet.empty() ? "-" : geoeffnet.back()) << "\n";
     }
 }
 
