@@ -46,15 +46,19 @@ class KeineWahl : public ui::CommonDialogPresenter {
 
 class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithParamInterface<bool> {
   protected:
-    void SetUp() override {
+    // From here on every modal dialog is looked at and cancelled, every box answered safely.
+    void SchauUeberall() {
         vorherBoxen = platform::setMessageBoxPresenter(&antwort);
         vorherModal = ui::ModalDriver::install([this](QDialog& d) { return Schau(d); });
         vorherWahl = ui::CommonDialogs::install(&keineWahl);
+        schaut = true;
     }
     void TearDown() override {
-        ui::CommonDialogs::install(vorherWahl);
-        ui::ModalDriver::install(vorherModal);
-        platform::setMessageBoxPresenter(vorherBoxen);
+        if (schaut) {
+            ui::CommonDialogs::install(vorherWahl);
+            ui::ModalDriver::install(vorherModal);
+            platform::setMessageBoxPresenter(vorherBoxen);
+        }
         SeitenFixture::TearDown();
     }
 
@@ -122,6 +126,7 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
     ui::ModalDriver::Runner vorherModal;
     KeineWahl keineWahl;
     ui::CommonDialogPresenter* vorherWahl = nullptr;
+    bool schaut = false;
     std::string reihe;  // the dialogs' pictures are named after the test's series
     int dialoge = 0;
     int tiefe = 0;
@@ -130,17 +135,21 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
 TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
     reihe = "sheet";
     Starte(Deutsch());
+    SchauUeberall();
     for (const char16_t* teil :
          {u"ground probe monovalent", u"air monoenergetic", u"ground water bivalent", u"ground probe solar"}) {
         Oeffne(teil);
         dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
         PruefeSeiten(Sheet(), "sheet-" + QString::fromStdU16String(teil).replace(u' ', u'_').toStdString());
     }
+    // The walk reached the dialogs behind the pages' buttons.
+    EXPECT_GE(dialoge, 20);
 }
 
 TEST_P(TextPlatzTest, FensterDerMenues) {
     reihe = "menu";
     Starte(Deutsch());
+    SchauUeberall();
     for (int befehl : {57601, 32832, 32833, 32836, 32837, 32839, 32838, 32843, 32830,
                        32842, 32831, 32840, 32841, 57664}) {
         Befehl(befehl)->trigger();
@@ -161,6 +170,26 @@ TEST_P(TextPlatzTest, FensterDerMenues) {
         aktion->trigger();
         uitest::processEvents();
     }
+    EXPECT_GE(dialoge, 30);
+}
+
+// A project of the user's own: its design wizard, its pages as a new project shows them,
+// and what the menus open for it.
+TEST_P(TextPlatzTest, NeuesProjekt) {
+    reihe = "new";
+    NeuesProjekt(QStringLiteral("Meier"), Deutsch());
+    SchauUeberall();
+    Befehl(32854)->trigger();
+    uitest::processEvents();
+    dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
+    PruefeSeiten(Sheet(), "new-sheet");
+    for (int befehl : {32785, 32851, 32852, 32853, 32814, 32860, 32861, 40001, 32855, 32856}) {
+        QAction* aktion = Befehl(befehl);
+        if (!aktion || !aktion->isEnabled()) continue;
+        aktion->trigger();
+        uitest::processEvents();
+    }
+    EXPECT_GE(dialoge, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, TextPlatzTest, testing::Bool(),
