@@ -112,11 +112,16 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
         // Texts that a button changed; no picture: the window was shown before.
         PruefeTexte(fenster, name + "-after");
     }
-    // Every page of a sheet in turn, with the dialogs behind its buttons.
+    // Every page of a sheet in turn, then the dialogs behind its buttons, from the last
+    // page back: a calculation on the building page leaves it changed, and the heat
+    // source's design test asks for the building saved first.
     void PruefeSeiten(ui::PropertySheet& sheet, const std::string& name) {
         for (int i = 0; i < sheet.pageCount(); ++i) {
             sheet.setActivePage(i);
             Pruefe(sheet, name + "-" + std::to_string(i));
+        }
+        for (int i = sheet.pageCount() - 1; i >= 0; --i) {
+            sheet.setActivePage(i);
             DrueckeKnoepfe(*sheet.page(i), name + "-" + std::to_string(i));
         }
     }
