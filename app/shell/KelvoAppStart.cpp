@@ -29,8 +29,8 @@
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
-#include "platform/ui/ToolkitLanguage.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/ToolkitLanguage.h"
 
 namespace {
 
