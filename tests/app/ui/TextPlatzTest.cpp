@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/app/OptionIds.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/ModalDriver.h"
@@ -141,11 +142,17 @@ TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
     reihe = "sheet";
     Starte(Deutsch());
     SchauUeberall();
+    int klassisch = 0;
     for (const char16_t* teil :
          {u"ground probe monovalent", u"air monoenergetic", u"ground water bivalent", u"ground probe solar"}) {
+        const std::string name = QString::fromStdU16String(teil).replace(u' ', u'_').toStdString();
+        // The project window in both of its layouts.
+        app->GetOptionsManager().SetLongWert(OPT_CLASSIC, klassisch);
+        klassisch = 1 - klassisch;
         Oeffne(teil);
+        Pruefe(Frame(), "project-" + name);
         dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
-        PruefeSeiten(Sheet(), "sheet-" + QString::fromStdU16String(teil).replace(u' ', u'_').toStdString());
+        PruefeSeiten(Sheet(), "sheet-" + name);
     }
     // The walk reached the dialogs behind the pages' buttons.
     EXPECT_GE(dialoge, 20);
