@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "model/app/OptionIds.h"
@@ -202,6 +206,39 @@ TEST_P(TextPlatzTest, NeuesProjekt) {
         uitest::processEvents();
     }
     EXPECT_GE(dialoge, 15);
+}
+
+// The measure itself: each kind of control is reported when its text is wider or taller
+// than its room, and not when the room holds it.
+TEST(AbgeschnitteneTexteTest, MeldetNurWasNichtPasst) {
+    const QString lang = QStringLiteral("Datendatei wiederherstellen");
+    const struct {
+        const char* art;
+        std::function<QWidget*(QWidget*)> mache;
+    } arten[] = {
+        {"label", [&](QWidget* w) { return new QLabel(lang, w); }},
+        {"wrapped label", [&](QWidget* w) {
+             auto* l = new QLabel(lang + QStringLiteral(" und sichern"), w);
+             l->setWordWrap(true);
+             return l;
+         }},
+        {"button", [&](QWidget* w) { return new QPushButton(lang, w); }},
+        {"check box", [&](QWidget* w) { return new QCheckBox(lang, w); }},
+        {"frame", [&](QWidget* w) { return new QGroupBox(lang, w); }},
+        {"own label", [&](QWidget* w) { return new CLabel(w, lang.toStdU16String()); }},
+    };
+    for (const auto& a : arten) {
+        for (const QSize groesse : {QSize(60, 20), QSize(400, 40)}) {
+            QWidget fenster;
+            fenster.resize(500, 100);
+            QWidget* w = a.mache(&fenster);
+            w->setGeometry(QRect(QPoint(0, 0), groesse));
+            fenster.show();
+            uitest::processEvents();
+            EXPECT_EQ(texttest::AbgeschnitteneTexte(fenster).size(), groesse.width() < 100 ? 1u : 0u)
+                << a.art << " " << groesse.width() << "x" << groesse.height();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, TextPlatzTest, testing::Bool(),
