@@ -6,22 +6,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
-#include <set>
 
+#include "core/text/ResManager.h"
+#include "dialogs/DlgProgress.h"
+#include "dialogs/DlgWait.h"
+#include "dialogs/ProjektDlg.h"
 #include "model/app/OptionIds.h"
+#include "pages/EingabeSeite.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/PropertySheet.h"
-#include "pages/EingabeSeite.h"
-#include "dialogs/ProjektDlg.h"
 #include "tests/app/ui/AbgeschnitteneTexte.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 
@@ -177,6 +179,15 @@ TEST_P(TextPlatzTest, FensterDerMenues) {
         uitest::processEvents();
         PruefeSeiten(app->GetStammdatenSheet(), "master-" + std::to_string(befehl));
     }
+    // The windows that stand while the program works.
+    CDlgWait warten;
+    ASSERT_TRUE(warten.Create(1, &Frame()));
+    Pruefe(warten, "wait");
+    warten.Close();
+    CDlgProgress fortschritt(0, 10, 1, CResManager::getLangText(3237));
+    ASSERT_TRUE(fortschritt.Create(1, &Frame()));
+    Pruefe(fortschritt, "progress");
+    fortschritt.Close();
     Oeffne(u"ground probe monovalent");
     Pruefe(Frame(), "main-project");
     for (int befehl : {32844, 32845, 32846, 32847, 32848, 32849, 32781, 32785, 32851, 32852, 32853,
