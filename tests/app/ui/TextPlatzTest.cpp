@@ -17,6 +17,7 @@
 #include "core/text/ResManager.h"
 #include "dialogs/DlgProgress.h"
 #include "dialogs/DlgWait.h"
+#include "dialogs/NameDlg.h"
 #include "dialogs/ProjektDlg.h"
 #include "model/app/OptionIds.h"
 #include "pages/EingabeSeite.h"
@@ -204,7 +205,18 @@ TEST_P(TextPlatzTest, FensterDerMenues) {
 // and what the menus open for it.
 TEST_P(TextPlatzTest, NeuesProjekt) {
     reihe = "new";
-    NeuesProjekt(QStringLiteral("Meier"), Deutsch());
+    Starte(Deutsch());
+    // File > New project: the name prompt reads as a sentence of the language.
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        Pruefe(d, "name");
+        EXPECT_EQ(Text(d, dialogs::CNameDlg::kIdcLabel),
+                  Deutsch() ? QStringLiteral("Name (Projekt):") : QStringLiteral("Project name:"));
+        uitest::type(*ui::child(&d, dialogs::CNameDlg::kIdcName), QStringLiteral("Meier"));
+        uitest::click(*ui::child(&d, 1), {5, 5});
+    });
+    app->OnFileNew();
+    dokument = app->GetAktivesKelvoDoc(true);
+    ASSERT_NE(dokument, nullptr);
     SchauUeberall();
     Befehl(32854)->trigger();
     uitest::processEvents();
