@@ -60,7 +60,7 @@ void RegistriereVorlage() {
         Erklaerung(1637, {228, 126, 396, 150}, 4681),
         Erklaerung(1638, {228, 154, 396, 178}, 4682),
         Erklaerung(1639, {228, 182, 396, 214}, 4683),
-        Erklaerung(1640, {228, 240, 396, 270}, 4687),
+        Erklaerung(1640, {228, 237, 396, 272}, 4687),  // four lines in German
     };
     Zeilen(c, kWP, 38);
     Zeilen(c, kAndere, 126);

@@ -54,29 +54,29 @@ void RegistriereDlgSaveDatVorlage() {
     if (ui::findDialogTemplate(CDlgSaveDat::kIDD)) return;
     ui::registerDialogTemplate(
         {CDlgSaveDat::kIDD,
-         {187, 126},
+         {199, 126},  // the two big buttons hold "Datendatei wiederherstellen"
          kCaption,
          u"",
          {
-             {kOrtGruppeId, ui::ControlKind::Group, {7, 4, 180, 60}},
-             {CDlgSaveDat::kIdcOrdnerText, ui::ControlKind::Static, {14, 20, 120, 30}, kOrdnerText},
+             {kOrtGruppeId, ui::ControlKind::Group, {7, 4, 192, 60}},
+             {CDlgSaveDat::kIdcOrdnerText, ui::ControlKind::Static, {14, 20, 132, 30}, kOrdnerText},
              {CDlgSaveDat::kIdcDurchsuchen,
               ui::ControlKind::Button,
-              {124, 17, 173, 31},
+              {136, 17, 185, 31},
               kTextDurchsuchen},
              {CDlgSaveDat::kIdcOrdner,
               ui::ControlKind::Edit,
-              {14, 37, 173, 50},
+              {14, 37, 185, 50},
               0,
               u"",
               ui::cs::EditReadOnly},
-             {CDlgSaveDat::kIdcSichern, ui::ControlKind::Button, {7, 68, 91, 84}, kTextSichern},
+             {CDlgSaveDat::kIdcSichern, ui::ControlKind::Button, {7, 68, 97, 84}, kTextSichern},
              {CDlgSaveDat::kIdcWiederherstellen,
               ui::ControlKind::Button,
-              {96, 68, 180, 84},
+              {102, 68, 192, 84},
               kTextWiederherstellen},
-             {ui::kIdOk, ui::ControlKind::DefButton, {76, 105, 126, 119}, kTextSchliessen},
-             {CDlgSaveDat::kIdcHilfe, ui::ControlKind::Button, {130, 105, 180, 119}, kTextHilfe},
+             {ui::kIdOk, ui::ControlKind::DefButton, {88, 105, 138, 119}, kTextSchliessen},
+             {CDlgSaveDat::kIdcHilfe, ui::ControlKind::Button, {142, 105, 192, 119}, kTextHilfe},
          }});
 }
 

@@ -61,39 +61,44 @@ void RegistriereDlgSolGewinneVorlage() {
     std::vector<ui::ControlSpec> c;
     const int gruppen[3] = {1972, 1974, 1975};
     const int labels[3] = {1973, 1976, 1977};
+    // Each column as wide as its frame's longest caption ("Solare Einspeisung in Wärmepumpe /
+    // Erdreich" in German); the edits stand at each column's right edge.
+    constexpr int kSpalte = 151, kBreite = 147, kRand = 7;
+    constexpr int kRechts = kRand + 2 * kSpalte + kBreite;  // the right edge of the frames
+    const auto x = [](int k) { return kRand + k * kSpalte; };
     for (int k = 0; k < 3; ++k) {
-        const int x = 7 + k * 136;
-        c.push_back({gruppen[k], K::Group, {x, 3, x + 132, 252}});
-        c.push_back({D::kIdGrid[k], K::Static, {x + 5, 14, x + 127, 178}});
-        c.push_back({D::kIdAendern[k], K::Button, {x + 5, 181, x + 63, 195}});
-        c.push_back({D::kIdSpeichern[k], K::Button, {x + 5, 181, x + 63, 195}});
-        c.push_back({D::kIdAbbrechen[k], K::Button, {x + 67, 181, x + 127, 195}});
-        c.push_back({D::kIdVersteckt[k], K::Button, {x + 67, 181, x + 127, 195}});
-        c.push_back({labels[k], K::Static, {x + 5, 199, x + 95, 229}});
+        c.push_back({gruppen[k], K::Group, {x(k), 3, x(k) + kBreite, 252}});
+        c.push_back({D::kIdGrid[k], K::Static, {x(k) + 5, 14, x(k) + kBreite - 5, 178}});
+        c.push_back({D::kIdAendern[k], K::Button, {x(k) + 5, 181, x(k) + 63, 195}});
+        c.push_back({D::kIdSpeichern[k], K::Button, {x(k) + 5, 181, x(k) + 63, 195}});
+        c.push_back({D::kIdAbbrechen[k], K::Button, {x(k) + 67, 181, x(k) + 127, 195}});
+        c.push_back({D::kIdVersteckt[k], K::Button, {x(k) + 67, 181, x(k) + 127, 195}});
+        c.push_back({labels[k], K::Static, {x(k) + 5, 199, x(k) + 95, 229}});
     }
+    const auto edit = [x](int k) { return x(k) + kBreite - 35; };
     const std::vector<ui::ControlSpec> rest = {
-        {D::kIdWawaTemp, K::Edit, {104, 201, 134, 213}, 0, u"", ui::cs::EditReadOnly},
-        {D::kIdWawaVerlust, K::Edit, {104, 216, 134, 228}},
-        {D::kIdHeizTemp, K::Edit, {240, 201, 270, 213}, 0, u"", ui::cs::EditReadOnly},
-        {D::kIdHeizVerlust, K::Edit, {240, 216, 270, 228}},
-        {1978, K::Static, {284, 236, 374, 246}},
-        {D::kIdErdVerlust, K::Edit, {376, 234, 406, 246}},
-        {1980, K::Group, {7, 256, 413, 298}},
+        {D::kIdWawaTemp, K::Edit, {edit(0), 201, edit(0) + 30, 213}, 0, u"", ui::cs::EditReadOnly},
+        {D::kIdWawaVerlust, K::Edit, {edit(0), 216, edit(0) + 30, 228}},
+        {D::kIdHeizTemp, K::Edit, {edit(1), 201, edit(1) + 30, 213}, 0, u"", ui::cs::EditReadOnly},
+        {D::kIdHeizVerlust, K::Edit, {edit(1), 216, edit(1) + 30, 228}},
+        {1978, K::Static, {x(2) + 5, 236, edit(2) - 2, 246}},
+        {D::kIdErdVerlust, K::Edit, {edit(2), 234, edit(2) + 30, 246}},
+        {1980, K::Group, {kRand, 256, kRechts, 298}},
         {2166, K::Static, {14, 268, 74, 278}},
         {D::kIdKollektor, K::DropList, {76, 266, 236, 278}},
         {D::kIdKollektorDlg, K::Button, {240, 265, 300, 279}},
         {1981, K::Static, {14, 283, 74, 293}},
         {D::kIdTyp, K::DropList, {76, 281, 236, 293}},
-        {1982, K::Static, {306, 268, 376, 278}},
-        {D::kIdAusrichtung, K::Edit, {378, 266, 406, 278}},
-        {1983, K::Static, {306, 283, 376, 293}},
-        {D::kIdNeigung, K::Edit, {378, 281, 406, 293}},
-        {ui::kIdOk, K::DefButton, {257, 303, 307, 317}},
-        {ui::kIdCancel, K::Button, {310, 303, 360, 317}},
-        {D::kIdHilfe, K::Button, {363, 303, 413, 317}},
+        {1982, K::Static, {kRechts - 107, 268, kRechts - 37, 278}},
+        {D::kIdAusrichtung, K::Edit, {kRechts - 35, 266, kRechts - 7, 278}},
+        {1983, K::Static, {kRechts - 107, 283, kRechts - 37, 293}},
+        {D::kIdNeigung, K::Edit, {kRechts - 35, 281, kRechts - 7, 293}},
+        {ui::kIdOk, K::DefButton, {kRechts - 156, 303, kRechts - 106, 317}},
+        {ui::kIdCancel, K::Button, {kRechts - 103, 303, kRechts - 53, 317}},
+        {D::kIdHilfe, K::Button, {kRechts - 50, 303, kRechts, 317}},
     };
     c.insert(c.end(), rest.begin(), rest.end());
-    ui::registerDialogTemplate({D::kIDD, {420, 321}, 0, u"Solare Gewinne", std::move(c)});
+    ui::registerDialogTemplate({D::kIDD, {kRechts + kRand, 321}, 0, u"Solare Gewinne", std::move(c)});
 }
 
 CDlgSolGewinne::CDlgSolGewinne(const CVRMString& anlage, QWidget* parent)

@@ -90,7 +90,7 @@ void RegistriereDlgVDIoptVorlage() {
     c.push_back(Wert(C::kIdcAnteil, {162, 220, 202, 232}));
     c.push_back(Text(2637, {14, 237, 160, 247}, 5873));
     c.push_back(Wert(C::kIdcBivalenz, {162, 235, 202, 247}));
-    c.push_back(Text(2638, {14, 251, 346, 266}, 5874));
+    c.push_back(Text(2638, {14, 250, 346, 266}, 5874));  // two full lines in German
     c.push_back(Text(C::kIdcBivalenzHinweis, {14, 267, 346, 278}, kBivalenzEintragen));
     // The mode of operation.
     c.push_back({C::kIdcBetriebsweiseGruppe, ControlKind::Group, {7, 285, 353, 351}, 5875});

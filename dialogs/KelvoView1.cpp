@@ -18,6 +18,7 @@
 #include "core/value/VRMStringArray.h"
 #include "dialogs/KelvoView1Logik.h"
 #include "dialogs/KelvoView1Vorlagen.h"
+#include "dialogs/NotizFeld.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -37,7 +38,6 @@ constexpr unsigned kNichtGeaendert = 3109;       // "Could not change component"
 constexpr unsigned kHilfeText = 5178;            // "Help"
 constexpr unsigned kHinweisText = 5035;          // "Click on the icons to edit data. ..."
 constexpr unsigned kNeutralesBild = 230;
-constexpr int kMaxNotiz = 250;
 constexpr int kAnzahlEintraege = 9;
 
 // Button, tooltip, bitmap of the default layout, and the text of the classic one.
@@ -125,10 +125,7 @@ void CKelvoView1::OnInitialUpdate() {
         hinweis->SetText(CResManager::getLangText(kHinweisText));
         hinweis->SetFontBold(true).SetTransparent(true);
     }
-    if (auto* notiz = qobject_cast<QLineEdit*>(ui::child(this, kIdcNotiz))) {
-        notiz->setMaxLength(kMaxNotiz);
-        notiz->installEventFilter(this);
-    }
+    if (QWidget* notiz = ui::child(this, kIdcNotiz)) notiz->installEventFilter(this);
     if (QComboBox* wpumpe = Combo(kIdcWPumpe)) {
         wpumpe->installEventFilter(this);
         if (wpumpe->lineEdit()) wpumpe->lineEdit()->installEventFilter(this);
@@ -245,7 +242,7 @@ void CKelvoView1::FillViewDaten() {
 }
 
 void CKelvoView1::UpdateData(bool speichern) {
-    auto* notiz = qobject_cast<QLineEdit*>(ui::child(this, kIdcNotiz));
+    auto* notiz = dynamic_cast<CNotizFeld*>(ui::child(this, kIdcNotiz));
     QComboBox* tarif = Combo(kIdcTarif);
     QComboBox* wpumpe = Combo(kIdcWPumpe);
     QComboBox* anzahl = Combo(kIdcAnzahl);
@@ -257,11 +254,7 @@ void CKelvoView1::UpdateData(bool speichern) {
         return;
     }
     m_inUpdate = true;
-    // Fields narrower than their text show its start.
-    if (notiz) {
-        notiz->setText(Q(m_strNotiz));
-        notiz->setCursorPosition(0);
-    }
+    if (notiz) notiz->setText(Q(m_strNotiz));
     const auto zeige = [](QComboBox* box, const CVRMString& name) {
         if (!box) return;
         const int index = box->findText(Q(name), Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -23,6 +23,8 @@ class CKelvoView1 : public CResizableFormView, public IKelvoView {
     static constexpr int kIddStandard = 152;
     static constexpr int kIddKlassisch = 149;
     // Controls.
+    // The notice is a CNotizFeld of at most kMaxNotiz characters.
+    static constexpr int kMaxNotiz = 250;
     static constexpr int kIdcNotiz = 1099, kIdcTarif = 1105, kIdcWPumpe = 1100, kIdcAnzahl = 1319;
     static constexpr int kIdcHinweis = 2189, kIdcSolarInfo = 1666, kIdcKuehlInfo = 1667,
                          kIdcOrtInfo = 1665, kIdcQuelleInfo = 1663, kIdcWawaInfo = 1662;

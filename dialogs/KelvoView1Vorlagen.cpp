@@ -5,6 +5,7 @@
 #include "controls/buttons/ButtonST.h"
 #include "controls/small/Label.h"
 #include "dialogs/KelvoView1.h"
+#include "dialogs/NotizFeld.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -28,7 +29,8 @@ std::vector<ui::ControlSpec> Eingaben(ui::Rect notiz, ui::Rect tarif, ui::Rect w
         {V::kIdcTarif, ui::ControlKind::DropDown, tarif},
         {V::kIdcWPumpe, ui::ControlKind::DropDown, wpumpe},
         {V::kIdcAnzahl, ui::ControlKind::DropList, anzahl},
-        {V::kIdcNotiz, ui::ControlKind::Edit, notiz},
+        {V::kIdcNotiz, ui::ControlKind::Custom, notiz, 0, u"", 0,
+         [](QWidget* parent) { return static_cast<QWidget*>(new CNotizFeld(V::kMaxNotiz, parent)); }},
     };
 }
 

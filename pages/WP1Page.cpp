@@ -44,8 +44,9 @@ void RegistriereVorlage() {
         {P::kIdMinVorlauf, K::Edit, {152, 135, 196, 147}},
         {kTxMaxQuelle, K::Static, {14, 170, 150, 180}},
         {P::kIdMaxQuelle, K::Edit, {152, 168, 196, 180}},
-        {kErMinVorlauf, K::Static, {204, 131, 406, 155}},
-        {kErMaxQuelle, K::Static, {204, 158, 406, 197}},
+        // Three lines each in German.
+        {kErMinVorlauf, K::Static, {204, 131, 406, 159}},
+        {kErMaxQuelle, K::Static, {204, 161, 406, 199}},
         {P::kIdAuslegungGruppe, K::Group, {7, 206, 413, 236}, 0, u"", versteckt},
         {P::kIdAuslegung, K::Check, {14, 217, 406, 233}, 0, u"", versteckt},
         {kGrZweistufig, K::Group, {7, 208, 200, 236}, 0, u"", versteckt},

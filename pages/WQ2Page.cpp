@@ -82,13 +82,15 @@ void RegistriereVorlage() {
         {P::kIdArt, K::DropList, {304, 16, 406, 28}, 0, u"", H},
         {P::kIdTextModus, K::Static, {222, 18, 300, 28}},
         {P::kIdModus, K::DropList, {304, 16, 406, 28}},
-        {P::kIdTextBivTemp, K::Static, {222, 34, 350, 54}},
+        // Three lines in German: centred on its edit, like the two-line labels.
+        {P::kIdTextBivTemp, K::Static, {222, 32, 350, 56}},
         {P::kIdBivTemp, K::Edit, {360, 38, 406, 50}},
         {P::kIdTextZweiterET, K::Static, {222, 60, 406, 70}},
         {P::kIdZweiterET, K::DropList, {222, 73, 406, 85}},
         {P::kIdKosten, K::Button, {222, 86, 406, 98}, 0, u"", H},
         {P::kGrKollektor, K::Group, {7, 104, 413, 236}},
-        {1946, K::Static, {14, 120, 84, 130}},
+        // Two lines where the words need them ("Rohrdurchmesser / [mm]"), centred on the edits.
+        {1946, K::Static, {14, 114, 84, 134}},
         {1947, K::Static, {88, 120, 110, 130}},
         Zahl(P::kIdInnen, {112, 118, 142, 130}),
         {1948, K::Static, {148, 120, 170, 130}},

@@ -39,7 +39,8 @@ const std::vector<SGruppe>& Gruppen() {
 // The columns of a group: label, price, service life.
 void Gruppe(std::vector<ui::ControlSpec>& c, const SGruppe& g, int nummer) {
     const int links = g.lage.left + 7, rechts = g.lage.right - 7;
-    const int dauerX = rechts - 34, preisX = dauerX - 42;
+    // The service-life column as wide as its heading ("Lebensdauer" in German).
+    const int dauerX = rechts - 40, preisX = dauerX - 42;
     c.push_back({g.id, ControlKind::Group, g.lage, g.titel});
     const int kopf = g.lage.top + 11;
     c.push_back({1470 + 4 * nummer, ControlKind::Static, {preisX, kopf, preisX + 40, kopf + 8}, g.preisText});

@@ -34,6 +34,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ExceptionBarrier.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/ToolkitLanguage.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ CKelvoApp::~CKelvoApp() {
     if (g_app == this) g_app = nullptr;
     RegisterKelvoApp(m_vorherigeApp);
     ui::setWordSource(m_vorherigeWoerter);
+    ui::useToolkitLanguage(u"");
 }
 
 void CKelvoApp::SchliesseDokumenteUndStammdaten() {

@@ -240,6 +240,7 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     int m_primaer = 0;
     int m_sub = 1;
     uint8_t m_zeichensatz = 0;
+    std::u16string_view m_toolkitSprache;  // ISO code of the language, for the toolkit's words
     CVRMString m_programmOrdner;
     std::filesystem::path m_programmDatei;
     bool m_beendenAngefordert = false;

@@ -30,6 +30,7 @@
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/ToolkitLanguage.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ void CKelvoApp::ErmittleSprache() {
     m_tabellenId = zeile.tabellenId;
     m_landCode = LandCodeFuer(zeile, m_sub);
     m_zeichensatz = zeile.zeichensatz;
+    m_toolkitSprache = zeile.iso;
     m_nichtGefundenText = CVRMString(zeile.nichtGefunden);
     m_fehlerText = CVRMString(zeile.fehler);
     // The character set of button texts is handed to the buttons once they exist.
@@ -228,6 +230,9 @@ void CKelvoApp::LadeResModul() {
         throw platform::UserException();
     }
     platform::setCurrentResourceModule(m_resModul);
+    // The language is settled: the toolkit's own dialogs (the folder chooser of the backup,
+    // the file choosers) speak it too. Without its translation on the system they stay English.
+    ui::useToolkitLanguage(m_toolkitSprache);
 }
 
 void CKelvoApp::LadeSprachtexte() {

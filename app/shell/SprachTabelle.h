@@ -14,6 +14,7 @@ struct SSprachZeile {
     uint8_t zeichensatz;  // 0 default, 204 Cyrillic, 238 Central European
     std::u16string_view nichtGefunden;
     std::u16string_view fehler;
+    std::u16string_view iso;  // ISO 639 code: the toolkit's own words in this language
 };
 
 // The row of the primary language; every other number, 0 included, takes the last row.

@@ -1,5 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +19,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
+#include "platform/ui/ToolkitLanguage.h"
 #include "platform/ui/Words.h"
 #include "tests/support/Sprachmodul.h"
 #include "tests/support/ui/RecordingDesktop.h"
@@ -166,6 +170,43 @@ TEST_F(Services, ButtonsWithoutALanguageTakeTheToolkitsWords) {
         EXPECT_EQ(qobject_cast<QPushButton*>(child(&sheet, kIdApply))->text(), c.uebernehmen);
         setWordSource(vorher);
     }
+}
+
+// The toolkit's own dialogs speak the language chosen last: the folder chooser as the
+// desktop shows it, in German, then in English again, and in English for a language the
+// system has no translation of.
+TEST_F(Services, FolderChooserSpeaksTheToolkitLanguage) {
+    const struct {
+        std::u16string_view sprache;
+        bool uebersetzt;
+        QString abbrechen, suchenIn;
+    } cases[] = {
+        {u"de", true, QStringLiteral("Abbrechen"), QStringLiteral("Suchen in:")},
+        {u"en", true, QStringLiteral("Cancel"), QStringLiteral("Look in:")},
+        {u"de", true, QStringLiteral("Abbrechen"), QStringLiteral("Suchen in:")},
+        {u"xx", false, QStringLiteral("Cancel"), QStringLiteral("Look in:")},
+    };
+    CommonDialogPresenter* vorher = CommonDialogs::install(nullptr);
+    for (const auto& c : cases) {
+        EXPECT_EQ(useToolkitLanguage(c.sprache), c.uebersetzt);
+        QString abbrechen, suchenIn;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            uitest::saveArtifact(*dialog, "folder-chooser-" + QString::fromStdU16String(
+                                                                  std::u16string(c.sprache))
+                                                                  .toStdString());
+            abbrechen = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+                suchenIn = label->text();
+            dialog->reject();
+        });
+        EXPECT_FALSE(CommonDialogs::folder(u"Backup", u"").has_value());
+        EXPECT_EQ(abbrechen, c.abbrechen);
+        EXPECT_EQ(suchenIn, c.suchenIn);
+    }
+    useToolkitLanguage(u"");
+    CommonDialogs::install(vorher);
 }
 
 // Escape never confirms: Cancel where there is one, else No, else the only answer.

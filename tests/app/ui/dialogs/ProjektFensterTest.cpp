@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <algorithm>
 #include <optional>
 
@@ -20,6 +22,7 @@
 #include "dialogs/KelvoView1.h"
 #include "dialogs/KelvoView1Logik.h"
 #include "dialogs/NameDlg.h"
+#include "dialogs/NotizFeld.h"
 #include "dialogs/ProjektDlg.h"
 #include "model/app/OptionIds.h"
 #include "platform/errors/UserException.h"
@@ -177,7 +180,8 @@ TEST_F(ProjektFensterTest, NotizWirdBeimVerlassenGespeichertAuchLeer) {
     EigenesProjekt(u"Meier", {{u"AnzahlWP", u"1"}});
     app->OpenDocumentFile(u"Meier");
     CKelvoView1* view = AktiverView();
-    auto* notiz = qobject_cast<QLineEdit*>(ui::child(view, CKelvoView1::kIdcNotiz));
+    auto* notiz = dynamic_cast<CNotizFeld*>(ui::child(view, CKelvoView1::kIdcNotiz));
+    ASSERT_NE(notiz, nullptr);
     EXPECT_EQ(notiz->text(), QStringLiteral("<no notice>"));
     QApplication::setActiveWindow(&Frame());
     for (const QString& text : {QStringLiteral("Altbau, Heizkoerper"), QString()}) {
@@ -193,6 +197,35 @@ TEST_F(ProjektFensterTest, NotizWirdBeimVerlassenGespeichertAuchLeer) {
         uitest::processEvents();
         EXPECT_EQ(Eintrag(u"Meier", u"Notiz"), std::optional<std::u16string>(text.toStdU16String()));
     }
+}
+
+// The notice stays one paragraph of at most 250 characters, as one line of the database
+// holds it: Return starts no new line, pasted line breaks become spaces, and the whole
+// notice of a sample shows wrapped in its box.
+TEST_F(ProjektFensterTest, NotizBleibtEinAbsatzUndZeigtSichGanz) {
+    Starte();
+    app->OpenDocumentFile(Projekt(u"ground probe solar"));
+    auto* notiz = dynamic_cast<CNotizFeld*>(ui::child(AktiverView(), CKelvoView1::kIdcNotiz));
+    ASSERT_NE(notiz, nullptr);
+    EXPECT_GT(notiz->text().size(), 100);
+    EXPECT_EQ(notiz->verticalScrollBar()->maximum(), 0) << "the notice does not show whole";
+    uitest::saveArtifact(*notiz, "project-notice");
+
+    // Typed into a project of the user's own.
+    EigenesProjekt(u"Meier", {{u"AnzahlWP", u"1"}});
+    app->OpenDocumentFile(u"Meier");
+    notiz = dynamic_cast<CNotizFeld*>(ui::child(AktiverView(), CKelvoView1::kIdcNotiz));
+    ASSERT_NE(notiz, nullptr);
+    notiz->setFocus();
+    notiz->selectAll();
+    uitest::type(*notiz, QStringLiteral("Altbau"));
+    uitest::key(*notiz, Qt::Key_Return);
+    uitest::type(*notiz, QStringLiteral(" Keller "));
+    QApplication::clipboard()->setText(QStringLiteral("Heizkoerper\r\nund Kamin"));
+    notiz->paste();
+    EXPECT_EQ(notiz->text(), QStringLiteral("Altbau Keller Heizkoerper und Kamin"));
+    notiz->insertPlainText(QString(300, u'x'));
+    EXPECT_EQ(notiz->text().size(), CKelvoView1::kMaxNotiz);
 }
 
 // Links the lists do not hold: each is told once with the project's name as caption; the

@@ -1,0 +1,272 @@
+// Every text of the program's windows has the room it needs, in English and in German: the
+// pages of the data sheets of each sample project, the project window, and every window
+// the menus open. Each window is also written to build/artifacts/room-<name>-<language>.png
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+
+#include "core/text/ResManager.h"
+#include "dialogs/DlgProgress.h"
+#include "dialogs/DlgWait.h"
+#include "dialogs/NameDlg.h"
+#include "dialogs/ProjektDlg.h"
+#include "model/app/OptionIds.h"
+#include "pages/EingabeSeite.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/PropertySheet.h"
+#include "tests/app/ui/AbgeschnitteneTexte.h"
+#include "tests/app/ui/pages/SeitenFixture.h"
+
+namespace {
+
+// Answers each box of a command with its safest button, so that nothing is deleted or
+// overwritten while the windows are looked at.
+class SichereAntwort : public platform::MessageBoxPresenter {
+  public:
+    int present(const platform::MessageBoxRequest& request) override {
+        const std::vector<int> knoepfe = platform::buttonsOf(request.style);
+        for (int sicher : {platform::id::CANCEL, platform::id::NO})
+            if (std::find(knoepfe.begin(), knoepfe.end(), sicher) != knoepfe.end()) return sicher;
+        return knoepfe.empty() ? platform::id::OK : knoepfe.front();
+    }
+};
+
+// The desktop's choosers cancelled: they are the toolkit's, not the program's.
+class KeineWahl : public ui::CommonDialogPresenter {
+  public:
+    std::optional<std::u16string> file(const ui::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::u16string> folder(std::u16string_view, std::u16string_view) override {
+        return std::nullopt;
+    }
+    std::optional<ui::ColourRef> colour(ui::ColourRef) override { return std::nullopt; }
+};
+
+class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithParamInterface<bool> {
+  protected:
+    // From here on every modal dialog is looked at and cancelled, every box answered safely.
+    void SchauUeberall() {
+        vorherBoxen = platform::setMessageBoxPresenter(&antwort);
+        vorherModal = ui::ModalDriver::install([this](QDialog& d) { return Schau(d); });
+        vorherWahl = ui::CommonDialogs::install(&keineWahl);
+        schaut = true;
+    }
+    void TearDown() override {
+        if (schaut) {
+            ui::CommonDialogs::install(vorherWahl);
+            ui::ModalDriver::install(vorherModal);
+            platform::setMessageBoxPresenter(vorherBoxen);
+        }
+        SeitenFixture::TearDown();
+    }
+
+    bool Deutsch() const { return GetParam(); }
+    CKelvoDoc& Oeffne(std::u16string_view teil) {
+        dokument = app->OpenDocumentFile(Projekt(teil));
+        EXPECT_NE(dokument, nullptr);
+        return *dokument;
+    }
+    // The window as the user sees it, its picture written, its cut texts kept.
+    void Pruefe(QWidget& fenster, const std::string& name) {
+        uitest::processEvents();
+        uitest::saveArtifact(fenster, "room-" + name + (Deutsch() ? "-de" : "-en"));
+        PruefeTexte(fenster, name);
+    }
+    void PruefeTexte(QWidget& fenster, const std::string& name) {
+        for (const std::string& t : texttest::AbgeschnitteneTexte(fenster))
+            ADD_FAILURE() << "cut in " << name << ": " << t;
+    }
+    // A modal dialog that a command or button opens: looked at, the dialogs behind its
+    // buttons too, then closed as Cancel closes it.
+    int Schau(QDialog& dialog) {
+        dialog.setResult(0);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::string name = reihe + "-dialog-" + std::to_string(++dialoge);
+        Pruefe(dialog, name);
+        if (auto* projekte = qobject_cast<QComboBox*>(ui::child(&dialog, CProjektDlg::kIdcProjekt)))
+            for (int i = 0; i < projekte->count(); ++i) {
+                projekte->setCurrentIndex(i);
+                emit projekte->activated(i);
+                Pruefe(dialog, name + "-" + std::to_string(i));
+            }
+        if (auto* sheet = dynamic_cast<ui::PropertySheet*>(&dialog)) PruefeSeiten(*sheet, name);
+        ++tiefe;
+        if (tiefe < 3) DrueckeKnoepfe(dialog, name);
+        --tiefe;
+        if (dialog.isVisible()) dialog.reject();
+        return dialog.result();
+    }
+    // Each button of the window that opens something, and the window again after it.
+    void DrueckeKnoepfe(QWidget& fenster, const std::string& name) {
+        for (QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
+            const int id = ui::controlId(knopf);
+            if (id == 1 || id == 2 || id == CEingabeSeite::kIdHilfe || !knopf->isVisibleTo(&fenster) ||
+                !knopf->isEnabled() || !fenster.isVisible())
+                continue;
+            knopf->click();
+            uitest::processEvents();
+        }
+        // Texts that a button changed; no picture: the window was shown before.
+        PruefeTexte(fenster, name + "-after");
+    }
+    // Every page of a sheet in turn, then the dialogs behind its buttons, from the last
+    // page back: a calculation on the building page leaves it changed, and the heat
+    // source's design test asks for the building saved first.
+    void PruefeSeiten(ui::PropertySheet& sheet, const std::string& name) {
+        for (int i = 0; i < sheet.pageCount(); ++i) {
+            sheet.setActivePage(i);
+            Pruefe(sheet, name + "-" + std::to_string(i));
+        }
+        for (int i = sheet.pageCount() - 1; i >= 0; --i) {
+            sheet.setActivePage(i);
+            DrueckeKnoepfe(*sheet.page(i), name + "-" + std::to_string(i));
+        }
+    }
+
+    SichereAntwort antwort;
+    platform::MessageBoxPresenter* vorherBoxen = nullptr;
+    ui::ModalDriver::Runner vorherModal;
+    KeineWahl keineWahl;
+    ui::CommonDialogPresenter* vorherWahl = nullptr;
+    bool schaut = false;
+    std::string reihe;  // the dialogs' pictures are named after the test's series
+    int dialoge = 0;
+    int tiefe = 0;
+};
+
+TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
+    reihe = "sheet";
+    Starte(Deutsch());
+    SchauUeberall();
+    int klassisch = 0;
+    for (const char16_t* teil :
+         {u"ground probe monovalent", u"air monoenergetic", u"ground water bivalent", u"ground probe solar"}) {
+        const std::string name = QString::fromStdU16String(teil).replace(u' ', u'_').toStdString();
+        // The project window in both of its layouts.
+        app->GetOptionsManager().SetLongWert(OPT_CLASSIC, klassisch);
+        klassisch = 1 - klassisch;
+        Oeffne(teil);
+        Pruefe(Frame(), "project-" + name);
+        dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
+        PruefeSeiten(Sheet(), "sheet-" + name);
+    }
+    // The walk reached the dialogs behind the pages' buttons.
+    EXPECT_GE(dialoge, 20);
+}
+
+TEST_P(TextPlatzTest, FensterDerMenues) {
+    reihe = "menu";
+    Starte(Deutsch());
+    SchauUeberall();
+    for (int befehl : {57601, 32832, 32833, 32836, 32837, 32839, 32838, 32843, 32830,
+                       32842, 32831, 32840, 32841, 57664}) {
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+    }
+    // The master-data sheet of heat pumps and tariffs.
+    for (int befehl : {32834, 32835}) {
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        PruefeSeiten(app->GetStammdatenSheet(), "master-" + std::to_string(befehl));
+    }
+    // The windows that stand while the program works.
+    CDlgWait warten;
+    ASSERT_TRUE(warten.Create(1, &Frame()));
+    Pruefe(warten, "wait");
+    warten.Close();
+    CDlgProgress fortschritt(0, 10, 1, CResManager::getLangText(3237));
+    ASSERT_TRUE(fortschritt.Create(1, &Frame()));
+    Pruefe(fortschritt, "progress");
+    fortschritt.Close();
+    Oeffne(u"ground probe monovalent");
+    Pruefe(Frame(), "main-project");
+    for (int befehl : {32844, 32845, 32846, 32847, 32848, 32849, 32781, 32785, 32851, 32852, 32853,
+                       32814, 32860, 32861, 40001, 32854, 32855, 32856}) {
+        QAction* aktion = Befehl(befehl);
+        if (!aktion || !aktion->isEnabled()) continue;
+        aktion->trigger();
+        uitest::processEvents();
+    }
+    EXPECT_GE(dialoge, 30);
+}
+
+// A project of the user's own: its design wizard, its pages as a new project shows them,
+// and what the menus open for it.
+TEST_P(TextPlatzTest, NeuesProjekt) {
+    reihe = "new";
+    Starte(Deutsch());
+    // File > New project: the name prompt reads as a sentence of the language.
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        Pruefe(d, "name");
+        EXPECT_EQ(Text(d, dialogs::CNameDlg::kIdcLabel),
+                  Deutsch() ? QStringLiteral("Name (Projekt):") : QStringLiteral("Project name:"));
+        uitest::type(*ui::child(&d, dialogs::CNameDlg::kIdcName), QStringLiteral("Meier"));
+        uitest::click(*ui::child(&d, 1), {5, 5});
+    });
+    app->OnFileNew();
+    dokument = app->GetAktivesKelvoDoc(true);
+    ASSERT_NE(dokument, nullptr);
+    SchauUeberall();
+    Befehl(32854)->trigger();
+    uitest::processEvents();
+    dokument->OnEditDatenPage(CKelvoDoc::kProjektSeite);
+    PruefeSeiten(Sheet(), "new-sheet");
+    for (int befehl : {32785, 32851, 32852, 32853, 32814, 32860, 32861, 40001, 32855, 32856}) {
+        QAction* aktion = Befehl(befehl);
+        if (!aktion || !aktion->isEnabled()) continue;
+        aktion->trigger();
+        uitest::processEvents();
+    }
+    EXPECT_GE(dialoge, 15);
+}
+
+// The measure itself: each kind of control is reported when its text is wider or taller
+// than its room, and not when the room holds it.
+TEST(AbgeschnitteneTexteTest, MeldetNurWasNichtPasst) {
+    const QString lang = QStringLiteral("Datendatei wiederherstellen");
+    const struct {
+        const char* art;
+        std::function<QWidget*(QWidget*)> mache;
+    } arten[] = {
+        {"label", [&](QWidget* w) { return new QLabel(lang, w); }},
+        {"wrapped label", [&](QWidget* w) {
+             auto* l = new QLabel(lang + QStringLiteral(" und sichern"), w);
+             l->setWordWrap(true);
+             return l;
+         }},
+        {"button", [&](QWidget* w) { return new QPushButton(lang, w); }},
+        {"check box", [&](QWidget* w) { return new QCheckBox(lang, w); }},
+        {"frame", [&](QWidget* w) { return new QGroupBox(lang, w); }},
+        {"own label", [&](QWidget* w) { return new CLabel(w, lang.toStdU16String()); }},
+    };
+    for (const auto& a : arten) {
+        for (const QSize groesse : {QSize(60, 20), QSize(400, 40)}) {
+            QWidget fenster;
+            fenster.resize(500, 100);
+            QWidget* w = a.mache(&fenster);
+            w->setGeometry(QRect(QPoint(0, 0), groesse));
+            fenster.show();
+            uitest::processEvents();
+            EXPECT_EQ(texttest::AbgeschnitteneTexte(fenster).size(), groesse.width() < 100 ? 1u : 0u)
+                << a.art << " " << groesse.width() << "x" << groesse.height();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, TextPlatzTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Deutsch" : "Englisch";
+                         });
+
+}  // namespace
