@@ -39,6 +39,7 @@ constexpr unsigned kZusatzkostenAddiert = 3768;  // "... the additional costs fo
 constexpr unsigned kZweiNotizen = 3363;       // "(%s and %s)"
 constexpr unsigned kEineNotiz = 3364;         // "(%s)"
 constexpr unsigned kHeizung = 3210, kWarmwasser = 3211;
+constexpr unsigned kPreiseSpeichern = 7320;  // "Save changed prices and efficiencies?"
 // The heating kind edited by each additional-cost button, by comparison position.
 constexpr std::array<int, 6> kArtDerKnoepfe = kArtVonPosition;
 
@@ -229,15 +230,18 @@ void CBKVergleichPage::onInitPage() {
         EnableDlgItem(this, kIdReport, IReport::IstGeladen());
         for (size_t i = 0; i < kIdPreis.size(); ++i)
             if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, kIdPreis[i])))
-                QObject::connect(feld, &QLineEdit::textEdited, this,
-                                 [this] { EnableDlgItem(this, kIdNeuRechnen, true); });
+                QObject::connect(feld, &QLineEdit::textEdited, this, [this] { Eingegeben(); });
         for (size_t i = 1; i < kIdWirkungsgrad.size(); ++i)
             if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, kIdWirkungsgrad[i])))
-                QObject::connect(feld, &QLineEdit::textEdited, this,
-                                 [this] { EnableDlgItem(this, kIdNeuRechnen, true); });
+                QObject::connect(feld, &QLineEdit::textEdited, this, [this] { Eingegeben(); });
         updateData(false);
     } catch (const platform::UserException&) {
     }
+}
+
+void CBKVergleichPage::Eingegeben() {
+    m_ungespeichert = true;
+    EnableDlgItem(this, kIdNeuRechnen, true);
 }
 
 void CBKVergleichPage::Freigaben() {
@@ -304,17 +308,22 @@ void CBKVergleichPage::ZeigeBalken() {
     }
 }
 
+bool CBKVergleichPage::IstSpeicherbar() const {
+    return !IGlobal::IstBiboName(m_name) || GetKelvoAppObjekt().GetConfSchalter();
+}
+
 void CBKVergleichPage::NeuRechnenUndSpeichern() {
     if (!LiesFelder()) return;
     try {
         CKelvoDoc* doc = Dokument();
         // A library project's prices count on this page but never reach the database.
-        if (!IGlobal::IstBiboName(m_name) || GetKelvoAppObjekt().GetConfSchalter()) {
+        if (IstSpeicherbar()) {
             CProjekt2::BKostenDaten kosten{};
             for (size_t i = 0; i < kosten.size(); ++i)
                 kosten[i] = {m_r.preise[i], i == 0 ? 100u : m_r.wirkungsgrad[i]};
             doc->Projekt().SetBKostenDaten(kosten);
         }
+        m_ungespeichert = false;
     } catch (const platform::UserException&) {
     }
     Rechne();
@@ -389,6 +398,26 @@ bool CBKVergleichPage::onCommand(int id, int notifyCode, ui::Window* from) {
             if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true)) doc->onCommand(kIdReport);
             return true;
         default: return ui::PropertyPage::onCommand(id, notifyCode, from);
+    }
+}
+
+bool CBKVergleichPage::onQueryCancel() {
+    // A library project keeps its stored prices whatever the answer: nothing to ask.
+    if (!m_ungespeichert || !IstSpeicherbar()) return true;
+    const int antwort = KVSMessageBoxID(kPreiseSpeichern, kTitel,
+                                        platform::mb::YESNOCANCEL | platform::mb::ICONQUESTION);
+    switch (antwort) {
+        case platform::id::CANCEL:
+            return false;
+        case platform::id::NO:
+            m_ungespeichert = false;
+            return true;
+        case platform::id::YES:
+            // A refused entry or a failed write keeps the sheet open with the entries.
+            NeuRechnenUndSpeichern();
+            return !m_ungespeichert;
+        default:
+            ThrowFehler(textid::kFalscheKonstante, u"CBKVergleichPage::onQueryCancel");
     }
 }
 

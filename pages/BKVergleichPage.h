@@ -44,6 +44,9 @@ class CBKVergleichPage : public ui::PropertyPage {
 
     bool onSetActive() override;
     bool onHelp() override;
+    // Prices or efficiencies typed and not yet saved: the question whether to save them
+    // (Yes saves as Re-calculate does, No drops them, Cancel keeps the sheet open).
+    bool onQueryCancel() override;
 
   protected:
     void onInitPage() override;
@@ -59,6 +62,10 @@ class CBKVergleichPage : public ui::PropertyPage {
     void Rechne();
     void ZeigeBalken();
     void NeuRechnenUndSpeichern();
+    // Whether this project's prices reach the database (a library project's only with
+    // the "conf" switch).
+    bool IstSpeicherbar() const;
+    void Eingegeben();
     void OnZusatzKosten(int art);
     void OnGrafik();
     void Freigaben();
@@ -67,4 +74,5 @@ class CBKVergleichPage : public ui::PropertyPage {
     CBKVergleichRechnung m_r;
     CVRMString m_name, m_eigenerName, m_waermeNotiz;
     bool m_austauschFehler = false;
+    bool m_ungespeichert = false;  // prices or efficiencies typed since the last save
 };

@@ -52,23 +52,28 @@ void CKelvoDoc::DoDimensionierung() {
                               !ProjektText(ID_Tarif).empty() && m_tarif.IstGueltig();
     const bool quellLink = !ProjektText(ID_WQuelle).empty();
     // A new project's empty heat source counts as there: the design is where the kind of its
-    // first source is chosen. It is written only once every other condition holds, so that a
-    // refused design leaves the project as it was.
+    // first source is chosen.
     const bool neueQuelle = hausUndTarif && quellLink && !HatWQuelleDaten(ProjektText(ID_WQuelle));
     if (!hausUndTarif || !quellLink || (!neueQuelle && !m_kombiQuelle.IstGueltig()))
         return Meldung(kKomponentenFehlen);
     if (m_kombiQuelle.GetAnzahlWQuellen() >= 2) return Meldung(kZweiQuellen);
     if (IsEditOpen(true)) return Meldung(kSeitenOffen);
-    if (neueQuelle) {
-        GibNeuemProjektErsteWQuelle();
-        if (!m_kombiQuelle.IstGueltig()) return Meldung(kKomponentenFehlen);
-    }
 
     try {
         m_beschaeftigt = 1;
         // Whatever is written while the wizard is open belongs to the design: Finish writes
-        // it with the design, Cancel takes it back.
+        // it with the design, Cancel takes it back. A new project's first source is part of
+        // its first design, so a cancelled one leaves the project without a source again.
         CSpeicherVorgang entwurf(CSpeicherVorgang::Dialoge::GehoerenDazu);
+        if (neueQuelle) GibNeuemProjektErsteWQuelle();
+        if (!m_kombiQuelle.IstGueltig()) {
+            entwurf.Verwerfen();
+            ResetKomponenten();
+            if (neueQuelle) m_kombiQuelle.Vergiss();
+            m_beschaeftigt = 0;
+            UpdateAllViews(nullptr, hinweis::kProjekt);
+            return Meldung(kKomponentenFehlen);
+        }
         DeleteDatenPages(*m_sheet);
         std::unique_ptr<CKVSDatenSheet> wizard;
         bool fertig = false;
@@ -114,6 +119,8 @@ void CKelvoDoc::DoDimensionierung() {
             DeleteDatenPages(*wizard);
             wizard.reset();
         }
+        // A first source taken back goes from memory too, once no page of the wizard shows it.
+        if (!fertig && neueQuelle) m_kombiQuelle.Vergiss();
         m_beschaeftigt = 0;
         UpdateProjektBearbeiten(hinweis::kAlles);
         // The views set their page buttons while the wizard held the pages, when the

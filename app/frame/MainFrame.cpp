@@ -13,9 +13,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/frame/ChildFrame.h"
+#include "app/frame/FensterListe.h"
 #include "app/frame/LeftBarBkgnd.h"
 #include "app/frame/MainFrameBkgnd.h"
 #include "controls/buttons/ShadeButtonST.h"
@@ -164,6 +166,7 @@ bool CMainFrame::LoadFrame() {
     LayoutErklaerungen();
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
         BaueMenu();
+        AktualisiereTitel();
         m_hintergrund->Aktualisiere();
         m_router.idle().request();
     });
@@ -229,6 +232,20 @@ void CMainFrame::BaueMenu() {
     }
     setMenuBar(bar);  // the old bar goes with it
     UebersetzeMenu(bar, ohneDokument);
+    // The Window menu (the one that cascades) ends with the list of the project windows.
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        const QList<QAction*> punkte = menu->actions();
+        if (std::any_of(punkte.begin(), punkte.end(), [](QAction* a) { return ui::commandId(a) == kUeberlappend; }))
+            new CFensterListe(*mdiArea(), *menu);
+    }
+}
+
+void CMainFrame::AktualisiereTitel() {
+    // As a frame with the document title: the product, and the active project in brackets.
+    const QString produkt = Text(textid::kProduktCaption);
+    QMdiSubWindow* aktiv = MDIGetActive();
+    const QString projekt = aktiv ? aktiv->windowTitle() : QString();
+    setWindowTitle(projekt.isEmpty() ? produkt : QStringLiteral("%1 - [%2]").arg(produkt, projekt));
 }
 
 void CMainFrame::SetMenuText(QMenuBar* menu, int command, unsigned textId, int position) {

@@ -78,6 +78,8 @@ class CMainFrame : public CResizableMDIFrame, public platform::Window {
     void LayoutErklaerungen();
     // Button states from the commands' states.
     void AktualisiereKnoepfe();
+    // The window's title: the product's name, with the active project's after it.
+    void AktualisiereTitel();
 
     // platform::Window
     bool exists() const override { return true; }

@@ -56,6 +56,12 @@ void CKombiWQuelle2::reset() {
         if (m_werte.Lookup(id, wert) && wert) *wert = u"";
 }
 
+void CKombiWQuelle2::Vergiss() {
+    m_quellen.clear();
+    m_einzelQuelle = false;
+    m_werte.clear();
+}
+
 bool CKombiWQuelle2::IstGueltig() const {
     return !m_werte.getName().IsEmpty() && !m_werte.IsEmpty();
 }

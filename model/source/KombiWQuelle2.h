@@ -41,6 +41,9 @@ class CKombiWQuelle2 : public IDatenConsumer {
 
     // Deletes every source and empties the links 280 and 340.
     void reset();
+    // Lets go of the record and its sources, as a project without a source has none: no
+    // longer valid. The stored values stay as they are.
+    void Vergiss();
     bool IstGueltig() const;
     int GetAnzahlWQuellen() const { return static_cast<int>(m_quellen.size()); }
     bool IstEinzelQuelle() const { return m_einzelQuelle; }

@@ -1,6 +1,7 @@
 #include "platform/ui/PropertySheet.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -79,6 +80,12 @@ PropertySheet::~PropertySheet() {
 }
 
 void PropertySheet::addPage(PropertyPage* page) {
+    // Every page takes its room before its first activation: turning to a larger page
+    // later never changes the sheet's size.
+    if (const DialogTemplate* t = findDialogTemplate(page->templateId())) {
+        const Size size = dialogUnitsToPixels(t->du, t->font);
+        page->setMinimumSize(size.cx, size.cy);
+    }
     page->sheet_ = this;
     pages_.push_back(page);
     if (built_) {
@@ -261,6 +268,16 @@ void PropertySheet::ok() {
 }
 
 void PropertySheet::cancel() {
+    for (int i = 0; i < pageCount(); ++i) {
+        PropertyPage* p = page(i);
+        if (!p->hasWindow()) continue;
+        bool mayClose = true;
+        guarded(Msg::Notify, [&] { mayClose = p->onQueryCancel(); });
+        if (!mayClose) {
+            setActivePage(i);
+            return;
+        }
+    }
     for (PropertyPage* p : pages_)
         if (p->hasWindow()) guarded(Msg::Notify, [&] { p->onCancel(); });
     endDialog(kIdCancel);
@@ -312,6 +329,16 @@ void PropertySheet::pressButton(int id) {
 bool PropertySheet::onCommand(int id, int, Window*) {
     pressButton(id);
     return true;
+}
+
+void PropertySheet::hideEvent(QHideEvent* e) {
+    // Shown again, a dialog would be centred and sized anew unless it was placed by the
+    // program; where the user moved or sized it counts as placed.
+    if (!e->spontaneous()) {
+        setAttribute(Qt::WA_Moved);
+        setAttribute(Qt::WA_Resized);
+    }
+    WindowOf<QDialog>::hideEvent(e);
 }
 
 void PropertySheet::accept() { pressButton((flags_ & Wizard) ? kIdFinish : kIdOk); }

@@ -17,8 +17,11 @@
 // built on its first activation: hasWindow() tells. Leaving a page asks onKillActive
 // (default: updateData(true)); entering one asks onSetActive. OK: the active page's
 // onKillActive, then onApply of every page that has a window (default: onOK); one that
-// answers false becomes active and the sheet stays. Cancel: onCancel of those pages.
-// Apply (enabled by setModified) applies without closing. Wizard: onWizardNext/Back answer
+// answers false becomes active and the sheet stays. Cancel: onQueryCancel of those pages
+// (one that answers false becomes active and the sheet stays), then their onCancel.
+// Apply (enabled by setModified) applies without closing. The sheet has the size of its
+// largest page from the start and keeps the place the user gave it, also when it is hidden
+// and shown again. Wizard: onWizardNext/Back answer
 // 0 for the neighbour, -1 to stay, or a page's template id; onWizardFinish true ends with
 // kResultFinish.
 #include <QDialog>
@@ -59,6 +62,8 @@ class PropertyPage : public WindowOf<QWidget> {
     }
     virtual void onOK() {}
     virtual void onCancel() {}
+    // Asked before the sheet closes without OK: false keeps the sheet open on this page.
+    virtual bool onQueryCancel() { return true; }
     virtual int onWizardBack() { return 0; }
     virtual int onWizardNext() { return 0; }
     virtual bool onWizardFinish() { return true; }
@@ -118,6 +123,7 @@ class PropertySheet : public WindowOf<QDialog> {
   protected:
     void accept() override;
     void reject() override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
     void build();

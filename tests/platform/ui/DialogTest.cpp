@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
@@ -14,7 +17,7 @@ namespace {
 
 using namespace ui;
 
-constexpr int kDialogId = 90001, kPageA = 90002, kPageB = 90003;
+constexpr int kDialogId = 90001, kPageA = 90002, kPageB = 90003, kPageGross = 90004;
 
 void registerTemplates() {
     registerDialogTemplate({kDialogId, {160, 70}, 0, u"Name and count",
@@ -25,6 +28,7 @@ void registerTemplates() {
                              {kIdCancel, ControlKind::Button, {105, 50, 155, 64}, 61731}}});
     registerDialogTemplate({kPageA, {160, 60}, 0, u"First", {{2000, ControlKind::Edit, {10, 10, 80, 24}}}});
     registerDialogTemplate({kPageB, {160, 60}, 0, u"Second", {{3000, ControlKind::Edit, {10, 10, 80, 24}}}});
+    registerDialogTemplate({kPageGross, {240, 120}, 0, u"Large", {{3000, ControlKind::Edit, {10, 10, 80, 24}}}});
 }
 
 class NameDialog : public Dialog {
@@ -106,6 +110,7 @@ class Page : public PropertyPage {
     int value = 5;
     std::vector<std::string> log;
     int nextAnswer = 0;
+    bool mayClose = true;
 
   protected:
     void doDataExchange(DataExchange& dx) override { dx.integer(ctrl_, value, 0, 99); }
@@ -116,6 +121,7 @@ class Page : public PropertyPage {
     }
     bool onApply() override { return log.push_back("apply"), true; }
     void onCancel() override { log.push_back("cancel"); }
+    bool onQueryCancel() override { return log.push_back("query"), mayClose; }
     int onWizardNext() override { return nextAnswer; }
 
   private:
@@ -162,6 +168,55 @@ TEST_F(Dialogs, LeavingAPageWithABadEntryIsRefused) {
     sheet.pressButton(kIdCancel);
     EXPECT_EQ(a.log.back(), "cancel");
     EXPECT_EQ(b.log.back(), "cancel");
+}
+
+// Cancel asks every page that was shown; one that refuses comes to the front and nothing is
+// cancelled. Pages never shown are not asked.
+TEST_F(Dialogs, APageMayRefuseTheCancel) {
+    Page a(kPageA, 2000), b(kPageB, 3000), c(kPageB, 3000);
+    PropertySheet sheet(u"Options");
+    for (Page* p : {&a, &b, &c}) sheet.addPage(p);
+    uitest::dialogs().expectDialog(u"Options", [&](QDialog&) {
+        sheet.setActivePage(1);
+        sheet.setActivePage(0);
+        b.mayClose = false;
+        sheet.pressButton(kIdCancel);
+        EXPECT_EQ(sheet.activeIndex(), 1);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(std::count(a.log.begin(), a.log.end(), "cancel"), 0);
+        b.mayClose = true;
+        sheet.pressButton(kIdCancel);
+    });
+    EXPECT_EQ(sheet.doModal(), kIdCancel);
+    EXPECT_EQ(a.log.back(), "cancel");
+    EXPECT_EQ(b.log, (std::vector<std::string>{"set", "kill", "query", "set", "query", "cancel"}));
+    EXPECT_TRUE(c.log.empty());
+}
+
+// The sheet is as large as its largest page before that page is shown, and a sheet the
+// window system moved and sized stays there when it is hidden and shown again.
+TEST_F(Dialogs, SheetKeepsItsSizeAndPlace) {
+    Page a(kPageA, 2000), b(kPageGross, 3000);
+    PropertySheet sheet(u"Options");
+    sheet.addPage(&a);
+    sheet.addPage(&b);
+    sheet.createModeless(true);
+    uitest::processEvents();
+    ASSERT_FALSE(b.hasWindow());
+    const QRect platz(QPoint(41, 43), sheet.size() + QSize(30, 20));
+    sheet.windowHandle()->setGeometry(platz);
+    uitest::processEvents();
+    ASSERT_EQ(sheet.geometry(), platz);
+    for (int seite : {1, 0}) {
+        sheet.setActivePage(seite);
+        uitest::processEvents();
+        EXPECT_EQ(sheet.geometry(), platz) << seite;
+    }
+    sheet.hide();
+    sheet.show();
+    uitest::processEvents();
+    EXPECT_EQ(sheet.geometry(), platz);
+    sheet.pressButton(kIdCancel);
 }
 
 TEST_F(Dialogs, WizardStepsAndFinishes) {

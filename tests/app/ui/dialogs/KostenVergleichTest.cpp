@@ -589,6 +589,92 @@ TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
     EXPECT_EQ(Eintrag(doc.GetPathName(), u"VergleichJahre"), std::nullopt);
 }
 
+// Prices typed and the sheet closed without Re-calculate: the page asks, as the input
+// pages do. Yes stores them as Re-calculate does, No drops them, Cancel keeps the sheet
+// open on the page with the entries (also when the sheet is left from another page); a
+// refused entry keeps it open whatever the answer was.
+TEST_F(KostenVergleichTest, SchliessenFragtNachGetipptenPreisen) {
+    Starte();
+    auto& d = uitest::dialogs();
+    using platform::id::CANCEL, platform::id::NO, platform::id::YES;
+    struct SFall {
+        const char16_t* projekt;
+        int feld;
+        const char* eingabe;
+        bool vonWirtschaft;          // closed while the economics page is in front
+        std::vector<int> antworten;  // to the question, one Close each; all but the last keep it open
+        const char16_t* gespeichert;  // in the stored prices; null: the record as before
+    };
+    const SFall faelle[] = {
+        {u"Haus Ja", BK::kIdPreis[1], "12.5", false, {YES}, u"#12.5#"},
+        {u"Haus Nein", BK::kIdPreis[1], "12.5", false, {NO}, nullptr},
+        {u"Haus Abbruch", BK::kIdPreis[2], "11.5", true, {CANCEL, YES}, u"#11.5#"},
+        {u"Haus Falsch", BK::kIdWirkungsgrad[2], "101", false, {YES, NO}, nullptr},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(QString::fromStdU16String(f.projekt).toStdString());
+        CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(f.projekt, u"ground probe monovalent"));
+        const auto vorher = Eintrag(f.projekt, u"BKostenDaten");
+        Vergleiche(doc, [&](QDialog& sheet) {
+            Tippe(sheet, f.feld, QString::fromLatin1(f.eingabe));
+            for (size_t i = 0; i < f.antworten.size(); ++i) {
+                const bool letzte = i + 1 == f.antworten.size();
+                if (f.vonWirtschaft) {
+                    d.expectMessageBox(1);  // no investment costs
+                    Tabs(sheet).setCurrentIndex(1);
+                    uitest::processEvents();
+                }
+                const size_t boxen = BoxTexte().size();
+                d.expectMessageBox(f.antworten[i]);
+                const bool abgelehnt = f.antworten[i] == YES && !letzte;
+                if (abgelehnt) d.expectMessageBox(1);  // the refused entry
+                Klicke(sheet, 2);
+                ASSERT_EQ(BoxTexte().size(), boxen + (abgelehnt ? 2 : 1));
+                EXPECT_EQ(BoxTexte()[boxen], u"Save changed prices and efficiencies?");
+                EXPECT_EQ(d.boxes()[boxen].caption, u"Comparison of operation costs");
+                if (letzte) break;
+                EXPECT_TRUE(sheet.isVisible());
+                EXPECT_EQ(static_cast<CVRMPropertySheet&>(sheet).activeIndex(), 0);
+                EXPECT_FLOAT_EQ(Text(sheet, f.feld).toFloat(), QString::fromLatin1(f.eingabe).toFloat());
+            }
+        });
+        const auto nachher = Eintrag(f.projekt, u"BKostenDaten");
+        if (f.gespeichert) {
+            ASSERT_TRUE(nachher.has_value());
+            EXPECT_NE(nachher->find(f.gespeichert), std::u16string::npos)
+                << QString::fromStdU16String(*nachher).toStdString();
+        } else {
+            EXPECT_EQ(nachher, vorher);
+        }
+        // Asked once: nothing typed, nothing asked.
+        Vergleiche(doc, [&](QDialog& sheet) {
+            const size_t boxen = BoxTexte().size();
+            Klicke(sheet, 2);
+            EXPECT_EQ(BoxTexte().size(), boxen);
+        });
+    }
+}
+
+TEST_F(KostenVergleichTest, DeutscheFrageBeimSchliessen) {
+    Starte(true);
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Schmid", u"ground probe monovalent"));
+    uitest::dialogs().expectDialog(u"", [&](QDialog& sheet) {
+        Tippe(sheet, BK::kIdPreis[1], QStringLiteral("13"));
+        d.expectMessageBox(platform::id::YES);
+        Klicke(sheet, 2);
+        ASSERT_FALSE(d.boxes().empty());
+        EXPECT_EQ(d.boxes().back().text, u"Geänderte Preise und Jahresnutzungsgrade speichern?");
+        EXPECT_EQ(d.boxes().back().caption, u"Betriebskosten");
+    });
+    Befehl(kKostenvergleich)->trigger();
+    uitest::processEvents();
+    const auto preise = Eintrag(u"Haus Schmid", u"BKostenDaten");
+    ASSERT_TRUE(preise.has_value());
+    EXPECT_NE(preise->find(u"#100#13"), std::u16string::npos) << std::string(preise->begin(), preise->end());
+    (void)doc;
+}
+
 TEST_F(KostenVergleichTest, DeutscheSeite) {
     Starte(true);
     CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));

@@ -132,14 +132,12 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
         return g;
     }
 
-    // File > New project, the design cancelled (that gives it its first heat source), and
-    // the source's kind set to the horizontal collector on its page, as a planner does
-    // before designing a collector.
+    // File > New project with the first heat source a design gives it, and the source's kind
+    // set to the horizontal collector on its page, as a planner does before designing a
+    // collector.
     void NeuesKollektorProjekt(const QString& name) {
         NeuesProjekt(name);
-        uitest::dialogs().expectDialog({}, [&](QDialog& dlg) { Abbrechen(dlg); });
-        Befehl(kBefehlDimensionieren)->trigger();
-        uitest::processEvents();
+        dokument->GibNeuemProjektErsteWQuelle();
         CWQ1Page& seite = Seite1();
         WaehleIndex(seite, CWQ1Page::kIdArt, 1);
         Druecke(seite, CEingabeSeite::kIdSpeichern);
@@ -190,9 +188,9 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
         PruefeQuellenSeite({{CWQ1Page::kIdFlaeche, ID_WQuelleFlaeche}, {CWQ1Page::kIdLaenge, ID_WQuelleLaenge}});
     }
 
-    // File > New project, the design cancelled (that gives it its first heat source), and on
-    // the source's page the probe count and a layered ground typed: soil and lower depth of
-    // each layer from the top.
+    // File > New project with the first heat source a design gives it, and on the source's
+    // page the probe count and a layered ground typed: soil and lower depth of each layer
+    // from the top.
     void NeuesSondenfeld(const QString& name, const QString& anzahl,
                          const std::vector<std::pair<QString, QString>>& schichten) {
         if (!app) Starte();
@@ -203,9 +201,7 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
         app->OnFileNew();
         dokument = app->GetAktivesKelvoDoc(true);
         ASSERT_NE(dokument, nullptr);
-        uitest::dialogs().expectDialog({}, [&](QDialog& dlg) { Abbrechen(dlg); });
-        Befehl(kBefehlDimensionieren)->trigger();
-        uitest::processEvents();
+        dokument->GibNeuemProjektErsteWQuelle();
         CWQ1Page& seite = Seite1();
         Tippe(seite, CWQ1Page::kIdAnzahl, anzahl);
         Verlasse(seite, CWQ1Page::kIdAnzahl);
@@ -561,9 +557,7 @@ TEST_F(AuslegungNutzerTest, WarmwasserDurchZweiteQuelleBrauchtZweitenErzeuger) {
 // bivalence field cannot be typed into in any mode; the mode chosen there is stored.
 TEST_F(AuslegungNutzerTest, BetriebsweiseDieDieSeiteNichtAnbietet) {
     NeuesProjekt(QStringLiteral("Lenz"));
-    uitest::dialogs().expectDialog({}, [&](QDialog& dlg) { Abbrechen(dlg); });
-    Befehl(kBefehlDimensionieren)->trigger();
-    uitest::processEvents();
+    dokument->GibNeuemProjektErsteWQuelle();
     for (int modus : {4, 5, 6}) {
         SCOPED_TRACE(modus);
         CWQ2Page& quellSeite = Zeige<CWQ2Page>(CKelvoDoc::kWQ2Seite);
@@ -717,9 +711,7 @@ TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
 // makes such a source, so the project's source is given the kind in memory.
 TEST_F(AuslegungNutzerTest, Quellart6ZeigtIhreEigeneVariante) {
     NeuesProjekt(QStringLiteral("Lenz"));
-    uitest::dialogs().expectDialog({}, [&](QDialog& dlg) { Abbrechen(dlg); });
-    Befehl(kBefehlDimensionieren)->trigger();
-    uitest::processEvents();
+    dokument->GibNeuemProjektErsteWQuelle();
     dokument->GetWQuelle(1)->GetWert(ID_QuellMediumIdx) = 6;
     auto& d = uitest::dialogs();
     d.expectDialog({}, [&](QDialog& dlg) {

@@ -1,7 +1,7 @@
 // A user's own project in the real program, through the menus: a second heat source added
 // (the design then refuses), deleted again, and the heat pump designed in the wizard over the
 // input pages that exist, the chosen unit read back from the user database. A project just
-// made gets its first heat source from the design.
+// made gets its first heat source from its first design, and a cancelled one writes nothing.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -140,10 +140,11 @@ TEST_F(DimWizardProgrammTest, ProjektdatenKnopfNachDemAssistenten) {
     EXPECT_EQ(doc.DatenSheet().activePage(), doc.GetSeite(CKelvoDoc::kProjektSeite));
 }
 
-// A new project's heat-source record is empty, and nothing else would ever give it a source:
-// the design gives it its first one (saved at once), so the wizard opens instead of asking
-// for a heat source, and the heat-source pages follow.
-TEST_F(DimWizardProgrammTest, NeuesProjektBekommtSeineErsteQuelleVonDerAuslegung) {
+// A new project's heat-source record is empty, and only its first design gives it a source:
+// the wizard opens instead of asking for a heat source, the source's page among its steps.
+// The source is part of the design: Cancel leaves the user database file byte for byte as
+// it was, and the project without a source, its pages and its button.
+TEST_F(DimWizardProgrammTest, NeuesProjektAbgebrochenBleibtOhneQuelle) {
     Starte();
     auto& d = uitest::dialogs();
     d.expectDialog(u"Enter new name", [](QDialog& dlg) {
@@ -159,20 +160,25 @@ TEST_F(DimWizardProgrammTest, NeuesProjektBekommtSeineErsteQuelleVonDerAuslegung
     EXPECT_EQ(doc->KombiWQuelle().GetAnzahlWQuellen(), 0);
     EXPECT_EQ(doc->GetSeite(CKelvoDoc::kWQ1Seite), nullptr);
 
-    bool wizard = false;
+    const std::string vorher = DateiInhalt();
+    int schritte = 0;
     d.expectDialog(u"Weber", [&](QDialog& dlg) {
-        wizard = true;
+        schritte = dynamic_cast<ui::PropertySheet&>(dlg).pageCount();
         for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
             if (knopf->isVisible() && knopf->text() == QStringLiteral("Cancel")) uitest::click(*knopf, {5, 5});
     });
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();
-    EXPECT_TRUE(wizard);
-    const std::u16string erste = kombi + u"_(1)";
-    EXPECT_EQ(Eintrag(kombi, CVRMwerteListe::getKey(ID_KQuelle1)), std::optional<std::u16string>(erste));
-    EXPECT_EQ(QuellWert(CVRMString(erste), ID_QuellMediumIdx), std::optional<std::u16string>(u"0"));
-    EXPECT_EQ(doc->KombiWQuelle().GetAnzahlWQuellen(), 1);
-    EXPECT_NE(doc->GetSeite(CKelvoDoc::kWQ1Seite), nullptr);
+    EXPECT_EQ(schritte, 5) << "house, hot water, tariff, heat source, dimensioning";
+    EXPECT_EQ(DateiInhalt(), vorher);
+    EXPECT_EQ(Eintrag(kombi, CVRMwerteListe::getKey(ID_KQuelle1)), std::nullopt);
+    EXPECT_EQ(QuellWert(CVRMString(kombi + u"_(1)"), ID_QuellMediumIdx), std::nullopt);
+    EXPECT_EQ(doc->KombiWQuelle().GetAnzahlWQuellen(), 0);
+    EXPECT_EQ(doc->GetWQuelle(1), nullptr);
+    EXPECT_EQ(doc->GetSeite(CKelvoDoc::kWQ1Seite), nullptr);
+    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(ui::child(view, CKelvoView1::kIdcQuellDaten)->isEnabled());
     EXPECT_EQ(doc->IstBeschaeftigt(), 0);
 }
 

@@ -8,9 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPushButton>
 
-#include "app/doc/ProjektAblaufBefehle.h"
 #include "app/frame/MainFrame.h"
 #include "dialogs/KelvoView1.h"
 #include "dialogs/ProjektDlg.h"
@@ -94,8 +92,8 @@ TEST_F(QuellenNutzerTest, NutzerGibtSondenfeldEin) {
     EXPECT_FALSE(Sheet().isVisible());
 }
 
-// File > New project named `name`, the design cancelled (the project keeps the first
-// source it gave), the source's first page opened with the project window's button.
+// File > New project named `name` with the first source a design gives it, the source's
+// first page opened with the project window's button.
 void QuellenNutzerTest::NeuesProjektQuellSeite(const char16_t* name) {
     auto& d = uitest::dialogs();
     d.expectDialog(u"Enter new name", [&](QDialog& dlg) {
@@ -108,19 +106,7 @@ void QuellenNutzerTest::NeuesProjektQuellSeite(const char16_t* name) {
     ASSERT_NE(dokument, nullptr);
     const CVRMString kombi = dokument->ProjektText(ID_WQuelle);
     ASSERT_FALSE(kombi.empty());
-
-    bool wizard = false;
-    d.expectDialog(name, [&](QDialog& dlg) {
-        wizard = true;
-        for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
-            if (knopf->isVisible() && knopf->text() == QStringLiteral("Cancel")) uitest::click(*knopf, {5, 5});
-    });
-    QAction* auslegen = Befehl(kBefehlDimensionieren);
-    ASSERT_NE(auslegen, nullptr);
-    ASSERT_TRUE(auslegen->isEnabled());
-    auslegen->trigger();
-    uitest::processEvents();
-    ASSERT_TRUE(wizard);
+    dokument->GibNeuemProjektErsteWQuelle();
     neueQuelle = kombi + u"_(1)";
     ASSERT_EQ(Eintrag(kombi, CVRMwerteListe::getKey(ID_KQuelle1)), std::optional<std::u16string>(neueQuelle));
 

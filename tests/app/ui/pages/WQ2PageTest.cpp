@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QPushButton>
 
-#include "app/doc/ProjektAblaufBefehle.h"
 #include "app/options/OptionenUmgebung.h"
 #include "model/app/OptionIds.h"
 #include "core/text/ResManager.h"
@@ -169,13 +167,8 @@ TEST_F(WQ2PageTest, UmbenannteEigeneHeizungErscheintSofort) {
 // design is finished.
 TEST_F(WQ2PageTest, EingebettetSchreibtKeineInvestitionskosten) {
     CKelvoDoc& doc = NeuesProjekt(QStringLiteral("Meier"));
-    // The design cancelled gives the new project its first source.
-    uitest::dialogs().expectDialog({}, [](QDialog& dlg) {
-        for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
-            if (knopf->isVisible() && knopf->text() == QStringLiteral("Cancel")) uitest::click(*knopf, {5, 5});
-    });
-    Befehl(kBefehlDimensionieren)->trigger();
-    uitest::processEvents();
+    // The first source a design gives the new project.
+    doc.GibNeuemProjektErsteWQuelle();
     ASSERT_NE(doc.GetWQuelle(1), nullptr);
     CProjekt2::InvestKosten kosten{};
     doc.Projekt().GetInvestKosten(kosten);
