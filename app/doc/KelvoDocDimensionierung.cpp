@@ -174,11 +174,8 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     float leistung = 0.0f;
     m_wpumpe.GetLeistungGesamt(0, quellTemp, kDimVorlauf, m_haus.GetWert(ID_HeizVorlauf).GetFloatVal(),
                                m_haus.GetWert(ID_HeizRuecklauf).GetFloatVal(), leistung);
-    // A library house the user database cannot keep takes the value in memory only.
-    if (IGlobal::NimmtSatzAuf(m_haus.getConsumerName()))
-        m_haus.SetWert(ID_MRU, CVRMVariant(m_haus.GetMinVorlaufTemp()), d.speichern != 0);
-    else
-        WeiseTypgerechtZu(m_haus.GetWert(ID_MRU), CVRMVariant(m_haus.GetMinVorlaufTemp()));
+    // The house's minimum return temperature is the user's: a design leaves it as entered,
+    // so that the next one works with the same house.
     if (d.speichern) m_projekt.Speichern();
 
     SDimWQuelle dim;
