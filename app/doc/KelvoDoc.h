@@ -314,6 +314,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void PruefeVDI4650(SVDI4650Projektdaten& d);
     // Project value 457 after a saved component of `kind`.
     void AktualisiereAbtauEnergie(int kind);
+    // Project value 457 for an air source as the project now stands.
+    void BerechneAbtauEnergie();
     void FuelleKomponenten();
     static bool HatWQuelleDaten(const CVRMString& name);
     // Whether the user database or the library holds a record of the project.

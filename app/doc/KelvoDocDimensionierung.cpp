@@ -194,5 +194,6 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     dim.weiterer = d.quelle.weiterer;
     dim.sondenart = d.quelle.sondenart;
     m_kombiQuelle.SetDimDaten(dim, d.speichern != 0);
+    BerechneAbtauEnergie();
     UpdateAllViews(nullptr, hinweis::kWQuelle);
 }

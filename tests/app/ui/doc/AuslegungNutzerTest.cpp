@@ -513,7 +513,7 @@ TEST_F(AuslegungNutzerTest, VerweigerteAuslegungLaesstNeuesProjektUnberuehrt) {
 // Cancel in the wizard writes nothing and leaves nothing changed in memory. On an air
 // project whose tariff is the user's own: its price taken over by Next, the tariff switched
 // to another on the way back, a former consumption OKed in the heating-load dialog, Next
-// through every page (each one recomputes the defrosting energy), Cancel. The user
+// through every page, Cancel. The user
 // database file is byte for byte the old one, memory holds the stored values, and a later
 // save of the project page writes none of the cancelled ones.
 TEST_F(AuslegungNutzerTest, AbbruchLaesstDateiUndSpeicherUnberuehrt) {
