@@ -194,6 +194,7 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     dim.weiterer = d.quelle.weiterer;
     dim.sondenart = d.quelle.sondenart;
     m_kombiQuelle.SetDimDaten(dim, d.speichern != 0);
-    BerechneAbtauEnergie();
+    // The project's checks of the design belong to its results, not to its takeover.
+    BerechneAbtauEnergie(true);
     UpdateAllViews(nullptr, hinweis::kWQuelle);
 }

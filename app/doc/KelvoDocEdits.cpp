@@ -192,14 +192,14 @@ void CKelvoDoc::AktualisiereAbtauEnergie(int kind) {
                                      komponente::kWarmwasser, komponente::kSolar, 10, 11};
     if (m_beschaeftigt || std::find(std::begin(kArten), std::end(kArten), kind) == std::end(kArten))
         return;
-    BerechneAbtauEnergie();
+    BerechneAbtauEnergie(false);
 }
 
-void CKelvoDoc::BerechneAbtauEnergie() {
+void CKelvoDoc::BerechneAbtauEnergie(bool still) {
     if (!m_kombiQuelle.IstGueltig() || m_kombiQuelle.GetAnzahlWQuellen() < 1) return;
     const int art = GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal();
     if ((art != 2 && art != 6) || !m_projekt.GetWert(ID_BerechAT).GetBoolVal()) return;
-    const unsigned kennzahl = GetAuswertKennzahl();
+    const unsigned kennzahl = GetAuswertKennzahl(still);
     if (m_projekt.IstAenderbar(false))
         m_projekt.SetWert(ID_StromAbtauen, CVRMVariant(kennzahl), true);
     else

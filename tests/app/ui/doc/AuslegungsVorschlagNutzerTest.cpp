@@ -7,6 +7,8 @@
 // finished again, and a load changed and changed back, end in the file of the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialogs/KlimaDlg2.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoOptionen.h"
@@ -147,12 +149,15 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
         CVRMString laufzeit;
         laufzeit.Format(kLaufzeitNotiz, stunden);
         for (const std::u16string& text : boxen.texte) {
-            for (unsigned id : kUeberDieAuslegung) {
+            const auto ueberDieAuslegung = [&text](unsigned id) {
                 const std::u16string anfang = Sprachtext(id).substr(0, Sprachtext(id).find(u'%'));
-                EXPECT_NE(text.substr(0, anfang.size()), anfang)
-                    << QString::fromStdU16String(text).toStdString();
-            }
-            EXPECT_EQ(text, laufzeit);
+                return text.starts_with(anfang);
+            };
+            const std::string gezeigt = QString::fromStdU16String(text).toStdString();
+            EXPECT_TRUE(std::none_of(std::begin(kUeberDieAuslegung), std::end(kUeberDieAuslegung),
+                                     ueberDieAuslegung))
+                << gezeigt;
+            EXPECT_TRUE(text == laufzeit) << gezeigt;
         }
     }
 
