@@ -256,8 +256,9 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
     // The monovalent mode shows its own point, which the user cannot type: what the field
     // shows then is not the user's point of the other modes.
     int dimPunkt = l.AuslegungsPunkt();
-    if (!dx.saving() || ui::child(this, kIdcDimPunkt)->isEnabled()) dx.integer(kIdcDimPunkt, dimPunkt);
-    if (dx.saving() && ui::child(this, kIdcDimPunkt)->isEnabled()) {
+    const bool eigenerPunkt = ui::child(this, kIdcDimPunkt)->isEnabled();
+    if (!dx.saving() || eigenerPunkt) dx.integer(kIdcDimPunkt, dimPunkt);
+    if (dx.saving() && eigenerPunkt) {
         // The design point lies between the lowest usable point and +12 °C.
         CVRMString text;
         if (dimPunkt < l.minDimPunktTemp) text.Format(kBivalenzMin, l.minDimPunktTemp);
