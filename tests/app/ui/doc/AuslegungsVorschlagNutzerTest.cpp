@@ -50,8 +50,8 @@ struct SEntwurf {
     std::optional<std::string> datei;
 };
 
-// Every box answered OK and noted, however many a step shows; the scripted dialogs stay
-// in charge of the windows.
+// Every box noted and answered with its default button, however many a step shows; the
+// scripted dialogs stay in charge of the windows.
 class AlleBoxen : public platform::MessageBoxPresenter {
   public:
     AlleBoxen() : m_vorher(platform::setMessageBoxPresenter(this)) {}
