@@ -167,7 +167,7 @@ void CDlgCalcDPT::BerechneDimPunkt() {
     text.Format(kFormatInt, m_ergebnisTemp);
     ui::setChildText(this, kIdcErgebnis, text);
     ui::enableChild(this, kIdcNeuBerechnen, false);
-    ui::enableChild(this, kIdcBivalenzAnnehmen, true);
+    ui::enableChild(this, kIdcBivalenzAnnehmen, m_bivalenzAnnehmbar);
 }
 
 void CDlgCalcDPT::PruefeWaermepumpe() {
@@ -220,7 +220,7 @@ void CDlgCalcDPT::PruefeWaermepumpe() {
     text.Format(kFormatInt, m_ergebnisTemp);
     ui::setChildText(this, kIdcErgebnis, text);
     ui::enableChild(this, kIdcNeuBerechnen, false);
-    ui::enableChild(this, kIdcBivalenzAnnehmen, true);
+    ui::enableChild(this, kIdcBivalenzAnnehmen, m_bivalenzAnnehmbar);
 }
 
 bool CDlgCalcDPT::onCommand(int id, int notifyCode, ui::Window* from) {

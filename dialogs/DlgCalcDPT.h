@@ -39,6 +39,9 @@ class CDlgCalcDPT : public ui::Dialog {
     // The source kind the page designs for, when the user chose one other than the
     // project's; the tested points are then that kind's.
     void SetzeQuellArt(int art) { m_quellArt = art; }
+    // A design without a second generator has no bivalence temperature to take over: the
+    // dialog still finds and shows it.
+    void OhneBivalenz() { m_bivalenzAnnehmbar = false; }
 
     // What the page takes over.
     int GetErgebnisTemp() const { return m_ergebnisTemp; }
@@ -66,6 +69,7 @@ class CDlgCalcDPT : public ui::Dialog {
     bool m_relativ;
     int m_anzahl;
     int m_quellArt = -1;  // -1: the kind of the project's first source
+    bool m_bivalenzAnnehmbar = true;
     SJahresBedarf m_bedarf;
     SBivalenzZiel m_ziel;
     int m_ergebnisTemp = 0;

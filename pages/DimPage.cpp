@@ -231,7 +231,6 @@ bool CDimPage::onSetActive() {
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
     l.SetMinDimPunktTemp();
     l.dimPunktTemp = std::max(l.dimPunktTemp, l.minDimPunktTemp);
-    if (l.bivalenzTemp < l.minDimPunktTemp) l.bivalenzTemp = l.dimPunktTemp;
     FuelleVarianten();
     updateData(false);
     EnableControls();
@@ -254,9 +253,12 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
     dx.listIndex(kIdcVariante, variante);
     // The modes without a variant of their own show none; the variant chosen before stays.
     if (dx.saving() && eigeneVariante && variante >= 0) l.variante = variante;
-    int dimPunkt = l.dimPunktTemp;
-    dx.integer(kIdcDimPunkt, dimPunkt);
-    if (dx.saving()) {
+    // The monovalent mode shows its own point, which the user cannot type: what the field
+    // shows then is not the user's point of the other modes.
+    int dimPunkt = l.AuslegungsPunkt();
+    const bool eigenerPunkt = ui::child(this, kIdcDimPunkt)->isEnabled();
+    if (!dx.saving() || eigenerPunkt) dx.integer(kIdcDimPunkt, dimPunkt);
+    if (dx.saving() && eigenerPunkt) {
         // The design point lies between the lowest usable point and +12 °C.
         CVRMString text;
         if (dimPunkt < l.minDimPunktTemp) text.Format(kBivalenzMin, l.minDimPunktTemp);
@@ -271,11 +273,12 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
     CVRMString tiefster;
     tiefster.Format(kFormatInt, l.minDimPunktTemp);
     if (!dx.saving()) ui::setChildText(this, kIdcMinDimPunkt, tiefster);
-    // The bivalence point is shown, not typed: the project keeps one point, the design
-    // point above, and the bivalence point is found by the page or its dialog.
+    // The bivalence temperature is the design point of the modes with a second generator,
+    // the value the heat source's page shows under that name; the monovalent mode has none.
+    // It is shown, not typed.
     if (!dx.saving()) {
         CVRMString bivalenz;
-        bivalenz.Format(kFormatInt, l.bivalenzTemp);
+        if (!l.IstMonovalent()) bivalenz.Format(kFormatInt, l.AuslegungsPunkt());
         ui::setChildText(this, kIdcBivalenz, bivalenz);
     }
 }
@@ -285,8 +288,9 @@ bool CDimPage::Lies() { return updateData(true); }
 void CDimPage::EnableControls() {
     const int modus = m_logik ? m_logik->betriebsweise : -1;
     const bool eigeneVariante = modus == 0 || modus == 3;
-    for (int id : {kIdcBetriebsweise, kIdcAnzahl, kIdcQuellArt, kIdcDimPunkt, kIdcBivalenz})
+    for (int id : {kIdcBetriebsweise, kIdcAnzahl, kIdcQuellArt, kIdcBivalenz})
         EnableDlgItem(this, static_cast<unsigned>(id), m_logik != nullptr);
+    EnableDlgItem(this, kIdcDimPunkt, m_logik && !m_logik->IstMonovalent());
     EnableDlgItem(this, kIdcVariante, eigeneVariante);
     EnableDlgItem(this, kIdcSuchen, m_logik != nullptr);
     EnableDlgItem(this, kIdcDimPunktDialog, modus >= 0);
@@ -388,10 +392,10 @@ void CDimPage::OnDimPunktDialog() {
     CDimPageLogik& l = *m_logik;
     CDlgCalcDPT dialog(*m_dok, l.minDimPunktTemp, false, l.anzahlIndex + 1, this);
     dialog.SetzeQuellArt(l.quellArt);
+    if (l.IstMonovalent()) dialog.OhneBivalenz();
     const int ende = dialog.doModal();
     CVRMString angenommen;
     if (ende == CDlgCalcDPT::kIdcBivalenzAnnehmen) {
-        l.bivalenzTemp = dialog.GetErgebnisTemp();
         l.dimPunktTemp = std::max(dialog.GetErgebnisTemp(), l.minDimPunktTemp);
     } else if (ende == CDlgCalcDPT::kIdcWPUebernehmen) {
         angenommen = dialog.GetWPName();

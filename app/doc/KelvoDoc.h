@@ -204,8 +204,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // year's heating demand; 0 when both are 0 or on error (3122 shown).
     float SolarenHeizanteil();
     // The computed defrosting energy of the year, rounded; 0 when the project cannot be
-    // calculated.
-    unsigned GetAuswertKennzahl();
+    // calculated. `still`: the project's checks show no box.
+    unsigned GetAuswertKennzahl(bool still = false);
     bool IstKonstanteVorlaufTemp();
     // The control unit's electricity of a year, kWh.
     float GetRleistEnergie();
@@ -320,6 +320,9 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // A write of link or count `id` taken back after all: the document, its windows and
     // its calculations go back to what the file names.
     void FolgtDerDateiBeiRuecknahme(TKelvoDatenID id);
+    // Project value 457 for an air source as the project now stands; `still` as for
+    // GetAuswertKennzahl.
+    void BerechneAbtauEnergie(bool still);
     void FuelleKomponenten();
     static bool HatWQuelleDaten(const CVRMString& name);
     // Whether the user database or the library holds a record of the project.

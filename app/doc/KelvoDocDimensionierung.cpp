@@ -12,10 +12,8 @@
 #include "app/doc/KelvoDoc.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/KelvoApp.h"
-#include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
-#include "core/value/VRMVariant.h"
 #include "model/errors/Fehler.h"
 #include "model/source/WQuelle2.h"
 #include "model/errors/KVSMessageBox.h"
@@ -168,11 +166,8 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     }
     const float kapazitaet = m_wpumpe.GetWert(ID_VolStromSole).GetFloatVal() * static_cast<float>(anzahl);
     const float leistung = DimEntzugLeistung(m_wpumpe, m_haus, d.quellArt);
-    // A library house the user database cannot keep takes the value in memory only.
-    if (IGlobal::NimmtSatzAuf(m_haus.getConsumerName()))
-        m_haus.SetWert(ID_MRU, CVRMVariant(m_haus.GetMinVorlaufTemp()), d.speichern != 0);
-    else
-        WeiseTypgerechtZu(m_haus.GetWert(ID_MRU), CVRMVariant(m_haus.GetMinVorlaufTemp()));
+    // The house's minimum return temperature is the user's: a design leaves it as entered,
+    // so that the next one works with the same house.
     if (d.speichern) m_projekt.Speichern();
 
     SDimWQuelle dim;
@@ -191,5 +186,7 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     dim.weiterer = d.quelle.weiterer;
     dim.sondenart = d.quelle.sondenart;
     m_kombiQuelle.SetDimDaten(dim, d.speichern != 0);
+    // The project's checks of the design belong to its results, not to its takeover.
+    BerechneAbtauEnergie(true);
     UpdateAllViews(nullptr, hinweis::kWQuelle);
 }

@@ -213,14 +213,21 @@ void CKelvoDoc::KomponenteGeaendert(int kind, const CVRMString& key) {
 
 void CKelvoDoc::AktualisiereAbtauEnergie(int kind) {
     // The defrosting energy of an air source computed by the program follows every change
-    // of what it depends on.
+    // of what it depends on. A design writes house, heat pump and source one after the
+    // other: it computes the energy once all of it is written, not with the heat pump it
+    // replaces.
     static constexpr int kArten[] = {komponente::kHaus, komponente::kWQuelle,
                                      komponente::kWarmwasser, komponente::kSolar, 10, 11};
-    if (std::find(std::begin(kArten), std::end(kArten), kind) == std::end(kArten)) return;
+    if (m_beschaeftigt || std::find(std::begin(kArten), std::end(kArten), kind) == std::end(kArten))
+        return;
+    BerechneAbtauEnergie(false);
+}
+
+void CKelvoDoc::BerechneAbtauEnergie(bool still) {
     if (!m_kombiQuelle.IstGueltig() || m_kombiQuelle.GetAnzahlWQuellen() < 1) return;
     const int art = GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal();
     if ((art != 2 && art != 6) || !m_projekt.GetWert(ID_BerechAT).GetBoolVal()) return;
-    const unsigned kennzahl = GetAuswertKennzahl();
+    const unsigned kennzahl = GetAuswertKennzahl(still);
     if (m_projekt.IstAenderbar(false))
         m_projekt.SetWert(ID_StromAbtauen, CVRMVariant(kennzahl), true);
     else

@@ -509,9 +509,9 @@ float CKelvoDoc::SolarenHeizanteil() {
     }
 }
 
-unsigned CKelvoDoc::GetAuswertKennzahl() {
+unsigned CKelvoDoc::GetAuswertKennzahl(bool still) {
     int ausreichend = 1;
-    if (!BerechneProjekt(ausreichend, 0, 0)) return 0;
+    if (!BerechneProjekt(ausreichend, 0, still ? 1 : 0)) return 0;
     try {
         CKelvoErgebnisse ergebnisse;
         CAuswertDaten jahr;

@@ -147,7 +147,7 @@ bool CDimAbschluss::SchliesseAb() {
         b.wpName = s.wpName;
         b.anzahl = s.anzahlIndex + 1;
         b.betrWeise = CDimPageLogik::DokModus(s.betriebsweise, u"CDimPage::OnWizardFinish");
-        b.dimPunktTemp = s.dimPunktTemp;
+        b.dimPunktTemp = s.AuslegungsPunkt();
         b.sondenart = sondenart;
         const SDimQuellWerte groesse = [&] {
             const ArtInQuelle art(quelle, s.quellArt);
@@ -160,9 +160,9 @@ bool CDimAbschluss::SchliesseAb() {
         d.anzahl = s.anzahlIndex + 1;
         d.variante = s.variante;
         d.modus = s.betriebsweise;
-        d.dimPunkt = static_cast<float>(s.dimPunktTemp);
+        d.dimPunkt = static_cast<float>(b.dimPunktTemp);
         d.tiefsterPunkt = static_cast<float>(s.minDimPunktTemp);
-        d.bivalenzTemp = static_cast<float>(s.bivalenzTemp);
+        d.bivalenzTemp = d.dimPunkt;
         // Only a ground source has a count of probes or circuits to class.
         d.klassenIndex = IstErdreich(s.quellArt) ? CDimPageLogik::KlassenIndex(groesse.anzahl) : -1;
         d.quellArt = s.quellArt;

@@ -59,33 +59,36 @@ SDimWerte CDimPageLogik::GetDimWerte(int t) {
     return m_dok.GetDimWerte(anfrage);
 }
 
-void CDimPageLogik::SetMinDimPunktTemp() {
+int CDimPageLogik::NormAussenTemp() {
     CHaus2* haus = m_dok.GetHaus();
     if (!haus) ThrowFehler(textid::kNichtInitialisiert, u"CDimPage::SetMinDimPunktTemp");
-    const int t0 = static_cast<int>(haus->GetWert(ID_NAT).GetFloatVal());
-    if (festerDimPunkt) {
+    return static_cast<int>(haus->GetWert(ID_NAT).GetFloatVal());
+}
+
+bool CDimPageLogik::IstMonovalent() const {
+    return betriebsweise >= 0 && betriebsweise <= 3 &&
+           DokModus(betriebsweise, u"CDimPage::GetDimWerte") == kDokMonovalent;
+}
+
+int CDimPageLogik::AuslegungsPunkt() {
+    return IstMonovalent() ? NormAussenTemp() : dimPunktTemp;
+}
+
+void CDimPageLogik::SetMinDimPunktTemp() {
+    const int t0 = NormAussenTemp();
+    if (festerDimPunkt || IstMonovalent()) {
         minDimPunktTemp = t0;
+        // Without a second generator no later point helps: the heat pump must reach the
+        // required temperature at the design outdoor temperature.
+        if (IstMonovalent() && GetDimWerte(t0).auslegTemp >= kMaxAuslegTemp)
+            Meldung(kTempZuHoch, textid::kProduktCaption);
         return;
     }
     if (betriebsweise < 0) return;
     int t = t0;
     bool gefunden = false;
     for (; t <= kHoechsterDimPunkt; ++t) {
-        const SDimWerte w = GetDimWerte(t);
-        switch (betriebsweise) {
-            case 1:
-            case 2:
-                // The bivalent modes switch over at the point the search stands at: an
-                // outdoor temperature, not the source's (a probe's brine stays at -2 °C).
-                bivalenzTemp = t;
-                break;
-            case 0:
-            case 3:
-                break;
-            default:
-                ThrowFehler(textid::kFalscheKonstante, u"CDimPage::SetMinDimPunktTemp");
-        }
-        if (w.auslegTemp < kMaxAuslegTemp) {
+        if (GetDimWerte(t).auslegTemp < kMaxAuslegTemp) {
             gefunden = true;
             break;
         }
@@ -105,7 +108,7 @@ void CDimPageLogik::SetzeQuellArt(int art) {
 }
 
 SAuslegungsWerte CDimPageLogik::AuslegungsWerte() {
-    const SDimWerte amPunkt = GetDimWerte(dimPunktTemp);
+    const SDimWerte amPunkt = GetDimWerte(AuslegungsPunkt());
     const SDimWerte amTiefsten = GetDimWerte(minDimPunktTemp);
     SAuslegungsWerte w;
     w.quellTemp = amPunkt.quellTemp;
@@ -146,7 +149,7 @@ SSeitenAuslegung CDimPageLogik::SeitenAuslegung(const SAuslegungsWerte& werte) {
     SSeitenAuslegung a;
     a.quellArt = quellArt;
     a.dokModus = DokModus(betriebsweise, u"CDimPage::GetDimWerte");
-    a.dimPunktTemp = dimPunktTemp;
+    a.dimPunktTemp = AuslegungsPunkt();
     a.minDimPunktTemp = minDimPunktTemp;
     a.festerDimPunkt = festerDimPunkt;
     a.keineHeizlast = KeineHeizlast();

@@ -28,13 +28,21 @@ class CDimPageLogik {
     // heat pump runs alone.
     SDimWerte GetDimWerte(int t);
     // The first dimensioning point from the design outdoor temperature up to 12 °C whose
-    // required temperature the heat pump can reach (below 76 °C); in the bivalent modes it
-    // is also the bivalence temperature.
+    // required temperature the heat pump can reach (below 76 °C). In the monovalent mode it
+    // is the design outdoor temperature itself, told to the user when the heat pump cannot
+    // reach the temperature required there.
     void SetMinDimPunktTemp();
+    // The monovalent mode: the heat pump alone carries the load down to the design outdoor
+    // temperature, and the project calculation checks it there.
+    bool IstMonovalent() const;
+    // The point the design is searched, shown and taken over at: the design outdoor
+    // temperature in the monovalent mode, else the design point, which is also the
+    // bivalence temperature (value 269) of the modes with a second generator.
+    int AuslegungsPunkt();
     // The user's kind of the first heat source: the lowest usable point is found anew, since
     // the design source temperature follows the kind.
     void SetzeQuellArt(int art);
-    // The design values the search takes: at the dimensioning point and, for the flow
+    // The design values the search takes: at the design's point and, for the flow
     // temperature, at the lowest usable point.
     SAuslegungsWerte AuslegungsWerte();
     // Searches the catalogue with the heat pump's own filter, or with `filter`; true when
@@ -60,17 +68,19 @@ class CDimPageLogik {
     int anzahlIndex = -1;    // number of heat pumps - 1, below 0: none
     int wwAuswahl = -1;      // hot-water selection, below 0: none
     int quellArt = 0;        // kind of the first heat source
+    // The design point the user set for the modes with a second generator; the monovalent
+    // mode leaves it as it is.
     int dimPunktTemp = 0;
     static constexpr int kKeinMinDimPunkt = -50;
     int minDimPunktTemp = kKeinMinDimPunkt;
     bool festerDimPunkt = false;
-    int bivalenzTemp = 0;
     CVRMString wpName;
     CVRMStringArray katalog;            // the catalogue names searched
     std::vector<SKandidat> kandidaten;  // one unit per maker
 
   private:
     bool KeineHeizlast();
+    int NormAussenTemp();
 
     IKelvoDocServices& m_dok;
 };

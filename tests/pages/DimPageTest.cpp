@@ -57,7 +57,6 @@ class DimPageTest : public programmtest::ProgrammFixture {
         logik.dimPunktTemp = seite.dimPunktTemp;
         logik.minDimPunktTemp = seite.minDimPunktTemp;
         logik.festerDimPunkt = seite.festerDimPunkt;
-        logik.bivalenzTemp = seite.bivalenzTemp;
         logik.Dimensioniere(logik.AuslegungsWerte());
         std::vector<CVRMString> namen;
         for (const SKandidat& k : logik.kandidaten) namen.push_back(k.name);
@@ -120,9 +119,28 @@ TEST_F(DimPageTest, KandidatenDesBeispielprojektsBisZumAbschluss) {
         const std::vector<CVRMString> liste = Liste(dlg);
         ASSERT_FALSE(liste.empty());
         EXPECT_EQ(liste, Erwartet(*doc, *logik));
+        // The heat pump alone carries the load down to the design outdoor temperature: the
+        // design point is that temperature, not to be typed, and there is no bivalence
+        // temperature. The dialog finds one, but the page has none to take over.
+        EXPECT_EQ(ui::childText(&dlg, P::kIdcDimPunkt), u"-12");
+        EXPECT_FALSE(Aktiv(dlg, P::kIdcDimPunkt));
+        EXPECT_EQ(ui::childText(&dlg, P::kIdcBivalenz), u"");
+        d.expectDialog(u"Calculate bivalent temperature", [](QDialog& dpt) {
+            Druecke(dpt, CDlgCalcDPT::kIdcModusProzent);
+            Tippe(dpt, CDlgCalcDPT::kIdcProzent, "80");
+            Druecke(dpt, CDlgCalcDPT::kIdcNeuBerechnen);
+            EXPECT_EQ(ui::childText(&dpt, CDlgCalcDPT::kIdcErgebnis), u"1");
+            EXPECT_FALSE(Aktiv(dpt, CDlgCalcDPT::kIdcBivalenzAnnehmen));
+            uitest::key(dpt, Qt::Key_Escape);
+        });
+        Druecke(dlg, P::kIdcDimPunktDialog);
+        EXPECT_EQ(ui::childText(&dlg, P::kIdcDimPunkt), u"-12");
 
-        // The design point of four fifths of the year: +1 °C (worked by hand in the
-        // evaluation's test of this project); the search follows it.
+        // Mono-energetic, with a second generator: the design point of four fifths of the
+        // year, +1 °C (worked by hand in the evaluation's test of this project); the search
+        // follows it.
+        Waehle(dlg, P::kIdcBetriebsweise, 0);
+        EXPECT_TRUE(Aktiv(dlg, P::kIdcDimPunkt));
         d.expectDialog(u"Calculate bivalent temperature", [](QDialog& dpt) {
             Druecke(dpt, CDlgCalcDPT::kIdcModusProzent);
             Tippe(dpt, CDlgCalcDPT::kIdcProzent, "80");

@@ -37,7 +37,6 @@ class DimAbschlussTest : public EngineFixture {
         seite.quellArt = 0;
         seite.dimPunktTemp = -3;
         seite.minDimPunktTemp = -7;
-        seite.bivalenzTemp = -3;
     }
     bool SchliesseAb() { return CDimAbschluss(seite, dimDok).SchliesseAb(); }
 
@@ -106,7 +105,6 @@ TEST_F(DimAbschlussTest, EachRefusalInItsOrderKeepsThePageAndChangesNothing) {
         seite.betriebsweise = 2;
         seite.wwAuswahl = 0;
         seite.variante = -1;
-        seite.bivalenzTemp = -3;
     }
 }
 

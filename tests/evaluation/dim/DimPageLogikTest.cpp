@@ -102,9 +102,6 @@ TEST_F(DimPageLogikTest, TheLowestDesignPointIsTheFirstBelow76Degrees) {
     EXPECT_EQ(dimDok.anfragen.front(), -12.0f);
     EXPECT_EQ(dimDok.gestellt.front().quellenArt, 0);
     EXPECT_TRUE(dimDok.gestellt.front().parallelBetrieb);
-    // The bivalence point is the dimensioning point found, not the source temperature
-    // there (4.5 °C).
-    EXPECT_EQ(seite.bivalenzTemp, 5);
     // The point never moves down.
     SetzeNAT(20.0f);
     seite.festerDimPunkt = true;
@@ -122,19 +119,61 @@ TEST_F(DimPageLogikTest, TheLowestDesignPointWithoutModeOrAboveTwelveDegrees) {
 
     SetzeNAT(13.0f);
     seite.betriebsweise = 0;
-    seite.bivalenzTemp = 3;
     seite.SetMinDimPunktTemp();
     EXPECT_TRUE(dimDok.anfragen.empty());
     EXPECT_NE(BoxTexte().find("The required temperatures are too high for the selected mode of "
                               "operation!"),
               std::string::npos)
         << BoxTexte();
-    EXPECT_EQ(seite.bivalenzTemp, 3);
 
     seite.betriebsweise = 4;
     SetzeNAT(0.0f);
     EXPECT_ANY_THROW(seite.SetMinDimPunktTemp());
     EXPECT_NE(BoxTexte().find("CDimPage::GetDimWerte"), std::string::npos) << BoxTexte();
+}
+
+// Monovalent, the heat pump alone carries the load down to the design outdoor temperature,
+// where the project calculation checks it: the design is asked there, also below a lowest
+// point another mode raised, and the point the user set for the modes with a second
+// generator comes back with them. Where the heat pump cannot reach the temperature
+// required there, the page says so at once.
+TEST_F(DimPageLogikTest, MonovalentIsDesignedAtTheDesignOutdoorTemperature) {
+    SetzeNAT(5.0f);  // 75 °C required there
+    seite.quellArt = 2;
+    seite.anzahlIndex = 0;
+    seite.dimPunktTemp = 8;
+    seite.minDimPunktTemp = 9;
+    seite.betriebsweise = 3;
+    seite.SetMinDimPunktTemp();
+    EXPECT_EQ(seite.minDimPunktTemp, 5);
+    EXPECT_EQ(seite.AuslegungsPunkt(), 5);
+    dimDok.gestellt.clear();
+    const SAuslegungsWerte w = seite.AuslegungsWerte();
+    ASSERT_FALSE(dimDok.gestellt.empty());
+    for (const SDimAnfrage& a : dimDok.gestellt) {
+        EXPECT_EQ(a.dimTemp, 5.0f);
+        EXPECT_FALSE(a.parallelBetrieb || a.alternativBetrieb);
+    }
+    EXPECT_EQ(w.vorlaufTemp1, 75.0f);
+    EXPECT_EQ(w.vorlaufTemp2, 75.0f);
+    EXPECT_EQ(w.quellTemp, 4.5f);
+    EXPECT_EQ(w.leistung, 12.0f);
+    EXPECT_EQ(seite.SeitenAuslegung(w).dimPunktTemp, 5);
+    EXPECT_TRUE(boxes.shown.empty()) << BoxTexte();
+    EXPECT_EQ(seite.dimPunktTemp, 8);
+    seite.betriebsweise = 0;
+    EXPECT_EQ(seite.AuslegungsPunkt(), 8);
+
+    // 92 °C at -12 °C: no point above helps a heat pump that works alone.
+    SetzeNAT(-12.0f);
+    seite.betriebsweise = 3;
+    seite.SetMinDimPunktTemp();
+    EXPECT_EQ(seite.minDimPunktTemp, -12);
+    EXPECT_EQ(seite.AuslegungsPunkt(), -12);
+    EXPECT_NE(BoxTexte().find("The required temperatures are too high for the selected mode of "
+                              "operation!"),
+              std::string::npos)
+        << BoxTexte();
 }
 
 // The document is asked for the first source's kind, whatever the page's mode; the mode

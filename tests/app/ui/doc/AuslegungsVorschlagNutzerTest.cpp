@@ -1,0 +1,270 @@
+// The design the program proposes passes the program's own project calculation, for every
+// kind of source and mode of operation the design page offers, with one and with two heat
+// pumps, at a design outdoor temperature above (Dublin, -3 °C) and one below (Berlin,
+// -14 °C) the page's default design point of -5 °C. A planner does it all through the real
+// program: File > New project, the design wizard's pages, the first unit the page lists,
+// Finish, then Yearly results; the user database file is read back. The same design
+// finished again, and a load changed and changed back, end in the file of the first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dialogs/KlimaDlg2.h"
+#include "model/app/KelvoAppServices.h"
+#include "model/app/KelvoOptionen.h"
+#include "model/app/OptionIds.h"
+#include "tests/app/ui/dialogs/StandortFenster.h"
+#include "tests/app/ui/doc/AuslegungNutzerFixture.h"
+
+namespace {
+
+using namespace auslegungtest;
+namespace sf = standortfenster;
+
+constexpr unsigned kZweiteQuelleWaehlen = 5581;  // the reminder of a bivalent design
+constexpr unsigned kNichtMoeglich = 3240;        // "Design not possible!"
+// The project calculation's boxes about the design: output, flow temperature, source.
+constexpr unsigned kUeberDieAuslegung[] = {3261, 3375, 3154, 3711};
+constexpr unsigned kLaufzeitNotiz = 3174;  // "The running time ... greater than %li hours!"
+constexpr int kMaxBohrtiefe = 100;         // the drill limit of a new program's options, m
+const QString kBerlin = QStringLiteral("10 Berlin (D) (bib)");
+
+struct SFall {
+    int art;    // the kind of source, also its index in the page's kind box
+    int modus;  // the page's mode of operation
+    bool berlin;
+    int anzahl;  // heat pumps
+    // One unit for the new project's 6 kW, two for 12 kW.
+    QString Last(int mehr = 0) const { return QString::number(6 * anzahl + mehr); }
+    std::string Name() const {
+        return "kind " + std::to_string(art) + ", mode " + std::to_string(modus) +
+               (berlin ? ", Berlin" : ", Dublin") + ", " + std::to_string(anzahl) + " unit(s)";
+    }
+};
+
+// What a design through the wizard showed and ended in.
+struct SEntwurf {
+    CVRMString wp;               // the first unit listed, the one picked; empty: none listed
+    QString dimPunkt, bivalenz;  // as the page showed them
+    std::vector<std::u16string> boxen;
+    std::optional<std::string> datei;
+};
+
+// Every box noted and answered with its default button, however many a step shows; the
+// scripted dialogs stay in charge of the windows.
+class AlleBoxen : public platform::MessageBoxPresenter {
+  public:
+    AlleBoxen() : m_vorher(platform::setMessageBoxPresenter(this)) {}
+    ~AlleBoxen() override { platform::setMessageBoxPresenter(m_vorher); }
+    AlleBoxen(const AlleBoxen&) = delete;
+    AlleBoxen& operator=(const AlleBoxen&) = delete;
+    int present(const platform::MessageBoxRequest& request) override {
+        texte.push_back(request.text);
+        return platform::defaultAnswer(request.style);
+    }
+    std::vector<std::u16string> texte;
+
+  private:
+    platform::MessageBoxPresenter* m_vorher;
+};
+
+class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
+  protected:
+    // File > New project, in the program already running.
+    void NeuesProjektImLaufenden(const QString& name) {
+        if (!app) Starte();
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), name);
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(57600)->trigger();
+        uitest::processEvents();
+        dokument = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(dokument, nullptr);
+    }
+
+    // Design through the menu: the load typed on the house page, and with `waehlen` the
+    // location (Berlin) chosen there and the kind, the number of units and the mode on the
+    // design page; the first unit listed picked and Finish pressed, or Cancel when none is.
+    SEntwurf Entwirf(const SFall& f, const QString& last, bool waehlen) {
+        SEntwurf e;
+        AlleBoxen boxen;
+        auto& d = uitest::dialogs();
+        d.expectDialog({}, [&](QDialog& dlg) {
+            auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
+            QWidget& haus = *sheet.page(0);
+            if (waehlen && f.berlin) {
+                d.expectDialog(Sprachtext(3214), [](QDialog& ort) {
+                    sf::waehle(ort, CKlimaDlg2::kIdLand, QStringLiteral("Germany"));
+                    sf::waehle(ort, CKlimaDlg2::kIdOrt, kBerlin);
+                    sf::druecke(ort, ui::kIdOk);
+                });
+                Druecke(haus, CHausPage::kIdKlimaort);
+            }
+            EXPECT_EQ(Text(haus, CHausPage::kIdNAT),
+                      f.berlin ? QStringLiteral("-14") : QStringLiteral("-3"));
+            Tippe(haus, CHausPage::kIdHeizlast, last);
+            Verlasse(haus, CHausPage::kIdHeizlast);
+            while (sheet.activeIndex() < 4) Knopf(dlg, ui::kIdNext);
+            QWidget& seite = *sheet.page(4);
+            if (waehlen) {
+                WaehleIndex(seite, CDimPage::kIdcAnzahl, f.anzahl - 1);
+                WaehleIndex(seite, CDimPage::kIdcQuellArt, f.art);
+                WaehleIndex(seite, CDimPage::kIdcBetriebsweise, f.modus);
+                if (f.modus == 0 || f.modus == kMonovalent)
+                    WaehleIndex(seite, CDimPage::kIdcVariante, 0);
+            }
+            auto* kandidaten =
+                qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
+            if (kandidaten->count() == 0) return Abbrechen(dlg);
+            QListWidgetItem* eintrag = kandidaten->item(0);
+            uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(eintrag).center());
+            e.wp = eintrag->text().toStdU16String();
+            e.dimPunkt = Text(seite, CDimPage::kIdcDimPunkt);
+            e.bivalenz = Text(seite, CDimPage::kIdcBivalenz);
+            Knopf(dlg, ui::kIdFinish);
+        });
+        Befehl(kBefehlDimensionieren)->trigger();
+        uitest::processEvents();
+        e.boxen = boxen.texte;
+        e.datei = Bytes();
+        return e;
+    }
+
+    // Yearly results: the evaluation opens, and no box about the design comes before it.
+    // The note that the units run longer than the options' yearly hours may come.
+    void Jahresergebnisse() {
+        AlleBoxen boxen;
+        bool ausgewertet = false;
+        uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(),
+                                       [&](QDialog& dlg) {
+                                           ausgewertet = true;
+                                           uitest::click(*ui::child(&dlg, 1), {5, 5});
+                                       });
+        Befehl(kBefehlJahresergebnisse)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(ausgewertet);
+        int32_t stunden = 0;
+        GetKelvoApp().GetOptionsManager().GetLongWert(OPT_WPLAUFZEIT, stunden);
+        CVRMString laufzeit;
+        laufzeit.Format(kLaufzeitNotiz, stunden);
+        for (const std::u16string& text : boxen.texte) {
+            const auto ueberDieAuslegung = [&text](unsigned id) {
+                const std::u16string anfang = Sprachtext(id).substr(0, Sprachtext(id).find(u'%'));
+                return text.starts_with(anfang);
+            };
+            const std::string gezeigt = QString::fromStdU16String(text).toStdString();
+            EXPECT_TRUE(std::none_of(std::begin(kUeberDieAuslegung), std::end(kUeberDieAuslegung),
+                                     ueberDieAuslegung))
+                << gezeigt;
+            EXPECT_TRUE(text == laufzeit) << gezeigt;
+        }
+    }
+
+    // The boxes of a finished design: the drill-depth notice when the probes went deeper
+    // than the limit, then the reminder of the mode.
+    std::vector<std::u16string> Erwartet(const SFall& f) const {
+        std::vector<std::u16string> boxen;
+        if (f.art == 0 && QuellZahl(ID_WQuelleLaenge) > static_cast<float>(kMaxBohrtiefe)) {
+            CVRMString tiefe;
+            tiefe.Format(kBohrtiefe100, static_cast<unsigned>(kMaxBohrtiefe));
+            boxen.push_back(tiefe);
+        }
+        boxen.push_back(Sprachtext(f.modus == 1 ? kZweiteQuelleWaehlen : kPumpenPruefen));
+        return boxen;
+    }
+
+    // The lines in which two states of the user database file (UTF-16) differ.
+    static std::string Unterschied(const std::optional<std::string>& vorher,
+                                   const std::optional<std::string>& nachher) {
+        const auto zeilen = [](const std::optional<std::string>& datei) {
+            if (!datei) return QStringList{};
+            return QString::fromUtf16(reinterpret_cast<const char16_t*>(datei->data()),
+                                      static_cast<qsizetype>(datei->size() / 2))
+                .split(u'\n');
+        };
+        const QStringList a = zeilen(vorher), b = zeilen(nachher);
+        std::string text;
+        QString satz;
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QString x = i < a.size() ? a[i] : QString(), y = i < b.size() ? b[i] : QString();
+            if (x.startsWith(u'[')) satz = x.trimmed();
+            if (x != y)
+                text += "\n  " + satz.toStdString() + " " + x.trimmed().toStdString() + " -> " +
+                        y.trimmed().toStdString();
+        }
+        return text;
+    }
+
+    void PruefeFall(const SFall& f, int nummer) {
+        SCOPED_TRACE(f.Name());
+        ASSERT_NO_FATAL_FAILURE(
+            NeuesProjektImLaufenden(QStringLiteral("Vorschlag %1").arg(nummer)));
+        const unsigned ruecklauf = dokument->Haus().GetWert(ID_MRU).GetUIntVal();
+        const SEntwurf erster = Entwirf(f, f.Last(), true);
+        ASSERT_FALSE(erster.wp.empty())
+            << "no unit listed: "
+            << (erster.boxen.empty()
+                    ? ""
+                    : QString::fromStdU16String(erster.boxen.back()).toStdString());
+        EXPECT_EQ(erster.boxen, Erwartet(f));
+        EXPECT_EQ(SatzEintrag(dokument->GetPathName(), CVRMwerteListe::getKey(ID_WPumpe)),
+                  std::optional<std::u16string>(erster.wp));
+        EXPECT_EQ(QuellWert(ID_QuellMediumIdx),
+                  std::optional<std::u16string>(QString::number(f.art).toStdU16String()));
+        // The house's minimum return temperature is the user's.
+        EXPECT_EQ(SatzEintrag(dokument->ProjektText(ID_Haus), CVRMwerteListe::getKey(ID_MRU)),
+                  std::optional<std::u16string>(QString::number(ruecklauf).toStdU16String()));
+        // Alone the heat pump carries the load down to the design outdoor temperature; with a
+        // second generator down to the design point, -5 °C or the lowest usable point above.
+        const int nat = f.berlin ? -14 : -3;
+        EXPECT_EQ(erster.dimPunkt.toInt(), f.modus == kMonovalent ? nat : std::max(nat, -5));
+        EXPECT_EQ(QuellZahl(ID_DimPunktTemp), erster.dimPunkt.toFloat());
+        // The design page and the source's page name the stored point alike: the bivalence
+        // temperature of the modes with a second generator; a monovalent design has none.
+        if (f.modus == kMonovalent) {
+            EXPECT_EQ(erster.bivalenz, QString());
+        } else {
+            EXPECT_EQ(erster.bivalenz, erster.dimPunkt);
+            CWQ2Page& quellSeite = Seite2();
+            EXPECT_TRUE(ui::child(&quellSeite, CWQ2Page::kIdBivTemp)->isVisible());
+            EXPECT_EQ(Text(quellSeite, CWQ2Page::kIdBivTemp), erster.dimPunkt);
+            Druecke(quellSeite, CEingabeSeite::kIdSchliessen);
+        }
+        Jahresergebnisse();
+
+        const SEntwurf nochmal = Entwirf(f, f.Last(), false);
+        EXPECT_EQ(nochmal.wp, erster.wp);
+        EXPECT_EQ(nochmal.boxen, erster.boxen);
+        EXPECT_TRUE(nochmal.datei == erster.datei)
+            << "the second Finish changed the file" << Unterschied(erster.datei, nochmal.datei);
+
+        // Finish writes the load the page designed with. Where no unit of the catalogue can
+        // carry the larger load, the page says so before Finish, and the design is
+        // cancelled.
+        const SEntwurf anders = Entwirf(f, f.Last(3), false);
+        if (anders.wp.empty()) {
+            EXPECT_EQ(anders.boxen, std::vector<std::u16string>{Sprachtext(kNichtMoeglich)});
+            EXPECT_TRUE(anders.datei == erster.datei);
+        } else {
+            EXPECT_EQ(anders.boxen, Erwartet(f));
+        }
+        Jahresergebnisse();
+        const SEntwurf zurueck = Entwirf(f, f.Last(), false);
+        EXPECT_EQ(zurueck.wp, erster.wp);
+        EXPECT_TRUE(zurueck.datei == erster.datei) << "the load changed back gives another file"
+                                                   << Unterschied(erster.datei, zurueck.datei);
+        dokument->OnCloseDocument();
+        uitest::processEvents();
+    }
+};
+
+TEST_F(AuslegungsVorschlagNutzerTest, VorschlagBestehtDieProjektrechnung) {
+    int nummer = 0;
+    for (int art : {0, 1, 2, 3})
+        for (int modus : {0, 1, 2, kMonovalent})
+            for (bool berlin : {false, true})
+                for (int anzahl : {1, 2}) PruefeFall({art, modus, berlin, anzahl}, ++nummer);
+}
+
+}  // namespace
