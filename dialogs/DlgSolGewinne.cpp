@@ -1,5 +1,6 @@
 #include "dialogs/DlgSolGewinne.h"
 
+#include <vector>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -305,12 +306,30 @@ bool CDlgSolGewinne::SpeichereGrid(int art) {
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
     }
     if (gelesen.energieAngehoben) KVSMessageBoxID(kEnergieNegativ, textid::kProduktCaption, kHinweis);
+    // The library takes the gains into its memory before they are written; a write taken
+    // back gives it the plant as the file holds it.
+    CSpeicherVorgang::BeiRuecknahme([anlage = m_anlage] { ISolar::InitSolarAnlage(anlage); });
     ISolar::SetSolareGewinne(m_anlage, static_cast<unsigned short>(art), gelesen.gewinne);
     m_gespeichert[static_cast<size_t>(art - 1)] = true;
     // Also the accepted entries are shown as the library holds them now.
     FuelleGrid(art);
     Freigabe();
     return true;
+}
+
+void CDlgSolGewinne::SpeichereGridSofort(int art) {
+    CGridCtrl* g = Grid(art);
+    std::vector<CVRMString> getippt;
+    for (int m = 1; m <= 12; ++m)
+        for (int s = 1; s < g->GetColumnCount(); ++s) getippt.push_back(g->GetItemText(m, s));
+    const bool warGespeichert = m_gespeichert[static_cast<size_t>(art - 1)];
+    if (!SpeichereGrid(art) || CSpeicherVorgang::SchreibeAktion()) return;
+    m_gespeichert[static_cast<size_t>(art - 1)] = warGespeichert;
+    StarteEdit(art);
+    auto text = getippt.begin();
+    for (int m = 1; m <= 12; ++m)
+        for (int s = 1; s < g->GetColumnCount(); ++s) g->SetItemText(m, s, *text++);
+    g->update();
 }
 
 void CDlgSolGewinne::Freigabe() {
@@ -369,7 +388,7 @@ bool CDlgSolGewinne::onCommand(int id, int notifyCode, ui::Window* from) {
         }
         if (id == kIdSpeichern[k]) {
             try {
-                SpeichereGrid(k + 1);
+                SpeichereGridSofort(k + 1);
             } catch (const platform::UserException&) {
                 // Reported where it was raised; the dialog stays open.
             }

@@ -59,6 +59,9 @@ class CDlgSolGewinne : public ui::Dialog {
     void BeendeEdit(int art);
     // False when nothing was stored: a protected plant, or a cell refused (its box shown).
     bool SpeichereGrid(int art);
+    // The grid's own Save: stored and written at once; a failed write leaves the grid in
+    // editing with what was typed, and the plant as the file holds it.
+    void SpeichereGridSofort(int art);
     void LadeKollektor();
     void Freigabe();
     bool Geschuetzt() const;

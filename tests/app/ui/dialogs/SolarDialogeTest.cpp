@@ -31,21 +31,6 @@ class SolarDialogeTest : public SolarFixture {
         Druecke(seite, CSolarPage::kIdGewinne);
         EXPECT_TRUE(gelaufen);
     }
-    // Types into a grid cell as the user does: click, type, Enter.
-    static void Zelle(CGridCtrl& grid, int zeile, int spalte, const QString& text) {
-        uitest::click(grid, Mitte(grid, zeile, spalte));
-        if (text.isEmpty()) {
-            uitest::type(grid, " ");
-            ASSERT_NE(grid.InPlaceEditor(), nullptr);
-            uitest::key(*grid.InPlaceEditor(), Qt::Key_Backspace);
-        } else {
-            uitest::type(grid, text.left(1));
-            ASSERT_NE(grid.InPlaceEditor(), nullptr);
-            if (text.size() > 1) uitest::type(*grid.InPlaceEditor(), text.mid(1));
-        }
-        uitest::key(*grid.InPlaceEditor(), Qt::Key_Return);
-        uitest::processEvents();
-    }
     static int Zaehle(const std::vector<std::u16string>& texte, std::u16string_view teil) {
         return static_cast<int>(std::count_if(texte.begin(), texte.end(), [&](const std::u16string& t) {
             return t.find(teil) != std::u16string::npos;

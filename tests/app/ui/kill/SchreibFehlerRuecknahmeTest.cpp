@@ -4,7 +4,7 @@
 // every other window and the calculation show what the file holds. Once the file can be
 // written again, the same step writes the entries. The steps: tariff, heat pump and
 // their number chosen in the project window, the solar page's order saved, the solar-gains
-// dialog's OK, a page's Save into a write-protected user database.
+// dialog's OK and its grid's Save, a page's Save into a write-protected user database.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -310,6 +310,44 @@ TEST_F(SchreibFehlerRuecknahmeTest, NachMisslungenemSchreibenGiltWasDieDateiHael
             EXPECT_NE(tempNeu, tempAlt);
         }};
     Fuehre(gewinne);
+
+    // The gains grid's own Save writes at once: after a failed write the grid is still being
+    // edited with what was typed, and the library computes with the file's gains.
+    float gewinnAlt = 0;
+    bool editiertNachSpeichern = false;
+    std::u16string zelleNachSpeichern;
+    const auto gewinnMaerz = [] {
+        CSolareGewinne g(1);
+        ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 1, g);
+        return g.GetGewinnWert(2);
+    };
+    const SZeile gewinnTabelle{
+        "solar gains grid saved", Fehler::Umbenennen,
+        [&] { gewinnAlt = gewinnMaerz(); },
+        [&] {
+            GewinneDialog([&](CDlgSolGewinne& d) {
+                Druecke(d, CDlgSolGewinne::kIdAendern[0]);
+                Zelle(*d.Grid(1), 3, 1, QString::number(gewinnAlt + 12.5f, 'f', 1));
+                Druecke(d, CDlgSolGewinne::kIdSpeichern[0]);
+                editiertNachSpeichern = d.IstEditierbar(1);
+                zelleNachSpeichern = d.Grid(1)->GetItemText(3, 1);
+                if (editiertNachSpeichern) Druecke(d, CDlgSolGewinne::kIdAbbrechen[0]);
+            });
+        },
+        [&] {
+            EXPECT_TRUE(editiertNachSpeichern);
+            EXPECT_EQ(zelleNachSpeichern, QString::number(gewinnAlt + 12.5f, 'f', 1).toStdU16String());
+            EXPECT_FLOAT_EQ(gewinnMaerz(), gewinnAlt);
+        },
+        0,
+        [&] {
+            EXPECT_FALSE(editiertNachSpeichern);
+            EXPECT_FLOAT_EQ(gewinnMaerz(), gewinnAlt + 12.5f);
+            EXPECT_NE(Datei(kMeierAnlage, u"SolarGewinnW2").find(
+                          QString::number(gewinnAlt + 12.5f, 'f', 2).toStdU16String()),
+                      std::u16string::npos);
+        }};
+    Fuehre(gewinnTabelle);
 
     float ruecklaufAlt = 0;
     QString ruecklaufNeu;

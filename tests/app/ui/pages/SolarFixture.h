@@ -8,6 +8,7 @@
 
 #include "app/options/OptionsManager.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/InPlaceEdit.h"
 #include "controls/grid/GridMenu.h"
 #include "core/records/SolareGewinne.h"
 #include "core/value/VRMwerteListe.h"
@@ -122,6 +123,21 @@ class SolarFixture : public seitentest::SeitenFixture {
         grid::Rect r;
         EXPECT_TRUE(grid.GetCellRect(zeile, spalte, &r));
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // Types into a grid cell as the user does: click, type, Enter.
+    static void Zelle(CGridCtrl& grid, int zeile, int spalte, const QString& text) {
+        uitest::click(grid, Mitte(grid, zeile, spalte));
+        if (text.isEmpty()) {
+            uitest::type(grid, " ");
+            ASSERT_NE(grid.InPlaceEditor(), nullptr);
+            uitest::key(*grid.InPlaceEditor(), Qt::Key_Backspace);
+        } else {
+            uitest::type(grid, text.left(1));
+            ASSERT_NE(grid.InPlaceEditor(), nullptr);
+            if (text.size() > 1) uitest::type(*grid.InPlaceEditor(), text.mid(1));
+        }
+        uitest::key(*grid.InPlaceEditor(), Qt::Key_Return);
+        uitest::processEvents();
     }
     // Right click into the cell, the context menu's command chosen.
     static void Kontextmenue(CGridCtrl& grid, int zeile, int spalte, int befehl) {
