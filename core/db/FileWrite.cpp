@@ -42,12 +42,6 @@ CVRMString grund(int error) {
     return text;
 }
 
-std::string meldung(unsigned textId, const std::string& path) {
-    CVRMString text;
-    text.Format(textId, CVRMString::fromUtf8(path));
-    return text.toUtf8();
-}
-
 std::string failure(unsigned textId, const std::string& path, int error) {
     CVRMString text;
     text.Format(textId, CVRMString::fromUtf8(path), grund(error));
@@ -110,6 +104,12 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string Meldung(unsigned textId, const std::string& path) {
+    CVRMString text;
+    text.Format(textId, CVRMString::fromUtf8(path));
+    return text.toUtf8();
+}
+
 namespace {
 
 // Reads the file into `buffer` (a string of any character type) and answers the number
@@ -132,7 +132,7 @@ std::string readInto(const std::string& path, Buffer& buffer, size_t& used, bool
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return failure(kTextLesen, path, errno);
     if (S_ISDIR(info.st_mode)) return failure(kTextLesen, path, EISDIR);
-    if (!S_ISREG(info.st_mode)) return meldung(kTextKeineDatei, path);
+    if (!S_ISREG(info.st_mode)) return Meldung(kTextKeineDatei, path);
     // One unit more than the size tells whether the file grew while it was read.
     buffer.resize(static_cast<size_t>(info.st_size) / unit + 2);
     for (;;) {
@@ -206,7 +206,7 @@ bool schreibgeschuetzt(const std::string& path) {
 
 // The pieces, one after the other, become the file.
 std::string replaceWith(const std::string& path, std::initializer_list<std::string_view> pieces) {
-    if (schreibgeschuetzt(path)) return meldung(kTextSchreibgeschuetzt, path);
+    if (schreibgeschuetzt(path)) return Meldung(kTextSchreibgeschuetzt, path);
     std::string temp;
     int error = writeTemporary(path, pieces, temp);
     if (temp.empty()) return failure(kTextTemporaer, folderOf(path), error);
@@ -235,7 +235,7 @@ std::string AppendToFile(const std::string& linkOrPath, std::string_view header,
     if (std::string error = ReadWholeFile(path, old, missing); !error.empty()) return error;
     // An existing 8-bit file would read back as garbage with UTF-16 lines behind it.
     if (!old.empty() && !header.empty() && old[0] != header[0])
-        return meldung(kTextKeinUtf16, path);
+        return Meldung(kTextKeinUtf16, path);
     return replaceWith(path, {old, old.empty() ? header : std::string_view(), bytes});
 }
 
@@ -269,7 +269,7 @@ std::string KeepCopy(const std::string& linkOrPath, std::string_view suffix,
         return {};
     }
     copyPath.clear();
-    return meldung(kTextKeinName, path);
+    return Meldung(kTextKeinName, path);
 }
 
 void RemoveStaleTemporaries(const std::string& linkOrPath) {

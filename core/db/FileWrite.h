@@ -12,6 +12,14 @@
 
 namespace vrmdb {
 
+// The language texts of the failures that have no reason of the system: the file named.
+inline constexpr unsigned kTextNichtGefunden = 7196;     // "File not found: %s"
+inline constexpr unsigned kTextSpeicherLesen = 7197;     // "Out of memory while reading %s"
+inline constexpr unsigned kTextSpeicherLaden = 7198;     // "Out of memory while loading %s"
+inline constexpr unsigned kTextSpeicherSchreiben = 7199; // "Out of memory while writing %s"
+// The failure `textId` of the file `path`, in the language of the loaded texts.
+std::string Meldung(unsigned textId, const std::string& path);
+
 // The temporary file of a write is the file's name with this suffix and six characters.
 inline constexpr const char* kTemporarySuffix = ".flush-";
 

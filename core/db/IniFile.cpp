@@ -146,7 +146,7 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
                     doubt);
         }
     } catch (const std::bad_alloc&) {
-        error = "Out of memory while loading " + file;
+        error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
     }
     if (error.empty()) return;
     // A file that was not read whole must never be overwritten by a flush of what was.
@@ -778,7 +778,7 @@ std::optional<CIniFile::Failure> CIniFile::FlushQuietly(const CVRMString& target
                                         Image(false, first, second));
         }
     } catch (const std::bad_alloc&) {
-        error = "Out of memory while writing " + (target.empty() ? m_path : target).toUtf8();
+        error = vrmdb::Meldung(vrmdb::kTextSpeicherSchreiben, (target.empty() ? m_path : target).toUtf8());
     }
     if (error.empty()) return std::nullopt;
     return Failure{0, CVRMString::fromUtf8(error)};

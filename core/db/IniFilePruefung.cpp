@@ -12,7 +12,7 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
     bool missing = false;
     try {
         error = vrmdb::ReadWholeFile(file, units, byteCount, missing);
-        if (missing) error = "File not found: " + file;
+        if (missing) error = vrmdb::Meldung(vrmdb::kTextNichtGefunden, file);
         if (!error.empty()) return 0;
         Geaendert();
         const vrmdb::DecodedText decoded = vrmdb::DecodeDatabaseText(units, byteCount);
@@ -21,7 +21,7 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
         if (decoded.undecodable) doubt = Doubt::Undecodable;
         return ReasonTextOf(doubt);
     } catch (const std::bad_alloc&) {
-        error = "Out of memory while reading " + file;
+        error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, file);
         return 0;
     }
 }
