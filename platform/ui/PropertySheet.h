@@ -17,7 +17,8 @@
 // built on its first activation: hasWindow() tells. Leaving a page asks onKillActive
 // (default: updateData(true)); entering one asks onSetActive. OK: the active page's
 // onKillActive, then onApply of every page that has a window (default: onOK); one that
-// answers false becomes active and the sheet stays. Cancel: onCancel of those pages.
+// answers false becomes active and the sheet stays; then the sheet's onOkApplied, whose
+// false keeps the sheet open as well. Cancel: onCancel of those pages.
 // Apply (enabled by setModified) applies without closing. Wizard: onWizardNext/Back answer
 // 0 for the neighbour, -1 to stay, or a page's template id; onWizardFinish true ends with
 // kResultFinish.
@@ -118,6 +119,9 @@ class PropertySheet : public WindowOf<QDialog> {
   protected:
     void accept() override;
     void reject() override;
+    // OK, once every page has applied and before the sheet closes: a sheet whose OK saves
+    // writes here, so that a failed write keeps it open with the entries.
+    virtual bool onOkApplied() { return true; }
 
   private:
     void build();
