@@ -275,13 +275,13 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     }
 
     // What a location dialog shows in its boxes and fields.
-    static std::vector<QString> Anzeige(QDialog& d) {
-        std::vector<QString> anzeige;
+    static std::vector<std::string> Anzeige(QDialog& d) {
+        std::vector<std::string> anzeige;
         for (auto* box : d.findChildren<QComboBox*>()) {
-            anzeige.push_back(box->currentText());
-            for (int i = 0; i < box->count(); ++i) anzeige.push_back(box->itemText(i));
+            anzeige.push_back("> " + box->currentText().toStdString());
+            for (int i = 0; i < box->count(); ++i) anzeige.push_back(box->itemText(i).toStdString());
         }
-        for (auto* feld : d.findChildren<QLineEdit*>()) anzeige.push_back(feld->text());
+        for (auto* feld : d.findChildren<QLineEdit*>()) anzeige.push_back(feld->text().toStdString());
         return anzeige;
     }
     // Master data > `befehl`: the dialog's New location with a name typed. A failed write
