@@ -243,12 +243,19 @@ bool CKlimaDlgLogik::NeuerOrt() {
             }
         }
         SpeichereWerte(neu);
-        m_name = neu;
-        m_auswahl.WaehleLandVon(neu);
+        // The dialog shows the new location once the file holds it. A failed write was
+        // reported and taken back: the lists and the location shown so far are read
+        // again as the file holds them.
+        const bool geschrieben = CSpeicherVorgang::SchreibeAktion();
+        if (geschrieben) {
+            m_name = neu;
+            m_auswahl.WaehleLandVon(neu);
+        }
         FuelleOrtsListe(true);
         // A name of a country the options do not offer is still shown.
-        if (std::ranges::find(m_orte, neu) == m_orte.end()) m_orte.Add(neu);
+        if (geschrieben && std::ranges::find(m_orte, neu) == m_orte.end()) m_orte.Add(neu);
         FuelleMonatsTemps();
+        return geschrieben;
     } catch (const platform::UserException&) {
     }
     return true;

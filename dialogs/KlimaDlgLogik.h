@@ -72,7 +72,8 @@ class CKlimaDlgLogik {
     // dialog must stay open.
     bool Abbrechen(const std::function<bool()>& eingabenLesen);
     // Asks for the name of a new location, stores the values shown (zeros where the values
-    // are hidden) under it and shows it. False when nothing was created.
+    // are hidden) under it and shows it once the file holds it. False when nothing was
+    // created: a failed write shows the lists and the location shown so far as stored.
     bool NeuerOrt();
 
   private:

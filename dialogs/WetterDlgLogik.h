@@ -58,7 +58,9 @@ class CWetterDlgLogik {
     // dialog must stay open.
     bool Abbrechen(const std::function<bool()>& eingabenLesen);
     // Asks for the name of a new weather location, stores the frequencies shown (zeros
-    // where they are hidden) under it and shows it. False when nothing was created.
+    // where they are hidden) under it and shows it once the file holds it. False when
+    // nothing was created: a failed write shows the list and the location shown so far
+    // as stored.
     bool NeuerOrt();
 
   private:

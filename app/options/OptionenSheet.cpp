@@ -7,9 +7,12 @@
 #include "app/options/OptsPage5.h"
 #include "app/options/OptsPage7.h"
 #include "app/options/OptsTexte.h"
+#include "core/value/SpeicherVorgang.h"
+#include "platform/errors/UserException.h"
 
 COptionenSheet::COptionenSheet(IOptionenUmgebung& umgebung, QWidget* parent, int startSeite)
     : ui::PropertySheet(CVRMString(optstext::kTitel, nullptr), parent, StartSeite(startSeite)),
+      m_umgebung(umgebung),
       m_allgemein(std::make_unique<COptsPage1>(umgebung)),
       m_klimaTarif(std::make_unique<COptsPage2>(umgebung)),
       m_bericht(std::make_unique<COptsPage3>(umgebung)),
@@ -34,4 +37,24 @@ bool COptionenSheet::onKeyDown(ui::Key key, ui::KeyMods mods) {
     if (key != ui::Key::F1) return ui::PropertySheet::onKeyDown(key, mods);
     if (ui::PropertyPage* seite = activePage()) seite->onHelp();
     return true;
+}
+
+bool COptionenSheet::Speichere(IOptionenUmgebung& umgebung) {
+    COptionsManager& optionen = umgebung.GetOptionsManager();
+    bool geschrieben = true;
+    try {
+        optionen.SaveOptions();
+    } catch (const platform::UserException&) {
+        // Reported as "Error when saving options".
+        geschrieben = false;
+    }
+    if (geschrieben && CSpeicherVorgang::SchreibeAktion()) return true;
+    // The pages keep what was typed; what the program uses is what the file holds.
+    optionen.LoadOptions();
+    umgebung.OptionenGeaendert(kHintOptionenGeaendert);
+    return false;
+}
+
+bool COptionenSheet::onOkApplied() {
+    return Speichere(m_umgebung);
 }

@@ -2,7 +2,8 @@
 // The sheet of the program options: six pages, "General" to "Colours", over the options
 // manager. It opens on the page asked for (the first when there is no such page) and
 // remembers whether a page applied its values, so that values in use are also saved when
-// the user closes the sheet with Cancel after Apply.
+// the user closes the sheet with Cancel after Apply. OK saves before the sheet closes: a
+// failed write keeps it open with the entries.
 #include <memory>
 
 #include "app/options/OptionenUmgebung.h"
@@ -32,7 +33,15 @@ class COptionenSheet : public ui::PropertySheet {
 
     bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
+    // Writes the options in use to the user database now. A failed write (reported once)
+    // puts the options back to what the file holds and tells the open windows; false then.
+    static bool Speichere(IOptionenUmgebung& umgebung);
+
+  protected:
+    bool onOkApplied() override;
+
   private:
+    IOptionenUmgebung& m_umgebung;
     std::unique_ptr<COptsPage1> m_allgemein;
     std::unique_ptr<COptsPage2> m_klimaTarif;
     std::unique_ptr<COptsPage3> m_bericht;

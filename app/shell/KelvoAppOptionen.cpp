@@ -4,7 +4,6 @@
 #include "app/shell/KelvoApp.h"
 #include "evaluation/AuswertManager.h"
 #include "model/app/OptionIds.h"
-#include "platform/errors/UserException.h"
 #include "platform/ui/Messages.h"
 
 void CKelvoApp::OpenOptionen(int startSeite) {
@@ -13,10 +12,7 @@ void CKelvoApp::OpenOptionen(int startSeite) {
     ResetAlleBerechnungen();
     const int ergebnis = sheet.doModal();
     // Values a page applied are in use; they are kept also when the sheet is then cancelled.
-    if (ergebnis != ui::kIdOk && !sheet.WurdeAngewendet()) return;
-    try {
-        m_optionsManager.SaveOptions();
-    } catch (const platform::UserException&) {
-        // Reported as "Error when saving options"; the options stay in use for this run.
-    }
+    // OK has saved them before the sheet closed.
+    if (ergebnis == ui::kIdOk || !sheet.WurdeAngewendet()) return;
+    COptionenSheet::Speichere(*this);
 }

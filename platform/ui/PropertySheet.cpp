@@ -264,7 +264,10 @@ void PropertySheet::ok() {
         guarded(Msg::Notify, [&] { leave = current->onKillActive(); });
         if (!leave) return;
     }
-    if (apply()) endDialog(kIdOk);
+    if (!apply()) return;
+    bool closes = false;
+    guarded(Msg::Notify, [&] { closes = onOkApplied(); });
+    if (closes) endDialog(kIdOk);
 }
 
 void PropertySheet::cancel() {

@@ -17,7 +17,8 @@
 // built on its first activation: hasWindow() tells. Leaving a page asks onKillActive
 // (default: updateData(true)); entering one asks onSetActive. OK: the active page's
 // onKillActive, then onApply of every page that has a window (default: onOK); one that
-// answers false becomes active and the sheet stays. Cancel: onQueryCancel of those pages
+// answers false becomes active and the sheet stays; then the sheet's onOkApplied, whose
+// false keeps the sheet open as well. Cancel: onQueryCancel of those pages
 // (one that answers false becomes active and the sheet stays), then their onCancel.
 // Apply (enabled by setModified) applies without closing. The sheet has the size of its
 // largest page from the start and keeps the place the user gave it, also when it is hidden
@@ -124,6 +125,9 @@ class PropertySheet : public WindowOf<QDialog> {
     void accept() override;
     void reject() override;
     void hideEvent(QHideEvent* e) override;
+    // OK, once every page has applied and before the sheet closes: a sheet whose OK saves
+    // writes here, so that a failed write keeps it open with the entries.
+    virtual bool onOkApplied() { return true; }
 
   private:
     void build();

@@ -1,21 +1,27 @@
 // A user step whose save decides something (a window closes, the program ends, a project
 // opens) with the user database's write failing: the program, driven by menus, buttons,
 // typing, Yes and OK, shows exactly one message for the write; the window the save was to
-// close stays open with the entries on screen, unsaved; the file is byte for byte the old
-// one and the database in memory is what the file holds. Once the disk takes the write
-// again, the same step writes the entries.
+// close stays open with the entries on screen, unsaved (a dialog that was to show a new
+// location shows what it showed); the file is byte for byte the old one and the database
+// and the options in memory are what the file holds. Once the disk takes the write again,
+// the same step writes the entries.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
 
+#include "app/options/OptionenBefehle.h"
+#include "app/options/OptionenSheet.h"
+#include "app/options/OptsPage1.h"
 #include "core/db/IniFile.h"
 #include "core/db/Lists.h"
 #include "core/db/VRMglobApp.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KlimaDlg.h"
 #include "dialogs/StandortBefehle.h"
+#include "dialogs/WetterDlg.h"
+#include "model/app/OptionIds.h"
 #include "pages/HausPage.h"
 #include "pages/TarifPage.h"
 #include "tests/app/ui/pages/SolarFixture.h"
@@ -234,6 +240,82 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         EXPECT_TRUE(gelaufen);
         EXPECT_TRUE(ImDatei(kGeschrieben));
     }
+    // Tools > Options: a limit typed on the general page, OK.
+    void OptionenOk() {
+        Starte();
+        const auto grenze = [&] {
+            int32_t wert = 0;
+            return app->GetOptionsManager().GetLongWert(OPT_GRENZ_BT, wert);
+        };
+        const int32_t vorher = grenze();
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog(u"Program options", [&](QDialog& d) {
+            gelaufen = true;
+            QWidget& seite = *dynamic_cast<COptionenSheet&>(d).page(0);
+            Tippe(seite, COptsPage1::kGrenzBT, QStringLiteral("150"));
+            ZweiMal(
+                {}, [&] { Druecke(d, ui::kIdOk); },
+                [&] {
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(Text(seite, COptsPage1::kGrenzBT), QStringLiteral("150"));
+                    // The options in use are the file's, default where it has none.
+                    EXPECT_EQ(grenze(), vorher);
+                    EXPECT_EQ(Eintrag(u"Optionen", u"GrenzBT")
+                                  .value_or(QString::number(vorher).toStdU16String()),
+                              QString::number(vorher).toStdU16String());
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Befehl(kBefehlOptionen)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+        EXPECT_EQ(grenze(), 150);
+        EXPECT_EQ(Eintrag(u"Optionen", u"GrenzBT"), std::optional<std::u16string>(u"150"));
+    }
+
+    // What a location dialog shows in its boxes and fields.
+    static std::vector<std::string> Anzeige(QDialog& d) {
+        std::vector<std::string> anzeige;
+        for (auto* box : d.findChildren<QComboBox*>()) {
+            anzeige.push_back("> " + box->currentText().toStdString());
+            for (int i = 0; i < box->count(); ++i) anzeige.push_back(box->itemText(i).toStdString());
+        }
+        for (auto* feld : d.findChildren<QLineEdit*>()) anzeige.push_back(feld->text().toStdString());
+        return anzeige;
+    }
+    // Master data > `befehl`: the dialog's New location with a name typed. A failed write
+    // leaves the dialog showing what it showed, as the file holds it.
+    void NeuerOrt(int befehl, int neuerOrtId) {
+        Starte();
+        const QString ort = QStringLiteral("80 Garten (D)");
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            gelaufen = true;
+            const auto vorher = Anzeige(d);
+            ZweiMal(
+                {},
+                [&] {
+                    uitest::dialogs().expectDialog({}, [&](QDialog& name) {
+                        uitest::type(*ui::child(&name, 1033), ort);
+                        uitest::click(*ui::child(&name, 1), {5, 5});
+                    });
+                    Druecke(d, neuerOrtId);
+                },
+                [&] {
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(Anzeige(d), vorher);
+                });
+            EXPECT_EQ(qobject_cast<QComboBox*>(ui::child(&d, CKlimaDlg::kIdOrt))->currentText(), ort);
+            Druecke(d, ui::kIdCancel);
+        });
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+    }
+    void KlimaortNeu() { NeuerOrt(kBefehlKlimaorte, CKlimaDlg::kIdNeuerOrt); }
+    void WetterortNeu() { NeuerOrt(kBefehlWetterdaten, CWetterDlg::kIdNeuerOrt); }
+
     bool ImDatei(std::u16string_view zeile) const {
         for (const std::u16string& z : testsupport::ReadDatabaseLines(Datenbank()))
             if (z == zeile) return true;
@@ -290,6 +372,9 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"SolarGewinneOk", &SchreibFehlerSchliessenTest::SolarGewinneOk},
         {"StandortOk", &SchreibFehlerSchliessenTest::StandortOk},
         {"DateiNeu", &SchreibFehlerSchliessenTest::NeuesProjektAnlegen},
+        {"OptionenOk", &SchreibFehlerSchliessenTest::OptionenOk},
+        {"KlimaortNeu", &SchreibFehlerSchliessenTest::KlimaortNeu},
+        {"WetterortNeu", &SchreibFehlerSchliessenTest::WetterortNeu},
     };
 }
 
