@@ -90,6 +90,15 @@ class ProgrammFixture : public uitest::Fixture {
         Frame().Router().updateActions(Frame().menuBar()->actions());
         return ui::findAction(Frame().menuBar(), id);
     }
+    // File > New project with `name` typed into the prompt.
+    void NeuUeberMenu(const QString& name) {
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), name);
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(57600)->trigger();
+        uitest::processEvents();
+    }
     // File > Open project with the project chosen in the project choice.
     CKelvoDoc& OeffneUeberMenu(const CVRMString& name) {
         uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) {

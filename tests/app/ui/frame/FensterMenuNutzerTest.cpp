@@ -14,18 +14,10 @@
 
 namespace {
 
-constexpr int kNeu = 57600, kSchliessen = 57602, kUeberlappend = 57650;
+constexpr int kSchliessen = 57602, kUeberlappend = 57650;
 
 class FensterMenuNutzerTest : public programmtest::ProgrammFixture {
   protected:
-    void NeuesProjekt(const QString& name) {
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-            uitest::type(*ui::child(&d, 1033), name);
-            uitest::click(*ui::child(&d, 1), {5, 5});
-        });
-        Befehl(kNeu)->trigger();
-        uitest::processEvents();
-    }
     // The Window menu (the one that cascades), or null.
     QMenu* FensterMenu() {
         QAction* ueberlappend = Befehl(kUeberlappend);
@@ -77,10 +69,10 @@ TEST_F(FensterMenuNutzerTest, TitelUndFensterlisteFolgenDemAktivenProjekt) {
     Frame().show();
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Varmion"));
 
-    NeuesProjekt(QStringLiteral("Alt"));
+    NeuUeberMenu(QStringLiteral("Alt"));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Varmion - [Alt]"));
     EXPECT_EQ(Liste(), QStringList({QStringLiteral("&1 Alt*")}));
-    NeuesProjekt(QStringLiteral("Berg & Sohn"));
+    NeuUeberMenu(QStringLiteral("Berg & Sohn"));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Varmion - [Berg & Sohn]"));
     // The "&" of a name is shown, not taken as an access key.
     EXPECT_EQ(Liste(), QStringList({QStringLiteral("&1 Alt"), QStringLiteral("&2 Berg && Sohn*")}));

@@ -12,19 +12,10 @@
 
 namespace {
 
-constexpr int kErster = 57616, kNeu = 57600, kLoeschen = 32840;
+constexpr int kErster = 57616, kLoeschen = 32840;
 
 class ZuletztNutzerTest : public programmtest::ProgrammFixture {
   protected:
-    // File > New with `name` typed into the prompt.
-    void NeuesProjekt(const QString& name) {
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-            uitest::type(*ui::child(&d, 1033), name);
-            uitest::click(*ui::child(&d, 1), {5, 5});
-        });
-        Befehl(kNeu)->trigger();
-        uitest::processEvents();
-    }
     // The list section of the profile file in the program folder, as lines.
     std::vector<std::u16string> Profil() const {
         std::vector<std::u16string> liste;
@@ -51,7 +42,7 @@ TEST_F(ZuletztNutzerTest, VierProjekteUeberDenNeustartJedesUeberSeinenEintrag) {
     for (int id = kErster + 1; id < kErster + 4; ++id) EXPECT_FALSE(Befehl(id)->isVisible()) << id;
 
     // Five projects: the newest stands first, the oldest drops out.
-    for (const char* name : {"Alt", "Berg", "Cramer", "Dorn & Sohn", "Engel"}) NeuesProjekt(QString::fromUtf8(name));
+    for (const char* name : {"Alt", "Berg", "Cramer", "Dorn & Sohn", "Engel"}) NeuUeberMenu(QString::fromUtf8(name));
     const std::vector<std::u16string> profil = {u"file1=Engel", u"file2=Dorn & Sohn", u"file3=Cramer",
                                                 u"file4=Berg"};
     const auto klein = [](std::vector<std::u16string> zeilen) {
