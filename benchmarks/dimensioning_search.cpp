@@ -102,12 +102,14 @@ Umgebung& umgebung() {
     return u;
 }
 
-// A brine design at -2 °C, 35 °C flow, 9 kW: about a third of the catalogue fits.
+// A brine design at -2 °C, 35 °C flow, 9 kW: about a third of the catalogue fits. The
+// alternative bivalent mode tests each unit at one point, as the monovalent mode does, but
+// takes that point from the page rather than from a house.
 void BM_Suche(benchmark::State& state) {
     Umgebung& u = umgebung();
     CDimPageLogik seite(u.dok);
     seite.katalog = u.katalog;
-    seite.betriebsweise = 3;
+    seite.betriebsweise = 2;
     seite.quellArt = 0;
     SAuslegungsWerte w;
     w.quellTemp = -2.0f;
