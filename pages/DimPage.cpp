@@ -469,6 +469,6 @@ bool CDimPage::onCommand(int id, int notifyCode, ui::Window* from) {
 }
 
 bool CDimPage::onWizardFinish() {
-    if (!m_logik || !Lies()) return false;
-    return CDimAbschluss(*m_logik, *m_dok).SchliesseAb();
+    if (!m_logik || !Lies() || !m_dok->UebernimmWizardSeiten()) return false;
+    return CDimAbschluss(*m_logik, *m_dok).SchliesseAb() && m_dok->SchreibeEntwurf();
 }

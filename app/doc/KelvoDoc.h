@@ -276,6 +276,14 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
 
     // The dimensioning wizard (KelvoDocDimensionierung.cpp).
     void DoDimensionierung();
+    // The wizard's Finish, before the design is taken over: the pages whose takeover a
+    // failed write took back take their entries over again. False keeps the wizard open
+    // on the page that refused.
+    bool UebernimmWizardSeiten();
+    // The wizard's Finish, after the takeover: the whole design reaches the file before the
+    // wizard closes. False after the failure's one report, with memory as the file holds it
+    // and the pages' entries kept, unsaved.
+    bool SchreibeEntwurf();
 
     // The document's commands (KelvoDocBefehle.cpp): its data pages and the commands other
     // windows registered for a project.

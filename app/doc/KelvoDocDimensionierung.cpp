@@ -14,6 +14,7 @@
 #include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
+#include "evaluation/AuswertManager.h"
 #include "model/errors/Fehler.h"
 #include "model/source/WQuelle2.h"
 #include "model/errors/KVSMessageBox.h"
@@ -105,8 +106,8 @@ void CKelvoDoc::DoDimensionierung() {
             ShowFehler(kAbgebrochen, nullptr);
             fertig = false;
         }
-        // What the wizard's pages took over lives only in memory: a design not finished
-        // leaves the project as the database holds it.
+        // Finish has written the design before the wizard closed (SchreibeEntwurf); a
+        // design not finished leaves the project as the database holds it.
         if (fertig)
             entwurf.Abschliessen();
         else
@@ -142,6 +143,28 @@ void CKelvoDoc::DoDimensionierung() {
         ShowFehler(kMitFehlern, nullptr);
     }
     m_beschaeftigt = 0;
+}
+
+bool CKelvoDoc::UebernimmWizardSeiten() {
+    // A new project's first source, taken back with the design, comes first: the source
+    // page takes its entries over onto it.
+    GibNeuemProjektErsteWQuelle();
+    for (CKVSDatenPage* seite : {m_hausSeite, m_wwSeite, m_tarifSeite, m_wq1Seite}) {
+        if (!seite || !seite->IsDatenModified() || seite->SaveModifiedData()) continue;
+        if (ui::PropertySheet* wizard = seite->sheet()) wizard->setActivePage(wizard->indexOf(seite));
+        return false;
+    }
+    return true;
+}
+
+bool CKelvoDoc::SchreibeEntwurf() {
+    if (CSpeicherVorgang::SchreibeEntwurf()) return true;
+    // The wizard stays open over the project as the file holds it; the next Finish takes
+    // the design over again.
+    ResetKomponenten();
+    ResetAlleBerechnungen();
+    UpdateAllViews(nullptr, hinweis::kProjekt);
+    return false;
 }
 
 void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {

@@ -78,7 +78,12 @@ void CSpeicherVorgang::Abschliessen() {
 
 bool CSpeicherVorgang::SchreibeAktion() {
     // A wizard's pages decide nothing on their own: its end writes or takes back.
-    if (!g_innerster || DialogeGehoerenDazu()) return true;
+    if (DialogeGehoerenDazu()) return true;
+    return SchreibeEntwurf();
+}
+
+bool CSpeicherVorgang::SchreibeEntwurf() {
+    if (!g_innerster) return true;
     bool geschrieben = true;
     try {
         IGlobal::SchreibeVorgaenge();

@@ -37,6 +37,9 @@ class CSpeicherVorgang {
     // again); true when it was written, or when no save is open and every write went to
     // the file at once.
     static bool SchreibeAktion();
+    // The same for the end of a wizard whose dialogs belong to its save (its Finish): the
+    // saves stay open, so that after a failure the wizard's next Finish writes into them.
+    static bool SchreibeEntwurf();
 
     // Whether a save that keeps its dialogs is open.
     static bool DialogeGehoerenDazu();

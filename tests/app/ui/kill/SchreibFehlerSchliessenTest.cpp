@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 
+#include "app/doc/ProjektAblaufBefehle.h"
 #include "app/options/OptionenBefehle.h"
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
@@ -22,6 +24,7 @@
 #include "dialogs/StandortBefehle.h"
 #include "dialogs/WetterDlg.h"
 #include "model/app/OptionIds.h"
+#include "pages/DimPage.h"
 #include "pages/HausPage.h"
 #include "pages/TarifPage.h"
 #include "tests/app/ui/pages/SolarFixture.h"
@@ -274,6 +277,54 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         EXPECT_EQ(Eintrag(u"Optionen", u"GrenzBT"), std::optional<std::u16string>(u"150"));
     }
 
+    // Design from the menu: the heat load typed on the wizard's house page, Next up to the
+    // design page, its first unit, Finish (the drill depth's notice OK). The wizard keeps
+    // every page's entries; the next Finish writes the load with the design.
+    void AuslegungFertig() {
+        NeuesProjekt(QStringLiteral("Meier"));
+        const CVRMString haus = dokument->ProjektText(ID_Haus);
+        const std::u16string last = CVRMwerteListe::getKey(ID_NormwaermeBedarf);
+        const auto lastVorher = Eintrag(haus, last);
+        const std::u16string wpKey = CVRMwerteListe::getKey(ID_WPumpe);
+        const auto wpVorher = Eintrag(dokument->GetProjektName(), wpKey);
+        CVRMString wp;
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            gelaufen = true;
+            auto& wizard = dynamic_cast<ui::PropertySheet&>(d);
+            auto& hausSeite = dynamic_cast<CHausPage&>(*wizard.page(0));
+            Tippe(hausSeite, CHausPage::kIdHeizlast, QStringLiteral("9"));
+            while (wizard.activeIndex() < wizard.pageCount() - 1) Druecke(d, ui::kIdNext);
+            ASSERT_EQ(wizard.activeIndex(), 4);
+            auto* einheiten = qobject_cast<QListWidget*>(ui::child(&d, CDimPage::kIdcKandidaten));
+            ASSERT_GT(einheiten->count(), 0);
+            uitest::click(*einheiten->viewport(), einheiten->visualItemRect(einheiten->item(0)).center());
+            wp = einheiten->item(0)->text().toStdU16String();
+            ZweiMal(
+                {platform::id::OK}, [&] { Druecke(d, ui::kIdFinish); },
+                [&] {
+                    ASSERT_TRUE(d.isVisible());
+                    EXPECT_EQ(wizard.activeIndex(), 4);
+                    EXPECT_EQ(Text(hausSeite, CHausPage::kIdHeizlast), QStringLiteral("9"));
+                    EXPECT_EQ(hausSeite.m_modified, 1);
+                    EXPECT_EQ(einheiten->currentRow(), 0);
+                    EXPECT_EQ(Eintrag(haus, last), lastVorher);
+                    EXPECT_EQ(Eintrag(dokument->GetProjektName(), wpKey), wpVorher);
+                    EXPECT_FLOAT_EQ(dokument->Haus().GetWert(ID_NormwaermeBedarf).GetFloatVal(), 6.0f);
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+            uitest::dialogs().expectMessageBox(platform::id::OK);  // check the pumps' power
+        });
+        Befehl(kBefehlDimensionieren)->trigger();
+        uitest::processEvents();
+        ASSERT_TRUE(gelaufen);
+        ASSERT_TRUE(Eintrag(haus, last).has_value());
+        EXPECT_FLOAT_EQ(QString::fromStdU16String(*Eintrag(haus, last)).toFloat(), 9.0f);
+        EXPECT_EQ(dokument->ProjektText(ID_WPumpe), wp);
+        EXPECT_EQ(Eintrag(dokument->GetProjektName(), wpKey), std::optional<std::u16string>(wp));
+    }
+
     // What a location dialog shows in its boxes and fields.
     static std::vector<std::string> Anzeige(QDialog& d) {
         std::vector<std::string> anzeige;
@@ -375,6 +426,7 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"OptionenOk", &SchreibFehlerSchliessenTest::OptionenOk},
         {"KlimaortNeu", &SchreibFehlerSchliessenTest::KlimaortNeu},
         {"WetterortNeu", &SchreibFehlerSchliessenTest::WetterortNeu},
+        {"AuslegungFertig", &SchreibFehlerSchliessenTest::AuslegungFertig},
     };
 }
 
