@@ -424,10 +424,9 @@ void CKelvoView1::SaveKomponente(TKelvoDatenID id, const CVRMString& alt) {
 }
 
 bool CKelvoView1::WechsleGeschrieben(const std::function<bool()>& wechsel) {
-    // The user is sent on to the project data only after the exchange reached the file:
-    // it is a write of its own, and a failed one leaves the old choice, after its message.
-    CVorgangsPause eigenerSchritt;
-    return wechsel();
+    // The user is sent on to the project data only after the exchange reached the file; a
+    // failed write leaves the old choice, after its message.
+    return wechsel() && CSpeicherVorgang::SchreibeAktion();
 }
 
 void CKelvoView1::OnKillfocusWPumpe() {

@@ -430,7 +430,6 @@ void CSolarPage::SpeichereReihenfolge() {
 
 bool CSolarPage::SchreibeReihenfolge() {
     try {
-        CVorgangsPause eigenerSchritt;
         CSpeicherVorgang vorgang;
         CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CSolarPage>(this), neu = m_wohin] {
             if (seite) seite->ReihenfolgeNichtGespeichert(neu);
@@ -441,7 +440,8 @@ bool CSolarPage::SchreibeReihenfolge() {
     } catch (const platform::UserException&) {
         return false;
     }
-    return true;
+    // The order mode ends only once the order is in the file.
+    return CSpeicherVorgang::SchreibeAktion();
 }
 
 void CSolarPage::ReihenfolgeNichtGespeichert(const Reihenfolgen& neu) {
