@@ -1,5 +1,6 @@
 #include "tests/core/db/IniFileFixture.h"
 #include "tests/core/db/KillPoints.h"
+#include "tests/core/db/KillRun.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include <sys/wait.h>
@@ -122,39 +124,31 @@ std::optional<std::string> BytesOf(const fs::path& file) {
     return testsupport::ReadFileBytes(file);
 }
 
-// Runs the write path in a child, armed as asked; answers the exit status and, through a
-// pipe, what was counted when the child was not killed.
-std::pair<int, killpoints::Counts> RunChild(const WritePath& path, const fs::path& folder,
-                                            long beforeCall, long afterBytes) {
-    int channel[2];
-    if (::pipe(channel) != 0) return {-1, {}};
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        int status = 1;
-        try {
-            if (path.bareName && ::chdir(folder.c_str()) != 0) ::_exit(2);
-            const CVRMString name = CVRMString::fromUtf8(
-                path.bareName ? std::string(path.databasePath)
-                              : (folder / path.databasePath).string());
-            CIniFile file(0);
-            file.Init(name, false);
-            killpoints::Arm(beforeCall, afterBytes);
-            path.write(file, folder);
-            const killpoints::Counts counts = killpoints::Disarm();
-            status = ::write(channel[1], &counts, sizeof counts) == sizeof counts ? 0 : 3;
-        } catch (...) {
-        }
-        ::_exit(status);
+// Runs the write path in a child killed as asked (the database loaded before it arms); what
+// it left in its own folder is taken over into `folder`.
+killpoints::Run RunChild(const WritePath& path, const fs::path& folder, killpoints::Kill kill) {
+    std::optional<CIniFile> file;
+    killpoints::Run run = killpoints::RunKilled(
+        [&] {
+            path.write(*file, folder);
+            return true;
+        },
+        kill,
+        [&] {
+            if (path.bareName && ::chdir(folder.c_str()) != 0)
+                throw std::runtime_error("cannot enter " + folder.string());
+            file.emplace(0);
+            file->Init(CVRMString::fromUtf8(path.bareName ? std::string(path.databasePath)
+                                                          : (folder / path.databasePath).string()),
+                       false);
+            return folder.string();
+        });
+    EXPECT_EQ(run.failure, "");
+    if (!run.report.empty()) {
+        fs::remove_all(folder);
+        fs::copy(run.report, folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
-    ::close(channel[1]);
-    killpoints::Counts counts;
-    const bool reported = ::read(channel[0], &counts, sizeof counts) == sizeof counts;
-    ::close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!reported) counts = {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, counts};
+    return run;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
@@ -165,89 +159,98 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+void PrepareDatabase(const fs::path& at) {
+    fs::remove_all(at);
+    fs::create_directories(at);
+    testsupport::WriteDatabaseFile(at / "user.dat", SmallDatabase());
+}
+
+void Edit(CIniFile& file, const fs::path&) {
+    file.WriteIniString(u"Projekt 7", u"wert1", u"neu", true);
+}
+
+const WritePath kPaths[] = {
+    {"replace", "user.dat", "user.dat", false, PrepareDatabase, Edit, {"user.dat"}},
+    {"a new file", "user.dat", "user.dat", false,
+     [](const fs::path& at) {
+         fs::remove_all(at);
+         fs::create_directories(at);
+     },
+     [](CIniFile& file, const fs::path&) {
+         for (const auto& line : SmallDatabase())
+             if (line.front() != u'[') file.WriteIniString(u"Neu", line.substr(0, 5), line, false);
+         file.Flush(u"", nullptr, nullptr);
+     },
+     {"user.dat"}},
+    {"a bare relative name", "user.dat", "user.dat", true, PrepareDatabase, Edit, {"user.dat"}},
+    {"a symbolic link", "daten/echt.dat", "user.dat", false,
+     [](const fs::path& at) {
+         fs::remove_all(at);
+         fs::create_directories(at / "daten");
+         testsupport::WriteDatabaseFile(at / "daten/echt.dat", SmallDatabase());
+         fs::create_symlink("daten/echt.dat", at / "user.dat");
+     },
+     Edit, {"daten/echt.dat", "user.dat"}},
+    {"an export", "export.dat", "user.dat", false,
+     [](const fs::path& at) {
+         PrepareDatabase(at);
+         testsupport::WriteDatabaseFile(at / "export.dat", {u"[alt]", u"k=v"});
+     },
+     [](CIniFile& file, const fs::path& at) {
+         file.Flush(CVRMString::fromUtf8((at / "export.dat").string()), nullptr, nullptr);
+     },
+     {"export.dat", "user.dat"}},
+};
+
+class IniFileKillTest : public IniFileTest, public testing::WithParamInterface<WritePath> {};
+
 // Each write path killed before each of its file calls and after a spread of bytes leaves
 // the old or the new file, never a mixture; the next load (or export) clears what the
 // kill left behind and reads the file without a doubt.
-TEST_F(IniFileTest, AKillAtAnyFileCallOrByteLeavesTheOldOrTheNewFile) {
-    const auto prepareDatabase = [](const fs::path& at) {
-        fs::remove_all(at);
-        fs::create_directories(at);
-        testsupport::WriteDatabaseFile(at / "user.dat", SmallDatabase());
-    };
-    const auto edit = [](CIniFile& file, const fs::path&) {
-        file.WriteIniString(u"Projekt 7", u"wert1", u"neu", true);
-    };
-    const WritePath paths[] = {
-        {"replace", "user.dat", "user.dat", false, prepareDatabase, edit, {"user.dat"}},
-        {"a new file", "user.dat", "user.dat", false,
-         [](const fs::path& at) {
-             fs::remove_all(at);
-             fs::create_directories(at);
-         },
-         [](CIniFile& file, const fs::path&) {
-             for (const auto& line : SmallDatabase())
-                 if (line.front() != u'[') file.WriteIniString(u"Neu", line.substr(0, 5), line, false);
-             file.Flush(u"", nullptr, nullptr);
-         },
-         {"user.dat"}},
-        {"a bare relative name", "user.dat", "user.dat", true, prepareDatabase, edit, {"user.dat"}},
-        {"a symbolic link", "daten/echt.dat", "user.dat", false,
-         [](const fs::path& at) {
-             fs::remove_all(at);
-             fs::create_directories(at / "daten");
-             testsupport::WriteDatabaseFile(at / "daten/echt.dat", SmallDatabase());
-             fs::create_symlink("daten/echt.dat", at / "user.dat");
-         },
-         edit, {"daten/echt.dat", "user.dat"}},
-        {"an export", "export.dat", "user.dat", false,
-         [&prepareDatabase](const fs::path& at) {
-             prepareDatabase(at);
-             testsupport::WriteDatabaseFile(at / "export.dat", {u"[alt]", u"k=v"});
-         },
-         [](CIniFile& file, const fs::path& at) {
-             file.Flush(CVRMString::fromUtf8((at / "export.dat").string()), nullptr, nullptr);
-         },
-         {"export.dat", "user.dat"}},
-    };
-    for (const WritePath& path : paths) {
-        SCOPED_TRACE(path.name);
-        const fs::path at = folder.path() / "run";
-        const fs::path target = at / path.target;
-        path.prepare(at);
-        const std::optional<std::string> before = BytesOf(target);
-        const auto [dryStatus, total] = RunChild(path, at, -1, -1);
-        ASSERT_EQ(dryStatus, 0);
-        const std::optional<std::string> after = BytesOf(target);
-        ASSERT_TRUE(after && after != before);
-        ASSERT_GT(total.calls, 3);
+TEST_P(IniFileKillTest, AKillAtAnyFileCallOrByteLeavesTheOldOrTheNewFile) {
+    const WritePath& path = GetParam();
+    const fs::path at = folder.path() / "run";
+    const fs::path target = at / path.target;
+    path.prepare(at);
+    const std::optional<std::string> before = BytesOf(target);
+    const killpoints::Run dry = RunChild(path, at, {});
+    ASSERT_EQ(dry.status, 0);
+    const killpoints::Counts total = dry.counts;
+    const std::optional<std::string> after = BytesOf(target);
+    ASSERT_TRUE(after && after != before);
+    ASSERT_GT(total.calls, 3);
 
-        std::vector<std::pair<long, long>> kills;  // (before call, after bytes)
-        for (long call = 0; call < total.calls; ++call) kills.emplace_back(call, -1);
-        for (const long bytes : {0L, 1L, 2L, 3L, total.bytes - 2, total.bytes - 1})
-            kills.emplace_back(-1, bytes);
-        for (long part = 1; part < 8; ++part) kills.emplace_back(-1, total.bytes * part / 8);
-        for (const auto& [call, bytes] : kills) {
-            SCOPED_TRACE("killed before call " + std::to_string(call) + " / after byte " +
-                         std::to_string(bytes));
-            path.prepare(at);
-            const int status = RunChild(path, at, call, bytes).first;
-            EXPECT_EQ(status, killpoints::kKilled);
-            const std::optional<std::string> now = BytesOf(target);
-            EXPECT_TRUE(now == before || now == after);
-            if (std::string(path.name) == "a symbolic link") {
-                EXPECT_TRUE(fs::is_symlink(at / "user.dat"));
-            }
-            // The next load of the database, or the next export, clears the leftovers.
-            boxes.shown.clear();
-            CIniFile reloaded(0);
-            if (now) reloaded.Init(CVRMString::fromUtf8(target.string()), false);
-            reloaded.Init(CVRMString::fromUtf8((at / path.databasePath).string()), false);
-            EXPECT_TRUE(boxes.shown.empty());
-            std::vector<std::string> expected = path.files;
-            if (!now) std::erase(expected, std::string(path.target));
-            EXPECT_EQ(Names(at), expected);
+    std::vector<killpoints::Kill> kills;
+    for (long call = 0; call < total.calls; ++call) kills.push_back({call, -1});
+    for (const long bytes : {0L, 1L, 2L, 3L, total.bytes - 2, total.bytes - 1})
+        kills.push_back({-1, bytes});
+    for (long part = 1; part < 8; ++part) kills.push_back({-1, total.bytes * part / 8});
+    for (const killpoints::Kill& kill : kills) {
+        SCOPED_TRACE("killed " + killpoints::Describe(kill));
+        path.prepare(at);
+        EXPECT_EQ(RunChild(path, at, kill).status, killpoints::kKilled);
+        const std::optional<std::string> now = BytesOf(target);
+        EXPECT_TRUE(now == before || now == after);
+        if (std::string(path.name) == "a symbolic link") {
+            EXPECT_TRUE(fs::is_symlink(at / "user.dat"));
         }
+        // The next load of the database, or the next export, clears the leftovers.
+        boxes.shown.clear();
+        CIniFile reloaded(0);
+        if (now) reloaded.Init(CVRMString::fromUtf8(target.string()), false);
+        reloaded.Init(CVRMString::fromUtf8((at / path.databasePath).string()), false);
+        EXPECT_TRUE(boxes.shown.empty());
+        std::vector<std::string> expected = path.files;
+        if (!now) std::erase(expected, std::string(path.target));
+        EXPECT_EQ(Names(at), expected);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WritePaths, IniFileKillTest, testing::ValuesIn(kPaths),
+                         [](const testing::TestParamInfo<WritePath>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -1,17 +1,11 @@
 #pragma once
-// A user action killed at each of its file calls: the action runs in a child process armed
-// to end before one file call (the calls pass through the kill points of this test
-// program); after every kill the user database file is the file from before the action or
-// the file the whole action writes, byte for byte, every entry it changes old or every one
-// new, and the next load reads it without a doubt.
+// A user action killed at each of its file calls: the action runs in a child, the test
+// program started again, armed to end before one file call (the calls pass through the
+// kill points of this test program); after every kill the user database file is the file
+// from before the action or the file the whole action writes, byte for byte, every entry
+// it changes old or every one new, and the next load reads it without a doubt.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QApplication>
-#include <QEvent>
-#include <QObject>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,6 +16,7 @@
 
 #include "core/db/IniFile.h"
 #include "tests/core/db/KillPoints.h"
+#include "tests/core/db/KillRun.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/ui/ScriptedDialogs.h"
 
@@ -37,47 +32,40 @@ struct Feld {
 using Lesen = std::function<std::optional<std::u16string>(const Feld&)>;
 using Aktion = std::function<bool()>;
 
-// Eats every paint event.
-class KeinMalen : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override {
-        return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
-    }
-};
-
-// The action in a child armed to end before call `vorAufruf` (-1: never): its exit status
-// (0: done, 4: it failed) and, when it was not killed, what it counted.
-inline std::pair<int, killpoints::Counts> ImKind(const Aktion& aktion, long vorAufruf) {
-    int kanal[2];
-    if (::pipe(kanal) != 0) return {-1, {}};
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(kanal[0]);
-        // Qt's painting threads are not in the child: a window that draws a large image
-        // would wait for them for ever. Nothing needs painting here.
-        qApp->installEventFilter(new KeinMalen(qApp));
-        killpoints::Arm(vorAufruf, -1);
-        const bool getan = aktion();
-        const killpoints::Counts gezaehlt = killpoints::Disarm();
-        int status = getan ? 0 : 4;
-        if (::write(kanal[1], &gezaehlt, sizeof gezaehlt) != sizeof gezaehlt) status = 3;
-        ::_exit(status);
-    }
-    ::close(kanal[1]);
-    killpoints::Counts gezaehlt;
-    const bool gemeldet = ::read(kanal[0], &gezaehlt, sizeof gezaehlt) == sizeof gezaehlt;
-    ::close(kanal[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!gemeldet) gezaehlt = {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, gezaehlt};
-}
-
 inline std::set<fs::path> Dateien(const fs::path& ordner) {
     std::set<fs::path> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path());
     return namen;
+}
+
+// The action in a child armed to end before call `vorAufruf` (-1: never); the child runs in
+// a program folder of its own, and what the action left of the user database there (the
+// file and what is new beside it) is taken over into `datei`'s folder, whose file must have
+// been the child's before the action. Answers the child's exit status (0: done, 4: it
+// failed) and, when it was not killed, what it counted; a child that did not end or did not
+// get to the action is a failure.
+inline std::pair<int, killpoints::Counts> ImKind(const Aktion& aktion, long vorAufruf,
+                                                 const fs::path& datei) {
+    const std::set<fs::path> dateienVorher = Dateien(datei.parent_path());
+    const killpoints::Run lauf = killpoints::RunKilled(aktion, {vorAufruf, -1}, [&] {
+        return datei.string() + '\n' + testsupport::ReadFileBytes(datei);
+    });
+    EXPECT_EQ(lauf.failure, "");
+    const std::size_t zeile = lauf.report.find('\n');
+    if (zeile == std::string::npos) return {-1, {}};
+    const fs::path seine = lauf.report.substr(0, zeile);
+    EXPECT_TRUE(lauf.report.compare(zeile + 1, std::string::npos,
+                                    testsupport::ReadFileBytes(datei)) == 0)
+        << "the child began with another user database";
+    if (fs::exists(seine))
+        fs::copy_file(seine, datei, fs::copy_options::overwrite_existing);
+    else
+        fs::remove(datei);
+    for (const fs::path& p : Dateien(seine.parent_path()))
+        if (!dateienVorher.count(datei.parent_path() / p.filename()))
+            fs::copy(p, datei.parent_path() / p.filename(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return {lauf.status, lauf.counts};
 }
 
 // The action done once to learn its file calls and the file it writes (every entry must
@@ -100,7 +88,7 @@ inline void KillBeiJedemAufruf(const fs::path& datei, const Aktion& aktion,
     };
     const auto alt = werte();
 
-    const auto [status, gesamt] = ImKind(aktion, -1);
+    const auto [status, gesamt] = ImKind(aktion, -1, datei);
     ASSERT_EQ(status, 0);
     const std::string nachher = testsupport::ReadFileBytes(datei);
     const auto gespeichert = werte();
@@ -117,7 +105,7 @@ inline void KillBeiJedemAufruf(const fs::path& datei, const Aktion& aktion,
     for (long aufruf = 0; aufruf < gesamt.calls; ++aufruf) {
         SCOPED_TRACE("killed before file call " + std::to_string(aufruf));
         zurueck();
-        EXPECT_EQ(ImKind(aktion, aufruf).first, killpoints::kKilled);
+        EXPECT_EQ(ImKind(aktion, aufruf, datei).first, killpoints::kKilled);
         const std::string jetzt = testsupport::ReadFileBytes(datei);
         EXPECT_TRUE(jetzt == vorher || jetzt == nachher);
         const auto gelesen = werte();
