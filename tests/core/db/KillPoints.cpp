@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <string>
@@ -18,6 +19,8 @@ bool armed = false;
 std::string renamesFail;  // the path no rename may replace; empty: none
 long callsLeft = -1;
 long bytesLeft = -1;
+int stopsTo = -1;  // the pipes of ArmStops; -1: no stops
+int stopsFrom = -1;
 Counts counts;
 
 // The next definition of a file call: the C library's.
@@ -26,8 +29,17 @@ F next(const char* name) {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
+// Past the wrappers, so that a stop is no file call of its own.
+void stop(long call) {
+    char answer = 0;
+    if (::syscall(SYS_write, stopsTo, &call, sizeof call) != static_cast<long>(sizeof call) ||
+        ::syscall(SYS_read, stopsFrom, &answer, 1) != 1)
+        ::_exit(kKilled);
+}
+
 void call() {
     if (!armed) return;
+    if (stopsTo >= 0) stop(counts.calls);
     ++counts.calls;
     if (callsLeft >= 0 && callsLeft-- == 0) ::_exit(kKilled);
 }
@@ -36,9 +48,16 @@ void call() {
 
 void Arm(long beforeCall, long afterBytes) {
     counts = {};
+    stopsTo = stopsFrom = -1;
     callsLeft = beforeCall;
     bytesLeft = afterBytes;
     armed = true;
+}
+
+void ArmStops(int toParent, int fromParent) {
+    Arm(-1, -1);
+    stopsTo = toParent;
+    stopsFrom = fromParent;
 }
 
 void FailRenamesTo(const std::string& path) {
@@ -47,6 +66,7 @@ void FailRenamesTo(const std::string& path) {
 
 Counts Disarm() {
     armed = false;
+    stopsTo = stopsFrom = -1;
     return counts;
 }
 

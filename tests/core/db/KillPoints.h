@@ -20,6 +20,10 @@ struct Counts {
 // Counts from now on; with `beforeCall` >= 0 the process ends before that call (0: the
 // first), with `afterBytes` >= 0 once that many bytes were written.
 void Arm(long beforeCall, long afterBytes);
+// Counts from now on and stops before every call: writes the call's number (a long, 0: the
+// first) to `toParent` and goes on once a byte comes from `fromParent`; the files are then
+// as a kill before that call would leave them. Without an answer the process ends at once.
+void ArmStops(int toParent, int fromParent);
 // Until called again with an empty path, a rename onto `path` fails (EIO): the file
 // replaced by it is never written.
 void FailRenamesTo(const std::string& path);

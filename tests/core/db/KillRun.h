@@ -47,6 +47,13 @@ struct Run {
 Run RunKilled(const std::function<bool()>& action, Kill kill,
               const std::function<std::string()>& report = {});
 
+// The action once in a child that stops before each of its file calls: at every stop
+// `atStop` gets the call's number and what `report` answered, and sees the files as a kill
+// before that call would leave them; then the child goes on. In the child it runs as
+// RunKilled does.
+Run RunStopping(const std::function<bool()>& action, const std::function<std::string()>& report,
+                const std::function<void(long call, const std::string& report)>& atStop);
+
 // A kill point in words: "before file call 3", "after 120 bytes".
 std::string Describe(Kill kill);
 

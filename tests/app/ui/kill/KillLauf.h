@@ -1,9 +1,8 @@
 #pragma once
-// A user action killed at each of its file calls: the action runs in a child, the test
-// program started again, armed to end before one file call (the calls pass through the
-// kill points of this test program); after every kill the user database file is the file
-// from before the action or the file the whole action writes, byte for byte, every entry
-// it changes old or every one new, and the next load reads it without a doubt.
+// A user action killed at each of its file calls (the calls pass through the kill points of
+// this test program): after every kill the user database file is the file from before the
+// action or the file the whole action writes, byte for byte, every entry it changes old or
+// every one new, and the next load reads it without a doubt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,49 +37,46 @@ inline std::set<fs::path> Dateien(const fs::path& ordner) {
     return namen;
 }
 
-// The action in a child armed to end before call `vorAufruf` (-1: never); the child runs in
-// a program folder of its own, and what the action left of the user database there (the
-// file and what is new beside it) is taken over into `datei`'s folder, whose file must have
-// been the child's before the action. Answers the child's exit status (0: done, 4: it
-// failed) and, when it was not killed, what it counted; a child that did not end or did not
-// get to the action is a failure.
-inline std::pair<int, killpoints::Counts> ImKind(const Aktion& aktion, long vorAufruf,
-                                                 const fs::path& datei) {
-    const std::set<fs::path> dateienVorher = Dateien(datei.parent_path());
-    const killpoints::Run lauf = killpoints::RunKilled(aktion, {vorAufruf, -1}, [&] {
-        return datei.string() + '\n' + testsupport::ReadFileBytes(datei);
-    });
-    EXPECT_EQ(lauf.failure, "");
-    const std::size_t zeile = lauf.report.find('\n');
-    if (zeile == std::string::npos) return {-1, {}};
-    const fs::path seine = lauf.report.substr(0, zeile);
-    EXPECT_TRUE(lauf.report.compare(zeile + 1, std::string::npos,
-                                    testsupport::ReadFileBytes(datei)) == 0)
-        << "the child began with another user database";
-    if (fs::exists(seine))
-        fs::copy_file(seine, datei, fs::copy_options::overwrite_existing);
-    else
-        fs::remove(datei);
-    for (const fs::path& p : Dateien(seine.parent_path()))
-        if (!dateienVorher.count(datei.parent_path() / p.filename()))
-            fs::copy(p, datei.parent_path() / p.filename(),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    return {lauf.status, lauf.counts};
+// The user database's folder as a kill leaves it: the file (if there) and every file that is
+// new beside it.
+struct Stand {
+    std::optional<std::string> datei;
+    std::vector<std::pair<fs::path, std::string>> neue;
+};
+
+// What the child's folder holds now, its files new against `vorher` (by name).
+inline Stand StandIn(const fs::path& datei, const std::set<fs::path>& vorher) {
+    Stand stand;
+    if (fs::exists(datei)) stand.datei = testsupport::ReadFileBytes(datei);
+    for (const fs::path& p : Dateien(datei.parent_path()))
+        if (fs::is_regular_file(p) && !vorher.count(p.filename()))
+            stand.neue.emplace_back(p.filename(), testsupport::ReadFileBytes(p));
+    return stand;
 }
 
-// The action done once to learn its file calls and the file it writes (every entry must
-// change; to `neu` where it is given), then killed before each call.
+// Lays `stand` into `datei`'s folder, whose new files are removed first.
+inline void Lege(const Stand& stand, const fs::path& datei, const std::set<fs::path>& vorher) {
+    for (const fs::path& p : Dateien(datei.parent_path()))
+        if (!vorher.count(p.filename())) fs::remove_all(p);
+    if (stand.datei)
+        testsupport::WriteFileBytes(datei, *stand.datei);
+    else
+        fs::remove(datei);
+    for (const auto& [name, inhalt] : stand.neue)
+        testsupport::WriteFileBytes(datei.parent_path() / name, inhalt);
+}
+
+// The action done once in a child, the test program started again in a program folder of
+// its own, which stops before each of its file calls: what the user database's folder holds
+// at each stop is what a kill there leaves. The file the action writes must change every
+// entry (to `neu` where it is given); after every kill the file is the old or the new one,
+// byte for byte, and the next load reads it without a doubt.
 inline void KillBeiJedemAufruf(const fs::path& datei, const Aktion& aktion,
                                const std::vector<Feld>& eintraege,
                                const std::vector<std::u16string>& neu, const Lesen& lesen) {
-    const fs::path ordner = datei.parent_path();
     const std::string vorher = testsupport::ReadFileBytes(datei);
-    const std::set<fs::path> dateienVorher = Dateien(ordner);
-    const auto zurueck = [&] {
-        for (const fs::path& p : Dateien(ordner))
-            if (!dateienVorher.count(p)) fs::remove(p);
-        testsupport::WriteFileBytes(datei, vorher);
-    };
+    std::set<fs::path> namenVorher;
+    for (const fs::path& p : Dateien(datei.parent_path())) namenVorher.insert(p.filename());
     const auto werte = [&] {
         std::vector<std::optional<std::u16string>> w;
         for (const Feld& f : eintraege) w.push_back(lesen(f));
@@ -88,9 +84,23 @@ inline void KillBeiJedemAufruf(const fs::path& datei, const Aktion& aktion,
     };
     const auto alt = werte();
 
-    const auto [status, gesamt] = ImKind(aktion, -1, datei);
-    ASSERT_EQ(status, 0);
-    const std::string nachher = testsupport::ReadFileBytes(datei);
+    // In the child: its own user database, and what it held before the action.
+    const auto bericht = [&] { return datei.string() + '\n' + testsupport::ReadFileBytes(datei); };
+    const auto seine = [](const std::string& b) { return fs::path(b.substr(0, b.find('\n'))); };
+    std::vector<Stand> staende;
+    const killpoints::Run lauf = killpoints::RunStopping(
+        aktion, bericht, [&](long aufruf, const std::string& b) {
+            EXPECT_EQ(aufruf, static_cast<long>(staende.size()));
+            staende.push_back(StandIn(seine(b), namenVorher));
+        });
+    ASSERT_EQ(lauf.failure, "");
+    ASSERT_EQ(lauf.status, 0);
+    ASSERT_TRUE(lauf.report.compare(lauf.report.find('\n') + 1, std::string::npos, vorher) == 0)
+        << "the child began with another user database";
+    const Stand fertig = StandIn(seine(lauf.report), namenVorher);
+    ASSERT_TRUE(fertig.datei);
+    const std::string nachher = *fertig.datei;
+    Lege(fertig, datei, namenVorher);
     const auto gespeichert = werte();
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         SCOPED_TRACE(QString::fromStdU16String(eintraege[i].key).toStdString());
@@ -99,13 +109,13 @@ inline void KillBeiJedemAufruf(const fs::path& datei, const Aktion& aktion,
         }
         ASSERT_NE(alt[i], gespeichert[i]);
     }
-    ASSERT_GT(gesamt.calls, 3);
+    ASSERT_GT(lauf.counts.calls, 3);
+    ASSERT_EQ(static_cast<long>(staende.size()), lauf.counts.calls);
 
     int alteDatei = 0, neueDatei = 0;
-    for (long aufruf = 0; aufruf < gesamt.calls; ++aufruf) {
+    for (std::size_t aufruf = 0; aufruf < staende.size(); ++aufruf) {
         SCOPED_TRACE("killed before file call " + std::to_string(aufruf));
-        zurueck();
-        EXPECT_EQ(ImKind(aktion, aufruf, datei).first, killpoints::kKilled);
+        Lege(staende[aufruf], datei, namenVorher);
         const std::string jetzt = testsupport::ReadFileBytes(datei);
         EXPECT_TRUE(jetzt == vorher || jetzt == nachher);
         const auto gelesen = werte();
@@ -120,7 +130,7 @@ inline void KillBeiJedemAufruf(const fs::path& datei, const Aktion& aktion,
     // The kills fell before and after the file was replaced.
     EXPECT_GT(alteDatei, 0);
     EXPECT_GT(neueDatei, 0);
-    zurueck();
+    Lege({vorher, {}}, datei, namenVorher);
 }
 
 }  // namespace killlauf
