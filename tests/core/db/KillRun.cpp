@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -67,11 +68,11 @@ std::string ReadAll(const fs::path& file) {
     std::_Exit(status);
 }
 
-// This program, the running test alone, with `kill` and the report folder in its
-// environment and its output in `output`.
+// This program, the running test alone, with `kill` and `run`'s report folder in its
+// environment, its temporary files and its output in `run`'s folder.
 // With `stops` (the child's ends of two pipes) the child stops before each file call.
-pid_t Start(Kill kill, const fs::path& temp, const fs::path& reports, const fs::path& output,
-            std::optional<std::pair<int, int>> stops = std::nullopt) {
+pid_t Start(Kill kill, const Run& run, std::optional<std::pair<int, int>> stops = std::nullopt) {
+    const fs::path output = run.temp->file("output");
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     std::vector<std::string> arguments = {
@@ -80,7 +81,8 @@ pid_t Start(Kill kill, const fs::path& temp, const fs::path& reports, const fs::
     std::vector<std::string> environment = {
         std::string(kKillVariable) + "=" + std::to_string(kill.beforeCall) + " " +
             std::to_string(kill.afterBytes),
-        std::string(kReportVariable) + "=" + reports.string(), "TMPDIR=" + temp.string()};
+        std::string(kReportVariable) + "=" + run.temp->file("report").string(),
+        "TMPDIR=" + run.temp->path().string()};
     if (stops) environment.push_back(std::string(kStopsVariable) + "=1");
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view variable = *entry;
@@ -142,8 +144,8 @@ namespace {
 
 // Waits for the child at most kLimit and reads how it ended into `run`; `where` names the
 // point the child was at.
-void Finish(Run& run, pid_t child, const std::string& where, const fs::path& reports,
-            const fs::path& output) {
+void Finish(Run& run, pid_t child, const std::string& where) {
+    const fs::path reports = run.temp->file("report");
     const std::optional<int> status = Await(child);
     const bool reached = fs::exists(reports / "report");
     if (status && WIFEXITED(*status)) run.status = WEXITSTATUS(*status);
@@ -158,49 +160,45 @@ void Finish(Run& run, pid_t child, const std::string& where, const fs::path& rep
     if (reached) run.report = ReadAll(reports / "report");
     std::istringstream(ReadAll(reports / "counts")) >> run.counts.calls >> run.counts.bytes;
     if (!run.failure.empty()) {
-        std::string text = ReadAll(output);
+        std::string text = ReadAll(run.temp->file("output"));
         if (text.size() > kOutputTail) text = "..." + text.substr(text.size() - kOutputTail);
         run.failure += "; its output:\n" + text;
     }
+}
+
+// The child's side when this is the child; else a new run, its folder made.
+Run Begin(const std::function<bool()>& action, const std::function<std::string()>& report) {
+    if (std::getenv(kKillVariable) && std::getenv(kReportVariable)) RunHere(action, report);
+    Run run;
+    run.temp = std::make_shared<testsupport::TempFolder>();
+    fs::create_directories(run.temp->file("report"));
+    return run;
 }
 
 }  // namespace
 
 Run RunKilled(const std::function<bool()>& action, Kill kill,
               const std::function<std::string()>& report) {
-    if (std::getenv(kKillVariable) && std::getenv(kReportVariable)) RunHere(action, report);
-
-    Run run;
-    run.temp = std::make_shared<testsupport::TempFolder>();
-    const fs::path reports = run.temp->file("report");
-    fs::create_directories(reports);
-    const fs::path output = run.temp->file("output");
-    const pid_t child = Start(kill, run.temp->path(), reports, output);
+    Run run = Begin(action, report);
+    const pid_t child = Start(kill, run);
     const std::string where = "the child run " + Describe(kill);
     if (child < 0) {
         run.failure = where + " did not start";
         return run;
     }
-    Finish(run, child, where, reports, output);
+    Finish(run, child, where);
     return run;
 }
 
 Run RunStopping(const std::function<bool()>& action, const std::function<std::string()>& report,
                 const std::function<void(long call, const std::string& report)>& atStop) {
-    if (std::getenv(kKillVariable) && std::getenv(kReportVariable)) RunHere(action, report);
-
-    Run run;
-    run.temp = std::make_shared<testsupport::TempFolder>();
-    const fs::path reports = run.temp->file("report");
-    fs::create_directories(reports);
-    const fs::path output = run.temp->file("output");
+    Run run = Begin(action, report);
     int toParent[2], fromParent[2];
     if (::pipe2(toParent, O_CLOEXEC) != 0 || ::pipe2(fromParent, O_CLOEXEC) != 0) {
         run.failure = "no pipes for the child";
         return run;
     }
-    const pid_t child =
-        Start({}, run.temp->path(), reports, output, std::pair{toParent[1], fromParent[0]});
+    const pid_t child = Start({}, run, std::pair{toParent[1], fromParent[0]});
     ::close(toParent[1]);
     ::close(fromParent[0]);
     std::string where = "the child run before it stopped";
@@ -210,6 +208,7 @@ Run RunStopping(const std::function<bool()>& action, const std::function<std::st
         for (;;) {
             pollfd waiting{toParent[0], POLLIN, 0};
             const int ready = ::poll(&waiting, 1, static_cast<int>(kLimit.count() * 1000));
+            if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) {
                 ::kill(child, SIGKILL);
                 run.failure = where + " did not go on within " + std::to_string(kLimit.count()) + " s";
@@ -218,11 +217,11 @@ Run RunStopping(const std::function<bool()>& action, const std::function<std::st
             long call = -1;
             if (ready < 0 || ::read(toParent[0], &call, sizeof call) != sizeof call) break;
             where = "the child run stopped " + Describe({call, -1});
-            atStop(call, ReadAll(reports / "report"));
+            atStop(call, ReadAll(run.temp->file("report") / "report"));
             const char go = 1;
             if (::write(fromParent[1], &go, 1) != 1) break;
         }
-        Finish(run, child, where, reports, output);
+        Finish(run, child, where);
     }
     ::close(toParent[0]);
     ::close(fromParent[1]);
