@@ -1,8 +1,8 @@
 #pragma once
 // An action killed at a kill point, in a process that starts from nothing: the test program
 // is started again with the running test alone. That child runs the test from its start up
-// to its first RunKilled, runs the action there armed and ends; the parent waits for it
-// with a time limit. A fork of the running program would copy only the calling thread, and
+// to its first RunKilled (or RunStopping), runs the action there armed and ends; the parent
+// waits for it with a time limit and names the kill point of a child that did not end. A fork of the running program would copy only the calling thread, and
 // a lock another thread held at that moment would stay locked in the child for ever.
 #include <filesystem>
 #include <functional>
