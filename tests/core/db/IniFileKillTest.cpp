@@ -108,6 +108,10 @@ struct WritePath {
     std::vector<std::string> files;  // what the folder holds afterwards, leftovers cleared
 };
 
+void PrintTo(const WritePath& path, std::ostream* out) {
+    *out << path.name;
+}
+
 std::vector<std::u16string> SmallDatabase() {
     std::vector<std::u16string> lines;
     for (int s = 0; s < 100; ++s) {
