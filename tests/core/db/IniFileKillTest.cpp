@@ -128,30 +128,40 @@ std::optional<std::string> BytesOf(const fs::path& file) {
     return testsupport::ReadFileBytes(file);
 }
 
-// Runs the write path in a child killed as asked (the database loaded before it arms); what
-// it left in its own folder is taken over into `folder`.
-killpoints::Run RunChild(const WritePath& path, const fs::path& folder, killpoints::Kill kill) {
+// `from`, a folder, becomes `to`.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to.parent_path());
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+// The write path in a child (the database loaded before it arms), killed as asked or, when
+// `stops` is given, stopped before each file call, where what its own folder holds is kept
+// in `stops`/<call>. What the child left in its folder is taken over into `folder`.
+killpoints::Run RunChild(const WritePath& path, const fs::path& folder, killpoints::Kill kill,
+                         const std::optional<fs::path>& stops = std::nullopt) {
     std::optional<CIniFile> file;
-    killpoints::Run run = killpoints::RunKilled(
-        [&] {
-            path.write(*file, folder);
-            return true;
-        },
-        kill,
-        [&] {
-            if (path.bareName && ::chdir(folder.c_str()) != 0)
-                throw std::runtime_error("cannot enter " + folder.string());
-            file.emplace(0);
-            file->Init(CVRMString::fromUtf8(path.bareName ? std::string(path.databasePath)
-                                                          : (folder / path.databasePath).string()),
-                       false);
-            return folder.string();
-        });
+    const auto write = [&] {
+        path.write(*file, folder);
+        return true;
+    };
+    const auto load = [&] {
+        if (path.bareName && ::chdir(folder.c_str()) != 0)
+            throw std::runtime_error("cannot enter " + folder.string());
+        file.emplace(0);
+        file->Init(CVRMString::fromUtf8(path.bareName ? std::string(path.databasePath)
+                                                      : (folder / path.databasePath).string()),
+                   false);
+        return folder.string();
+    };
+    killpoints::Run run =
+        stops ? killpoints::RunStopping(write, load,
+                                        [&](long call, const std::string& childFolder) {
+                                            CopyFolder(childFolder, *stops / std::to_string(call));
+                                        })
+              : killpoints::RunKilled(write, kill, load);
     EXPECT_EQ(run.failure, "");
-    if (!run.report.empty()) {
-        fs::remove_all(folder);
-        fs::copy(run.report, folder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    }
+    if (!run.report.empty()) CopyFolder(run.report, folder);
     return run;
 }
 
@@ -217,7 +227,10 @@ TEST_P(IniFileKillTest, AKillAtAnyFileCallOrByteLeavesTheOldOrTheNewFile) {
     const fs::path target = at / path.target;
     path.prepare(at);
     const std::optional<std::string> before = BytesOf(target);
-    const killpoints::Run dry = RunChild(path, at, {});
+    // Done once, stopped before each file call: what the folder holds at a stop is what a
+    // kill before that call leaves.
+    const fs::path stops = folder.path() / "stops";
+    const killpoints::Run dry = RunChild(path, at, {}, stops);
     ASSERT_EQ(dry.status, 0);
     const killpoints::Counts total = dry.counts;
     const std::optional<std::string> after = BytesOf(target);
@@ -231,8 +244,13 @@ TEST_P(IniFileKillTest, AKillAtAnyFileCallOrByteLeavesTheOldOrTheNewFile) {
     for (long part = 1; part < 8; ++part) kills.push_back({-1, total.bytes * part / 8});
     for (const killpoints::Kill& kill : kills) {
         SCOPED_TRACE("killed " + killpoints::Describe(kill));
-        path.prepare(at);
-        EXPECT_EQ(RunChild(path, at, kill).status, killpoints::kKilled);
+        if (kill.beforeCall >= 0) {
+            ASSERT_TRUE(fs::exists(stops / std::to_string(kill.beforeCall)));
+            CopyFolder(stops / std::to_string(kill.beforeCall), at);
+        } else {
+            path.prepare(at);
+            EXPECT_EQ(RunChild(path, at, kill).status, killpoints::kKilled);
+        }
         const std::optional<std::string> now = BytesOf(target);
         EXPECT_TRUE(now == before || now == after);
         if (std::string(path.name) == "a symbolic link") {
