@@ -96,9 +96,11 @@ class ProfilSchreibFehlerTest : public programmtest::ProgrammFixture,
         return {};
     }
 
-    // File > Exit, Yes: the program ends as it does after its last window closed.
-    void BeendeUeberMenu() {
+    // File > Exit, Yes (and OK on `meldungen` messages): the program ends as it does after
+    // its last window closed.
+    void BeendeUeberMenu(std::size_t meldungen = 0) {
         uitest::dialogs().expectMessageBox(platform::id::YES);
+        for (std::size_t i = 0; i < meldungen; ++i) uitest::dialogs().expectMessageBox(platform::id::OK);
         Befehl(kBeenden)->trigger();
         uitest::processEvents();
         EXPECT_FALSE(Frame().isVisible());
@@ -129,8 +131,8 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
     const std::size_t erwartet = f.datei == Datei::Profil ? 1 : 0;
     const std::string profilVorher = testsupport::ReadFileBytes(Pfad(Datei::Profil));
 
-    if (erwartet) d.expectMessageBox(platform::id::OK);
     if (f.schritt == Schritt::Neu) {
+        if (erwartet) d.expectMessageBox(platform::id::OK);
         NeuUeberMenu(QStringLiteral("Meier"));
         // The project is open and in the user database, whatever the profile did.
         CKelvoDoc* doc = app->GetAktivesKelvoDoc(true);
@@ -143,11 +145,12 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
         ASSERT_NE(Befehl(57602), nullptr);
         EXPECT_TRUE(Befehl(57602)->isEnabled());
     } else {
+        const CVRMString frage(kWirklichBeenden, nullptr);
         Frame().move(37, 41);
-        BeendeUeberMenu();
+        BeendeUeberMenu(erwartet);
         // The question, then the write's one message.
         ASSERT_EQ(d.boxes().size(), boxen + 1 + erwartet);
-        EXPECT_EQ(d.boxes().at(boxen).text, CVRMString(kWirklichBeenden, nullptr));
+        EXPECT_EQ(d.boxes().at(boxen).text, frage);
         if (erwartet) EineLesbareMeldung(boxen + 1, Pfad(Datei::Profil));
     }
     if (f.datei == Datei::Profil) EXPECT_EQ(testsupport::ReadFileBytes(Pfad(Datei::Profil)), profilVorher);
