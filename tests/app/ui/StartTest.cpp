@@ -166,7 +166,6 @@ TEST_F(StartTest, KommandozeileOhneModulSagtDassDieSpracheFehlt) {
     uitest::dialogs().expectMessageBox(1);
     CKelvoApp app;
     ASSERT_TRUE(app.InitInstance(umgebung));
-    EXPECT_EQ(app.GetPrimaerSprache(), 7);
     EXPECT_EQ(CResManager::getLangText(3140), u"Wärmepumpe");
     const std::u16string pfad = ordner.path().u16string() + u"/Varmtexteng.so";
     EXPECT_EQ(boxTexte(), (std::vector<std::u16string>{

@@ -68,31 +68,29 @@ class ProfilSchreibFehlerTest : public programmtest::ProgrammFixture,
         EXPECT_GT(text.size(), datei.u16string().size() + 20);
     }
 
-    // The profile's list of recent projects, as lines.
-    std::vector<std::u16string> Zuletzt() const {
-        std::vector<std::u16string> liste;
+    // The lines of a section of the profile, lower-cased as the file keeps its keys.
+    std::vector<std::u16string> Abschnitt(const QString& kopf) const {
+        std::vector<std::u16string> zeilen;
         bool drin = false;
         for (const std::u16string& zeile : testsupport::ReadDatabaseLines(Pfad(Datei::Profil))) {
-            if (!zeile.empty() && zeile.front() == u'[') {
-                drin = QString::fromStdU16String(zeile).compare(QStringLiteral("[Recent File List]"),
-                                                                Qt::CaseInsensitive) == 0;
+            const QString klein = QString::fromStdU16String(zeile).toLower();
+            if (klein.startsWith(u'[')) {
+                drin = klein == kopf.toLower();
                 continue;
             }
-            if (drin && !zeile.empty() && zeile.back() != u'=')
-                liste.push_back(QString::fromStdU16String(zeile).toLower().toStdU16String());
+            if (drin) zeilen.push_back(klein.toStdU16String());
         }
+        return zeilen;
+    }
+    // The recent projects; an emptied slot is no entry.
+    std::vector<std::u16string> Zuletzt() const {
+        std::vector<std::u16string> liste = Abschnitt(QStringLiteral("[Recent File List]"));
+        std::erase_if(liste, [](const std::u16string& z) { return z.empty() || z.back() == u'='; });
         return liste;
     }
     std::u16string Lage() const {
-        bool drin = false;
-        for (const std::u16string& zeile : testsupport::ReadDatabaseLines(Pfad(Datei::Profil))) {
-            if (!zeile.empty() && zeile.front() == u'[') {
-                drin = QString::fromStdU16String(zeile).compare(QStringLiteral("[KelvoMainFrame]"),
-                                                                Qt::CaseInsensitive) == 0;
-                continue;
-            }
-            if (drin && zeile.starts_with(u"windowplacement=")) return zeile;
-        }
+        for (const std::u16string& zeile : Abschnitt(QStringLiteral("[KelvoMainFrame]")))
+            if (zeile.starts_with(u"windowplacement=")) return zeile;
         return {};
     }
 
@@ -115,7 +113,8 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
     // A first exit leaves both files in the folder, the profile with the placement.
     Beende();
     if (f.datei == Datei::Konfig)
-        // A folder whose language is still to be found: the start writes what it finds.
+        // A folder whose language is still to be found: the start writes what it finds (the
+        // German module's name names no language: 0, the row of every other number).
         testsupport::WriteDatabaseFile(ordner.file("varmion.cfg"), {u"[config]"});
     const std::string konfigVorher = testsupport::ReadFileBytes(Pfad(Datei::Konfig));
     Sperre(f, true);
@@ -153,7 +152,9 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
         EXPECT_EQ(d.boxes().at(boxen).text, frage);
         if (erwartet) EineLesbareMeldung(boxen + 1, Pfad(Datei::Profil));
     }
-    if (f.datei == Datei::Profil) EXPECT_EQ(testsupport::ReadFileBytes(Pfad(Datei::Profil)), profilVorher);
+    if (f.datei == Datei::Profil) {
+        EXPECT_EQ(testsupport::ReadFileBytes(Pfad(Datei::Profil)), profilVorher);
+    }
     d.finishTest();
 
     // Writable again: the same step writes the file.
@@ -163,7 +164,7 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
         Neustart();
         EXPECT_EQ(d.boxes().size(), 0u);
         EXPECT_EQ(testsupport::ReadDatabaseLines(Pfad(Datei::Konfig)),
-                  (std::vector<std::u16string>{u"[config]", u"lang_pri=7", u"lang_sub=1"}));
+                  (std::vector<std::u16string>{u"[config]", u"lang_pri=0", u"lang_sub=0"}));
     } else if (f.schritt == Schritt::Neu) {
         // The list as the menu shows it.
         NeuUeberMenu(QStringLiteral("Schulz"));
@@ -173,10 +174,12 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
         // The placement the window has.
         Neustart();
         Frame().move(37, 41);
+        const QRect r = Frame().geometry();
         BeendeUeberMenu();
         EXPECT_EQ(d.boxes().size(), 1u);
-        EXPECT_TRUE(Lage().starts_with(u"windowplacement=37,41,"))
-            << QString::fromStdU16String(Lage()).toStdString();
+        EXPECT_EQ(Lage(), QStringLiteral("windowplacement=%1,%2,%3,%4,1,0")
+                              .arg(r.left()).arg(r.top()).arg(r.left() + r.width()).arg(r.top() + r.height())
+                              .toStdU16String());
     }
 }
 
@@ -254,6 +257,7 @@ TEST_F(ProfilMenuTest, NeuUeberDieTastaturMitGeschuetztemProfil) {
     EXPECT_TRUE(alteLeiste.isNull());
     ASSERT_NE(Befehl(57602), nullptr);
     EXPECT_TRUE(Befehl(57602)->isEnabled());
+    fs::permissions(profil, fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace
