@@ -184,7 +184,7 @@ TEST_F(StartTest, BeschaedigteKonfigMeldetLesbarMitDateiname) {
     ASSERT_TRUE(app.InitInstance(umgebung));
     EXPECT_EQ(app.GetPrimaerSprache(), 9);
     ASSERT_EQ(boxTexte().size(), 1u);
-    const std::u16string& text = boxTexte()[0];
+    const std::u16string text = boxTexte()[0];
     EXPECT_NE(text.find(ordner.path().u16string() + u"/varmion.cfg"), std::u16string::npos);
     EXPECT_NE(text.find(u"was not read completely"), std::u16string::npos);
     EXPECT_EQ(text.find(u"Msg:"), std::u16string::npos);
