@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The written copy waits under this name beside the database until it is judged.
-constexpr const char* kWartendeEndung = ".restore";
+// The written copy waits under this name beside the database until it is judged; a start
+// removes it when a restore was cut short.
+constexpr const char* kWartendeEndung = vrmdb::kWaitingSuffix;
 
 CVRMString Abschnitt(const CVRMString& name) {
     CVRMString key = name;

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/CommandsRunning.h"
 #include "platform/ui/Menu.h"
 #include "resources/ResourceIds.h"
 
@@ -165,7 +167,11 @@ bool CMainFrame::LoadFrame() {
     SetMinTrackSize({BerechneFensterBreite(0, 1), BerechneFensterHoehe(0)});
     LayoutErklaerungen();
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-        BaueMenu();
+        // The new bar replaces the old one, whose menu may still be handling the key or
+        // click of the command that opened or closed the window.
+        ui::whenCommandsDone([frame = QPointer<CMainFrame>(this)] {
+            if (frame) frame->BaueMenu();
+        });
         AktualisiereTitel();
         m_hintergrund->Aktualisiere();
         m_router.idle().request();

@@ -105,6 +105,15 @@ void CKelvoApp::SchliesseDokumenteUndStammdaten() {
 
 int CKelvoApp::ExitInstance() {
     SchliesseDokumenteUndStammdaten();
+    // The main window goes first, while the language texts can still tell of a placement
+    // that could not be written; that failure ends with its message.
+    if (m_mainFrame) {
+        try {
+            m_mainFrame->SavePlacement();
+        } catch (const platform::UserException&) {
+        }
+        m_mainFrame.reset();
+    }
     CVRMdatenProvider::remove();
     CVRMdatenProvider2::Get();
     CVRMdatenProvider2::Release();
@@ -113,7 +122,6 @@ int CKelvoApp::ExitInstance() {
         m_instanz.reset();
         m_fensterklasse = 0;
     }
-    m_mainFrame.reset();
     GibResModulFrei();
     return 0;
 }

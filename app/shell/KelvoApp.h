@@ -29,6 +29,7 @@
 
 class CKelvoDoc;
 class CKelvoDocTemplate;
+class CKonfigDatei;
 class CKVSDatenPage;
 class CKVSDatenSheet;
 class CMainFrame;
@@ -269,6 +270,8 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     CKVSDatenPage* m_tarifSeite = nullptr;
     bool m_stammFenster = false;
 
+    // The configuration file as start-up reads and writes it.
+    std::unique_ptr<CKonfigDatei> m_konfig;
     // The language row's texts, once chosen.
     CVRMString m_nichtGefundenText;
     CVRMString m_fehlerText;

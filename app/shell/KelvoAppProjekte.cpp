@@ -149,10 +149,15 @@ void CKelvoApp::OeffneZuletzt(std::size_t index) {
 
 void CKelvoApp::SchreibeZuletzt() {
     if (!m_profil) return;
-    // Slots beyond the list are emptied, which reading skips.
-    for (std::size_t i = 0; i < kZuletztAnzahl; ++i) {
-        const CVRMString eintrag = i < m_zuletzt.size() ? m_zuletzt[i] : CVRMString();
-        m_profil->writeString(kZuletztSektion, ZuletztEintrag(i), eintrag);
+    // Slots beyond the list are emptied, which reading skips. A profile that cannot be
+    // written has said so once; the list in the menu stands, and the project's step goes
+    // on without it.
+    try {
+        for (std::size_t i = 0; i < kZuletztAnzahl; ++i) {
+            const CVRMString eintrag = i < m_zuletzt.size() ? m_zuletzt[i] : CVRMString();
+            m_profil->writeString(kZuletztSektion, ZuletztEintrag(i), eintrag);
+        }
+    } catch (const platform::UserException&) {
     }
 }
 

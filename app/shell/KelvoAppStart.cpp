@@ -13,6 +13,7 @@
 #include "app/shell/SplashWnd.h"
 #include "app/shell/SprachTabelle.h"
 #include "app/shell/StartDateien.h"
+#include "core/db/FileWrite.h"
 #include "core/db/Global.h"
 #include "core/db/VersionText.h"
 #include "core/text/ResManager.h"
@@ -175,10 +176,10 @@ bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
 }
 
 void CKelvoApp::LeseKonfiguration() {
-    const CKonfigDatei konfig(m_programmOrdner);
-    konfig.LegeAnWennFehlt();
-    m_primaer = konfig.Lese(kPrimaer);
-    m_sub = konfig.Lese(kSub);
+    m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
+    m_konfig->LegeAnWennFehlt();
+    m_primaer = m_konfig->Lese(kPrimaer);
+    m_sub = m_konfig->Lese(kSub);
 }
 
 void CKelvoApp::LeseKommandozeile(const std::vector<std::u16string>& argumente) {
@@ -194,9 +195,14 @@ void CKelvoApp::ErmittleSprache() {
         const int sprache = SpracheDerResModule(m_programmOrdner);
         m_primaer = sprache & 0x3FF;
         m_sub = (sprache >> 10) & 0x3F;
-        const CKonfigDatei konfig(m_programmOrdner);
-        konfig.Schreibe(kPrimaer, m_primaer);
-        konfig.Schreibe(kSub, m_sub);
+        // A configuration file that cannot be written has said so, naming the file; the
+        // program runs in the language found and looks for it again at the next start.
+        try {
+            if (!m_konfig) m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
+            m_konfig->Schreibe(kPrimaer, m_primaer);
+            m_konfig->Schreibe(kSub, m_sub);
+        } catch (const platform::UserException&) {
+        }
     } else if (m_sub == 0) {
         m_sub = 1;
     }
@@ -213,11 +219,14 @@ void CKelvoApp::ErmittleSprache() {
 }
 
 void CKelvoApp::LadeResModul() {
+    CVRMString verlangtText, verlangtPfad;  // the module of the language asked for, when missing
     for (int versuch = 0; versuch < 2; ++versuch) {
         m_resPfad = m_programmOrdner + m_resName;
         m_resModul = platform::loadModule(std::filesystem::path(m_resPfad.toUtf8()));
         if (m_resModul) break;
         if (versuch == 0) {
+            verlangtText = m_nichtGefundenText;
+            verlangtPfad = m_resPfad;
             // Detect again from the modules actually present, and keep what was found.
             m_primaer = 0;
             m_sub = 0;
@@ -229,6 +238,9 @@ void CKelvoApp::LadeResModul() {
         ShowFehlerText(m_nichtGefundenText, m_resPfad);
         throw platform::UserException();
     }
+    // The user asked for a language (configuration or command line) that is not there:
+    // the program starts in another one, and says why.
+    if (!verlangtPfad.empty()) ShowFehlerText(verlangtText, verlangtPfad);
     platform::setCurrentResourceModule(m_resModul);
     // The language is settled: the toolkit's own dialogs (the folder chooser of the backup,
     // the file choosers) speak it too. Without its translation on the system they stay English.
@@ -307,6 +319,9 @@ void CKelvoApp::InitialisiereKern() {
     if (!IGlobal::InitInterface(0, m_mainFrame.get())) throw platform::UserException();
     m_datenPfad = m_programmOrdner + m_datenDateiName;
     if (m_datenDateiName.empty()) ThrowFehler(kKeineDatenbank, u"ProgInit");
+    // A restore cut short by a kill left its copy beside the database; this copy of the
+    // program holds the folder now, so nothing else is still writing it.
+    vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
     IGlobal::SetDatenDatei(m_datenPfad);
     IGlobal::SetDatenDir(ProgrammOrdnerAus(m_datenPfad));
     m_biboPfad = m_programmOrdner + m_biboDateiName;

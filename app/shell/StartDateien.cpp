@@ -38,6 +38,17 @@ bool IstAbsoluterPfad(const CVRMString& pfad) {
 CKonfigDatei::CKonfigDatei(const CVRMString& programmOrdner)
     : m_pfad(programmOrdner + kName) {}
 
+CKonfigDatei::~CKonfigDatei() = default;
+
+CIniFile& CKonfigDatei::Datei() const {
+    if (!m_datei) {
+        auto datei = std::make_unique<CIniFile>(0);
+        datei->Init(m_pfad, false);
+        m_datei = std::move(datei);
+    }
+    return *m_datei;
+}
+
 void CKonfigDatei::LegeAnWennFehlt() const {
     std::error_code fehler;
     if (std::filesystem::exists(alsPfad(m_pfad), fehler)) return;
@@ -48,17 +59,14 @@ void CKonfigDatei::LegeAnWennFehlt() const {
 int CKonfigDatei::Lese(const CVRMString& key) const {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(alsPfad(m_pfad), fehler)) return 0;
-    CIniFile datei(0);
-    datei.Init(m_pfad, false);
     CVRMString wert;
-    datei.GetIniString(kSektion, key, CVRMString(u"0"), wert);
+    Datei().GetIniString(kSektion, key, CVRMString(u"0"), wert);
     return platform::parseInt32(wert);
 }
 
 void CKonfigDatei::Schreibe(const CVRMString& key, int wert) const {
     LegeAnWennFehlt();
-    CIniFile datei(0);
-    datei.Init(m_pfad, false);
+    CIniFile& datei = Datei();
     datei.WriteIniString(kSektion, key, platform::format(u"%i", wert), false);
     datei.Flush(CVRMString(), nullptr, nullptr);
 }

@@ -2,8 +2,11 @@
 // The files start-up finds in the program folder: the folder itself, the configuration
 // file with the chosen language, and the language of the resource modules present.
 #include <filesystem>
+#include <memory>
 
 #include "core/value/VRMString.h"
+
+class CIniFile;
 
 // The folder of the program file, keeping its closing separator: cut after the last
 // backslash, then, if a forward slash is left, after the last forward slash.
@@ -14,12 +17,14 @@ CVRMString ProgrammOrdnerAus(const CVRMString& programmDatei);
 bool IstAbsoluterPfad(const CVRMString& pfad);
 
 // The configuration file "varmion.cfg" of the program folder: section "config" with the
-// language numbers "lang_pri" and "lang_sub". A profile file in UTF-16.
+// language numbers "lang_pri" and "lang_sub". A profile file in UTF-16, read once for
+// all the reads and writes of one object, so that a damaged file is told of once.
 class CKonfigDatei {
   public:
     static constexpr const char16_t* kName = u"varmion.cfg";
 
     explicit CKonfigDatei(const CVRMString& programmOrdner);
+    ~CKonfigDatei();
     // Creates the file holding only the byte-order mark FF FE when it does not exist.
     void LegeAnWennFehlt() const;
     // The number of the key; 0 when the key or the file is missing or unreadable.
@@ -29,7 +34,11 @@ class CKonfigDatei {
     const CVRMString& Pfad() const { return m_pfad; }
 
   private:
+    // The file as read first (empty while it does not exist).
+    CIniFile& Datei() const;
+
     CVRMString m_pfad;
+    mutable std::unique_ptr<CIniFile> m_datei;
 };
 
 // The Windows language identifier of the first resource module "Varmtext*.so" of the

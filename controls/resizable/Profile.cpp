@@ -1,6 +1,7 @@
 #include "controls/resizable/Profile.h"
 
 #include "core/db/IniFile.h"
+#include "core/db/LeererWert.h"
 
 namespace resizable {
 
@@ -20,6 +21,8 @@ std::optional<std::u16string> IniProfile::readString(const std::u16string& secti
     CVRMString value;
     if (file_->GetIniString(CVRMString(section), CVRMString(entry), CVRMString(), value) == 0)
         return std::nullopt;
+    // An entry without a value answers an empty text, never the file's mark for it.
+    if (value == kValueFoundButEmpty) return std::u16string();
     return std::u16string(value);
 }
 

@@ -37,6 +37,9 @@ class CResizableMDIFrame : public ui::WindowOf<QMainWindow> {
     // Stores the section and flag, enables saving on destruction and restores at once;
     // answers whether a saved placement was restored.
     bool EnableSaveRestore(const std::u16string& section, bool rectOnly = false);
+    // Writes the placement now, while the program can still tell of a failed write (the
+    // error passes on), instead of when the frame is destroyed.
+    void SavePlacement() { saveRestore_.saveNow(*this); }
 
     // The frame's answer to the min/max query.
     virtual void GetMinMaxInfo(resizable::MinMaxInfo& info) const;

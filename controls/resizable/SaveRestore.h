@@ -17,7 +17,12 @@ class SaveRestore {
     Profile* profile() const { return profile_; }
     // Answers whether a placement was restored.
     bool enable(QWidget& window, const std::u16string& section, bool rectOnly);
-    void saveIfEnabled(QWidget& window) const;
+    // Writes the placement now when saving is enabled, and not again: the window's
+    // destruction then writes nothing. A failed write passes its error on.
+    void saveNow(QWidget& window);
+    // For the window's destructor: as saveNow, but nothing leaves it; the profile has told
+    // the user of a failed write.
+    void saveIfEnabled(QWidget& window) noexcept;
     bool enabled() const { return enabled_; }
 
   private:

@@ -285,4 +285,12 @@ void RemoveStaleTemporaries(const std::string& linkOrPath) {
     }
 }
 
+void RemoveWaitingCopy(const std::string& linkOrPath) {
+    const std::string waiting = resolved(linkOrPath) + kWaitingSuffix;
+    RemoveStaleTemporaries(waiting);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(waiting, ec)))
+        std::filesystem::remove(waiting, ec);
+}
+
 }  // namespace vrmdb

@@ -27,6 +27,13 @@ inline constexpr const char* kTemporarySuffix = ".flush-";
 // leftovers are never read.
 void RemoveStaleTemporaries(const std::string& path);
 
+// A copy that waits beside a file to replace it (judged first, then renamed into place)
+// is the file's name with this suffix.
+inline constexpr const char* kWaitingSuffix = ".restore";
+// Removes what an interrupted replacement of the file by its waiting copy left behind: the
+// copy and the temporaries of its own write. Failures are ignored.
+void RemoveWaitingCopy(const std::string& path);
+
 // Reads the whole file. `missing` is set when the file does not exist (no error then).
 // What is not a regular file (a folder, a FIFO, a device) is refused without waiting on it.
 std::string ReadWholeFile(const std::string& path, std::string& bytes, bool& missing);

@@ -6,6 +6,7 @@
 
 #include "core/db/FileWrite.h"
 #include "core/db/IniText.h"
+#include "core/db/LeererWert.h"
 #include "core/db/Lists.h"
 #include "core/db/SectionNames.h"
 #include "core/text/ErrorReport.h"
@@ -24,7 +25,6 @@ constexpr unsigned kValueNotStored = 3343;
 constexpr unsigned kValueNotDeleted = 3344;
 constexpr unsigned kKeyNotDeleted = 3345;
 constexpr unsigned kBiboKomponente = 4328;  // "This is a component from the program database..."
-constexpr char16_t kValueFoundButEmpty[] = u"ValueFoundButEmpty";
 
 // A doubtful load: the texts of its box, and the name of the copy of the file as it was.
 constexpr unsigned kTextDamagedKept = 7130;

@@ -1,14 +1,12 @@
 #include "core/db/VRMglobApp.h"
 
+#include "core/db/LeererWert.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "platform/errors/UserException.h"
 #include "platform/resources/Resources.h"
 
 namespace {
-
-// What a database file answers for a key that exists with an empty value.
-constexpr std::u16string_view kValueFoundButEmpty = u"ValueFoundButEmpty";
 
 // The operations report their own failure; the user exception only says that the report
 // was shown, so it ends here as the result 0.

@@ -48,6 +48,26 @@ void reportingMemoryFailure(F parse) {
     }
 }
 
+// The file layer's messages in English, for a table that lacks them: the configuration
+// file is read before a language is chosen, and the profile may be written after the
+// table was freed. Each names its file, so the user can still act on it.
+const CVRMString* englishFileText(uint16_t id) {
+    struct Entry {
+        uint16_t id;
+        std::u16string_view text;
+    };
+    static constexpr Entry kTexts[] = {
+#include "core/text/EnglishFileTexts.inc"
+    };
+    static const std::unordered_map<uint16_t, CVRMString> texts = [] {
+        std::unordered_map<uint16_t, CVRMString> m;
+        for (const Entry& e : kTexts) m.emplace(e.id, CVRMString(e.text));
+        return m;
+    }();
+    const auto it = texts.find(id);
+    return it == texts.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 void CResManager::init() {
@@ -95,6 +115,7 @@ void CResManager::setLang(const CVRMString& file) {
 
 const CVRMString& CResManager::getLangText(uint16_t id) {
     if (const CVRMString* text = findLangText(id)) return *text;
+    if (const CVRMString* text = englishFileText(id)) return *text;
     auto& missing = table().missing;
     auto it = missing.find(id);
     if (it == missing.end()) {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "platform/ui/CommandsRunning.h"
 #include "platform/ui/ExceptionBarrier.h"
 
 namespace ui {
@@ -43,14 +44,17 @@ void IdleUpdates::runNow() {
 
 bool CommandRouter::execute(int id) {
     bool handled = false;
-    guarded(Msg::Command, [&] {
-        if (!chain_) return;
-        for (CommandTarget* t : chain_())
-            if (t && t->onCommand(id)) {
-                handled = true;
-                return;
-            }
-    });
+    {
+        const CommandRunning running;
+        guarded(Msg::Command, [&] {
+            if (!chain_) return;
+            for (CommandTarget* t : chain_())
+                if (t && t->onCommand(id)) {
+                    handled = true;
+                    return;
+                }
+        });
+    }
     idle_.request();
     return handled;
 }

@@ -142,10 +142,72 @@ TEST_F(StartTest, DeutschStartet) {
 TEST_F(StartTest, FehlendesModulWirdEinmalNeuErmittelt) {
     legeProgrammordnerAn();
     schreibeKonfig(16, 1);  // Italian, whose module is not there
+    uitest::dialogs().expectMessageBox(1);
     CKelvoApp app;
     ASSERT_TRUE(app.InitInstance(umgebung));
     EXPECT_EQ(app.GetPrimaerSprache(), 9);
     EXPECT_EQ(konfig(), (std::vector<std::u16string>{u"[config]", u"lang_pri=9", u"lang_sub=1"}));
+    // The user learns why the program does not speak the language asked for.
+    const std::u16string pfad = ordner.path().u16string() + u"/Varmtextita.so";
+    EXPECT_EQ(boxTexte(), (std::vector<std::u16string>{
+                              u"Resource file (ITA) for Varmion not found !\n(" + pfad + u")"}));
+    app.ExitInstance();
+}
+
+// A language asked for on the command line whose module is missing: said once, then the
+// program runs in the language present.
+TEST_F(StartTest, KommandozeileOhneModulSagtDassDieSpracheFehlt) {
+    kopiere(kBin / "Varmtext.so");
+    kopiere(kBin / "Varmregio.so");
+    kopiere(kBin / "Varmsun.so");
+    kopiere(VARM_LIBRARY_DB);
+    schreibeKonfig(7, 1);
+    umgebung.argumente = {u"-PL", u"9"};
+    uitest::dialogs().expectMessageBox(1);
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    EXPECT_EQ(CResManager::getLangText(3140), u"Wärmepumpe");
+    const std::u16string pfad = ordner.path().u16string() + u"/Varmtexteng.so";
+    EXPECT_EQ(boxTexte(), (std::vector<std::u16string>{
+                              u"Resource file (ENG) for Varmion not found !\n(" + pfad + u")"}));
+    app.ExitInstance();
+}
+
+// A damaged configuration file is read before any language table exists: its message
+// is still words that name the file, and the program starts with what it could read.
+TEST_F(StartTest, BeschaedigteKonfigMeldetLesbarMitDateiname) {
+    legeProgrammordnerAn();
+    testsupport::WriteFileBytes(ordner.file("varmion.cfg"),
+                                "\xFF\xFE" + platform::toUtf16LE(u"M\u00fcll\r\n[config]\r\nlang_pri=9\r\n"));
+    uitest::dialogs().expectMessageBox(1);
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    EXPECT_EQ(app.GetPrimaerSprache(), 9);
+    ASSERT_EQ(boxTexte().size(), 1u);
+    const std::u16string text = boxTexte()[0];
+    EXPECT_NE(text.find(ordner.path().u16string() + u"/varmion.cfg"), std::u16string::npos);
+    EXPECT_NE(text.find(u"was not read completely"), std::u16string::npos);
+    EXPECT_EQ(text.find(u"Msg:"), std::u16string::npos);
+    app.ExitInstance();
+}
+
+// What a restore killed half-way leaves beside the user database goes with the next
+// start, as the database's own temporaries do; the copy a restore keeps on purpose and
+// the user's own files stay.
+TEST_F(StartTest, ResteEinesAbgebrochenenWiederherstellensGehenBeimStart) {
+    legeProgrammordnerAn();
+    const std::vector<std::string> reste = {"varmionDeng.dat.restore",
+                                            "varmionDeng.dat.restore.flush-Ab12Cd",
+                                            "varmionDeng.dat.flush-Xy34Zw"};
+    const std::vector<std::string> bleiben = {"varmionDeng.dat.before-restore",
+                                              "varmionDeng.dat.restore-notizen",
+                                              "varmionDeng.dat.restore.flush-zu-lang"};
+    for (const auto& name : reste) testsupport::WriteFileBytes(ordner.file(name), "x");
+    for (const auto& name : bleiben) testsupport::WriteFileBytes(ordner.file(name), "x");
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    for (const auto& name : reste) EXPECT_FALSE(fs::exists(ordner.file(name))) << name;
+    for (const auto& name : bleiben) EXPECT_TRUE(fs::exists(ordner.file(name))) << name;
     app.ExitInstance();
 }
 

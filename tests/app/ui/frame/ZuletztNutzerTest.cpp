@@ -33,6 +33,24 @@ class ZuletztNutzerTest : public programmtest::ProgrammFixture {
     }
 };
 
+// The slots the list does not fill are emptied in the profile: after a restart they are
+// no items, and no later write turns them into names.
+TEST_F(ZuletztNutzerTest, LeereEintraegeWerdenNichtGezeigtUndNieGespeichert) {
+    Starte();
+    NeuUeberMenu(QStringLiteral("Alt"));
+    Neustart();
+    EXPECT_EQ(Befehl(kErster)->text(), QStringLiteral("&1 Alt"));
+    for (int id = kErster + 1; id < kErster + 4; ++id) EXPECT_FALSE(Befehl(id)->isVisible()) << id;
+    ASSERT_EQ(app->GetRecentFileList().size(), 1u);
+    NeuUeberMenu(QStringLiteral("Berg"));
+    Neustart();
+    const std::vector<std::u16string> profil = {u"file1=Berg", u"file2=Alt"};
+    EXPECT_EQ(Profil(), profil);
+    EXPECT_EQ(Befehl(kErster + 1)->text(), QStringLiteral("&2 Alt"));
+    EXPECT_FALSE(Befehl(kErster + 2)->isVisible());
+    EXPECT_TRUE(BoxTexte().empty());
+}
+
 TEST_F(ZuletztNutzerTest, VierProjekteUeberDenNeustartJedesUeberSeinenEintrag) {
     Starte();
     // Before any project: the first item stands greyed, the others are not shown.
