@@ -1,6 +1,7 @@
 #include "pages/BKVergleichPage.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "dialogs/DlgBKGrafik.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/DlgZKosten.h"
@@ -321,7 +323,13 @@ void CBKVergleichPage::NeuRechnenUndSpeichern() {
             CProjekt2::BKostenDaten kosten{};
             for (size_t i = 0; i < kosten.size(); ++i)
                 kosten[i] = {m_r.preise[i], i == 0 ? 100u : m_r.wirkungsgrad[i]};
+            // Taken back after all, the prices are the page's unsaved entries again.
+            CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CBKVergleichPage>(this)] {
+                if (seite) seite->Eingegeben();
+            });
             doc->Projekt().SetBKostenDaten(kosten);
+            // Saved only once the file holds them: the sheet may close on it.
+            if (!CSpeicherVorgang::SchreibeAktion()) return;
         }
         m_ungespeichert = false;
     } catch (const platform::UserException&) {
