@@ -5,6 +5,7 @@
 // written again, the same step writes the entries. The steps: tariff, heat pump and
 // their number chosen in the project window, the solar page's order saved, the solar-gains
 // dialog's OK and its grid's Save, a page's Save into a write-protected user database.
+// After the failure and after the retry the project window shows what the file holds.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KelvoView1.h"
 #include "pages/HausPage.h"
+#include "tests/app/ui/kill/DateiAnsicht.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 #include "tests/core/db/KillPoints.h"
 
@@ -71,12 +73,19 @@ class SchreibFehlerRuecknahmeTest : public SolarFixture {
             << QString::fromStdU16String(boxen[0].text).toStdString();
         EXPECT_EQ(Bytes(), datei);
         z.nachFehler();
+        ProjektfensterWieDatei();
 
         for (int i = 0; i < z.hinweise; ++i) uitest::dialogs().expectMessageBox(platform::id::OK);
         z.schritt();
         EXPECT_EQ(uitest::dialogs().boxes().size(), static_cast<std::size_t>(z.hinweise));
         uitest::dialogs().finishTest();
         z.nachErfolg();
+        ProjektfensterWieDatei();
+    }
+    void ProjektfensterWieDatei() {
+        dateiansicht::ProjektfensterWieDatei(
+            Frame(), *dokument,
+            [this](const std::u16string& satz, const std::u16string& key) { return Eintrag(satz, key); });
     }
 
     CKelvoView1& Projektfenster() {
