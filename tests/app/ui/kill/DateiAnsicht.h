@@ -43,11 +43,13 @@ inline void ProjektfensterWieDatei(CMainFrame& frame, CKelvoDoc& doc, const Lese
     const std::u16string wpumpe = wert(projekt, ID_WPumpe).value_or(u"");
     EXPECT_EQ(box(CKelvoView1::kIdcTarif), wert(projekt, ID_Tarif).value_or(u""));
     EXPECT_EQ(box(CKelvoView1::kIdcWPumpe), wpumpe);
-    if (wpumpe.empty()) EXPECT_FALSE(ui::child(fenster, CKelvoView1::kIdcWPumpeDaten)->isEnabled());
+    if (wpumpe.empty()) {
+        EXPECT_FALSE(ui::child(fenster, CKelvoView1::kIdcWPumpeDaten)->isEnabled());
+    }
     const auto last = wert(wert(projekt, ID_Haus).value_or(u""), ID_NormwaermeBedarf);
     ASSERT_TRUE(last.has_value());
     // The summary line "%.1f kW; Climate: %s".
-    const QString kw = QString::number(QString::fromStdU16String(*last).toFloat(), 'f', 1) + u" kW";
+    const QString kw = QString::number(QString::fromStdU16String(*last).toFloat(), 'f', 1) + QStringLiteral(" kW");
     auto* ort = dynamic_cast<CLabel*>(ui::child(fenster, CKelvoView1::kIdcOrtInfo));
     ASSERT_NE(ort, nullptr);
     EXPECT_TRUE(QString::fromStdU16String(ort->text()).startsWith(kw))

@@ -19,11 +19,13 @@
 #include "app/options/OptionenBefehle.h"
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
+#include "core/db/Global.h"
 #include "core/db/IniFile.h"
 #include "core/db/Lists.h"
 #include "core/db/VRMglobApp.h"
 #include "dialogs/BodenartDlgEdit.h"
 #include "dialogs/DelKompDlg.h"
+#include "dialogs/DlgBenutzer.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KlimaDlg.h"
 #include "dialogs/StandortBefehle.h"
@@ -289,6 +291,30 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         uitest::processEvents();
         EXPECT_TRUE(gelaufen);
         EXPECT_FLOAT_EQ(dichte(), 1234.0f);
+    }
+
+    // Tools > User information: the town typed, OK.
+    void BenutzerOk() {
+        Starte();
+        static constexpr std::u16string_view kGeschrieben = u"benort=Musterstadt";
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            gelaufen = true;
+            Tippe(d, CDlgBenutzer::kIdcOrt, QStringLiteral("Musterstadt"));
+            ZweiMal(
+                {}, [&] { Druecke(d, ui::kIdOk); },
+                [&] {
+                    ASSERT_TRUE(d.isVisible());
+                    EXPECT_EQ(Text(d, CDlgBenutzer::kIdcOrt), QStringLiteral("Musterstadt"));
+                    EXPECT_FALSE(ImDatei(kGeschrieben));
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Befehl(32843)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+        EXPECT_TRUE(ImDatei(kGeschrieben));
     }
 
     // Tools > Options: a limit typed on the general page, OK.
@@ -725,6 +751,7 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"QuellenSeite", &SchreibFehlerSchliessenTest::QuellenSeite},
         {"SolarSeite", &SchreibFehlerSchliessenTest::SolarSeite},
         {"BodenartOk", &SchreibFehlerSchliessenTest::BodenartOk},
+        {"BenutzerOk", &SchreibFehlerSchliessenTest::BenutzerOk},
     };
 }
 
