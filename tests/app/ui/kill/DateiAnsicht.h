@@ -15,6 +15,9 @@
 #include "app/doc/KelvoDoc.h"
 #include "app/frame/MainFrame.h"
 #include "controls/small/Label.h"
+#include "core/db/Global.h"
+#include "core/value/DatenId.h"
+#include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwerteListe.h"
 #include "dialogs/DelKompDlg.h"
 #include "dialogs/KelvoView1.h"
@@ -24,6 +27,16 @@ namespace dateiansicht {
 
 // The entry of (record, key) in the user database file, if there.
 using Leser = std::function<std::optional<std::u16string>(const std::u16string&, const std::u16string&)>;
+
+// The number the file holds for `id` in the record `satz`; the value's default where the
+// record has no entry, as the program reads it. A library record lies in the program's own
+// database, which no write touches: its value as the store read it.
+inline float Zahl(const Leser& datei, const std::u16string& satz, TKelvoDatenID id) {
+    if (IGlobal::IstBiboName(CVRMString(satz)))
+        return CVRMdatenProvider::get().getWerte(CVRMString(satz)).get(id).GetFloatVal();
+    if (const auto text = datei(satz, CVRMwerteListe::getKey(id))) return QString::fromStdU16String(*text).toFloat();
+    return static_cast<float>(vrmcore::FindDatenId(id)->def.number);
+}
 
 // The project window of `doc` shows what the file holds: the tariff and the heat pump in
 // its boxes, the heat pump's data button only for a heat pump the file names, and the
@@ -46,10 +59,9 @@ inline void ProjektfensterWieDatei(CMainFrame& frame, CKelvoDoc& doc, const Lese
     if (wpumpe.empty()) {
         EXPECT_FALSE(ui::child(fenster, CKelvoView1::kIdcWPumpeDaten)->isEnabled());
     }
-    const auto last = wert(wert(projekt, ID_Haus).value_or(u""), ID_NormwaermeBedarf);
-    ASSERT_TRUE(last.has_value());
+    const float last = Zahl(datei, wert(projekt, ID_Haus).value_or(u""), ID_NormwaermeBedarf);
     // The summary line "%.1f kW; Climate: %s".
-    const QString kw = QString::number(QString::fromStdU16String(*last).toFloat(), 'f', 1) + QStringLiteral(" kW");
+    const QString kw = QString::number(last, 'f', 1) + QStringLiteral(" kW");
     auto* ort = dynamic_cast<CLabel*>(ui::child(fenster, CKelvoView1::kIdcOrtInfo));
     ASSERT_NE(ort, nullptr);
     EXPECT_TRUE(QString::fromStdU16String(ort->text()).startsWith(kw))

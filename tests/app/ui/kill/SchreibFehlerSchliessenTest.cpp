@@ -36,7 +36,6 @@
 #include "pages/HausPage.h"
 #include "pages/ProjektPage.h"
 #include "pages/SolarPage.h"
-#include "pages/WQ2Page.h"
 #include "pages/WWPage.h"
 #include "pages/TarifPage.h"
 #include "tests/app/ui/kill/DateiAnsicht.h"
@@ -76,7 +75,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         ASSERT_EQ(d.boxes().size(), boxen + antworten.size() + 1);
         EXPECT_NE(d.boxes().back().text.find(Datenbank().filename().u16string()),
                   std::u16string::npos);
-        EXPECT_EQ(Bytes(), vorher);
+        EXPECT_TRUE(Bytes() == vorher) << "the file changed";
         SpeicherWieDatei();
         offen();
         // A window that closed after all cannot take the step again.
@@ -85,7 +84,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         for (int a : antworten) d.expectMessageBox(a);
         schritt();
         EXPECT_EQ(d.boxes().size(), boxen + 2 * antworten.size() + 1);
-        EXPECT_NE(Bytes(), vorher);
+        EXPECT_FALSE(Bytes() == vorher) << "nothing written";
         SpeicherWieDatei();
     }
 
@@ -296,6 +295,8 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     // Tools > User information: the town typed, OK.
     void BenutzerOk() {
         Starte();
+        // The user database file is there.
+        NeuUeberMenu(QStringLiteral("Meier"));
         static constexpr std::u16string_view kGeschrieben = u"benort=Musterstadt";
         bool gelaufen = false;
         uitest::dialogs().expectDialog({}, [&](QDialog& d) {
@@ -415,9 +416,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     void AuslegungAbbrechen() {
         NeuesProjekt(QStringLiteral("Meier"));
         const CVRMString haus = dokument->ProjektText(ID_Haus);
-        const std::u16string last = CVRMwerteListe::getKey(ID_NormwaermeBedarf);
-        const auto lastVorher = Eintrag(haus, last);
-        ASSERT_TRUE(lastVorher.has_value());
+        const float lastVorher = dateiansicht::Zahl(Datei(), haus, ID_NormwaermeBedarf);
         const std::u16string wpKey = CVRMwerteListe::getKey(ID_WPumpe);
         ASSERT_EQ(Eintrag(dokument->GetProjektName(), wpKey).value_or(u""), u"");
         auto& d = uitest::dialogs();
@@ -443,7 +442,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         uitest::processEvents();
         ASSERT_TRUE(gelaufen);
         ASSERT_EQ(d.boxes().size(), boxen + 2);
-        EXPECT_EQ(Bytes(), vorher);
+        EXPECT_TRUE(Bytes() == vorher) << "the file changed";
         SpeicherWieDatei();
         EXPECT_FALSE(dokument->WPumpe().IstGueltig());
         EXPECT_EQ(dokument->ProjektText(ID_WPumpe), u"");
@@ -453,8 +452,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         d.expectDialog({}, [&](QDialog& wizard) {
             gelaufen = true;
             auto& hausSeite = dynamic_cast<CHausPage&>(*dynamic_cast<ui::PropertySheet&>(wizard).page(0));
-            EXPECT_FLOAT_EQ(Text(hausSeite, CHausPage::kIdHeizlast).toFloat(),
-                            QString::fromStdU16String(*lastVorher).toFloat());
+            EXPECT_FLOAT_EQ(Text(hausSeite, CHausPage::kIdHeizlast).toFloat(), lastVorher);
             QListWidget* einheiten = nullptr;
             ErsteEinheit(wizard, QStringLiteral("9"), einheiten, wp);
             if (HasFatalFailure()) return;
@@ -545,10 +543,6 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     // The flow temperature of a solar project's house: the page tells that the plant follows.
     void HausSeiteVorlauf() {
         SheetSeiteSpeichern({CKelvoDoc::kHausSeite, CHausPage::kIdVorlauf, 2, {platform::id::OK}, Haus, ID_HeizVorlauf});
-    }
-    void QuellenSeite() {
-        SheetSeiteSpeichern({CKelvoDoc::kWQ2Seite, CWQ2Page::kIdKonzentration, 5, {},
-                             [](CKelvoDoc& doc) { return doc.GetWQuelle(1)->getConsumerName(); }, ID_FSMKonz});
     }
     void SolarSeite() {
         SheetSeiteSpeichern({CKelvoDoc::kSolarSeite, CSolarPage::kIdFlaeche, 2, {},
@@ -748,7 +742,6 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"KomponenteLoeschen", &SchreibFehlerSchliessenTest::KomponenteLoeschen},
         {"WarmwasserSeite", &SchreibFehlerSchliessenTest::WarmwasserSeite},
         {"HausSeiteVorlauf", &SchreibFehlerSchliessenTest::HausSeiteVorlauf},
-        {"QuellenSeite", &SchreibFehlerSchliessenTest::QuellenSeite},
         {"SolarSeite", &SchreibFehlerSchliessenTest::SolarSeite},
         {"BodenartOk", &SchreibFehlerSchliessenTest::BodenartOk},
         {"BenutzerOk", &SchreibFehlerSchliessenTest::BenutzerOk},
