@@ -26,6 +26,7 @@
 #include "dialogs/BodenartDlgEdit.h"
 #include "dialogs/DelKompDlg.h"
 #include "dialogs/DlgBenutzer.h"
+#include "dialogs/DlgZKosten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KlimaDlg.h"
 #include "dialogs/StandortBefehle.h"
@@ -549,39 +550,75 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
                              [](CKelvoDoc& doc) { return doc.ProjektText(ID_Solar); }, ID_KFlaeche});
     }
 
-    // The cost comparison: a price typed, Close, "Save changed prices and efficiencies?" Yes.
-    void KostenVergleichSchliessenJa() {
+    // The cost comparison of a project of the user's own that links a sample's components,
+    // opened from the menu; `skript` works in it and closes it.
+    void KostenVergleich(const std::function<void(QDialog&, QWidget&, CKelvoDoc&)>& skript) {
         Starte();
-        // A project of the user's own that links a sample's components.
-        const CVRMString projekt(u"Haus Meier");
         const CVRMString beispiel = Projekt(u"ground probe monovalent");
-        ASSERT_EQ(app->AddUniqueString(0, projekt), 1);
+        ASSERT_EQ(app->AddUniqueString(0, kKostenProjekt), 1);
         for (const char16_t* key : {u"Haus", u"WPumpe", u"WQuelle", u"Tarif", u"AnzahlWP"}) {
             CVRMString wert;
             IGlobal::ReadIniString(beispiel, key, wert, u"");
-            IGlobal::WriteIniString(projekt, key, wert, 1);
+            IGlobal::WriteIniString(kKostenProjekt, key, wert, 1);
         }
-        CKelvoDoc& doc = OeffneUeberMenu(projekt);
-        const auto preise = [&] { return Eintrag(projekt, u"BKostenDaten").value_or(u""); };
+        CKelvoDoc& doc = OeffneUeberMenu(kKostenProjekt);
         bool gelaufen = false;
         uitest::dialogs().expectDialog(u"Economic comparisons - " + doc.GetPathName(), [&](QDialog& sheet) {
             gelaufen = true;
-            auto& seite = *static_cast<CVRMPropertySheet&>(sheet).page(0);
+            skript(sheet, *static_cast<CVRMPropertySheet&>(sheet).page(0), doc);
+            EXPECT_FALSE(sheet.isVisible());
+        });
+        Befehl(32855)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+    }
+    static constexpr std::u16string_view kKostenProjekt = u"Haus Meier";
+    std::u16string KostenEintrag(const std::u16string& key) const {
+        return Eintrag(std::u16string(kKostenProjekt), key).value_or(u"");
+    }
+
+    // The cost comparison: a price typed, Close, "Save changed prices and efficiencies?" Yes.
+    void KostenVergleichSchliessenJa() {
+        KostenVergleich([&](QDialog& sheet, QWidget& seite, CKelvoDoc& doc) {
             Tippe(seite, CBKVergleichPage::kIdPreis[1], QStringLiteral("12.5"));
             ZweiMal(
                 {platform::id::YES}, [&] { Druecke(sheet, ui::kIdCancel); },
                 [&] {
                     ASSERT_TRUE(sheet.isVisible());
                     EXPECT_EQ(Text(seite, CBKVergleichPage::kIdPreis[1]), QStringLiteral("12.5"));
-                    EXPECT_EQ(preise().find(u"#12.5#"), std::u16string::npos);
+                    EXPECT_EQ(KostenEintrag(u"BKostenDaten").find(u"#12.5#"), std::u16string::npos);
                     dateiansicht::ProjektfensterWieDatei(Frame(), doc, Datei());
                 });
-            EXPECT_FALSE(sheet.isVisible());
         });
-        Befehl(32855)->trigger();
-        uitest::processEvents();
-        EXPECT_TRUE(gelaufen);
-        EXPECT_NE(preise().find(u"#12.5#"), std::u16string::npos);
+        EXPECT_NE(KostenEintrag(u"BKostenDaten").find(u"#12.5#"), std::u16string::npos);
+    }
+
+    // The cost comparison's additional costs of oil: an amount typed, OK. After the failed
+    // write the button shows the sum the file holds.
+    void ZusatzkostenOk() {
+        KostenVergleich([&](QDialog& sheet, QWidget& seite, CKelvoDoc& doc) {
+            const QString summeVorher = Text(seite, CBKVergleichPage::kIdZusatz[1]);
+            const std::u16string oelVorher = KostenEintrag(u"ZKostenOel");
+            ZweiMal(
+                {},
+                [&] {
+                    uitest::dialogs().expectDialog(u"Additional costs per year for Oil heating", [&](QDialog& dlg) {
+                        Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("40"));
+                        Druecke(dlg, ui::kIdOk);
+                    });
+                    Druecke(seite, CBKVergleichPage::kIdZusatz[1]);
+                },
+                [&] {
+                    ASSERT_TRUE(sheet.isVisible());
+                    EXPECT_EQ(Text(seite, CBKVergleichPage::kIdZusatz[1]), summeVorher);
+                    EXPECT_EQ(KostenEintrag(u"ZKostenOel"), oelVorher);
+                    dateiansicht::ProjektfensterWieDatei(Frame(), doc, Datei());
+                });
+            EXPECT_EQ(KostenEintrag(u"ZKostenOel").substr(0, 3), u"40#");
+            EXPECT_NE(Text(seite, CBKVergleichPage::kIdZusatz[1]), summeVorher);
+            // Everything written: the sheet closes without a question.
+            Druecke(sheet, ui::kIdCancel);
+        });
     }
 
     // Tools > Delete components: a project of the user's chosen in the tree, Delete, Yes.
@@ -739,6 +776,7 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"AuslegungAbbrechen", &SchreibFehlerSchliessenTest::AuslegungAbbrechen},
         {"ProjektSeiteSpeichern", &SchreibFehlerSchliessenTest::ProjektSeiteSpeichern},
         {"KostenVergleichSchliessenJa", &SchreibFehlerSchliessenTest::KostenVergleichSchliessenJa},
+        {"ZusatzkostenOk", &SchreibFehlerSchliessenTest::ZusatzkostenOk},
         {"KomponenteLoeschen", &SchreibFehlerSchliessenTest::KomponenteLoeschen},
         {"WarmwasserSeite", &SchreibFehlerSchliessenTest::WarmwasserSeite},
         {"HausSeiteVorlauf", &SchreibFehlerSchliessenTest::HausSeiteVorlauf},
