@@ -261,6 +261,28 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         EXPECT_TRUE(gelaufen);
         EXPECT_TRUE(ImDatei(kGeschrieben));
     }
+    // The menu command `befehl`: `eingeben` in its dialog, then OK, once with the write
+    // failing (`offen` looks at the dialog, which stays open) and once more.
+    void DialogOk(int befehl, const std::u16string& titel, const std::function<void(QDialog&)>& eingeben,
+                  const std::function<void(QDialog&)>& offen) {
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog(titel, [&](QDialog& d) {
+            gelaufen = true;
+            eingeben(d);
+            ZweiMal(
+                {}, [&] { Druecke(d, ui::kIdOk); },
+                [&] {
+                    ASSERT_TRUE(d.isVisible());
+                    offen(d);
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+    }
+
     // Master data > Soil types: a new soil type, its density typed, OK.
     void BodenartOk() {
         Starte();
@@ -268,28 +290,20 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         const auto dichte = [&] {
             return QString::fromStdU16String(Eintrag(art, CVRMwerteListe::getKey(ID_Dichte)).value_or(u"")).toFloat();
         };
-        bool gelaufen = false;
-        uitest::dialogs().expectDialog(u"Standard material data for kind of soil", [&](QDialog& d) {
-            gelaufen = true;
-            uitest::dialogs().expectDialog({}, [&](QDialog& name) {
-                uitest::type(*ui::child(&name, 1033), QString::fromStdU16String(art));
-                uitest::click(*ui::child(&name, 1), {5, 5});
-            });
-            Druecke(d, CBodenartDlgEdit::kIdNeueArt);
-            Tippe(d, CBodenartDlgEdit::kIdDichte, QStringLiteral("1234"));
-            ZweiMal(
-                {}, [&] { Druecke(d, ui::kIdOk); },
-                [&] {
-                    ASSERT_TRUE(d.isVisible());
-                    EXPECT_EQ(Text(d, CBodenartDlgEdit::kIdDichte), QStringLiteral("1234"));
-                    EXPECT_NE(dichte(), 1234.0f);
+        DialogOk(
+            kBefehlBodenarten, u"Standard material data for kind of soil",
+            [&](QDialog& d) {
+                uitest::dialogs().expectDialog({}, [&](QDialog& name) {
+                    uitest::type(*ui::child(&name, 1033), QString::fromStdU16String(art));
+                    uitest::click(*ui::child(&name, 1), {5, 5});
                 });
-            EXPECT_FALSE(d.isVisible());
-            if (d.isVisible()) Druecke(d, ui::kIdCancel);
-        });
-        Befehl(kBefehlBodenarten)->trigger();
-        uitest::processEvents();
-        EXPECT_TRUE(gelaufen);
+                Druecke(d, CBodenartDlgEdit::kIdNeueArt);
+                Tippe(d, CBodenartDlgEdit::kIdDichte, QStringLiteral("1234"));
+            },
+            [&](QDialog& d) {
+                EXPECT_EQ(Text(d, CBodenartDlgEdit::kIdDichte), QStringLiteral("1234"));
+                EXPECT_NE(dichte(), 1234.0f);
+            });
         EXPECT_FLOAT_EQ(dichte(), 1234.0f);
     }
 
@@ -299,23 +313,12 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         // The user database file is there.
         NeuUeberMenu(QStringLiteral("Meier"));
         static constexpr std::u16string_view kGeschrieben = u"benort=Musterstadt";
-        bool gelaufen = false;
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-            gelaufen = true;
-            Tippe(d, CDlgBenutzer::kIdcOrt, QStringLiteral("Musterstadt"));
-            ZweiMal(
-                {}, [&] { Druecke(d, ui::kIdOk); },
-                [&] {
-                    ASSERT_TRUE(d.isVisible());
-                    EXPECT_EQ(Text(d, CDlgBenutzer::kIdcOrt), QStringLiteral("Musterstadt"));
-                    EXPECT_FALSE(ImDatei(kGeschrieben));
-                });
-            EXPECT_FALSE(d.isVisible());
-            if (d.isVisible()) Druecke(d, ui::kIdCancel);
-        });
-        Befehl(32843)->trigger();
-        uitest::processEvents();
-        EXPECT_TRUE(gelaufen);
+        DialogOk(
+            32843, {}, [&](QDialog& d) { Tippe(d, CDlgBenutzer::kIdcOrt, QStringLiteral("Musterstadt")); },
+            [&](QDialog& d) {
+                EXPECT_EQ(Text(d, CDlgBenutzer::kIdcOrt), QStringLiteral("Musterstadt"));
+                EXPECT_FALSE(ImDatei(kGeschrieben));
+            });
         EXPECT_TRUE(ImDatei(kGeschrieben));
     }
 
