@@ -109,7 +109,10 @@ void CBodenartDlgEdit::ArtGewaehlt(int index) {
         ortsboxen::WaehleText(*Box(), m_logik.m_name);
         return;
     }
-    m_logik.ArtGewaehlt(neu);
+    if (!m_logik.ArtGewaehlt(neu)) {
+        ortsboxen::WaehleText(*Box(), m_logik.m_name);
+        return;
+    }
     ZeigeWerte();
     Freigeben();
 }
@@ -126,7 +129,7 @@ void CBodenartDlgEdit::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"datenboden"
 
 void CBodenartDlgEdit::onOK() {
     if (m_logik.IstGeaendert() && !LeseWerte()) return;
-    m_logik.Speichern(true);
+    if (!m_logik.Speichern(true)) return;
     endDialog(ui::kIdOk);
 }
 

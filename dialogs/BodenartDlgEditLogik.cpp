@@ -4,6 +4,7 @@
 
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
 #include "model/data/NeuesObjekt.h"
@@ -56,12 +57,12 @@ void CBodenartDlgEditLogik::Laden() {
     }
 }
 
-void CBodenartDlgEditLogik::Speichern(bool vonOk) {
-    if (!m_geaendert) return;
+bool CBodenartDlgEditLogik::Speichern(bool vonOk) {
+    if (!m_geaendert) return true;
     // Library soil types are never written, whatever the window let through.
     if (Freigabe().nurLesen) {
         m_geaendert = false;
-        return;
+        return true;
     }
     if (!vonOk) {
         CVRMString frage;
@@ -69,25 +70,30 @@ void CBodenartDlgEditLogik::Speichern(bool vonOk) {
         if (KVSMessageBoxCaptionID(frage, textid::kProduktCaption,
                                    platform::mb::YESNO | platform::mb::ICONQUESTION) !=
             platform::id::YES)
-            return;
+            return true;
     }
     ResetAlleBerechnungen();
     CVRMdatenProvider2::Get().SaveBodenDaten(m_name, m_waermeleitzahl, m_spezWaerme, m_dichte);
+    // Saved once the file holds them: what follows (the dialog closing, another soil type
+    // shown) must not lose them.
+    if (!CSpeicherVorgang::SchreibeAktion()) return false;
     m_geaendert = false;
+    return true;
 }
 
-void CBodenartDlgEditLogik::ArtGewaehlt(const CVRMString& neu) {
-    if (neu == m_name) return;
-    Speichern(false);
+bool CBodenartDlgEditLogik::ArtGewaehlt(const CVRMString& neu) {
+    if (neu == m_name) return true;
+    if (!Speichern(false)) return false;
     m_name = neu;
     try {
         Laden();
     } catch (const platform::UserException&) {
     }
+    return true;
 }
 
 bool CBodenartDlgEditLogik::NeueArt() {
-    Speichern(false);
+    if (!Speichern(false)) return false;
     CVRMString neu;
     if (!AddNeuesObjekt(kArtBodenart, neu)) return false;
     m_arten.Add(neu);

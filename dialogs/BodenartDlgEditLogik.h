@@ -33,11 +33,12 @@ class CBodenartDlgEditLogik {
     // values of the name.
     void Init();
     // Another soil type chosen: the changes of the one shown so far are offered for saving
-    // under its name, then `neu` is loaded.
-    void ArtGewaehlt(const CVRMString& neu);
+    // under its name, then `neu` is loaded. False when their write failed: the one shown
+    // stays, with the changes.
+    bool ArtGewaehlt(const CVRMString& neu);
     // Stores the three values under the name when they were changed; from OK without a
-    // question.
-    void Speichern(bool vonOk);
+    // question. False when the write failed (reported): the values stay changed, unsaved.
+    bool Speichern(bool vonOk);
     // Asks for the name of a new soil type, stores the values shown under it and shows it.
     // False when nothing was created.
     bool NeueArt();

@@ -7,6 +7,7 @@
 #include "core/db/TextCompare.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "dialogs/KomponentenLoeschung.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/KVSMessageBox.h"
@@ -132,6 +133,9 @@ void CDelKompDlg::Loesche() {
         platform::id::YES)
         return;
     CKomponentenLoeschung::Loesche(liste, eintrag);
+    // The entry leaves the tree once the file no longer holds it: after a failed write
+    // it stays, to be deleted again.
+    if (!CSpeicherVorgang::SchreibeAktion()) return;
     delete item;
     AuswahlGeaendert();
 }

@@ -1,6 +1,7 @@
 #include "pages/BKVergleichPage.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "dialogs/DlgBKGrafik.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/DlgZKosten.h"
@@ -312,8 +314,8 @@ bool CBKVergleichPage::IstSpeicherbar() const {
     return !IGlobal::IstBiboName(m_name) || GetKelvoAppObjekt().GetConfSchalter();
 }
 
-void CBKVergleichPage::NeuRechnenUndSpeichern() {
-    if (!LiesFelder()) return;
+bool CBKVergleichPage::NeuRechnenUndSpeichern() {
+    if (!LiesFelder()) return true;
     try {
         CKelvoDoc* doc = Dokument();
         // A library project's prices count on this page but never reach the database.
@@ -321,7 +323,13 @@ void CBKVergleichPage::NeuRechnenUndSpeichern() {
             CProjekt2::BKostenDaten kosten{};
             for (size_t i = 0; i < kosten.size(); ++i)
                 kosten[i] = {m_r.preise[i], i == 0 ? 100u : m_r.wirkungsgrad[i]};
+            // Taken back after all, the prices are the page's unsaved entries again.
+            CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CBKVergleichPage>(this)] {
+                if (seite) seite->Eingegeben();
+            });
             doc->Projekt().SetBKostenDaten(kosten);
+            // Saved only once the file holds them: the sheet may close on it.
+            if (!CSpeicherVorgang::SchreibeAktion()) return false;
         }
         m_ungespeichert = false;
     } catch (const platform::UserException&) {
@@ -329,6 +337,7 @@ void CBKVergleichPage::NeuRechnenUndSpeichern() {
     Rechne();
     ZeigeBalken();
     updateData(false);
+    return true;
 }
 
 void CBKVergleichPage::OnZusatzKosten(int art) {
@@ -340,12 +349,17 @@ void CBKVergleichPage::OnZusatzKosten(int art) {
     if (dlg.doModal() != ui::kIdOk) return;
     dlg.GetZKosten(werte);
     doc->Projekt().SetZusatzKosten(art, werte);
+    const uint32_t vorher = m_r.zusatzSumme[a];
     uint32_t summe = 0;
     for (uint32_t w : werte) summe += w;
-    m_r.zusatzSumme[a] = summe;
-    for (size_t pos = 0; pos < kArtDerKnoepfe.size(); ++pos)
-        if (kArtDerKnoepfe[pos] == art) ui::setChildText(this, kIdZusatz[pos], Zahltext(summe).toStdU16String());
-    NeuRechnenUndSpeichern();
+    const auto zeige = [&](uint32_t wert) {
+        m_r.zusatzSumme[a] = wert;
+        for (size_t pos = 0; pos < kArtDerKnoepfe.size(); ++pos)
+            if (kArtDerKnoepfe[pos] == art) ui::setChildText(this, kIdZusatz[pos], Zahltext(wert).toStdU16String());
+    };
+    zeige(summe);
+    // A failed write took the costs back: the button shows what the file holds.
+    if (!NeuRechnenUndSpeichern()) zeige(vorher);
 }
 
 void CBKVergleichPage::OnGrafik() {

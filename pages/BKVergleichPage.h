@@ -61,7 +61,8 @@ class CBKVergleichPage : public ui::PropertyPage {
     bool LiesFelder();
     void Rechne();
     void ZeigeBalken();
-    void NeuRechnenUndSpeichern();
+    // False when the write failed (reported and taken back): the entries stay unsaved.
+    bool NeuRechnenUndSpeichern();
     // Whether this project's prices reach the database (a library project's only with
     // the "conf" switch).
     bool IstSpeicherbar() const;

@@ -239,11 +239,13 @@ bool CEingabeSeite::Speichere() {
         }
         // The write reaches the file at the end of the user action; taken back then, the
         // page keeps the user's entries and is unsaved again.
-        CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CEingabeSeite>(this)] {
-            if (!seite) return;
-            seite->m_modified = 1;
-            seite->EnableControls();
-        });
+        CSpeicherVorgang::BeiRuecknahme(
+            [seite = QPointer<CEingabeSeite>(this), zustand = GemerkterZustand()] {
+                if (!seite) return;
+                if (zustand) zustand();
+                seite->m_modified = 1;
+                seite->EnableControls();
+            });
         vorgang.Abschliessen();
     }
     if (IstEingebettet()) m_uebernommen = true;

@@ -24,6 +24,7 @@
 //       CVRMString SatzName() const override { return m_haus.getName(); }
 //       bool Befehl(int id) override;                   // the page's own buttons
 //       void NachSpeichern() override;                  // after a save, before it is reported
+//       std::function<void()> GemerkterZustand() override;  // puts back what NachSpeichern changes
 //   };
 //   RegistriereDatenSeite(CKVSDatenSheetProtokoll::kHaus, [](const SSeitenWunsch& w) {
 //       return std::unique_ptr<CKVSDatenPage>(std::make_unique<CHausPage>(w.wizard));
@@ -48,6 +49,7 @@
 //
 // Close (button 2): every page of the sheet is asked whether it may be left (Cancel stays,
 // No restores the stored values, Yes saves); then the sheet hides.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,9 @@ class CEingabeSeite : public CKVSDatenPage {
     virtual std::vector<SSpeicherListe> Listen() = 0;
     // After the modified flag is cleared, before the change is reported.
     virtual void NachSpeichern() {}
+    // What NachSpeichern changes in the page's own memory, as it is before the save: a save
+    // whose write fails is taken back with it, so that the next Save writes the same again.
+    virtual std::function<void()> GemerkterZustand() { return {}; }
     // The record whose change is reported.
     virtual CVRMString SatzName() const = 0;
     // The page's own buttons and check boxes with handlers; true when handled.

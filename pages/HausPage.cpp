@@ -458,6 +458,10 @@ void CHausPage::NachSpeichern() {
     GetDatenSheet().RecalcTarifVerteilung(CKVSDatenSheetProtokoll::kProjekt);
 }
 
+std::function<void()> CHausPage::GemerkterZustand() {
+    return [this, vorlauf = m_letzterVorlauf] { m_letzterVorlauf = vorlauf; };
+}
+
 void CHausPage::OnSchliessen() {
     Dokument().ResetKomponenten();
     CEingabeSeite::OnSchliessen();

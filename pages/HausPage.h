@@ -60,6 +60,7 @@ class CHausPage : public CEingabeSeite {
     void UebernimmWerte() override;
     std::vector<SSpeicherListe> Listen() override;
     void NachSpeichern() override;
+    std::function<void()> GemerkterZustand() override;
     CVRMString SatzName() const override { return m_haus.getName(); }
     bool Befehl(int id) override;
 

@@ -420,6 +420,10 @@ void CProjektPage::UebernimmWerte() {
 
 void CProjektPage::NachSpeichern() { m_wpGeladen = WPWerte(); }
 
+std::function<void()> CProjektPage::GemerkterZustand() {
+    return [this, geladen = m_wpGeladen] { m_wpGeladen = geladen; };
+}
+
 CProjektPage::SWPWerte CProjektPage::WPWerte() const {
     return {m_diffVerdampf, m_diffVerfluess, m_zwischenVerluste, m_leistungSP, m_leistungHUP,
             m_leistHUPk, m_laufHUPk};

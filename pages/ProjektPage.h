@@ -62,6 +62,7 @@ class CProjektPage : public CEingabeSeite {
     void UebernimmWerte() override;
     std::vector<SSpeicherListe> Listen() override;
     void NachSpeichern() override;
+    std::function<void()> GemerkterZustand() override;
     CVRMString SatzName() const override { return m_projekt.getName(); }
     bool Befehl(int id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

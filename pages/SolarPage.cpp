@@ -520,6 +520,10 @@ void CSolarPage::NachSpeichern() {
     }
 }
 
+std::function<void()> CSolarPage::GemerkterZustand() {
+    return [this, geaendert = m_pufferGeaendert] { m_pufferGeaendert = geaendert; };
+}
+
 // ---- calculations ----------------------------------------------------------------------
 
 bool CSolarPage::Vorbedingungen() {

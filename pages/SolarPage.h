@@ -69,6 +69,7 @@ class CSolarPage : public CEingabeSeite {
     void UebernimmWerte() override;
     std::vector<SSpeicherListe> Listen() override { return {}; }
     void NachSpeichern() override;
+    std::function<void()> GemerkterZustand() override;
     CVRMString SatzName() const override { return m_anlage; }
     bool Befehl(int id) override;
 

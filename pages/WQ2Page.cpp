@@ -625,3 +625,7 @@ void CWQ2Page::NachSpeichern() {
     m_gespeicherterET = m_zweiterET;
     if (m_erste && !m_andere.getName().empty()) GetDatenSheet().UpdatePageDaten(komponente::kWarmwasser);
 }
+
+std::function<void()> CWQ2Page::GemerkterZustand() {
+    return [this, et = m_gespeicherterET] { m_gespeicherterET = et; };
+}

@@ -66,6 +66,7 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     void UebernimmWerte() override;
     std::vector<SSpeicherListe> Listen() override;
     void NachSpeichern() override;
+    std::function<void()> GemerkterZustand() override;
     CVRMString SatzName() const override { return m_quelle.getName(); }
     bool Befehl(int id) override;
 

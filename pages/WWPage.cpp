@@ -443,3 +443,7 @@ void CWWPage::NachSpeichern() {
     m_sollGeladen = m_soll;
     Nachheizung();
 }
+
+std::function<void()> CWWPage::GemerkterZustand() {
+    return [this, soll = m_sollGeladen] { m_sollGeladen = soll; };
+}

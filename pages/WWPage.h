@@ -54,6 +54,7 @@ class CWWPage : public CEingabeSeite {
     void UebernimmWerte() override;
     std::vector<SSpeicherListe> Listen() override { return {{&m_liste, u"Haus-Daten WawaPage", 1}}; }
     void NachSpeichern() override;
+    std::function<void()> GemerkterZustand() override;
     CVRMString SatzName() const override { return m_name; }
     bool Befehl(int id) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

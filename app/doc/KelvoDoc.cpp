@@ -70,6 +70,9 @@ void CKelvoDoc::FuelleKomponenten() {
     if (!wpumpe.empty()) {
         store.fill(m_wpumpe, wpumpe);
         m_wpumpe.SetAnzahl(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal());
+    } else {
+        // A heat pump chosen and taken back (a design not finished) is the project's no more.
+        m_wpumpe.Vergiss();
     }
     const CVRMString quelle = ProjektText(ID_WQuelle);
     if (HatWQuelleDaten(quelle)) store.fill(m_kombiQuelle, quelle);

@@ -328,6 +328,11 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // A write of link or count `id` taken back after all: the document, its windows and
     // its calculations go back to what the file names.
     void FolgtDerDateiBeiRuecknahme(TKelvoDatenID id);
+    // The same for a saved component of `kind`: the component objects, the calculations
+    // and the windows (not the pages, which keep the user's entries) follow the file.
+    void KomponenteFolgtDerDateiBeiRuecknahme(int kind);
+    // The project window's boxes and lines renewed from what the project names.
+    void ZeigeProjektWieGespeichert();
     // Project value 457 for an air source as the project now stands; `still` as for
     // GetAuswertKennzahl.
     void BerechneAbtauEnergie(bool still);

@@ -123,8 +123,12 @@ void CKelvoDoc::DoDimensionierung() {
         m_beschaeftigt = 0;
         UpdateProjektBearbeiten(hinweis::kAlles);
         // The views set their page buttons while the wizard held the pages, when the
-        // project's own pages were gone: the project hint sets them again.
-        UpdateAllViews(nullptr, hinweis::kProjekt);
+        // project's own pages were gone: the project hint sets them again. A design not
+        // finished leaves no box showing what it chose.
+        if (fertig)
+            UpdateAllViews(nullptr, hinweis::kProjekt);
+        else
+            ZeigeProjektWieGespeichert();
         if (m_sheet->pageCount() > 0) m_sheet->setActivePage(0);
         if (!m_sheetFenster) return;
         m_sheet->UpdatePageDaten2(hinweis::kAlles);
@@ -163,7 +167,7 @@ bool CKelvoDoc::SchreibeEntwurf() {
     // the design over again.
     ResetKomponenten();
     ResetAlleBerechnungen();
-    UpdateAllViews(nullptr, hinweis::kProjekt);
+    ZeigeProjektWieGespeichert();
     return false;
 }
 

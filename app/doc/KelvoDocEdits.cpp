@@ -175,8 +175,29 @@ void CKelvoDoc::LoeseVerknuepfung(TKelvoDatenID id) {
         m_projekt.GetWert(id) = CVRMString();
 }
 
+void CKelvoDoc::KomponenteFolgtDerDateiBeiRuecknahme(int kind) {
+    CSpeicherVorgang::BeiRuecknahme([this, lebt = std::weak_ptr<int>(m_lebt), kind] {
+        // A design taken back renews the project itself once its wizard is gone.
+        if (lebt.expired() || m_beschaeftigt) return;
+        try {
+            FuelleKomponenten();
+        } catch (const platform::UserException&) {
+            // Reported; the windows still show what the project names.
+        }
+        ResetAlleBerechnungen();
+        UpdateAllViews(nullptr, kind);
+        ZeigeProjektWieGespeichert();
+    });
+}
+
+void CKelvoDoc::ZeigeProjektWieGespeichert() {
+    for (int hint : {hinweis::kTarif, hinweis::kWPumpe, hinweis::kAnzahlWP, hinweis::kProjekt})
+        UpdateAllViews(nullptr, hint);
+}
+
 void CKelvoDoc::KomponenteGeaendert(int kind, const CVRMString& key) {
     CVRMdatenProvider& store = CVRMdatenProvider::get();
+    KomponenteFolgtDerDateiBeiRuecknahme(kind);
     const auto solarAnteilZurProjektSeite = [this] {
         if (m_projektSeite) m_projektSeite->RecalcTarifVerteilung(GetSolarAnteil());
     };

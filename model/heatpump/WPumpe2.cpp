@@ -101,6 +101,11 @@ void CWPumpe2::init(const CVRMwerteListe& werte) {
     }
 }
 
+void CWPumpe2::Vergiss() {
+    m_werte.clear();
+    m_leistDaten.LoescheAlle();
+}
+
 bool CWPumpe2::IstInitialisiert() const {
     return !m_werte.getName().IsEmpty() && !m_werte.IsEmpty();
 }

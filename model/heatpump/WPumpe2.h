@@ -21,6 +21,8 @@ class CWPumpe2 : public IDatenConsumer {
     void GetDatenIDs(CWordArray& ids) override;
     // Shares the list's values and loads the performance records of its record.
     void init(const CVRMwerteListe& werte) override;
+    // No heat pump any more: a project whose record names none.
+    void Vergiss();
 
     // The value of an id; the maximum flow temperature (370) is first recomputed from the
     // records at the source temperature of the medium.

@@ -5,21 +5,26 @@
 // written again, the same step writes the entries. The steps: tariff, heat pump and
 // their number chosen in the project window, the solar page's order saved, the solar-gains
 // dialog's OK and its grid's Save, a page's Save into a write-protected user database.
+// After the failure and after the retry the project window shows what the file holds.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/frame/MainFrame.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KelvoView1.h"
 #include "pages/HausPage.h"
+#include "tests/app/ui/kill/DateiAnsicht.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 #include "tests/core/db/KillPoints.h"
 
@@ -40,7 +45,20 @@ struct SZeile {
     std::function<void()> nachErfolg;   // the entries in the file
 };
 
-class SchreibFehlerRuecknahmeTest : public SolarFixture {
+class SchreibFehlerRuecknahmeTest;
+
+struct Fall {
+    const char* name;
+    SZeile (SchreibFehlerRuecknahmeTest::*zeile)();
+};
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class SchreibFehlerRuecknahmeTest : public SolarFixture, public testing::WithParamInterface<Fall> {
+  public:
+    static std::vector<Fall> Faelle();
+
   protected:
     fs::path Datenbank() const { return fs::path(app->GetAktDatenbank().toUtf8()); }
 
@@ -71,12 +89,19 @@ class SchreibFehlerRuecknahmeTest : public SolarFixture {
             << QString::fromStdU16String(boxen[0].text).toStdString();
         EXPECT_EQ(Bytes(), datei);
         z.nachFehler();
+        ProjektfensterWieDatei();
 
         for (int i = 0; i < z.hinweise; ++i) uitest::dialogs().expectMessageBox(platform::id::OK);
         z.schritt();
         EXPECT_EQ(uitest::dialogs().boxes().size(), static_cast<std::size_t>(z.hinweise));
         uitest::dialogs().finishTest();
         z.nachErfolg();
+        ProjektfensterWieDatei();
+    }
+    void ProjektfensterWieDatei() {
+        dateiansicht::ProjektfensterWieDatei(
+            Frame(), *dokument,
+            [this](const std::u16string& satz, const std::u16string& key) { return Eintrag(satz, key); });
     }
 
     CKelvoView1& Projektfenster() {
@@ -154,229 +179,249 @@ class SchreibFehlerRuecknahmeTest : public SolarFixture {
         ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 1, g);
         return g.GetGewinnTemp(0);
     }
-};
 
-TEST_F(SchreibFehlerRuecknahmeTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
-    Meier();
-    ASSERT_NE(dokument, nullptr);
-
+    // What the rows remember between their steps.
     std::u16string alt, neu;
     uint32_t kostenAlt = 0, kostenNeu = 0;
-    const SZeile tarif{
-        "tariff chosen in the project window", Fehler::Umbenennen,
-        [&] {
-            alt = dokument->ProjektText(ID_Tarif);
-            QComboBox& box = Combo(CKelvoView1::kIdcTarif);
-            ASSERT_GE(box.count(), 2);
-            const int nachbar = box.currentIndex() + 1 < box.count() ? 1 : -1;
-            neu = box.itemText(box.currentIndex() + nachbar).toStdU16String();
-            kostenAlt = Kosten();
-        },
-        [&] { WaehleTarif(neu); },
-        [&] {
-            EXPECT_EQ(Gezeigt(CKelvoView1::kIdcTarif), alt);
-            EXPECT_EQ(dokument->ProjektText(ID_Tarif), alt);
-            EXPECT_EQ(dokument->Tarif().getConsumerName(), alt);
-            EXPECT_EQ(Kosten(), kostenAlt);
-            EXPECT_EQ(Projektwert(u"Tarif"), alt);
-        },
-        0,
-        [&] {
-            EXPECT_EQ(Projektwert(u"Tarif"), neu);
-            EXPECT_EQ(Gezeigt(CKelvoView1::kIdcTarif), neu);
-            kostenNeu = Kosten();
-            EXPECT_NE(kostenNeu, kostenAlt);
-        }};
-    Fuehre(tarif);
-
-    const SZeile wpumpe{
-        "heat pump typed into the project window", Fehler::Umbenennen,
-        [&] {
-            alt = dokument->ProjektText(ID_WPumpe);
-            neu = AndereWPumpe();
-            kostenAlt = Kosten();
-        },
-        [&] { TippeWPumpe(neu); },
-        [&] {
-            EXPECT_EQ(Gezeigt(CKelvoView1::kIdcWPumpe), alt);
-            EXPECT_EQ(dokument->ProjektText(ID_WPumpe), alt);
-            EXPECT_EQ(dokument->WPumpe().getConsumerName(), alt);
-            EXPECT_EQ(Kosten(), kostenAlt);
-        },
-        1,  // "Please check the power consumption of the pumps"
-        [&] {
-            EXPECT_EQ(Projektwert(u"WPumpe"), neu);
-            EXPECT_EQ(Gezeigt(CKelvoView1::kIdcWPumpe), neu);
-            EXPECT_NE(Kosten(), kostenAlt);
-        }};
-    Fuehre(wpumpe);
-
     unsigned anzahlAlt = 0;
-    const SZeile anzahl{
-        "number of heat pumps chosen in the project window", Fehler::Umbenennen,
-        [&] {
-            anzahlAlt = dokument->WPumpe().GetAnzahl();
-            ASSERT_EQ(Projektwert(u"AnzahlWP"), QString::number(anzahlAlt).toStdU16String());
-            kostenAlt = Kosten();
-        },
-        [&] {
-            QComboBox& box = Combo(CKelvoView1::kIdcAnzahl);
-            box.setFocus();
-            uitest::key(box, Qt::Key_Down);
-            uitest::processEvents();
-        },
-        [&] {
-            EXPECT_EQ(Gezeigt(CKelvoView1::kIdcAnzahl),
-                      QString::number(anzahlAlt).toStdU16String());
-            EXPECT_EQ(dokument->WPumpe().GetAnzahl(), anzahlAlt);
-            EXPECT_EQ(Kosten(), kostenAlt);
-        },
-        1,  // "Please check the power consumption of the pumps"
-        [&] {
-            EXPECT_EQ(Projektwert(u"AnzahlWP"), QString::number(anzahlAlt + 1).toStdU16String());
-            EXPECT_EQ(dokument->WPumpe().GetAnzahl(), anzahlAlt + 1);
-        }};
-    Fuehre(anzahl);
-
     std::array<std::u16string, 3> wohinAlt, wohinNeu;
-    const SZeile reihenfolge{
-        "solar order saved", Fehler::Umbenennen,
-        [&] {
-            CSolarPage& seite = Seite();
-            wohinAlt = DateiWohin();
-            ASSERT_EQ(HausWohin(), wohinAlt);
-            Druecke(seite, CSolarPage::kIdAendern);
-            CGridCtrl& grid = *seite.Grid();
-            uitest::click(grid, Mitte(grid, 6, 1));
-            Kontextmenue(grid, 6, 1, 32808);  // June of rank 1: no feed
-            wohinNeu = Texte(seite.Wohin());
-            ASSERT_NE(wohinNeu, wohinAlt);
-            kostenAlt = Kosten();
-        },
-        [&] { Druecke(Seite(), CSolarPage::kIdOrderSpeichern); },
-        [&] {
-            CSolarPage& seite = Seite();
-            EXPECT_TRUE(seite.IstReihenfolgeModus());
-            EXPECT_EQ(seite.m_modified, 1);
-            EXPECT_EQ(Texte(seite.Wohin()), wohinNeu);
-            EXPECT_EQ(seite.Grid()->GetItemText(6, 1), u"no feed");
-            EXPECT_EQ(HausWohin(), wohinAlt);
-            EXPECT_EQ(Kosten(), kostenAlt);
-        },
-        1,  // "You have changed the sequence"
-        [&] {
-            EXPECT_FALSE(Seite().IstReihenfolgeModus());
-            EXPECT_EQ(DateiWohin(), wohinNeu);
-            EXPECT_EQ(HausWohin(), wohinNeu);
-        }};
-    Fuehre(reihenfolge);
-
     float tempAlt = 0, tempNeu = 0;
     std::u16string verlustAlt, verlustNeu;
+    float gewinnAlt = 0;
+    bool editiertNachSpeichern = false;
+    std::u16string zelleNachSpeichern;
+    float ruecklaufAlt = 0;
+    QString ruecklaufNeu;
+
+    SZeile Tarif() {
+        return {"tariff chosen in the project window", Fehler::Umbenennen,
+                [this] {
+                    alt = dokument->ProjektText(ID_Tarif);
+                    QComboBox& box = Combo(CKelvoView1::kIdcTarif);
+                    ASSERT_GE(box.count(), 2);
+                    const int nachbar = box.currentIndex() + 1 < box.count() ? 1 : -1;
+                    neu = box.itemText(box.currentIndex() + nachbar).toStdU16String();
+                    kostenAlt = Kosten();
+                },
+                [this] { WaehleTarif(neu); },
+                [this] {
+                    EXPECT_EQ(Gezeigt(CKelvoView1::kIdcTarif), alt);
+                    EXPECT_EQ(dokument->ProjektText(ID_Tarif), alt);
+                    EXPECT_EQ(dokument->Tarif().getConsumerName(), alt);
+                    EXPECT_EQ(Kosten(), kostenAlt);
+                    EXPECT_EQ(Projektwert(u"Tarif"), alt);
+                },
+                0,
+                [this] {
+                    EXPECT_EQ(Projektwert(u"Tarif"), neu);
+                    EXPECT_EQ(Gezeigt(CKelvoView1::kIdcTarif), neu);
+                    kostenNeu = Kosten();
+                    EXPECT_NE(kostenNeu, kostenAlt);
+                }};
+    }
+
+    SZeile WPumpe() {
+        return {"heat pump typed into the project window", Fehler::Umbenennen,
+                [this] {
+                    alt = dokument->ProjektText(ID_WPumpe);
+                    neu = AndereWPumpe();
+                    kostenAlt = Kosten();
+                },
+                [this] { TippeWPumpe(neu); },
+                [this] {
+                    EXPECT_EQ(Gezeigt(CKelvoView1::kIdcWPumpe), alt);
+                    EXPECT_EQ(dokument->ProjektText(ID_WPumpe), alt);
+                    EXPECT_EQ(dokument->WPumpe().getConsumerName(), alt);
+                    EXPECT_EQ(Kosten(), kostenAlt);
+                },
+                1,  // "Please check the power consumption of the pumps"
+                [this] {
+                    EXPECT_EQ(Projektwert(u"WPumpe"), neu);
+                    EXPECT_EQ(Gezeigt(CKelvoView1::kIdcWPumpe), neu);
+                    EXPECT_NE(Kosten(), kostenAlt);
+                }};
+    }
+
+    SZeile Anzahl() {
+        return {"number of heat pumps chosen in the project window", Fehler::Umbenennen,
+                [this] {
+                    anzahlAlt = dokument->WPumpe().GetAnzahl();
+                    ASSERT_EQ(Projektwert(u"AnzahlWP"), QString::number(anzahlAlt).toStdU16String());
+                    kostenAlt = Kosten();
+                },
+                [this] {
+                    QComboBox& box = Combo(CKelvoView1::kIdcAnzahl);
+                    box.setFocus();
+                    uitest::key(box, Qt::Key_Down);
+                    uitest::processEvents();
+                },
+                [this] {
+                    EXPECT_EQ(Gezeigt(CKelvoView1::kIdcAnzahl), QString::number(anzahlAlt).toStdU16String());
+                    EXPECT_EQ(dokument->WPumpe().GetAnzahl(), anzahlAlt);
+                    EXPECT_EQ(Kosten(), kostenAlt);
+                },
+                1,  // "Please check the power consumption of the pumps"
+                [this] {
+                    EXPECT_EQ(Projektwert(u"AnzahlWP"), QString::number(anzahlAlt + 1).toStdU16String());
+                    EXPECT_EQ(dokument->WPumpe().GetAnzahl(), anzahlAlt + 1);
+                }};
+    }
+
+    SZeile Reihenfolge() {
+        return {"solar order saved", Fehler::Umbenennen,
+                [this] {
+                    CSolarPage& seite = Seite();
+                    wohinAlt = DateiWohin();
+                    ASSERT_EQ(HausWohin(), wohinAlt);
+                    Druecke(seite, CSolarPage::kIdAendern);
+                    CGridCtrl& grid = *seite.Grid();
+                    uitest::click(grid, Mitte(grid, 6, 1));
+                    Kontextmenue(grid, 6, 1, 32808);  // June of rank 1: no feed
+                    wohinNeu = Texte(seite.Wohin());
+                    ASSERT_NE(wohinNeu, wohinAlt);
+                    kostenAlt = Kosten();
+                },
+                [this] { Druecke(Seite(), CSolarPage::kIdOrderSpeichern); },
+                [this] {
+                    CSolarPage& seite = Seite();
+                    EXPECT_TRUE(seite.IstReihenfolgeModus());
+                    EXPECT_EQ(seite.m_modified, 1);
+                    EXPECT_EQ(Texte(seite.Wohin()), wohinNeu);
+                    EXPECT_EQ(seite.Grid()->GetItemText(6, 1), u"no feed");
+                    EXPECT_EQ(HausWohin(), wohinAlt);
+                    EXPECT_EQ(Kosten(), kostenAlt);
+                },
+                1,  // "You have changed the sequence"
+                [this] {
+                    EXPECT_FALSE(Seite().IstReihenfolgeModus());
+                    EXPECT_EQ(DateiWohin(), wohinNeu);
+                    EXPECT_EQ(HausWohin(), wohinNeu);
+                }};
+    }
+
     // A higher hot-water loss raises the feed temperature of the hot-water gains.
-    const auto tippeVerlust = [&] {
-        GewinneDialog([&](CDlgSolGewinne& d) {
+    void TippeVerlust() {
+        GewinneDialog([this](CDlgSolGewinne& d) {
             Tippe(d, CDlgSolGewinne::kIdWawaVerlust, QString::fromStdU16String(verlustNeu));
             uitest::key(Element<QLineEdit>(d, CDlgSolGewinne::kIdWawaVerlust), Qt::Key_Tab);
             uitest::processEvents();
             tempNeu = Text(d, CDlgSolGewinne::kIdWawaTemp).toFloat();
             Druecke(d, ui::kIdOk);
         });
-    };
-    const SZeile gewinne{
-        "solar gains dialog OK", Fehler::Umbenennen,
-        [&] {
-            tempAlt = WawaTemp();
-            verlustAlt = Datei(kMeierAnlage, u"SolTauschVerlust");
-            const unsigned verlust = QString::fromStdU16String(verlustAlt).toUInt();
-            verlustNeu = QString::number(verlust + 3).toStdU16String();
-        },
-        tippeVerlust,
-        [&] {
-            // The library computes with the file's gains and losses; the dialog opened
-            // again shows them. (Whether the dialog itself stays open after its failed OK
-            // is a matter of when the write reaches the disk, not of the take-back.)
-            EXPECT_EQ(WawaTemp(), tempAlt);
-            EXPECT_EQ(ISolar::get(CVRMString(kMeierAnlage), ID_SolTauschVerlust).GetUIntVal(),
-                      QString::fromStdU16String(verlustAlt).toUInt());
-            GewinneDialog([&](CDlgSolGewinne& d) {
-                EXPECT_EQ(Text(d, CDlgSolGewinne::kIdWawaVerlust).toStdU16String(), verlustAlt);
-            });
-        },
-        0,
-        [&] {
-            EXPECT_EQ(Datei(kMeierAnlage, u"SolTauschVerlust"), verlustNeu);
-            EXPECT_EQ(WawaTemp(), tempNeu);
-            EXPECT_NE(tempNeu, tempAlt);
-        }};
-    Fuehre(gewinne);
+    }
+    SZeile Gewinne() {
+        return {"solar gains dialog OK", Fehler::Umbenennen,
+                [this] {
+                    tempAlt = WawaTemp();
+                    verlustAlt = Datei(kMeierAnlage, u"SolTauschVerlust");
+                    const unsigned verlust = QString::fromStdU16String(verlustAlt).toUInt();
+                    verlustNeu = QString::number(verlust + 3).toStdU16String();
+                },
+                [this] { TippeVerlust(); },
+                [this] {
+                    // The library computes with the file's gains and losses; the dialog opened
+                    // again shows them. (Whether the dialog itself stays open after its failed
+                    // OK is a matter of when the write reaches the disk, not of the take-back.)
+                    EXPECT_EQ(WawaTemp(), tempAlt);
+                    EXPECT_EQ(ISolar::get(CVRMString(kMeierAnlage), ID_SolTauschVerlust).GetUIntVal(),
+                              QString::fromStdU16String(verlustAlt).toUInt());
+                    GewinneDialog([this](CDlgSolGewinne& d) {
+                        EXPECT_EQ(Text(d, CDlgSolGewinne::kIdWawaVerlust).toStdU16String(), verlustAlt);
+                    });
+                },
+                0,
+                [this] {
+                    EXPECT_EQ(Datei(kMeierAnlage, u"SolTauschVerlust"), verlustNeu);
+                    EXPECT_EQ(WawaTemp(), tempNeu);
+                    EXPECT_NE(tempNeu, tempAlt);
+                }};
+    }
 
-    // The gains grid's own Save writes at once: after a failed write the grid is still being
-    // edited with what was typed, and the library computes with the file's gains.
-    float gewinnAlt = 0;
-    bool editiertNachSpeichern = false;
-    std::u16string zelleNachSpeichern;
-    const auto gewinnMaerz = [] {
+    static float GewinnMaerz() {
         CSolareGewinne g(1);
         ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 1, g);
         return g.GetGewinnWert(2);
-    };
-    const SZeile gewinnTabelle{
-        "solar gains grid saved", Fehler::Umbenennen,
-        [&] { gewinnAlt = gewinnMaerz(); },
-        [&] {
-            GewinneDialog([&](CDlgSolGewinne& d) {
-                Druecke(d, CDlgSolGewinne::kIdAendern[0]);
-                Zelle(*d.Grid(1), 3, 1, QString::number(gewinnAlt + 12.5f, 'f', 1));
-                Druecke(d, CDlgSolGewinne::kIdSpeichern[0]);
-                editiertNachSpeichern = d.IstEditierbar(1);
-                zelleNachSpeichern = d.Grid(1)->GetItemText(3, 1);
-                if (editiertNachSpeichern) Druecke(d, CDlgSolGewinne::kIdAbbrechen[0]);
-            });
-        },
-        [&] {
-            EXPECT_TRUE(editiertNachSpeichern);
-            EXPECT_EQ(zelleNachSpeichern, QString::number(gewinnAlt + 12.5f, 'f', 1).toStdU16String());
-            EXPECT_FLOAT_EQ(gewinnMaerz(), gewinnAlt);
-        },
-        0,
-        [&] {
-            EXPECT_FALSE(editiertNachSpeichern);
-            EXPECT_FLOAT_EQ(gewinnMaerz(), gewinnAlt + 12.5f);
-            EXPECT_NE(Datei(kMeierAnlage, u"SolarGewinnW2").find(
-                          QString::number(gewinnAlt + 12.5f, 'f', 2).toStdU16String()),
-                      std::u16string::npos);
-        }};
-    Fuehre(gewinnTabelle);
+    }
+    // The gains grid's own Save writes at once: after a failed write the grid is still being
+    // edited with what was typed, and the library computes with the file's gains.
+    SZeile GewinnTabelle() {
+        return {"solar gains grid saved", Fehler::Umbenennen,
+                [this] { gewinnAlt = GewinnMaerz(); },
+                [this] {
+                    GewinneDialog([this](CDlgSolGewinne& d) {
+                        Druecke(d, CDlgSolGewinne::kIdAendern[0]);
+                        Zelle(*d.Grid(1), 3, 1, QString::number(gewinnAlt + 12.5f, 'f', 1));
+                        Druecke(d, CDlgSolGewinne::kIdSpeichern[0]);
+                        editiertNachSpeichern = d.IstEditierbar(1);
+                        zelleNachSpeichern = d.Grid(1)->GetItemText(3, 1);
+                        if (editiertNachSpeichern) Druecke(d, CDlgSolGewinne::kIdAbbrechen[0]);
+                    });
+                },
+                [this] {
+                    EXPECT_TRUE(editiertNachSpeichern);
+                    EXPECT_EQ(zelleNachSpeichern, QString::number(gewinnAlt + 12.5f, 'f', 1).toStdU16String());
+                    EXPECT_FLOAT_EQ(GewinnMaerz(), gewinnAlt);
+                },
+                0,
+                [this] {
+                    EXPECT_FALSE(editiertNachSpeichern);
+                    EXPECT_FLOAT_EQ(GewinnMaerz(), gewinnAlt + 12.5f);
+                    EXPECT_NE(Datei(kMeierAnlage, u"SolarGewinnW2")
+                                  .find(QString::number(gewinnAlt + 12.5f, 'f', 2).toStdU16String()),
+                              std::u16string::npos);
+                }};
+    }
 
-    float ruecklaufAlt = 0;
-    QString ruecklaufNeu;
-    const SZeile hausSeite{
-        "house page saved into a write-protected user database", Fehler::Schreibschutz,
-        [&] {
-            CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
-            ruecklaufAlt = dokument->Haus().GetWert(ID_HeizRuecklauf).GetFloatVal();
-            ASSERT_EQ(Eintrag(kMeierHaus, u"HeizRuecklauf"),
-                      QString::asprintf("%f", ruecklaufAlt).toStdU16String());
-            ruecklaufNeu = QString::number(ruecklaufAlt - 2.0f);
-            Tippe(seite, CHausPage::kIdRuecklauf, ruecklaufNeu);
-            kostenAlt = Kosten();
-        },
-        [&] { Druecke(Zeige<CHausPage>(CKelvoDoc::kHausSeite), CEingabeSeite::kIdSpeichern); },
-        [&] {
-            CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
-            EXPECT_EQ(seite.m_modified, 1);
-            EXPECT_EQ(Text(seite, CHausPage::kIdRuecklauf), ruecklaufNeu);
-            EXPECT_EQ(dokument->Haus().GetWert(ID_HeizRuecklauf).GetFloatVal(), ruecklaufAlt);
-            EXPECT_EQ(Kosten(), kostenAlt);
-        },
-        0,
-        [&] {
-            EXPECT_EQ(Eintrag(kMeierHaus, u"HeizRuecklauf"),
-                      QString::asprintf("%f", ruecklaufAlt - 2.0f).toStdU16String());
-            EXPECT_EQ(Zeige<CHausPage>(CKelvoDoc::kHausSeite).m_modified, 0);
-        }};
-    Fuehre(hausSeite);
+    SZeile HausSeite() {
+        return {"house page saved into a write-protected user database", Fehler::Schreibschutz,
+                [this] {
+                    CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
+                    ruecklaufAlt = dokument->Haus().GetWert(ID_HeizRuecklauf).GetFloatVal();
+                    ASSERT_EQ(Eintrag(kMeierHaus, u"HeizRuecklauf"),
+                              QString::asprintf("%f", ruecklaufAlt).toStdU16String());
+                    ruecklaufNeu = QString::number(ruecklaufAlt - 2.0f);
+                    Tippe(seite, CHausPage::kIdRuecklauf, ruecklaufNeu);
+                    kostenAlt = Kosten();
+                },
+                [this] { Druecke(Zeige<CHausPage>(CKelvoDoc::kHausSeite), CEingabeSeite::kIdSpeichern); },
+                [this] {
+                    CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
+                    EXPECT_EQ(seite.m_modified, 1);
+                    EXPECT_EQ(Text(seite, CHausPage::kIdRuecklauf), ruecklaufNeu);
+                    EXPECT_EQ(dokument->Haus().GetWert(ID_HeizRuecklauf).GetFloatVal(), ruecklaufAlt);
+                    EXPECT_EQ(Kosten(), kostenAlt);
+                },
+                0,
+                [this] {
+                    EXPECT_EQ(Eintrag(kMeierHaus, u"HeizRuecklauf"),
+                              QString::asprintf("%f", ruecklaufAlt - 2.0f).toStdU16String());
+                    EXPECT_EQ(Zeige<CHausPage>(CKelvoDoc::kHausSeite).m_modified, 0);
+                }};
+    }
+};
+
+std::vector<Fall> SchreibFehlerRuecknahmeTest::Faelle() {
+    return {
+        {"Tarif", &SchreibFehlerRuecknahmeTest::Tarif},
+        {"WPumpe", &SchreibFehlerRuecknahmeTest::WPumpe},
+        {"Anzahl", &SchreibFehlerRuecknahmeTest::Anzahl},
+        {"SolarReihenfolge", &SchreibFehlerRuecknahmeTest::Reihenfolge},
+        {"SolarGewinne", &SchreibFehlerRuecknahmeTest::Gewinne},
+        {"SolarGewinnTabelle", &SchreibFehlerRuecknahmeTest::GewinnTabelle},
+        {"HausSeite", &SchreibFehlerRuecknahmeTest::HausSeite},
+    };
 }
+
+TEST_P(SchreibFehlerRuecknahmeTest, NachMisslungenemSchreibenGiltWasDieDateiHaelt) {
+    Meier();
+    ASSERT_NE(dokument, nullptr);
+    Fuehre((this->*GetParam().zeile)());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schritte, SchreibFehlerRuecknahmeTest,
+                         testing::ValuesIn(SchreibFehlerRuecknahmeTest::Faelle()),
+                         [](const testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -4,29 +4,42 @@
 // close stays open with the entries on screen, unsaved (a dialog that was to show a new
 // location shows what it showed); the file is byte for byte the old one and the database
 // and the options in memory are what the file holds. Once the disk takes the write again,
-// the same step writes the entries.
+// the same step writes the entries. After the failure and after the retry, the project
+// window and the delete-components tree show what the file holds.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <filesystem>
 
+#include "app/base/VRMPropertySheet.h"
 #include "app/doc/ProjektAblaufBefehle.h"
 #include "app/options/OptionenBefehle.h"
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
+#include "core/db/Global.h"
 #include "core/db/IniFile.h"
 #include "core/db/Lists.h"
 #include "core/db/VRMglobApp.h"
+#include "dialogs/BodenartDlgEdit.h"
+#include "dialogs/DelKompDlg.h"
+#include "dialogs/DlgBenutzer.h"
+#include "dialogs/DlgZKosten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "dialogs/KlimaDlg.h"
 #include "dialogs/StandortBefehle.h"
 #include "dialogs/WetterDlg.h"
 #include "model/app/OptionIds.h"
+#include "pages/BKVergleichPage.h"
 #include "pages/DimPage.h"
 #include "pages/HausPage.h"
+#include "pages/ProjektPage.h"
+#include "pages/SolarPage.h"
+#include "pages/WWPage.h"
 #include "pages/TarifPage.h"
+#include "tests/app/ui/kill/DateiAnsicht.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 #include "tests/core/db/KillPoints.h"
 
@@ -63,7 +76,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         ASSERT_EQ(d.boxes().size(), boxen + antworten.size() + 1);
         EXPECT_NE(d.boxes().back().text.find(Datenbank().filename().u16string()),
                   std::u16string::npos);
-        EXPECT_EQ(Bytes(), vorher);
+        EXPECT_TRUE(Bytes() == vorher) << "the file changed";
         SpeicherWieDatei();
         offen();
         // A window that closed after all cannot take the step again.
@@ -72,11 +85,14 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         for (int a : antworten) d.expectMessageBox(a);
         schritt();
         EXPECT_EQ(d.boxes().size(), boxen + 2 * antworten.size() + 1);
-        EXPECT_NE(Bytes(), vorher);
+        EXPECT_FALSE(Bytes() == vorher) << "nothing written";
         SpeicherWieDatei();
     }
 
     std::filesystem::path Datenbank() const { return app->GetAktDatenbank().toUtf8(); }
+    dateiansicht::Leser Datei() const {
+        return [this](const std::u16string& satz, const std::u16string& key) { return Eintrag(satz, key); };
+    }
 
     // The user database in memory holds what its file holds.
     void SpeicherWieDatei() {
@@ -92,11 +108,12 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         }
     }
 
-    // A new project with the house page shown and its flow temperature typed.
+    // A new project with the house page shown, its flow temperature and heat load typed.
     CHausPage& HausGetippt() {
         NeuesProjekt(QStringLiteral("Meier"));
         CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
         Tippe(seite, CHausPage::kIdVorlauf, QStringLiteral("46"));
+        Tippe(seite, CHausPage::kIdHeizlast, QStringLiteral("9"));
         return seite;
     }
     // The page keeps the typed flow temperature, unsaved; the value store has the stored one.
@@ -107,6 +124,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         const CVRMString haus = dokument->Haus().getConsumerName();
         EXPECT_NE(CVRMdatenProvider::get().getWerte(haus).get(ID_HeizVorlauf).GetFloatVal(), 46.0f);
         EXPECT_NE(Eintrag(haus, u"HeizVorlauf"), std::optional<std::u16string>(u"46.000000"));
+        dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
     }
     bool ProjektOffen(const CKelvoDoc* doc) const {
         const auto offen = app->Dokumente();
@@ -243,6 +261,67 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         EXPECT_TRUE(gelaufen);
         EXPECT_TRUE(ImDatei(kGeschrieben));
     }
+    // The menu command `befehl`: `eingeben` in its dialog, then OK, once with the write
+    // failing (`offen` looks at the dialog, which stays open) and once more.
+    void DialogOk(int befehl, const std::u16string& titel, const std::function<void(QDialog&)>& eingeben,
+                  const std::function<void(QDialog&)>& offen) {
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog(titel, [&](QDialog& d) {
+            gelaufen = true;
+            eingeben(d);
+            ZweiMal(
+                {}, [&] { Druecke(d, ui::kIdOk); },
+                [&] {
+                    ASSERT_TRUE(d.isVisible());
+                    offen(d);
+                });
+            EXPECT_FALSE(d.isVisible());
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+    }
+
+    // Master data > Soil types: a new soil type, its density typed, OK.
+    void BodenartOk() {
+        Starte();
+        const CVRMString art(u"Mein Boden");
+        const auto dichte = [&] {
+            return QString::fromStdU16String(Eintrag(art, CVRMwerteListe::getKey(ID_Dichte)).value_or(u"")).toFloat();
+        };
+        DialogOk(
+            kBefehlBodenarten, u"Standard material data for kind of soil",
+            [&](QDialog& d) {
+                uitest::dialogs().expectDialog({}, [&](QDialog& name) {
+                    uitest::type(*ui::child(&name, 1033), QString::fromStdU16String(art));
+                    uitest::click(*ui::child(&name, 1), {5, 5});
+                });
+                Druecke(d, CBodenartDlgEdit::kIdNeueArt);
+                Tippe(d, CBodenartDlgEdit::kIdDichte, QStringLiteral("1234"));
+            },
+            [&](QDialog& d) {
+                EXPECT_EQ(Text(d, CBodenartDlgEdit::kIdDichte), QStringLiteral("1234"));
+                EXPECT_NE(dichte(), 1234.0f);
+            });
+        EXPECT_FLOAT_EQ(dichte(), 1234.0f);
+    }
+
+    // Tools > User information: the town typed, OK.
+    void BenutzerOk() {
+        Starte();
+        // The user database file is there.
+        NeuUeberMenu(QStringLiteral("Meier"));
+        static constexpr std::u16string_view kGeschrieben = u"benort=Musterstadt";
+        DialogOk(
+            32843, {}, [&](QDialog& d) { Tippe(d, CDlgBenutzer::kIdcOrt, QStringLiteral("Musterstadt")); },
+            [&](QDialog& d) {
+                EXPECT_EQ(Text(d, CDlgBenutzer::kIdcOrt), QStringLiteral("Musterstadt"));
+                EXPECT_FALSE(ImDatei(kGeschrieben));
+            });
+        EXPECT_TRUE(ImDatei(kGeschrieben));
+    }
+
     // Tools > Options: a limit typed on the general page, OK.
     void OptionenOk() {
         Starte();
@@ -293,13 +372,9 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
             gelaufen = true;
             auto& wizard = dynamic_cast<ui::PropertySheet&>(d);
             auto& hausSeite = dynamic_cast<CHausPage&>(*wizard.page(0));
-            Tippe(hausSeite, CHausPage::kIdHeizlast, QStringLiteral("9"));
-            while (wizard.activeIndex() < wizard.pageCount() - 1) Druecke(d, ui::kIdNext);
-            ASSERT_EQ(wizard.activeIndex(), 4);
-            auto* einheiten = qobject_cast<QListWidget*>(ui::child(&d, CDimPage::kIdcKandidaten));
-            ASSERT_GT(einheiten->count(), 0);
-            uitest::click(*einheiten->viewport(), einheiten->visualItemRect(einheiten->item(0)).center());
-            wp = einheiten->item(0)->text().toStdU16String();
+            QListWidget* einheiten = nullptr;
+            ErsteEinheit(d, QStringLiteral("9"), einheiten, wp);
+            if (HasFatalFailure()) return;
             ZweiMal(
                 {platform::id::OK}, [&] { Druecke(d, ui::kIdFinish); },
                 [&] {
@@ -323,6 +398,280 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         EXPECT_FLOAT_EQ(QString::fromStdU16String(*Eintrag(haus, last)).toFloat(), 9.0f);
         EXPECT_EQ(dokument->ProjektText(ID_WPumpe), wp);
         EXPECT_EQ(Eintrag(dokument->GetProjektName(), wpKey), std::optional<std::u16string>(wp));
+    }
+
+    // In the design wizard: the heat load typed on its house page, Next up to the design
+    // page, its first unit chosen.
+    void ErsteEinheit(QDialog& d, const QString& heizlast, QListWidget*& einheiten, CVRMString& wp) {
+        auto& wizard = dynamic_cast<ui::PropertySheet&>(d);
+        Tippe(*wizard.page(0), CHausPage::kIdHeizlast, heizlast);
+        while (wizard.activeIndex() < wizard.pageCount() - 1) Druecke(d, ui::kIdNext);
+        ASSERT_EQ(wizard.activeIndex(), 4);
+        einheiten = qobject_cast<QListWidget*>(ui::child(&d, CDimPage::kIdcKandidaten));
+        ASSERT_NE(einheiten, nullptr);
+        ASSERT_GT(einheiten->count(), 0);
+        uitest::click(*einheiten->viewport(), einheiten->visualItemRect(einheiten->item(0)).center());
+        wp = einheiten->item(0)->text().toStdU16String();
+    }
+
+    // A new project's first design: Finish with the write failing, then Cancel. The project
+    // is as the file holds it, without the unit chosen; the next design starts from the
+    // file's heat load, and its Finish writes the unit.
+    void AuslegungAbbrechen() {
+        NeuesProjekt(QStringLiteral("Meier"));
+        const CVRMString haus = dokument->ProjektText(ID_Haus);
+        const float lastVorher = dateiansicht::Zahl(Datei(), haus, ID_NormwaermeBedarf);
+        const std::u16string wpKey = CVRMwerteListe::getKey(ID_WPumpe);
+        ASSERT_EQ(Eintrag(dokument->GetProjektName(), wpKey).value_or(u""), u"");
+        auto& d = uitest::dialogs();
+        const auto vorher = Bytes();
+        const std::size_t boxen = d.boxes().size();
+        CVRMString wp;
+        bool gelaufen = false;
+        d.expectDialog({}, [&](QDialog& wizard) {
+            gelaufen = true;
+            QListWidget* einheiten = nullptr;
+            ErsteEinheit(wizard, QStringLiteral("9"), einheiten, wp);
+            if (HasFatalFailure()) return;
+            d.expectMessageBox(platform::id::OK);  // the drill depth
+            d.expectMessageBox(platform::id::OK);  // the failed write
+            killpoints::FailRenamesTo(Datenbank().string());
+            Druecke(wizard, ui::kIdFinish);
+            killpoints::FailRenamesTo({});
+            ASSERT_TRUE(wizard.isVisible());
+            Druecke(wizard, ui::kIdCancel);
+            EXPECT_FALSE(wizard.isVisible());
+        });
+        Befehl(kBefehlDimensionieren)->trigger();
+        uitest::processEvents();
+        ASSERT_TRUE(gelaufen);
+        ASSERT_EQ(d.boxes().size(), boxen + 2);
+        EXPECT_TRUE(Bytes() == vorher) << "the file changed";
+        SpeicherWieDatei();
+        EXPECT_FALSE(dokument->WPumpe().IstGueltig());
+        EXPECT_EQ(dokument->ProjektText(ID_WPumpe), u"");
+        dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
+
+        gelaufen = false;
+        d.expectDialog({}, [&](QDialog& wizard) {
+            gelaufen = true;
+            auto& hausSeite = dynamic_cast<CHausPage&>(*dynamic_cast<ui::PropertySheet&>(wizard).page(0));
+            EXPECT_FLOAT_EQ(Text(hausSeite, CHausPage::kIdHeizlast).toFloat(), lastVorher);
+            QListWidget* einheiten = nullptr;
+            ErsteEinheit(wizard, QStringLiteral("9"), einheiten, wp);
+            if (HasFatalFailure()) return;
+            d.expectMessageBox(platform::id::OK);  // the drill depth
+            Druecke(wizard, ui::kIdFinish);
+            EXPECT_FALSE(wizard.isVisible());
+            d.expectMessageBox(platform::id::OK);  // check the pumps' power
+        });
+        Befehl(kBefehlDimensionieren)->trigger();
+        uitest::processEvents();
+        ASSERT_TRUE(gelaufen);
+        EXPECT_EQ(Eintrag(dokument->GetProjektName(), wpKey), std::optional<std::u16string>(wp));
+        SpeicherWieDatei();
+        dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
+    }
+
+    // The project page's Save: the evaporator's mean temperature difference, which the
+    // page writes only where it differs from what the page saved last, with a customer name.
+    void ProjektSeiteSpeichern() {
+        Meier();
+        CProjektPage& seite = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+        const std::u16string key = CVRMwerteListe::getKey(ID_TempDiffVerdampf2);
+        const CVRMString projekt = dokument->GetProjektName();
+        const auto gespeichert = [&] {
+            return QString::fromStdU16String(Eintrag(projekt, key).value_or(u"")).toFloat();
+        };
+        ASSERT_TRUE(Element<QLineEdit>(seite, CProjektPage::kIdDiffVerdampf).isEnabled());
+        const float alt = Text(seite, CProjektPage::kIdDiffVerdampf).toFloat();
+        Tippe(seite, CProjektPage::kIdDiffVerdampf, QString::number(alt + 1));
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        ASSERT_FLOAT_EQ(gespeichert(), alt + 1);
+        Tippe(seite, CProjektPage::kIdDiffVerdampf, QString::number(alt + 2));
+        Tippe(seite, CProjektPage::kIdName, QStringLiteral("Erika Meier"));
+        ZweiMal(
+            {}, [&] { Druecke(seite, CEingabeSeite::kIdSpeichern); },
+            [&] {
+                EXPECT_EQ(seite.m_modified, 1);
+                EXPECT_TRUE(Element<QAbstractButton>(seite, CEingabeSeite::kIdSpeichern).isEnabled());
+                EXPECT_FLOAT_EQ(Text(seite, CProjektPage::kIdDiffVerdampf).toFloat(), alt + 2);
+                EXPECT_FLOAT_EQ(gespeichert(), alt + 1);
+                dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
+            });
+        EXPECT_EQ(seite.m_modified, 0);
+        EXPECT_FLOAT_EQ(gespeichert(), alt + 2);
+        EXPECT_EQ(Eintrag(dokument->Haus().getConsumerName(), u"AdrName"),
+                  std::optional<std::u16string>(u"Erika Meier"));
+        dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
+    }
+
+    // A page of the project's sheet: a number raised by `plus` in one field, Save. The
+    // notices the save shows (`hinweise`, as the page remembers what it saved last) come
+    // again with the retry, and the record `satz` names holds the number afterwards.
+    struct SSheetSeite {
+        int art;
+        int feld;
+        float plus;
+        std::vector<int> hinweise;
+        std::function<CVRMString(CKelvoDoc&)> satz;
+        TKelvoDatenID id;
+    };
+    void SheetSeiteSpeichern(const SSheetSeite& s) {
+        Meier();
+        auto& seite = Zeige<CEingabeSeite>(s.art);
+        const CVRMString satz = s.satz(*dokument);
+        const auto gespeichert = [&] {
+            return QString::fromStdU16String(Eintrag(satz, CVRMwerteListe::getKey(s.id)).value_or(u"")).toFloat();
+        };
+        const QString neu = QString::number(Text(seite, s.feld).toFloat() + s.plus);
+        Tippe(seite, s.feld, neu);
+        ZweiMal(
+            s.hinweise, [&] { Druecke(seite, CEingabeSeite::kIdSpeichern); },
+            [&] {
+                EXPECT_EQ(seite.m_modified, 1);
+                EXPECT_EQ(Text(seite, s.feld), neu);
+                EXPECT_NE(gespeichert(), neu.toFloat());
+                dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
+            });
+        EXPECT_EQ(seite.m_modified, 0);
+        EXPECT_FLOAT_EQ(gespeichert(), neu.toFloat());
+        dateiansicht::ProjektfensterWieDatei(Frame(), *dokument, Datei());
+    }
+    static CVRMString Haus(CKelvoDoc& doc) { return doc.Haus().getConsumerName(); }
+    // The set temperature of a solar project's hot water: the page tells that the plant
+    // follows it.
+    void WarmwasserSeite() {
+        SheetSeiteSpeichern({CKelvoDoc::kWWSeite, CWWPage::kIdSoll, 2, {platform::id::OK}, Haus, ID_WWSollTemp});
+    }
+    // The flow temperature of a solar project's house: the page tells that the plant follows.
+    void HausSeiteVorlauf() {
+        SheetSeiteSpeichern({CKelvoDoc::kHausSeite, CHausPage::kIdVorlauf, 2, {platform::id::OK}, Haus, ID_HeizVorlauf});
+    }
+    void SolarSeite() {
+        SheetSeiteSpeichern({CKelvoDoc::kSolarSeite, CSolarPage::kIdFlaeche, 2, {},
+                             [](CKelvoDoc& doc) { return doc.ProjektText(ID_Solar); }, ID_KFlaeche});
+    }
+
+    // The cost comparison of a project of the user's own that links a sample's components,
+    // opened from the menu; `skript` works in it and closes it.
+    void KostenVergleich(const std::function<void(QDialog&, QWidget&, CKelvoDoc&)>& skript) {
+        Starte();
+        const CVRMString beispiel = Projekt(u"ground probe monovalent");
+        ASSERT_EQ(app->AddUniqueString(0, kKostenProjekt), 1);
+        for (const char16_t* key : {u"Haus", u"WPumpe", u"WQuelle", u"Tarif", u"AnzahlWP"}) {
+            CVRMString wert;
+            IGlobal::ReadIniString(beispiel, key, wert, u"");
+            IGlobal::WriteIniString(kKostenProjekt, key, wert, 1);
+        }
+        CKelvoDoc& doc = OeffneUeberMenu(kKostenProjekt);
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog(u"Economic comparisons - " + doc.GetPathName(), [&](QDialog& sheet) {
+            gelaufen = true;
+            skript(sheet, *static_cast<CVRMPropertySheet&>(sheet).page(0), doc);
+            EXPECT_FALSE(sheet.isVisible());
+        });
+        Befehl(32855)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+    }
+    static constexpr std::u16string_view kKostenProjekt = u"Haus Meier";
+    std::u16string KostenEintrag(const std::u16string& key) const {
+        return Eintrag(std::u16string(kKostenProjekt), key).value_or(u"");
+    }
+
+    // The cost comparison: a price typed, Close, "Save changed prices and efficiencies?" Yes.
+    void KostenVergleichSchliessenJa() {
+        KostenVergleich([&](QDialog& sheet, QWidget& seite, CKelvoDoc& doc) {
+            Tippe(seite, CBKVergleichPage::kIdPreis[1], QStringLiteral("12.5"));
+            ZweiMal(
+                {platform::id::YES}, [&] { Druecke(sheet, ui::kIdCancel); },
+                [&] {
+                    ASSERT_TRUE(sheet.isVisible());
+                    EXPECT_EQ(Text(seite, CBKVergleichPage::kIdPreis[1]), QStringLiteral("12.5"));
+                    EXPECT_EQ(KostenEintrag(u"BKostenDaten").find(u"#12.5#"), std::u16string::npos);
+                    dateiansicht::ProjektfensterWieDatei(Frame(), doc, Datei());
+                });
+        });
+        EXPECT_NE(KostenEintrag(u"BKostenDaten").find(u"#12.5#"), std::u16string::npos);
+    }
+
+    // The cost comparison's additional costs of oil: an amount typed, OK. After the failed
+    // write the button shows the sum the file holds.
+    void ZusatzkostenOk() {
+        KostenVergleich([&](QDialog& sheet, QWidget& seite, CKelvoDoc& doc) {
+            const QString summeVorher = Text(seite, CBKVergleichPage::kIdZusatz[1]);
+            const std::u16string oelVorher = KostenEintrag(u"ZKostenOel");
+            ZweiMal(
+                {},
+                [&] {
+                    uitest::dialogs().expectDialog(u"Additional costs per year for Oil heating", [&](QDialog& dlg) {
+                        Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("40"));
+                        Druecke(dlg, ui::kIdOk);
+                    });
+                    Druecke(seite, CBKVergleichPage::kIdZusatz[1]);
+                },
+                [&] {
+                    ASSERT_TRUE(sheet.isVisible());
+                    EXPECT_EQ(Text(seite, CBKVergleichPage::kIdZusatz[1]), summeVorher);
+                    EXPECT_EQ(KostenEintrag(u"ZKostenOel"), oelVorher);
+                    dateiansicht::ProjektfensterWieDatei(Frame(), doc, Datei());
+                });
+            EXPECT_EQ(KostenEintrag(u"ZKostenOel").substr(0, 3), u"40#");
+            EXPECT_NE(Text(seite, CBKVergleichPage::kIdZusatz[1]), summeVorher);
+            // Everything written: the sheet closes without a question.
+            Druecke(sheet, ui::kIdCancel);
+        });
+    }
+
+    // Tools > Delete components: a project of the user's chosen in the tree, Delete, Yes.
+    // After the failed write the project is still in the tree, to be deleted again.
+    void KomponenteLoeschen() {
+        Starte();
+        NeuUeberMenu(QStringLiteral("Meier"));
+        Befehl(57602)->trigger();
+        uitest::processEvents();
+        ASSERT_TRUE(app->Dokumente().empty());
+        const QString name = QStringLiteral("Meier");
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            gelaufen = true;
+            auto& dlg = dynamic_cast<CDelKompDlg&>(d);
+            QTreeWidget& baum = *dlg.Baum();
+            const auto eintrag = [&]() -> QTreeWidgetItem* {
+                QTreeWidgetItem* gruppe = dlg.Gruppe(LISTE_PROJEKTE);
+                for (int i = 0; gruppe && i < gruppe->childCount(); ++i)
+                    if (gruppe->child(i)->text(0) == name) return gruppe->child(i);
+                return nullptr;
+            };
+            dateiansicht::BaumWieDatei(dlg);
+            // The group opened with its arrow key, the project clicked.
+            QTreeWidgetItem* gruppe = dlg.Gruppe(LISTE_PROJEKTE);
+            ASSERT_NE(gruppe, nullptr);
+            uitest::click(*baum.viewport(), baum.visualItemRect(gruppe).center());
+            uitest::key(baum, Qt::Key_Right);
+            uitest::processEvents();
+            ZweiMal(
+                {platform::id::YES},
+                [&] {
+                    QTreeWidgetItem* item = eintrag();
+                    ASSERT_NE(item, nullptr);
+                    uitest::click(*baum.viewport(), baum.visualItemRect(item).center());
+                    ASSERT_EQ(baum.currentItem(), item);
+                    Druecke(d, CDelKompDlg::kIdcLoeschen);
+                },
+                [&] {
+                    EXPECT_NE(eintrag(), nullptr);
+                    dateiansicht::BaumWieDatei(dlg);
+                });
+            EXPECT_EQ(eintrag(), nullptr);
+            dateiansicht::BaumWieDatei(dlg);
+            Druecke(d, ui::kIdOk);
+        });
+        Befehl(32840)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(gelaufen);
+        EXPECT_EQ(Eintrag(u"Meier", CVRMwerteListe::getKey(ID_Haus)), std::nullopt);
     }
 
     // What a location dialog shows in its boxes and fields.
@@ -427,6 +776,16 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"KlimaortNeu", &SchreibFehlerSchliessenTest::KlimaortNeu},
         {"WetterortNeu", &SchreibFehlerSchliessenTest::WetterortNeu},
         {"AuslegungFertig", &SchreibFehlerSchliessenTest::AuslegungFertig},
+        {"AuslegungAbbrechen", &SchreibFehlerSchliessenTest::AuslegungAbbrechen},
+        {"ProjektSeiteSpeichern", &SchreibFehlerSchliessenTest::ProjektSeiteSpeichern},
+        {"KostenVergleichSchliessenJa", &SchreibFehlerSchliessenTest::KostenVergleichSchliessenJa},
+        {"ZusatzkostenOk", &SchreibFehlerSchliessenTest::ZusatzkostenOk},
+        {"KomponenteLoeschen", &SchreibFehlerSchliessenTest::KomponenteLoeschen},
+        {"WarmwasserSeite", &SchreibFehlerSchliessenTest::WarmwasserSeite},
+        {"HausSeiteVorlauf", &SchreibFehlerSchliessenTest::HausSeiteVorlauf},
+        {"SolarSeite", &SchreibFehlerSchliessenTest::SolarSeite},
+        {"BodenartOk", &SchreibFehlerSchliessenTest::BodenartOk},
+        {"BenutzerOk", &SchreibFehlerSchliessenTest::BenutzerOk},
     };
 }
 
