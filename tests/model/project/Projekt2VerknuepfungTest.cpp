@@ -1,5 +1,6 @@
 // Filling a project: defaults from the options and the repair of its links, for a project
 // of the user database and for a library project that may not be changed.
+#include "core/db/Global.h"
 #include "core/db/VRMglobApp.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/model/project/ProjektFixture.h"
@@ -98,6 +99,46 @@ TEST_F(Projekt2Verknuepfung, EmptyLinksGetNewComponentsNamedAfterTheProject) {
     EXPECT_EQ(Text(*projekt, ID_Tarif), u"Tarif A");
     EXPECT_EQ(Text(*projekt, ID_WPumpe), u"");
     EXPECT_TRUE(Enthaelt(u"[Projekt Leer]", u"WQuelle=Projekt Leer_WQX"));
+}
+
+// The name a new component would get may be taken. Taken by a record of another kind, or
+// by a component that another record names, it is left alone and the component gets the
+// next free name; the project's own component that no record names any more is its own
+// again, told once.
+TEST_F(Projekt2Verknuepfung, TakenDerivedNamesNeverReachIntoAnotherRecord) {
+    const struct {
+        const char* was;
+        bool andererNutzt;  // Projekt A names the heat source "Projekt Leer_WQX"
+        const char16_t* quelle;
+        Aufrufe aufrufe;
+    } faelle[] = {
+        {"own, lost", false, u"Projekt Leer_WQX", {{1, u"Projekt Leer_HausX2"}}},
+        {"another's", true, u"Projekt Leer_WQX2", {{1, u"Projekt Leer_HausX2"}, {9, u"Projekt Leer_WQX2"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        loadDatabases(projekttest::kUser, projekttest::kBibo);
+        CVRMdatenProvider::remove();
+        boxes.shown.clear();
+        app.addUniqueAufrufe.clear();
+        // A project of that name, say.
+        app.vergebeneNamen = {u"Projekt Leer_HausX", u"Projekt Leer_WQX"};
+        IGlobal::AddValueToSection(u"WQuellen", u"WQuelle", u"Projekt Leer_WQX", 1);
+        if (f.andererNutzt) IGlobal::WriteIniString(u"Projekt A", u"WQuelle", u"Projekt Leer_WQX", 1);
+        auto projekt = Lade(u"Projekt Leer");
+        EXPECT_EQ(app.addUniqueAufrufe, f.aufrufe);
+        EXPECT_EQ(Text(*projekt, ID_Haus), u"Projekt Leer_HausX2");
+        EXPECT_EQ(Text(*projekt, ID_WQuelle), f.quelle);
+        EXPECT_TRUE(Enthaelt(u"[Projekt Leer]", u"WQuelle=" + std::u16string(f.quelle)));
+        if (f.andererNutzt) {
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  u"The record of project 'Projekt Leer' was incomplete: it had lost the link to "
+                  u"components of its own. They are linked again:\r\nProjekt Leer_WQX");
+    }
 }
 
 TEST_F(Projekt2Verknuepfung, ARefusedNameLeavesTheLinkEmpty) {
