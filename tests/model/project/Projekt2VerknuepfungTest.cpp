@@ -107,37 +107,37 @@ TEST_F(Projekt2Verknuepfung, EmptyLinksGetNewComponentsNamedAfterTheProject) {
 // again, told once.
 TEST_F(Projekt2Verknuepfung, TakenDerivedNamesNeverReachIntoAnotherRecord) {
     const struct {
-        const char* was;
-        bool andererNutzt;  // Projekt A names the heat source "Projekt Leer_WQX"
-        const char16_t* quelle;
+        std::u16string projekt;
+        bool andererNutzt;  // Projekt A names the heat source called after the project
+        std::u16string quelle;
         Aufrufe aufrufe;
     } faelle[] = {
-        {"own, lost", false, u"Projekt Leer_WQX", {{1, u"Projekt Leer_HausX2"}}},
-        {"another's", true, u"Projekt Leer_WQX2", {{1, u"Projekt Leer_HausX2"}, {9, u"Projekt Leer_WQX2"}}},
+        {u"Eigen", false, u"Eigen_WQX", {{1, u"Eigen_HausX2"}}},
+        {u"Fremd", true, u"Fremd_WQX2", {{1, u"Fremd_HausX2"}, {9, u"Fremd_WQX2"}}},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.was);
-        loadDatabases(projekttest::kUser, projekttest::kBibo);
-        CVRMdatenProvider::remove();
+        SCOPED_TRACE(CVRMString(f.projekt).toUtf8());
         boxes.shown.clear();
         app.addUniqueAufrufe.clear();
+        IGlobal::AddValueToSection(u"Projekte", u"Projekt", f.projekt, 1);
+        IGlobal::WriteIniString(f.projekt, u"Notiz", u"ohne Verknüpfungen", 1);
         // A project of that name, say.
-        app.vergebeneNamen = {u"Projekt Leer_HausX", u"Projekt Leer_WQX"};
-        IGlobal::AddValueToSection(u"WQuellen", u"WQuelle", u"Projekt Leer_WQX", 1);
-        if (f.andererNutzt) IGlobal::WriteIniString(u"Projekt A", u"WQuelle", u"Projekt Leer_WQX", 1);
-        auto projekt = Lade(u"Projekt Leer");
+        app.vergebeneNamen = {f.projekt + u"_HausX", f.projekt + u"_WQX"};
+        IGlobal::AddValueToSection(u"WQuellen", u"WQuelle", f.projekt + u"_WQX", 1);
+        if (f.andererNutzt) IGlobal::WriteIniString(u"Projekt A", u"WQuelle", f.projekt + u"_WQX", 1);
+        auto projekt = Lade(f.projekt.c_str());
         EXPECT_EQ(app.addUniqueAufrufe, f.aufrufe);
-        EXPECT_EQ(Text(*projekt, ID_Haus), u"Projekt Leer_HausX2");
+        EXPECT_EQ(Text(*projekt, ID_Haus), f.projekt + u"_HausX2");
         EXPECT_EQ(Text(*projekt, ID_WQuelle), f.quelle);
-        EXPECT_TRUE(Enthaelt(u"[Projekt Leer]", u"WQuelle=" + std::u16string(f.quelle)));
+        EXPECT_TRUE(Enthaelt(u"[" + f.projekt + u"]", u"WQuelle=" + f.quelle));
         if (f.andererNutzt) {
             EXPECT_TRUE(boxes.shown.empty());
             continue;
         }
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text,
-                  u"The record of project 'Projekt Leer' was incomplete: it had lost the link to "
-                  u"components of its own. They are linked again:\r\nProjekt Leer_WQX");
+                  u"The record of project 'Eigen' was incomplete: it had lost the link to "
+                  u"components of its own. They are linked again:\r\nEigen_WQX");
     }
 }
 
