@@ -1,7 +1,7 @@
 #pragma once
-// The rule by which the name dialog cleans a new name while it is typed. Names become
-// section names and list entries of the databases, so "=", ":" and "\" (and "/" unless the
-// caller allows it) become "_", and control characters (a pasted line break or tab) are
+// How the name dialog cleans a new name while it is typed: the characters that the name
+// rule forbids (NamensRegel.h: "=", ":", "\", a leading "[" or ";") and "/" unless the
+// caller allows it become "_", and control characters (a pasted line break or tab) are
 // dropped. The caret goes behind the last character changed.
 #include <optional>
 #include <string>

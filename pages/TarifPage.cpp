@@ -365,6 +365,7 @@ void CTarifPage::Notify(int arg) {
     if (arg != kNeu) return;
     CVRMString name;
     if (!AddNeuesObjekt(kArtTarif, name, this)) return;
+    GetKelvoAppObjekt().MeldeNeuenEintrag(hinweis::kNeuerTarif, name);
     FuelleAuswahl();
     SelectByName(name);
 }

@@ -25,8 +25,5 @@ void CWPSeite::Notify(int arg) {
     // The pages show the new heat pump once the file holds it.
     if (!CSpeicherVorgang::SchreibeAktion()) return;
     SelectByName(name);
-    // Open project windows offer it at once.
-    CVRMStringArray namen{name};
-    for (CKelvoDoc* dokument : GetKelvoAppObjekt().Dokumente())
-        dokument->UpdateAllViews(nullptr, hinweis::kNeueWPumpe, &namen);
+    GetKelvoAppObjekt().MeldeNeuenEintrag(hinweis::kNeueWPumpe, name);
 }

@@ -23,6 +23,7 @@
 #include "core/value/VRMwert.h"
 #include "evaluation/binding/Report.h"
 #include "model/app/OptionIds.h"
+#include "model/data/NamensRegel.h"
 #include "model/data/VRMcompManager.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
@@ -285,47 +286,54 @@ int CKelvoApp::GetDefAbsMaterial(CVRMString& name) {
     return name.empty() ? 0 : 1;
 }
 
+bool CKelvoApp::IstNameFrei(int listId, const CVRMString& name) {
+    bool abgelehnt = false;
+    switch (listId) {
+        case 0: case 1: case 3: case 4: case 9: case 10: case 12: case 13: case 15: case 16: {
+            static constexpr TKelvoListID kAlle[] = {
+                LISTE_PROJEKTE, LISTE_SOLARANLAGEN, LISTE_KUEHLANLAGEN, LISTE_ABLUFTANLAGEN,
+                LISTE_HAEUSER, LISTE_TARIFE, LISTE_WPUMPEN, LISTE_WQUELLEN, LISTE_BODENARTEN,
+                LISTE_UMHUELLUNGEN_ABS, LISTE_MATERIALIEN_ABS, LISTE_FROSTSCHUTZMITTEL};
+            abgelehnt = (IGlobal::IstBiboName(name) && m_biboSchalter == 0) ||
+                        name.find(u"_(1)") != CVRMString::npos ||
+                        name.find(u"_(2)") != CVRMString::npos;
+            for (TKelvoListID liste : kAlle)
+                if (!abgelehnt && inListe(liste, name)) abgelehnt = true;
+            break;
+        }
+        case 8:
+            abgelehnt = gleichOhneFall(name, standardName(kStandardG)) ||
+                        gleichOhneFall(name, CResManager::getLangText(kAusKlima)) ||
+                        inListe(LISTE_BODENORTE, name);
+            break;
+        case 2:
+            abgelehnt = inListe(LISTE_KLIMAORTE, name);
+            break;
+        case 11:
+            abgelehnt = gleichOhneFall(name, standardName(kStandardW)) ||
+                        gleichOhneFall(name, CResManager::getLangText(kAusKlima)) ||
+                        inListe(LISTE_WETTERORTE, name);
+            break;
+        case 14:
+            abgelehnt = gleichOhneFall(name, standardName(kStandardS)) ||
+                        inListe(LISTE_SONNENORTE, name);
+            break;
+        default:
+            ThrowFehler(textid::kFalscheKonstante, u"CKelvoApp::AddUniqueString");
+    }
+    // Beyond the lists: a name must not reach into another record, list or option.
+    return !abgelehnt && IstNameZulaessig(static_cast<TKelvoListID>(listId), name);
+}
+
 int CKelvoApp::AddUniqueString(int listId, const CVRMString& name) {
     static constexpr int kArtVonListe[17] = {7, 0, 5, 3, 1, -1, -1, -1, 4, 2, 8, 6, 9, 10, 11, 12, 13};
-    bool abgelehnt = false;
+    bool frei = false;
     try {
-        switch (listId) {
-            case 0: case 1: case 3: case 4: case 9: case 10: case 12: case 13: case 15: case 16: {
-                static constexpr TKelvoListID kAlle[] = {
-                    LISTE_PROJEKTE, LISTE_SOLARANLAGEN, LISTE_KUEHLANLAGEN, LISTE_ABLUFTANLAGEN,
-                    LISTE_HAEUSER, LISTE_TARIFE, LISTE_WPUMPEN, LISTE_WQUELLEN, LISTE_BODENARTEN,
-                    LISTE_UMHUELLUNGEN_ABS, LISTE_MATERIALIEN_ABS, LISTE_FROSTSCHUTZMITTEL};
-                abgelehnt = (IGlobal::IstBiboName(name) && m_biboSchalter == 0) ||
-                            name.find(u"_(1)") != CVRMString::npos ||
-                            name.find(u"_(2)") != CVRMString::npos;
-                for (TKelvoListID liste : kAlle)
-                    if (!abgelehnt && inListe(liste, name)) abgelehnt = true;
-                break;
-            }
-            case 8:
-                abgelehnt = gleichOhneFall(name, standardName(kStandardG)) ||
-                            gleichOhneFall(name, CResManager::getLangText(kAusKlima)) ||
-                            inListe(LISTE_BODENORTE, name);
-                break;
-            case 2:
-                abgelehnt = inListe(LISTE_KLIMAORTE, name);
-                break;
-            case 11:
-                abgelehnt = gleichOhneFall(name, standardName(kStandardW)) ||
-                            gleichOhneFall(name, CResManager::getLangText(kAusKlima)) ||
-                            inListe(LISTE_WETTERORTE, name);
-                break;
-            case 14:
-                abgelehnt = gleichOhneFall(name, standardName(kStandardS)) ||
-                            inListe(LISTE_SONNENORTE, name);
-                break;
-            default:
-                ThrowFehler(textid::kFalscheKonstante, u"CKelvoApp::AddUniqueString");
-        }
+        frei = IstNameFrei(listId, name);
     } catch (const platform::UserException&) {
         return 0;
     }
-    if (abgelehnt) {
+    if (!frei) {
         CVRMString text;
         text.Format(kNameVergeben, name);
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);

@@ -133,6 +133,7 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     void GetListe(CVRMStringArray& names, int flag) override;
     void GetListe2(CVRMStringArray& names, int flag) override;
     int AddUniqueString(int listId, const CVRMString& name) override;
+    bool IstNameFrei(int listId, const CVRMString& name) override;
     int GetDefFSMittel(CVRMString& name) override;
     int GetDefAbsMaterial(CVRMString& name) override;
     int GetDefAbsUmhuell(CVRMString& name) override;
@@ -183,6 +184,9 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     bool ZeigeStammdaten(int kind, int flag, const CVRMString& name);
     bool InitStammdatenPage(int kind, int flag, const CVRMString& name);
     void UpdateStammBearbeiten(int hint);
+    // Open project windows offer a new master-data entry at once (hint 39 tariff, 40 heat
+    // pump).
+    void MeldeNeuenEintrag(int hint, const CVRMString& name);
     void DeleteDatenPages(CKVSDatenSheet& sheet);
     bool StammdatenInBearbeitung(bool verbergen);
     // Before records are deleted under the master data: false while they hold unsaved

@@ -221,6 +221,11 @@ bool CKelvoApp::PruefeStammdatenGespeichert() {
     return false;
 }
 
+void CKelvoApp::MeldeNeuenEintrag(int hint, const CVRMString& name) {
+    CVRMStringArray namen{name};
+    for (CKelvoDoc* dokument : Dokumente()) dokument->UpdateAllViews(nullptr, hint, &namen);
+}
+
 void CKelvoApp::OptionenGeaendert(int hint) {
     for (CKelvoDoc* dokument : Dokumente()) {
         dokument->DatenSheet().OptionsChanged(hint);

@@ -49,8 +49,10 @@ class IKelvoAppServices {
     virtual void GetListe(CVRMStringArray& names, int flag) = 0;
     virtual void GetListe2(CVRMStringArray& names, int flag) = 0;
     // Adds a new entry to list 0..16: 1 when added, 0 after telling the user the name is
-    // taken.
+    // taken or not allowed.
     virtual int AddUniqueString(int listId, const CVRMString& name) = 0;
+    // The test of AddUniqueString without a word: whether the name may be added.
+    virtual bool IstNameFrei(int listId, const CVRMString& name) = 0;
 
     // Non-zero with the default name, else 0.
     virtual int GetDefFSMittel(CVRMString& name) = 0;

@@ -13,6 +13,7 @@
 #include "core/value/DatenConsumer.h"
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
+#include "core/value/VRMStringArray.h"
 #include "core/value/VRMwert.h"
 
 // Heating kinds of the additional costs.
@@ -106,6 +107,9 @@ class CProjekt2 : public IDatenConsumer {
 
     // Defaults from the options and repair of the links (Projekt2Vorgaben.cpp).
     void SetzeVorgaben();
-    void PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar);
-    void FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar);
+    // `wiederVerknuepft` collects the project's own components that a link had lost.
+    void PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
+                            CVRMStringArray& wiederVerknuepft);
+    void FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
+                                 CVRMStringArray& wiederVerknuepft);
 };

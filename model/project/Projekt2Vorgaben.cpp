@@ -4,6 +4,7 @@
 // created for it, and the user is not told again at every opening about a fault that he
 // cannot mend.
 #include "core/db/Global.h"
+#include "core/db/Lists.h"
 #include "core/db/TextCompare.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoBindungen.h"
@@ -12,11 +13,16 @@
 #include "model/data/NeuesObjekt.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/project/Projekt2.h"
+#include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
 
 namespace {
 
 constexpr unsigned kKomponenteFehlt = 3382;  // "Project component '%s'\nnot found ..."
+constexpr unsigned kWiederVerknuepft = 7520;  // "The record of project '%s' was incomplete ..."
+// Derived names tried before giving up: the project's name with the link's ending, then
+// with a number behind it.
+constexpr int kNamensVersuche = 100;
 constexpr size_t kHeizsystemZeichen = 6;
 
 // Where the names of a link's list come from.
@@ -59,6 +65,32 @@ CVRMStringArray Namen(const SProjektVerknuepfung& link) {
     return namen;
 }
 
+// The component named after the project for this link, in the link's list of the user
+// database, that no record names: what a record keeps of its own component after it lost
+// the link to it. Left alone it would stay in the database for good.
+bool IstVerwaisteKomponente(const SProjektVerknuepfung& link, const CVRMString& name) {
+    CVRMStringArray eigene;
+    IGlobal::GetStringListe(link.liste, eigene, 0);
+    if (!NameEnthalten(eigene, name)) return false;
+    CVRMString sektion, listKey, useKey;
+    GetSectionAndKeys(link.liste, sektion, listKey, useKey);
+    // Without a use key only the project's own name ties such a component to it.
+    if (useKey.IsEmpty()) return true;
+    CVRMString gesucht = name, wo;
+    return IGlobal::ValueIsUsed(useKey, gesucht, wo, 0) == 0;
+}
+
+// The first name derived from `basis` that the link's list takes; empty when none does.
+// The project's name with the ending may be taken by a record of another kind.
+CVRMString FreierName(const SProjektVerknuepfung& link, const CVRMString& basis) {
+    CVRMString name = basis;
+    for (int nummer = 2; nummer <= kNamensVersuche; ++nummer) {
+        if (GetKelvoApp().IstNameFrei(link.liste, name)) return name;
+        name = basis + CVRMString(platform::format(u"%i", nummer));
+    }
+    return {};
+}
+
 }  // namespace
 
 void CProjekt2::SetzeVorgaben() {
@@ -84,11 +116,19 @@ void CProjekt2::SetzeVorgaben() {
         {ID_WPumpe, Liste::Waermepumpen, LISTE_WPUMPEN, Ersatz::Keiner, 1, nullptr, ImmerDa},
         {ID_WQuelle, Liste::Datenbank, LISTE_WQUELLEN, Ersatz::NeueKomponente, 2, u"_WQX", ImmerDa},
     };
+    CVRMStringArray wiederVerknuepft;
     for (const SProjektVerknuepfung& link : kLinks)
-        if (link.gebunden()) PruefeVerknuepfung(link, aenderbar);
+        if (link.gebunden()) PruefeVerknuepfung(link, aenderbar, wiederVerknuepft);
+    if (wiederVerknuepft.empty()) return;
+    CVRMString liste;
+    for (const CVRMString& name : wiederVerknuepft) liste += u"\r\n" + name;
+    CVRMString meldung;
+    meldung.Format(kWiederVerknuepft, getConsumerName(), liste);
+    KVSMessageBoxText(meldung, getConsumerName(), platform::mb::OK | platform::mb::ICONINFORMATION);
 }
 
-void CProjekt2::PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar) {
+void CProjekt2::PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
+                                   CVRMStringArray& wiederVerknuepft) {
     CVRMwert& wert = m_werte.get(link.id);
     const CVRMString name = wert.GetStringVal();
     if (!name.IsEmpty()) {
@@ -102,16 +142,23 @@ void CProjekt2::PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aender
         // Empty, as loaded too: the dropped name is not written anywhere.
         wert.defval();
     }
-    FuelleLeereVerknuepfung(link, aenderbar);
+    FuelleLeereVerknuepfung(link, aenderbar, wiederVerknuepft);
 }
 
-void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar) {
+void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
+                                        CVRMStringArray& wiederVerknuepft) {
     switch (link.ersatz) {
         case Ersatz::NeueKomponente: {
             // Creating a component adds it to a list of the user database.
             if (!aenderbar) return;
-            CVRMString neu = getConsumerName() + link.endung;
-            if (AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);
+            const CVRMString eigene = getConsumerName() + link.endung;
+            if (IstVerwaisteKomponente(link, eigene)) {
+                SetWert(link.id, CVRMVariant(eigene), true);
+                wiederVerknuepft.push_back(eigene);
+                return;
+            }
+            CVRMString neu = FreierName(link, eigene);
+            if (!neu.IsEmpty() && AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);
             return;
         }
         case Ersatz::TarifOption: {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,7 @@ class FakeKelvoApp : public IKelvoAppServices {
     void GetListe(CVRMStringArray& names, int flag) override;
     void GetListe2(CVRMStringArray& names, int flag) override;
     int AddUniqueString(int listId, const CVRMString& name) override;
+    bool IstNameFrei(int, const CVRMString& name) override { return !vergebeneNamen.contains(name); }
     int GetDefFSMittel(CVRMString& name) override { return answerName(defFSMittel, name); }
     int GetDefAbsMaterial(CVRMString& name) override { return answerName(defAbsMaterial, name); }
     int GetDefAbsUmhuell(CVRMString& name) override { return answerName(defAbsUmhuell, name); }
@@ -109,6 +111,7 @@ class FakeKelvoApp : public IKelvoAppServices {
     int landCode = 0;
     CVRMStringArray wpListe, tarifListe;
     int addUniqueAntwort = 1;
+    std::set<CVRMString> vergebeneNamen;  // IstNameFrei answers false for these
     CVRMString defFSMittel, defAbsMaterial, defAbsUmhuell;  // empty: answer 0
     CVRMString reportDir;
     IKelvoOptionen* optionsManager = nullptr;  // none: the generic error

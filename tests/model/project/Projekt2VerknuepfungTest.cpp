@@ -1,5 +1,6 @@
 // Filling a project: defaults from the options and the repair of its links, for a project
 // of the user database and for a library project that may not be changed.
+#include "core/db/Global.h"
 #include "core/db/VRMglobApp.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/model/project/ProjektFixture.h"
@@ -98,6 +99,46 @@ TEST_F(Projekt2Verknuepfung, EmptyLinksGetNewComponentsNamedAfterTheProject) {
     EXPECT_EQ(Text(*projekt, ID_Tarif), u"Tarif A");
     EXPECT_EQ(Text(*projekt, ID_WPumpe), u"");
     EXPECT_TRUE(Enthaelt(u"[Projekt Leer]", u"WQuelle=Projekt Leer_WQX"));
+}
+
+// The name a new component would get may be taken. Taken by a record of another kind, or
+// by a component that another record names, it is left alone and the component gets the
+// next free name; the project's own component that no record names any more is its own
+// again, told once.
+TEST_F(Projekt2Verknuepfung, TakenDerivedNamesNeverReachIntoAnotherRecord) {
+    const struct {
+        std::u16string projekt;
+        bool andererNutzt;  // Projekt A names the heat source called after the project
+        std::u16string quelle;
+        Aufrufe aufrufe;
+    } faelle[] = {
+        {u"Eigen", false, u"Eigen_WQX", {{1, u"Eigen_HausX2"}}},
+        {u"Fremd", true, u"Fremd_WQX2", {{1, u"Fremd_HausX2"}, {9, u"Fremd_WQX2"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(CVRMString(f.projekt).toUtf8());
+        boxes.shown.clear();
+        app.addUniqueAufrufe.clear();
+        IGlobal::AddValueToSection(u"Projekte", u"Projekt", f.projekt, 1);
+        IGlobal::WriteIniString(f.projekt, u"Notiz", u"ohne Verknüpfungen", 1);
+        // A project of that name, say.
+        app.vergebeneNamen = {f.projekt + u"_HausX", f.projekt + u"_WQX"};
+        IGlobal::AddValueToSection(u"WQuellen", u"WQuelle", f.projekt + u"_WQX", 1);
+        if (f.andererNutzt) IGlobal::WriteIniString(u"Projekt A", u"WQuelle", f.projekt + u"_WQX", 1);
+        auto projekt = Lade(f.projekt.c_str());
+        EXPECT_EQ(app.addUniqueAufrufe, f.aufrufe);
+        EXPECT_EQ(Text(*projekt, ID_Haus), f.projekt + u"_HausX2");
+        EXPECT_EQ(Text(*projekt, ID_WQuelle), f.quelle);
+        EXPECT_TRUE(Enthaelt(u"[" + f.projekt + u"]", u"WQuelle=" + f.quelle));
+        if (f.andererNutzt) {
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  u"The record of project 'Eigen' was incomplete: it had lost the link to "
+                  u"components of its own. They are linked again:\r\nEigen_WQX");
+    }
 }
 
 TEST_F(Projekt2Verknuepfung, ARefusedNameLeavesTheLinkEmpty) {

@@ -32,6 +32,11 @@ TEST(NameDlgFilterTest, ErsetztUndEntferntWasEinenAbschnittsnamenBricht) {
         {u"WP 10/12", true, u"WP 10/12", std::nullopt},
         {u"a:b\\c", false, u"a_b_c", 4},
         {u"=:\\/", true, u"___/", 3},
+        // A line beginning so would read back as a section or comment line.
+        {u"[Test", false, u"_Test", 1},
+        {u" ;x", false, u" _x", 2},
+        {u"a[b;c", false, u"a[b;c", std::nullopt},
+        {u"\t[x", false, u"_x", 1},
         // A pasted line break or tab is dropped.
         {u"Zeile1\r\nZeile2\t!", false, u"Zeile1Zeile2!", 12},
         {u"", false, u"", std::nullopt},
