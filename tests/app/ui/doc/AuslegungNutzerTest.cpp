@@ -83,23 +83,23 @@ TEST_F(AuslegungNutzerTest, SondenfeldImGeschichtetenBodenBestehtSeinenTest) {
 TEST_F(AuslegungNutzerTest, LuftquelleAufDerAuslegungsseiteGewaehlt) { ArtGewaehlt(2, 1); }
 TEST_F(AuslegungNutzerTest, WasserquelleAufDerAuslegungsseiteGewaehlt) { ArtGewaehlt(3, 2); }
 
-// The same house with a larger load gets a larger unit, and that unit longer probes. The
-// new project's one default soil goes down and up with the probes, also in the project
-// opened again: no design says that the layers stop above the probes.
+// The same house with a larger load gets a larger unit, and that unit a longer field: more
+// probes, none deeper than the drilling limit. The new project's one default soil goes down
+// and up with the probes, also in the project opened again: no design says that the layers
+// stop above the probes.
 TEST_F(AuslegungNutzerTest, GroessereWaermepumpeLaengereSonden) {
     NeuesProjekt(QStringLiteral("Lenz"));
     const SGewaehlt klein = Auslegen({Sprachtext(kPumpenPruefen)});
     const float kurz = QuellZahl(ID_WQuelleLaenge);
+    const float wenige = QuellZahl(ID_SoleKreise);
     EXPECT_EQ(QuellWert(ID_QTiefe1), QuellWert(ID_WQuelleLaenge));
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
-    const SGewaehlt gross =
-        Auslegen({drilltiefe, Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("12")));
+    const SGewaehlt gross = Auslegen({Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("12")));
     EXPECT_GT(gross.leistung, klein.leistung);
     EXPECT_NE(gross.wp, klein.wp);
-    EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 100.0f);
+    EXPECT_GT(QuellZahl(ID_SoleKreise), wenige);
+    EXPECT_GT(QuellZahl(ID_WQuelleLaenge) * QuellZahl(ID_SoleKreise), kurz * wenige);
+    EXPECT_LE(QuellZahl(ID_WQuelleLaenge), 100.0f);
     EXPECT_EQ(QuellWert(ID_QTiefe1), QuellWert(ID_WQuelleLaenge));
-    EXPECT_EQ(QuellWert(ID_SoleKreise), std::optional<std::u16string>(u"4"));
 
     const CVRMString name = dokument->GetPathName();
     dokument->OnCloseDocument();
@@ -116,13 +116,12 @@ TEST_F(AuslegungNutzerTest, GroessereWaermepumpeLaengereSonden) {
 TEST_F(AuslegungNutzerTest, EingegebenerBodenBleibt) {
     ASSERT_NO_FATAL_FAILURE(
         NeuesSondenfeld(QStringLiteral("Lenz"), QStringLiteral("4"),
-                        {{QStringLiteral("Clay/silt, dry"), QStringLiteral("100")}}));
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
-    Auslegen({Sprachtext(kSchichtenZuFlach), drilltiefe, Sprachtext(kPumpenPruefen)},
+                        {{QStringLiteral("Clay/silt, dry"), QStringLiteral("40")}}));
+    Auslegen({Sprachtext(kSchichtenZuFlach), Sprachtext(kPumpenPruefen)},
              Heizlast(QStringLiteral("12")));
-    EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 100.0f);
-    EXPECT_EQ(QuellWert(ID_QTiefe1), std::optional<std::u16string>(u"100"));
+    EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 40.0f);
+    EXPECT_LE(QuellZahl(ID_WQuelleLaenge), 100.0f);
+    EXPECT_EQ(QuellWert(ID_QTiefe1), std::optional<std::u16string>(u"40"));
     EXPECT_EQ(QuellWert(ID_Boden1), std::optional<std::u16string>(u"Clay/silt, dry_(bib)"));
 }
 
@@ -147,9 +146,7 @@ TEST_F(AuslegungNutzerTest, HeizlastDesWizardsNurMitFertigerAuslegung) {
     ASSERT_NE(ort, nullptr);
     EXPECT_EQ(ort->text().rfind(u"6.0 kW", 0), 0u) << QString::fromStdU16String(ort->text()).toStdString();
 
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
-    Auslegen({drilltiefe, Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("9")));
+    Auslegen({Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("9")));
     ASSERT_TRUE(SatzEintrag(haus, key).has_value());
     EXPECT_FLOAT_EQ(QString::fromStdU16String(*SatzEintrag(haus, key)).toFloat(), 9.0f);
     // Closed without a question (nothing unsaved), and opened again from the file.
@@ -416,11 +413,13 @@ TEST_F(AuslegungNutzerTest, AngenommeneWaermepumpeWirdAusgelegt) {
 // A unit accepted in the design-point dialog that cannot reach the flow temperature alone
 // (62 °C typed on the house page; the catalogue's brine units reach 60 °C): back on the
 // page, in the monovalent mode, the unit's maximum flow temperature and the mode are both
-// checked against the flow the house asks.
+// checked against the flow the house asks, and the unit, which the search would not list,
+// is not taken over.
 TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
     NeuesProjekt(QStringLiteral("Lenz"));
     auto& d = uitest::dialogs();
     const size_t vorher = d.boxes().size();
+    CVRMString angenommen;
     d.expectDialog({}, [&](QDialog& dlg) {
         auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
         Tippe(*sheet.page(0), CHausPage::kIdVorlauf, QStringLiteral("62"));
@@ -433,7 +432,6 @@ TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
         d.expectMessageBox(OK);
         WaehleIndex(seite, CDimPage::kIdcBetriebsweise, kMonovalent);
         const SAuslegungsWerte w = dynamic_cast<CDimPage&>(seite).Logik()->AuslegungsWerte();
-        CVRMString angenommen;
         d.expectDialog(u"Calculate bivalent temperature", [&](QDialog& dpt) {
             QComboBox& namen = Box(dpt, CDlgCalcDPT::kIdcWPName);
             // The first brine unit the dialog accepts whose flow stays below the house's.
@@ -446,20 +444,24 @@ TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
                 if (ui::child(&dpt, CDlgCalcDPT::kIdcWPUebernehmen)->isEnabled()) angenommen = name;
             }
             ASSERT_FALSE(angenommen.empty());
-            d.expectMessageBox(OK);
-            d.expectMessageBox(OK);
+            for (int i = 0; i < 3; ++i) d.expectMessageBox(OK);
             Knopf(dpt, CDlgCalcDPT::kIdcWPUebernehmen);
         });
         Knopf(dlg, CDimPage::kIdcDimPunktDialog);
+        // Such a unit is not one that fits: the page does not take it over.
+        EXPECT_EQ(dynamic_cast<CDimPage&>(seite).Logik()->wpName, CVRMString());
         Abbrechen(dlg);
     });
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();
-    ASSERT_EQ(d.boxes().size(), vorher + 4);
+    ASSERT_EQ(d.boxes().size(), vorher + 5);
     EXPECT_EQ(d.boxes()[vorher + 1].text, Sprachtext(3240));
     // "Max. flow heating temperature of heat pump (60.0 °C)\nis smaller than required: 62.0 °C !"
     EXPECT_NE(d.boxes()[vorher + 2].text.find(u"(60.0 °C)"), std::u16string::npos);
     EXPECT_EQ(d.boxes()[vorher + 3].text, Sprachtext(5743));
+    CVRMString nichtUebernommen;
+    nichtUebernommen.Format(7500, angenommen);
+    EXPECT_EQ(d.boxes()[vorher + 4].text, nichtUebernommen);
 }
 
 // A source of kind 6 (room air) shows its own kind and variant on the design page, not the
@@ -629,15 +631,13 @@ TEST_F(AuslegungNutzerTest, AbbruchLaesstDateiUndSpeicherUnberuehrt) {
 // source's minimum flow from the output the design took it from, so the file stays byte for
 // byte, the page shows the designed flow, and both pages show one Reynolds number.
 TEST_F(AuslegungNutzerTest, QuellenSeitenNachDerAuslegungAendernNichts) {
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
     const struct {
         const char* name;
         int art;  // the design page's kind; -1: the new project's probes
         const char* last;
         std::vector<std::u16string> boxen;
     } faelle[] = {
-        {"Sonde", -1, "12", {drilltiefe, Sprachtext(kPumpenPruefen)}},
+        {"Sonde", -1, "12", {Sprachtext(kPumpenPruefen)}},
         {"Kollektor", 1, "6", {Sprachtext(kPumpenPruefen)}},
     };
     for (const auto& f : faelle) {
