@@ -41,23 +41,23 @@ TEST_F(AuslegungNutzerTest, KollektorAufDerAuslegungsseiteGewaehlt) {
 
 // Probes in a layered ground typed on the source page (gravel 1.1 W/mK to 2 m, clay/silt
 // 1.8 to 10 m, sandstone 2.3 below): the ground's conductivity and temperature follow the
-// probes' length. Sized once with the ground of the old 100 m, the field fails its own test;
-// the design sizes it at the ground down to the length it writes, and the test passes.
+// probes' length. The design takes the fewest probes within the drilling limit of 100 m,
+// whatever count was typed, sizes them at the ground down to the length it writes, and the
+// field passes its test.
 TEST_F(AuslegungNutzerTest, SondenfeldImGeschichtetenBodenBestehtSeinenTest) {
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
     const struct {
-        const char* last;  // kW, two probes
+        const char* last;  // kW, two probes typed
+        const char* anzahl;
         const char* laenge;
         std::vector<std::u16string> boxen;
     } faelle[] = {
         // At 100 m the ground conducts (2*1.1 + 8*1.8 + 90*2.3)/100 = 2.236 (above 2.2:
-        // 65 W/m): 45 m. At 45 m only 97.1/45 = 2.158 (60 W/m) and the extraction needs 49 m;
-        // at 49 m 106.3/49 = 2.169, still 60 W/m: 49 m stay.
-        {"4", "49", {Sprachtext(kPumpenPruefen)}},
-        // 120 m sized at the 100 m ground; the ground down to 120 m (2.247, a warmer probe)
-        // asks for 121 m, and the ground down to 121 m for 121 m.
-        {"9", "121", {drilltiefe, Sprachtext(kPumpenPruefen)}},
+        // 65 W/m): the field needs 89 m, which one probe gives. At 89 m the ground conducts
+        // (2*1.1 + 8*1.8 + 79*2.3)/89 = 2.228, still 65 W/m: one probe of 89 m stays.
+        {"4", "1", "89", {Sprachtext(kPumpenPruefen)}},
+        // 240 m sized at the 100 m ground: three probes of 80 m. At 80 m the ground conducts
+        // (2*1.1 + 8*1.8 + 70*2.3)/80 = 2.220, still 65 W/m: 80 m stay.
+        {"9", "3", "80", {Sprachtext(kPumpenPruefen)}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.last);
@@ -67,7 +67,8 @@ TEST_F(AuslegungNutzerTest, SondenfeldImGeschichtetenBodenBestehtSeinenTest) {
                              {QStringLiteral("Clay/silt, water-saturated"), QStringLiteral("10")},
                              {QStringLiteral("Sandstone"), QStringLiteral("150")}}));
         Auslegen(f.boxen, Heizlast(QString::fromLatin1(f.last)));
-        EXPECT_EQ(QuellWert(ID_SoleKreise), std::optional<std::u16string>(u"2"));
+        EXPECT_EQ(QuellWert(ID_SoleKreise),
+                  std::optional<std::u16string>(QString::fromLatin1(f.anzahl).toStdU16String()));
         EXPECT_EQ(QuellWert(ID_WQuelleLaenge),
                   std::optional<std::u16string>(QString::fromLatin1(f.laenge).toStdU16String()));
         PruefeQuellenSeite(
@@ -112,8 +113,9 @@ TEST_F(AuslegungNutzerTest, GroessereWaermepumpeLaengereSonden) {
 }
 
 // A ground the planner entered stays as entered, and the design says that its layers stop
-// above the sized probes.
+// above the sized probes, as the source's page did when the layers were saved.
 TEST_F(AuslegungNutzerTest, EingegebenerBodenBleibt) {
+    uitest::dialogs().expectMessageBox(OK);
     ASSERT_NO_FATAL_FAILURE(
         NeuesSondenfeld(QStringLiteral("Lenz"), QStringLiteral("4"),
                         {{QStringLiteral("Clay/silt, dry"), QStringLiteral("40")}}));
@@ -378,15 +380,21 @@ TEST_F(AuslegungNutzerTest, AngenommeneWaermepumpeWirdAusgelegt) {
             auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
             QStringList gelistet;
             for (int i = 0; i < kandidaten->count(); ++i) gelistet << kandidaten->item(i)->text();
+            const SAuslegungsWerte w = dynamic_cast<CDimPage&>(seite).Logik()->AuslegungsWerte();
             d.expectDialog(u"Calculate bivalent temperature", [&](QDialog& dpt) {
                 QComboBox& namen = Box(dpt, CDlgCalcDPT::kIdcWPName);
-                // The first unit of the medium the search did not list that the dialog can accept.
+                // The first unit of the medium the search did not list that the dialog can
+                // accept and that carries the load at the design point.
                 for (int i = 0; i < namen.count() && angenommen.empty(); ++i) {
                     const CVRMString name = namen.itemText(i).toStdU16String();
                     CWPumpe2 wp;
                     CVRMdatenProvider::get().fill(wp, name);
                     if (gelistet.contains(namen.itemText(i)) || wp.GetWert(ID_MedienTyp).GetIntVal() != f.medium)
                         continue;
+                    float leistung = 0.0f;
+                    wp.GetLeistungGesamt(CWPumpe2::kHeizLeistung, w.quellTemp, w.vorlaufTemp2, w.vorlaufTemp2,
+                                         w.ruecklaufTemp, leistung);
+                    if (leistung < w.leistung) continue;
                     WaehleIndex(dpt, CDlgCalcDPT::kIdcWPName, i);
                     if (ui::child(&dpt, CDlgCalcDPT::kIdcWPUebernehmen)->isEnabled()) angenommen = name;
                 }

@@ -57,7 +57,8 @@ struct SEntwurf {
     CVRMString wp;               // the first unit listed, the one picked; empty: none listed
     QString dimPunkt, bivalenz;  // as the page showed them
     int nat = 0;                 // the design outdoor temperature the house page showed
-    std::vector<std::u16string> boxen;
+    // The boxes while the page was set to the case, and after.
+    std::vector<std::u16string> beimWaehlen, boxen;
     std::optional<std::string> datei;
 };
 
@@ -100,6 +101,7 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
     SEntwurf Entwirf(const SFall& f, const QString& last, bool waehlen) {
         SEntwurf e;
         AlleBoxen boxen;
+        size_t gewaehlt = 0;
         auto& d = uitest::dialogs();
         d.expectDialog({}, [&](QDialog& dlg) {
             auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
@@ -125,6 +127,7 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
                 if (f.modus == 0 || f.modus == kMonovalent)
                     WaehleIndex(seite, CDimPage::kIdcVariante, 0);
             }
+            gewaehlt = boxen.texte.size();
             auto* kandidaten =
                 qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
             if (kandidaten->count() == 0) return Abbrechen(dlg);
@@ -137,7 +140,8 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
         });
         Befehl(kBefehlDimensionieren)->trigger();
         uitest::processEvents();
-        e.boxen = boxen.texte;
+        e.beimWaehlen.assign(boxen.texte.begin(), boxen.texte.begin() + static_cast<std::ptrdiff_t>(gewaehlt));
+        e.boxen.assign(boxen.texte.begin() + static_cast<std::ptrdiff_t>(gewaehlt), boxen.texte.end());
         e.datei = Bytes();
         return e;
     }
@@ -226,6 +230,9 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
                     ? ""
                     : QString::fromStdU16String(erster.boxen.back()).toStdString());
         EXPECT_EQ(erster.boxen, Erwartet(f));
+        // A load too large for one unit finds none until the page is set to two.
+        for (const std::u16string& box : erster.beimWaehlen)
+            EXPECT_TRUE(f.kw > 0 && box == Sprachtext(kNichtMoeglich)) << QString::fromStdU16String(box).toStdString();
         if (f.art == 0) PruefeSondenfeld();
         EXPECT_EQ(SatzEintrag(dokument->GetPathName(), CVRMwerteListe::getKey(ID_WPumpe)),
                   std::optional<std::u16string>(erster.wp));
@@ -403,7 +410,7 @@ TEST_F(AuslegungsVorschlagNutzerTest, ZuKleineAngenommeneWaermepumpeWirdNichtUeb
         WaehleIndex(seite, CDimPage::kIdcBetriebsweise, kMonovalent);
         WaehleIndex(seite, CDimPage::kIdcVariante, 0);
         d.expectDialog(u"Calculate bivalent temperature", [&](QDialog& dpt) {
-            const int i = Box(dpt, CDlgCalcDPT::kIdcWPName).findText(klein);
+            const int i = Box(dpt, CDlgCalcDPT::kIdcWPName).findText(klein, Qt::MatchStartsWith);
             ASSERT_GE(i, 0);
             WaehleIndex(dpt, CDlgCalcDPT::kIdcWPName, i);
             ASSERT_TRUE(ui::child(&dpt, CDlgCalcDPT::kIdcWPUebernehmen)->isEnabled());
@@ -427,7 +434,7 @@ TEST_F(AuslegungsVorschlagNutzerTest, ZuKleineAngenommeneWaermepumpeWirdNichtUeb
     const std::u16string zuKlein = Sprachtext(3261).substr(0, Sprachtext(3261).find(u'%'));
     EXPECT_TRUE(grund.starts_with(zuKlein)) << QString::fromStdU16String(grund).toStdString();
     CVRMString nicht;
-    nicht.Format(7500, CVRMString(klein.toStdU16String()));
+    nicht.Format(7500, CVRMString(klein.toStdU16String() + u"_(bib)"));
     EXPECT_TRUE(grund.ends_with(std::u16string(nicht))) << QString::fromStdU16String(grund).toStdString();
     ASSERT_EQ(boxen.texte.size(), boxenVorFinish + 1);
     EXPECT_EQ(boxen.texte.back(), Sprachtext(4107));
