@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 
 #include <QLineEdit>
 
 #include "app/doc/AuswertDlgLogik.h"
 #include "dialogs/KlimaDlg2.h"
+#include "evaluation/vdi4650/VDI4650.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
@@ -127,10 +127,10 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
                 if (f.modus == 0 || f.modus == kMonovalent)
                     WaehleIndex(seite, CDimPage::kIdcVariante, 0);
             }
-            gewaehlt = boxen.texte.size();
             auto* kandidaten =
                 qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
             if (kandidaten->count() == 0) return Abbrechen(dlg);
+            gewaehlt = boxen.texte.size();
             QListWidgetItem* eintrag = kandidaten->item(0);
             uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(eintrag).center());
             e.wp = eintrag->text().toStdU16String();
@@ -369,12 +369,20 @@ TEST_F(AuslegungsVorschlagNutzerTest, AlternativerBetriebUeberlaesstDieKaltenTag
     }
     const SJahr& par = jahr[kParallel];
     const SJahr& alt = jahr[kAlternativ];
-    std::cout << "parallel: elements " << par.zweiterHeiz << " kWh, heat pump " << par.WPHeiz()
-              << " kWh, share " << par.WPAnteil() << ", SPF " << par.jaz << "\nalternative: elements "
-              << alt.zweiterHeiz << " kWh, heat pump " << alt.WPHeiz() << " kWh, share "
-              << alt.WPAnteil() << ", SPF " << alt.jaz << "\n";
+    // The year shown: parallel, heat pump 15,407 kWh and elements 0 (the unit carries every
+    // bin); alternative, heat pump 14,316 kWh and elements 1,091 kWh. The same demand either
+    // way (each figure rounded to 1 kWh).
+    EXPECT_NEAR(alt.WPHeiz() + alt.zweiterHeiz, par.WPHeiz() + par.zweiterHeiz, 3.0);
     EXPECT_GT(alt.zweiterHeiz, par.zweiterHeiz + 500.0);
     EXPECT_LT(alt.WPAnteil(), par.WPAnteil());
+    // Against the program's own VDI 4650 table 8 at a bivalence point of -5 °C: the heat pump
+    // covers 0.98 of the heating in parallel and 0.91 in alternative operation. The table's
+    // generic climate puts 9 % of the year's heating below -5 °C; Hof's own bins of an average
+    // year, spread over the months, put 1,091 / 15,407 = 7.1 % there, so the heat pump's
+    // share here is 0.929. In parallel the unit found carries the whole load down to Hof's
+    // coldest bin, 1.00 against the table's 0.98. Tolerance 0.03.
+    EXPECT_NEAR(alt.WPAnteil(), VDI4650::getKfTabelle8(-5.0f, 3), 0.03);
+    EXPECT_NEAR(par.WPAnteil(), VDI4650::getKfTabelle8(-5.0f, 0), 0.03);
     EXPECT_GE(alt.zweiterWW, par.zweiterWW);
     EXPECT_GT(alt.kostenZweiter, par.kostenZweiter);
 }
