@@ -106,7 +106,7 @@ SHeizbedarfWP CAuswertManager::MomHeizbedarfDurchWP(int monat, float bedarf, flo
         e.minLuftTemp = k.minLuftTemp;
         e.maxVorlauf = static_cast<int>(
             k.tabelle->MaxVorlauf(k.medium == kMediumLuft ? e.grenzTemp : quellTemp));
-        e.wpDarfLaufen = !(k.medium == kMediumLuft && quellTemp < k.minLuftTemp);
+        e.wpDarfLaufen = !k.alternativ && !(k.medium == kMediumLuft && quellTemp < k.minLuftTemp);
         e.zweiteLast = zweiteLast;
         e.sperrFaktor = k.sperrFaktor;
         e.sperrStdTag = k.sperrStdTag;

@@ -23,6 +23,7 @@ CHeizKontext::CHeizKontext(CKombiWQuelle2& kombi_, CWPumpe2& wpumpe_, CHaus2& ha
     mitZuheizung = kombi.IstMonoEnergetisch() || kombi.IstBiValent();
     if (mitZuheizung) {
         dimPunktTemp = kombi.GetDimPunktTemp();
+        alternativ = kombi.IstMonoBiAlternativ();
         CVRMdatenProvider2::Get().GetTempHaeufigkeiten(haus.GetWert(ID_Wetterort).GetStringVal(),
                                                        bins,
                                                        haus.GetWert(ID_Klimaort).GetStringVal());

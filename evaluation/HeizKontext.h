@@ -41,6 +41,9 @@ class CHeizKontext : public IBinModell {
     float minLuftTemp = 0.0f;
     std::array<float, 12> klimaTemps{};  // the month's mean outdoor temperatures
     bool mitZuheizung = false;  // mono-energetic or bivalent
+    // Below the bivalence point the heat pump is off and the second generator carries the
+    // load alone.
+    bool alternativ = false;
     int dimPunktTemp = 0;
     float tageUnterGrenze = 0.0f;  // days of the year below the bivalence point
     // The heat pump's capacities at the design flow and return temperatures; set once read.

@@ -404,15 +404,22 @@ void CDimPage::OnDimPunktDialog() {
         return;
     }
     updateData(false);
-    // The accepted unit is the one designed, whether the search lists it or not.
     Suche(angenommen.empty());
-    if (!angenommen.empty()) {
-        l.NimmAuf(angenommen);
-        l.wpName = angenommen;
-        ZeigeKandidaten();
-    }
+    const CVRMString bisher = l.wpName;
+    if (!angenommen.empty()) l.wpName = angenommen;
     PruefeVorlauf();
     if (!l.ModusReichtFuerVorlauf()) Meldung(CResManager::getLangText(kModusVorlauf));
+    if (angenommen.empty()) return;
+    // The accepted unit is the one designed, whether the search lists it or not, so long as
+    // it fits as the listed ones must; otherwise the page keeps the unit it had.
+    CVRMString grund;
+    if (l.PasstAngenommene(angenommen, grund)) {
+        l.NimmAuf(angenommen);
+    } else {
+        Meldung(grund);
+        l.wpName = bisher;
+    }
+    ZeigeKandidaten();
 }
 
 // A unit that cannot use the chosen kind of source takes the first kind it can use.

@@ -1,6 +1,7 @@
 // The size of a project's first heat source for the heat pump the design chose.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -8,8 +9,12 @@
 
 #include "app/doc/KelvoDoc.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/DatenBereich.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
+#include "model/app/KelvoAppServices.h"
+#include "model/app/KelvoOptionen.h"
+#include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/heatpump/WPumpe2.h"
 #include "model/source/WQuelle2.h"
@@ -80,6 +85,32 @@ unsigned SondenLaengeImEigenenBoden(CWQuelle2& quelle, unsigned laenge, Runde ru
     return beste.value_or(laenge);
 }
 
+// The deepest a probe may be drilled, from the options; 0 when no limit is set.
+unsigned BohrGrenze() {
+    int32_t grenze = 0;
+    GetKelvoApp().GetOptionsManager().GetLongWert(OPT_GRENZ_BT, grenze);
+    return grenze > 0 ? static_cast<unsigned>(grenze) : 0u;
+}
+
+// The fewest probes none of which is deeper than `grenze`, and their length. `laengeBei`
+// sizes one probe of a field of so many. The field's total length hardly depends on the
+// count, so the search starts at the count the first total asks for and looks one below
+// it as well, for a ground that gets better with depth.
+template <class LaengeBei>
+std::pair<unsigned, unsigned> WenigsteSonden(float gesamt, unsigned grenze, LaengeBei laengeBei) {
+    const auto hoechste = static_cast<unsigned>(datenbereich::kSoleKreise.max);
+    std::map<unsigned, unsigned> laengen;
+    const auto laenge = [&](unsigned anzahl) {
+        auto it = laengen.find(anzahl);
+        if (it == laengen.end()) it = laengen.emplace(anzahl, laengeBei(anzahl)).first;
+        return it->second;
+    };
+    unsigned anzahl = std::clamp(Aufgerundet(gesamt / static_cast<float>(grenze)), 1u, hoechste);
+    while (anzahl < hoechste && laenge(anzahl) > grenze) ++anzahl;
+    while (anzahl > 1 && laenge(anzahl - 1) <= grenze) --anzahl;
+    return {anzahl, laenge(anzahl)};
+}
+
 }  // namespace
 
 SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
@@ -129,14 +160,24 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
     };
     bemesse(0);
     if (art == kSonde) {
-        // The field keeps its number of probes; each takes its share, in whole metres.
-        w.anzahl = std::max(w.anzahl, 1);
-        const auto anzahl = static_cast<unsigned>(w.anzahl);
-        const auto jeSonde = [&] { return Aufgerundet(aus2 / static_cast<float>(anzahl)); };
-        w.sondenLaenge = SondenLaengeImEigenenBoden(quelle, jeSonde(), [&](unsigned laenge) {
-            const bool besteht = bemesse(laenge * anzahl);
-            return SSondenRunde{jeSonde(), besteht};
-        });
+        // Each probe takes its share of the field, in whole metres. Every count starts from
+        // the same first total, so that the same design always ends in the same field.
+        const float gesamt = aus2;
+        const auto laengeBei = [&](unsigned anzahl) {
+            const auto jeSonde = [&] { return Aufgerundet(aus2 / static_cast<float>(anzahl)); };
+            aus2 = gesamt;
+            return SondenLaengeImEigenenBoden(quelle, jeSonde(), [&](unsigned laenge) {
+                const bool besteht = bemesse(laenge * anzahl);
+                return SSondenRunde{jeSonde(), besteht};
+            });
+        };
+        // Without a drilling limit the field keeps its number of probes.
+        const unsigned grenze = BohrGrenze();
+        const auto bisher = static_cast<unsigned>(std::max(w.anzahl, 1));
+        const auto [anzahl, laenge] = grenze > 0 ? WenigsteSonden(gesamt, grenze, laengeBei)
+                                                 : std::pair{bisher, laengeBei(bisher)};
+        w.anzahl = static_cast<int>(anzahl);
+        w.sondenLaenge = laenge;
     } else {
         w.flaeche = static_cast<float>(Aufgerundet(aus1));
         w.rohrLaenge = static_cast<float>(Aufgerundet(aus2));

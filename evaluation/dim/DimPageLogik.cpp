@@ -25,6 +25,8 @@ constexpr int kDokMonovalent = 1;
 
 constexpr unsigned kTitelPruefeWP = 3237;            // "Checking heat pumps in database"
 constexpr unsigned kTempZuHoch = 3821;               // "The required temperatures are too high ..."
+constexpr unsigned kZuKlein = 3261;    // "Heat output of heat pump (%.1f kW)\nis smaller than ..."
+constexpr unsigned kPasstNicht = 7500;  // "Heat pump '%s' does not fit this design ..."
 
 void Meldung(unsigned textId, unsigned captionId) {
     KVSMessageBoxID(textId, captionId, platform::mb::OK | platform::mb::ICONEXCLAMATION);
@@ -117,6 +119,21 @@ SAuslegungsWerte CDimPageLogik::AuslegungsWerte() {
     w.leistung = amPunkt.leistungProWP;
     if (CHaus2* haus = m_dok.GetHaus()) w.ruecklaufTemp = haus->GetWert(ID_HeizRuecklauf);
     return w;
+}
+
+bool CDimPageLogik::PasstAngenommene(const CVRMString& name, CVRMString& grund) {
+    const SAuslegungsWerte w = AuslegungsWerte();
+    float leistung = 0.0f;
+    if (PasstZurSeitenAuslegung(name, SeitenAuslegung(w), leistung)) return true;
+    grund.Format(kPasstNicht, name);
+    // A unit turned away only for its output is told its output against the load.
+    if (leistung > 0.0f && leistung < w.leistung) {
+        const auto anzahl = static_cast<float>(std::max(anzahlIndex + 1, 1));
+        CVRMString zuKlein;
+        zuKlein.Format(kZuKlein, leistung * anzahl, w.leistung * anzahl);
+        grund = zuKlein + u"\n" + grund;
+    }
+    return false;
 }
 
 void CDimPageLogik::NimmAuf(const CVRMString& name) {

@@ -50,6 +50,9 @@ class CDimPageLogik {
     // were.
     bool Dimensioniere(const SAuslegungsWerte& werte, platform::Window* parent = nullptr);
     bool Dimensioniere(const KandidatenFilter& filter, platform::Window* parent = nullptr);
+    // Whether `name`, a unit the user accepted outside the search, fits the design as the
+    // search's own candidates must. When it does not, `grund` says why.
+    bool PasstAngenommene(const CVRMString& name, CVRMString& grund);
     // Puts `name` into the candidates when the search left it out (another medium, or a
     // larger unit of a maker listed), with its capacity at the design point.
     void NimmAuf(const CVRMString& name);

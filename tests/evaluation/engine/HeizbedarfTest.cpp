@@ -87,6 +87,65 @@ TEST_F(HeizbedarfTest, TheHeatPumpsPartStaysWithinTheDemand) {
     EXPECT_TRUE(boxes.shown.empty()) << BoxTexte();
 }
 
+// Below the bivalence point an alternative mode switches the heat pump off: every bin goes to
+// the second generator, for the heating and for the load booked beside it (hot water). The
+// parallel, partly parallel and return-flow-raising modes keep it running there.
+TEST_F(HeizbedarfTest, AnAlternativeModeLeavesTheBinsBelowTheBivalencePointToTheSecondGenerator) {
+    constexpr int kDimPunkt = -2;
+    constexpr float kLast = 0.4f;  // kW beside the heating
+    constexpr float kQuelle = 10.0f;
+    auto p = Lade(kWasser);
+    p->Quelle1().SetzeWert(ID_DimPunktTemp, CVRMVariant(kDimPunkt));
+    const auto monat = [&](int modus, int m) {
+        p->Quelle1().SetzeWert(ID_BetrWeiseIdx, CVRMVariant(modus));
+        CHeizKontext k(p->kombi, p->wpumpe, p->haus, p->tarif);
+        float bedarf = 0.0f;
+        p->haus.MomentanerHeizbedarf(static_cast<unsigned short>(m), 1, bedarf);
+        return CAuswertManager::MomHeizbedarfDurchWP(m, bedarf, kQuelle, kLast, k);
+    };
+    CHeizKontext k(p->kombi, p->wpumpe, p->haus, p->tarif);
+    int verglichen = 0;
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(::testing::Message() << "month " << m);
+        if (!CAuswertManager::MussZugeheiztWerden(m, k)) continue;
+        ++verglichen;
+        // By hand: bin i (i - 50 °C) below the point holds d = share(month, days up to and
+        // including it) x its days in the month; the second generator delivers
+        // d x 24 x demand(i - 50 °C) for the heating and d x 24 x 0.4 kW beside it, which
+        // comes off the month's mean power over 720 h.
+        float heiz = 0.0f, zweit = 0.0f, kumTage = 0.0f;
+        for (int i = 0; i - kBinNullGrad < kDimPunkt; ++i) {
+            if (k.bins[static_cast<size_t>(i)] < kBinLeer) continue;
+            kumTage += k.bins[static_cast<size_t>(i)];
+            const float stunden = GetMonatsAnteil(m, kumTage) * k.bins[static_cast<size_t>(i)] * 24.0f;
+            heiz += stunden * k.Heizbedarf(static_cast<float>(i - kBinNullGrad));
+            zweit += stunden * kLast;
+        }
+        const SHeizbedarfWP parallel = monat(0, m);
+        for (int modus : {3, 4}) {
+            SCOPED_TRACE(::testing::Message() << "alternative mode " << modus);
+            const SHeizbedarfWP alt = monat(modus, m);
+            // Float sums over a few dozen bins: 1e-4 kW.
+            EXPECT_NEAR(alt.wpAnteil, parallel.bedarf - heiz / 720.0f, 1e-4f);
+            EXPECT_NEAR(alt.zweitAnteil, kLast - zweit / 720.0f, 1e-4f);
+            // The heat pump never runs in the bins, so it has no first regime there.
+            EXPECT_EQ(alt.laufLeistung1, 0.0f);
+            EXPECT_EQ(alt.laufLeistung2, 0.0f);
+            EXPECT_LT(alt.wpAnteil, parallel.wpAnteil);
+            EXPECT_LT(alt.zweitAnteil, parallel.zweitAnteil);
+        }
+        for (int modus : {2, 5, 6, 7, 8}) {
+            SCOPED_TRACE(::testing::Message() << "parallel mode " << modus);
+            const SHeizbedarfWP b = monat(modus, m);
+            EXPECT_EQ(b.wpAnteil, parallel.wpAnteil);
+            EXPECT_EQ(b.zweitAnteil, parallel.zweitAnteil);
+            EXPECT_EQ(b.laufLeistung1, parallel.laufLeistung1);
+        }
+    }
+    EXPECT_GT(verglichen, 0);
+    EXPECT_TRUE(boxes.shown.empty()) << BoxTexte();
+}
+
 // Blocking on every day raises the capacity the heat pump needs by 24 / (24 - hours);
 // blocking on working days only by a weighted factor (x 0.714 + 0.286).
 TEST_F(HeizbedarfTest, TheBlockingFactorFollowsTheTariffsWeekendSwitch) {

@@ -41,23 +41,23 @@ TEST_F(AuslegungNutzerTest, KollektorAufDerAuslegungsseiteGewaehlt) {
 
 // Probes in a layered ground typed on the source page (gravel 1.1 W/mK to 2 m, clay/silt
 // 1.8 to 10 m, sandstone 2.3 below): the ground's conductivity and temperature follow the
-// probes' length. Sized once with the ground of the old 100 m, the field fails its own test;
-// the design sizes it at the ground down to the length it writes, and the test passes.
+// probes' length. The design takes the fewest probes within the drilling limit of 100 m,
+// whatever count was typed, sizes them at the ground down to the length it writes, and the
+// field passes its test.
 TEST_F(AuslegungNutzerTest, SondenfeldImGeschichtetenBodenBestehtSeinenTest) {
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
     const struct {
-        const char* last;  // kW, two probes
+        const char* last;  // kW, two probes typed
+        const char* anzahl;
         const char* laenge;
         std::vector<std::u16string> boxen;
     } faelle[] = {
         // At 100 m the ground conducts (2*1.1 + 8*1.8 + 90*2.3)/100 = 2.236 (above 2.2:
-        // 65 W/m): 45 m. At 45 m only 97.1/45 = 2.158 (60 W/m) and the extraction needs 49 m;
-        // at 49 m 106.3/49 = 2.169, still 60 W/m: 49 m stay.
-        {"4", "49", {Sprachtext(kPumpenPruefen)}},
-        // 120 m sized at the 100 m ground; the ground down to 120 m (2.247, a warmer probe)
-        // asks for 121 m, and the ground down to 121 m for 121 m.
-        {"9", "121", {drilltiefe, Sprachtext(kPumpenPruefen)}},
+        // 65 W/m): the field needs 89 m, which one probe gives. At 89 m the ground conducts
+        // (2*1.1 + 8*1.8 + 79*2.3)/89 = 2.228, still 65 W/m: one probe of 89 m stays.
+        {"4", "1", "89", {Sprachtext(kPumpenPruefen)}},
+        // 240 m sized at the 100 m ground: three probes of 80 m. At 80 m the ground conducts
+        // (2*1.1 + 8*1.8 + 70*2.3)/80 = 2.220, still 65 W/m: 80 m stay.
+        {"9", "3", "80", {Sprachtext(kPumpenPruefen)}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.last);
@@ -67,7 +67,8 @@ TEST_F(AuslegungNutzerTest, SondenfeldImGeschichtetenBodenBestehtSeinenTest) {
                              {QStringLiteral("Clay/silt, water-saturated"), QStringLiteral("10")},
                              {QStringLiteral("Sandstone"), QStringLiteral("150")}}));
         Auslegen(f.boxen, Heizlast(QString::fromLatin1(f.last)));
-        EXPECT_EQ(QuellWert(ID_SoleKreise), std::optional<std::u16string>(u"2"));
+        EXPECT_EQ(QuellWert(ID_SoleKreise),
+                  std::optional<std::u16string>(QString::fromLatin1(f.anzahl).toStdU16String()));
         EXPECT_EQ(QuellWert(ID_WQuelleLaenge),
                   std::optional<std::u16string>(QString::fromLatin1(f.laenge).toStdU16String()));
         PruefeQuellenSeite(
@@ -83,23 +84,23 @@ TEST_F(AuslegungNutzerTest, SondenfeldImGeschichtetenBodenBestehtSeinenTest) {
 TEST_F(AuslegungNutzerTest, LuftquelleAufDerAuslegungsseiteGewaehlt) { ArtGewaehlt(2, 1); }
 TEST_F(AuslegungNutzerTest, WasserquelleAufDerAuslegungsseiteGewaehlt) { ArtGewaehlt(3, 2); }
 
-// The same house with a larger load gets a larger unit, and that unit longer probes. The
-// new project's one default soil goes down and up with the probes, also in the project
-// opened again: no design says that the layers stop above the probes.
+// The same house with a larger load gets a larger unit, and that unit a longer field: more
+// probes, none deeper than the drilling limit. The new project's one default soil goes down
+// and up with the probes, also in the project opened again: no design says that the layers
+// stop above the probes.
 TEST_F(AuslegungNutzerTest, GroessereWaermepumpeLaengereSonden) {
     NeuesProjekt(QStringLiteral("Lenz"));
     const SGewaehlt klein = Auslegen({Sprachtext(kPumpenPruefen)});
     const float kurz = QuellZahl(ID_WQuelleLaenge);
+    const float wenige = QuellZahl(ID_SoleKreise);
     EXPECT_EQ(QuellWert(ID_QTiefe1), QuellWert(ID_WQuelleLaenge));
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
-    const SGewaehlt gross =
-        Auslegen({drilltiefe, Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("12")));
+    const SGewaehlt gross = Auslegen({Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("12")));
     EXPECT_GT(gross.leistung, klein.leistung);
     EXPECT_NE(gross.wp, klein.wp);
-    EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 100.0f);
+    EXPECT_GT(QuellZahl(ID_SoleKreise), wenige);
+    EXPECT_GT(QuellZahl(ID_WQuelleLaenge) * QuellZahl(ID_SoleKreise), kurz * wenige);
+    EXPECT_LE(QuellZahl(ID_WQuelleLaenge), 100.0f);
     EXPECT_EQ(QuellWert(ID_QTiefe1), QuellWert(ID_WQuelleLaenge));
-    EXPECT_EQ(QuellWert(ID_SoleKreise), std::optional<std::u16string>(u"4"));
 
     const CVRMString name = dokument->GetPathName();
     dokument->OnCloseDocument();
@@ -112,17 +113,17 @@ TEST_F(AuslegungNutzerTest, GroessereWaermepumpeLaengereSonden) {
 }
 
 // A ground the planner entered stays as entered, and the design says that its layers stop
-// above the sized probes.
+// above the sized probes, as the source's page did when the layers were saved.
 TEST_F(AuslegungNutzerTest, EingegebenerBodenBleibt) {
+    uitest::dialogs().expectMessageBox(OK);
     ASSERT_NO_FATAL_FAILURE(
         NeuesSondenfeld(QStringLiteral("Lenz"), QStringLiteral("4"),
-                        {{QStringLiteral("Clay/silt, dry"), QStringLiteral("100")}}));
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
-    Auslegen({Sprachtext(kSchichtenZuFlach), drilltiefe, Sprachtext(kPumpenPruefen)},
+                        {{QStringLiteral("Clay/silt, dry"), QStringLiteral("40")}}));
+    Auslegen({Sprachtext(kSchichtenZuFlach), Sprachtext(kPumpenPruefen)},
              Heizlast(QStringLiteral("12")));
-    EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 100.0f);
-    EXPECT_EQ(QuellWert(ID_QTiefe1), std::optional<std::u16string>(u"100"));
+    EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 40.0f);
+    EXPECT_LE(QuellZahl(ID_WQuelleLaenge), 100.0f);
+    EXPECT_EQ(QuellWert(ID_QTiefe1), std::optional<std::u16string>(u"40"));
     EXPECT_EQ(QuellWert(ID_Boden1), std::optional<std::u16string>(u"Clay/silt, dry_(bib)"));
 }
 
@@ -147,9 +148,7 @@ TEST_F(AuslegungNutzerTest, HeizlastDesWizardsNurMitFertigerAuslegung) {
     ASSERT_NE(ort, nullptr);
     EXPECT_EQ(ort->text().rfind(u"6.0 kW", 0), 0u) << QString::fromStdU16String(ort->text()).toStdString();
 
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
-    Auslegen({drilltiefe, Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("9")));
+    Auslegen({Sprachtext(kPumpenPruefen)}, Heizlast(QStringLiteral("9")));
     ASSERT_TRUE(SatzEintrag(haus, key).has_value());
     EXPECT_FLOAT_EQ(QString::fromStdU16String(*SatzEintrag(haus, key)).toFloat(), 9.0f);
     // Closed without a question (nothing unsaved), and opened again from the file.
@@ -381,15 +380,21 @@ TEST_F(AuslegungNutzerTest, AngenommeneWaermepumpeWirdAusgelegt) {
             auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
             QStringList gelistet;
             for (int i = 0; i < kandidaten->count(); ++i) gelistet << kandidaten->item(i)->text();
+            const SAuslegungsWerte w = dynamic_cast<CDimPage&>(seite).Logik()->AuslegungsWerte();
             d.expectDialog(u"Calculate bivalent temperature", [&](QDialog& dpt) {
                 QComboBox& namen = Box(dpt, CDlgCalcDPT::kIdcWPName);
-                // The first unit of the medium the search did not list that the dialog can accept.
+                // The first unit of the medium the search did not list that the dialog can
+                // accept and that carries the load at the design point.
                 for (int i = 0; i < namen.count() && angenommen.empty(); ++i) {
                     const CVRMString name = namen.itemText(i).toStdU16String();
                     CWPumpe2 wp;
                     CVRMdatenProvider::get().fill(wp, name);
                     if (gelistet.contains(namen.itemText(i)) || wp.GetWert(ID_MedienTyp).GetIntVal() != f.medium)
                         continue;
+                    float leistung = 0.0f;
+                    wp.GetLeistungGesamt(CWPumpe2::kHeizLeistung, w.quellTemp, w.vorlaufTemp2, w.vorlaufTemp2,
+                                         w.ruecklaufTemp, leistung);
+                    if (leistung < w.leistung) continue;
                     WaehleIndex(dpt, CDlgCalcDPT::kIdcWPName, i);
                     if (ui::child(&dpt, CDlgCalcDPT::kIdcWPUebernehmen)->isEnabled()) angenommen = name;
                 }
@@ -416,11 +421,13 @@ TEST_F(AuslegungNutzerTest, AngenommeneWaermepumpeWirdAusgelegt) {
 // A unit accepted in the design-point dialog that cannot reach the flow temperature alone
 // (62 °C typed on the house page; the catalogue's brine units reach 60 °C): back on the
 // page, in the monovalent mode, the unit's maximum flow temperature and the mode are both
-// checked against the flow the house asks.
+// checked against the flow the house asks, and the unit, which the search would not list,
+// is not taken over.
 TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
     NeuesProjekt(QStringLiteral("Lenz"));
     auto& d = uitest::dialogs();
     const size_t vorher = d.boxes().size();
+    CVRMString angenommen;
     d.expectDialog({}, [&](QDialog& dlg) {
         auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
         Tippe(*sheet.page(0), CHausPage::kIdVorlauf, QStringLiteral("62"));
@@ -433,7 +440,6 @@ TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
         d.expectMessageBox(OK);
         WaehleIndex(seite, CDimPage::kIdcBetriebsweise, kMonovalent);
         const SAuslegungsWerte w = dynamic_cast<CDimPage&>(seite).Logik()->AuslegungsWerte();
-        CVRMString angenommen;
         d.expectDialog(u"Calculate bivalent temperature", [&](QDialog& dpt) {
             QComboBox& namen = Box(dpt, CDlgCalcDPT::kIdcWPName);
             // The first brine unit the dialog accepts whose flow stays below the house's.
@@ -446,20 +452,24 @@ TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
                 if (ui::child(&dpt, CDlgCalcDPT::kIdcWPUebernehmen)->isEnabled()) angenommen = name;
             }
             ASSERT_FALSE(angenommen.empty());
-            d.expectMessageBox(OK);
-            d.expectMessageBox(OK);
+            for (int i = 0; i < 3; ++i) d.expectMessageBox(OK);
             Knopf(dpt, CDlgCalcDPT::kIdcWPUebernehmen);
         });
         Knopf(dlg, CDimPage::kIdcDimPunktDialog);
+        // Such a unit is not one that fits: the page does not take it over.
+        EXPECT_EQ(dynamic_cast<CDimPage&>(seite).Logik()->wpName, CVRMString());
         Abbrechen(dlg);
     });
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();
-    ASSERT_EQ(d.boxes().size(), vorher + 4);
+    ASSERT_EQ(d.boxes().size(), vorher + 5);
     EXPECT_EQ(d.boxes()[vorher + 1].text, Sprachtext(3240));
     // "Max. flow heating temperature of heat pump (60.0 °C)\nis smaller than required: 62.0 °C !"
     EXPECT_NE(d.boxes()[vorher + 2].text.find(u"(60.0 °C)"), std::u16string::npos);
     EXPECT_EQ(d.boxes()[vorher + 3].text, Sprachtext(5743));
+    CVRMString nichtUebernommen;
+    nichtUebernommen.Format(7500, angenommen);
+    EXPECT_EQ(d.boxes()[vorher + 4].text, nichtUebernommen);
 }
 
 // A source of kind 6 (room air) shows its own kind and variant on the design page, not the
@@ -629,15 +639,13 @@ TEST_F(AuslegungNutzerTest, AbbruchLaesstDateiUndSpeicherUnberuehrt) {
 // source's minimum flow from the output the design took it from, so the file stays byte for
 // byte, the page shows the designed flow, and both pages show one Reynolds number.
 TEST_F(AuslegungNutzerTest, QuellenSeitenNachDerAuslegungAendernNichts) {
-    CVRMString drilltiefe;
-    drilltiefe.Format(kBohrtiefe100, 100u);
     const struct {
         const char* name;
         int art;  // the design page's kind; -1: the new project's probes
         const char* last;
         std::vector<std::u16string> boxen;
     } faelle[] = {
-        {"Sonde", -1, "12", {drilltiefe, Sprachtext(kPumpenPruefen)}},
+        {"Sonde", -1, "12", {Sprachtext(kPumpenPruefen)}},
         {"Kollektor", 1, "6", {Sprachtext(kPumpenPruefen)}},
     };
     for (const auto& f : faelle) {
