@@ -60,7 +60,9 @@ bool CBodenartDlgEdit::onInitDialog() {
     ZeigeWerte();
     Freigeben();
     setWindowTitle(DlgText(kTitel));
-    SetzeDlgTexte(*this, {{1815, 4575}, {1816, 4576}, {1817, 4577}, {kIdNurLesen, 4574},
+    using L = CBodenartDlgEditLogik;
+    SetzeDlgTexte(*this, {{1815, L::kTextWaermeleitzahl}, {1816, L::kTextSpezWaerme},
+                          {1817, L::kTextDichte}, {kIdNurLesen, 4574},
                           {kIdNeueArt, 4573}, {ui::kIdOk, 5177}, {ui::kIdCancel, 5176},
                           {kIdHilfe, 5178}});
     QObject::connect(Box(), &QComboBox::activated, this,
@@ -109,14 +111,17 @@ void CBodenartDlgEdit::ArtGewaehlt(int index) {
         ortsboxen::WaehleText(*Box(), m_logik.m_name);
         return;
     }
-    m_logik.ArtGewaehlt(neu);
+    if (!m_logik.ArtGewaehlt(neu)) {
+        ortsboxen::WaehleText(*Box(), m_logik.m_name);
+        return;
+    }
     ZeigeWerte();
     Freigeben();
 }
 
 void CBodenartDlgEdit::NeueArt() {
     if (m_logik.IstGeaendert() && !LeseWerte()) return;
-    m_logik.NeueArt();
+    if (!m_logik.NeueArt()) return;
     ZeigeListe();
     ZeigeWerte();
     Freigeben();
@@ -126,7 +131,7 @@ void CBodenartDlgEdit::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"datenboden"
 
 void CBodenartDlgEdit::onOK() {
     if (m_logik.IstGeaendert() && !LeseWerte()) return;
-    m_logik.Speichern(true);
+    if (!m_logik.Speichern(true)) return;
     endDialog(ui::kIdOk);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/db/Global.h"
+#include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr unsigned kFrageSpeichern = 3428;  // "Save changed data for\n%s ?"
 constexpr int kArtBodenart = 8;             // new-component kind of AddNeuesObjekt
+constexpr unsigned kNichtUeberNull = 7601;  // "\"%s\" must be greater than 0."
 }  // namespace
 
 CBodenartDlgEditLogik::CBodenartDlgEditLogik(CVRMString name) : m_name(std::move(name)) {}
@@ -56,12 +58,12 @@ void CBodenartDlgEditLogik::Laden() {
     }
 }
 
-void CBodenartDlgEditLogik::Speichern(bool vonOk) {
-    if (!m_geaendert) return;
+bool CBodenartDlgEditLogik::Speichern(bool vonOk) {
+    if (!m_geaendert) return true;
     // Library soil types are never written, whatever the window let through.
     if (Freigabe().nurLesen) {
         m_geaendert = false;
-        return;
+        return true;
     }
     if (!vonOk) {
         CVRMString frage;
@@ -69,25 +71,44 @@ void CBodenartDlgEditLogik::Speichern(bool vonOk) {
         if (KVSMessageBoxCaptionID(frage, textid::kProduktCaption,
                                    platform::mb::YESNO | platform::mb::ICONQUESTION) !=
             platform::id::YES)
-            return;
+            return true;
     }
+    if (!WerteMoeglich()) return false;
     ResetAlleBerechnungen();
     CVRMdatenProvider2::Get().SaveBodenDaten(m_name, m_waermeleitzahl, m_spezWaerme, m_dichte);
     m_geaendert = false;
+    return true;
 }
 
-void CBodenartDlgEditLogik::ArtGewaehlt(const CVRMString& neu) {
-    if (neu == m_name) return;
-    Speichern(false);
+bool CBodenartDlgEditLogik::WerteMoeglich() const {
+    // The source temperatures divide by conductivity and heat capacity; no soil has none.
+    const std::pair<float, unsigned> werte[] = {
+        {m_waermeleitzahl, kTextWaermeleitzahl}, {m_spezWaerme, kTextSpezWaerme}, {m_dichte, kTextDichte}};
+    for (const auto& [wert, feld] : werte) {
+        if (wert > 0.0f) continue;
+        CVRMString text;
+        text.Format(kNichtUeberNull, std::u16string_view(CResManager::getLangText(static_cast<uint16_t>(feld))));
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+        return false;
+    }
+    return true;
+}
+
+bool CBodenartDlgEditLogik::ArtGewaehlt(const CVRMString& neu) {
+    if (neu == m_name) return true;
+    if (!Speichern(false)) return false;
     m_name = neu;
     try {
         Laden();
     } catch (const platform::UserException&) {
     }
+    return true;
 }
 
 bool CBodenartDlgEditLogik::NeueArt() {
-    Speichern(false);
+    if (!Speichern(false)) return false;
+    // The new type starts with the values shown, which may be the zeros of an unread one.
+    if (!WerteMoeglich()) return false;
     CVRMString neu;
     if (!AddNeuesObjekt(kArtBodenart, neu)) return false;
     m_arten.Add(neu);

@@ -32,18 +32,24 @@ class CBodenartDlgEditLogik {
     // The soil types of the databases (the name to show added when it is missing) and the
     // values of the name.
     void Init();
+    // The labels of the three values, which the messages name.
+    static constexpr unsigned kTextWaermeleitzahl = 4575, kTextSpezWaerme = 4576, kTextDichte = 4577;
+
     // Another soil type chosen: the changes of the one shown so far are offered for saving
-    // under its name, then `neu` is loaded.
-    void ArtGewaehlt(const CVRMString& neu);
+    // under its name, then `neu` is loaded. False when the changes were refused: the one
+    // shown stays.
+    bool ArtGewaehlt(const CVRMString& neu);
     // Stores the three values under the name when they were changed; from OK without a
-    // question.
-    void Speichern(bool vonOk);
+    // question. A value of zero or below is refused with a message naming it: false, and
+    // nothing is written.
+    bool Speichern(bool vonOk);
     // Asks for the name of a new soil type, stores the values shown under it and shows it.
     // False when nothing was created.
     bool NeueArt();
 
   private:
     void Laden();
+    bool WerteMoeglich() const;
 
     bool m_geaendert = false;
     bool m_unlesbar = false;  // the soil type's record could not be read whole: shown, never written

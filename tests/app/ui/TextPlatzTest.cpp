@@ -249,6 +249,11 @@ TEST(AbgeschnitteneTexteTest, MeldetNurWasNichtPasst) {
         {"check box", [&](QWidget* w) { return new QCheckBox(lang, w); }},
         {"frame", [&](QWidget* w) { return new QGroupBox(lang, w); }},
         {"own label", [&](QWidget* w) { return new CLabel(w, lang.toStdU16String()); }},
+        {"combo box", [&](QWidget* w) {
+             auto* c = new QComboBox(w);
+             c->addItem(lang);
+             return c;
+         }},
     };
     for (const auto& a : arten) {
         for (const QSize groesse : {QSize(60, 20), QSize(400, 40)}) {
@@ -261,6 +266,16 @@ TEST(AbgeschnitteneTexteTest, MeldetNurWasNichtPasst) {
             EXPECT_EQ(texttest::AbgeschnitteneTexte(fenster).size(), groesse.width() < 100 ? 1u : 0u)
                 << a.art << " " << groesse.width() << "x" << groesse.height();
         }
+    }
+}
+
+// A dialog's title beside the title bar's icon and close button.
+TEST(AbgeschnitteneTexteTest, DialogTitel) {
+    for (const int breite : {120, 400}) {
+        QDialog dlg;
+        dlg.setWindowTitle(QStringLiteral("Datendatei wiederherstellen"));
+        dlg.resize(breite, 100);
+        EXPECT_EQ(texttest::AbgeschnitteneTexte(dlg).size(), breite < 200 ? 1u : 0u) << breite;
     }
 }
 
