@@ -480,7 +480,8 @@ TEST_F(HausPageTest, DeutscherStandardKlimaort) {
     EXPECT_EQ(Text(*seite, CHausPage::kIdKlimaort), QStringLiteral("34 Kassel (D) (bib)"));
     EXPECT_EQ(Text(*seite, CHausPage::kIdNAT), QStringLiteral("-12"));
     uitest::dialogs().expectDialog(Sprachtext(3214), [&](QDialog& dlg) {
-        EXPECT_EQ(sf::element<QComboBox>(dlg, CKlimaDlg2::kIdLand)->currentText(), QStringLiteral("Deutschland"));
+        // The country names are the library's.
+        EXPECT_EQ(sf::element<QComboBox>(dlg, CKlimaDlg2::kIdLand)->currentText(), QStringLiteral("Germany"));
         EXPECT_EQ(sf::text(dlg, CKlimaDlg2::kIdOrt), QStringLiteral("34 Kassel (D) (bib)"));
         EXPECT_TRUE(sf::element(dlg, ui::kIdOk)->isEnabled());
         sf::druecke(dlg, ui::kIdOk);
