@@ -50,6 +50,17 @@ class HausPageTest : public seitentest::SeitenFixture {
         const auto alle = BoxTexte();
         return {alle.begin() + static_cast<std::ptrdiff_t>(std::min(ab, alle.size())), alle.end()};
     }
+    // File > New project "Meier", then the project window's Building button.
+    CHausPage* NeuesHausUeberMenu() {
+        NeuUeberMenu(QStringLiteral("Meier"));
+        dokument = app->GetAktivesKelvoDoc(true);
+        auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+        if (!dokument || !view) return nullptr;
+        auto& hausKnopf = Element<QWidget>(*view, CKelvoView1::kIdcHausDaten);
+        uitest::click(hausKnopf, hausKnopf.rect().center());
+        uitest::processEvents();
+        return dynamic_cast<CHausPage*>(dokument->GetSeite(CKelvoDoc::kHausSeite));
+    }
     static bool Enthaelt(const std::u16string& text, std::u16string_view teil) {
         return text.find(teil) != std::u16string::npos;
     }
@@ -422,15 +433,7 @@ TEST_F(HausPageTest, NutzerAendertDieHeizlast) {
 // fields, and nothing reaches the file; one below it is saved.
 TEST_F(HausPageTest, NormaussentemperaturUnterDerRaumtemperatur) {
     Starte();
-    NeuUeberMenu(QStringLiteral("Meier"));
-    dokument = app->GetAktivesKelvoDoc(true);
-    ASSERT_NE(dokument, nullptr);
-    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
-    ASSERT_NE(view, nullptr);
-    auto& hausKnopf = Element<QWidget>(*view, CKelvoView1::kIdcHausDaten);
-    uitest::click(hausKnopf, hausKnopf.rect().center());
-    uitest::processEvents();
-    auto* seite = dynamic_cast<CHausPage*>(dokument->GetSeite(CKelvoDoc::kHausSeite));
+    CHausPage* seite = NeuesHausUeberMenu();
     ASSERT_TRUE(seite && seite->isVisible());
     Tippe(*seite, CHausPage::kIdMRU, QStringLiteral("25"));
     struct Fall {
@@ -467,15 +470,7 @@ TEST_F(HausPageTest, NormaussentemperaturUnterDerRaumtemperatur) {
 // location dialog offers with the program's options as they come.
 TEST_F(HausPageTest, DeutscherStandardKlimaort) {
     Starte(true);
-    NeuUeberMenu(QStringLiteral("Meier"));
-    dokument = app->GetAktivesKelvoDoc(true);
-    ASSERT_NE(dokument, nullptr);
-    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
-    ASSERT_NE(view, nullptr);
-    auto& hausKnopf = Element<QWidget>(*view, CKelvoView1::kIdcHausDaten);
-    uitest::click(hausKnopf, hausKnopf.rect().center());
-    uitest::processEvents();
-    auto* seite = dynamic_cast<CHausPage*>(dokument->GetSeite(CKelvoDoc::kHausSeite));
+    CHausPage* seite = NeuesHausUeberMenu();
     ASSERT_TRUE(seite && seite->isVisible());
     EXPECT_EQ(Text(*seite, CHausPage::kIdKlimaort), QStringLiteral("34 Kassel (D) (bib)"));
     EXPECT_EQ(Text(*seite, CHausPage::kIdNAT), QStringLiteral("-12"));
