@@ -60,7 +60,9 @@ bool CBodenartDlgEdit::onInitDialog() {
     ZeigeWerte();
     Freigeben();
     setWindowTitle(DlgText(kTitel));
-    SetzeDlgTexte(*this, {{1815, 4575}, {1816, 4576}, {1817, 4577}, {kIdNurLesen, 4574},
+    using L = CBodenartDlgEditLogik;
+    SetzeDlgTexte(*this, {{1815, L::kTextWaermeleitzahl}, {1816, L::kTextSpezWaerme},
+                          {1817, L::kTextDichte}, {kIdNurLesen, 4574},
                           {kIdNeueArt, 4573}, {ui::kIdOk, 5177}, {ui::kIdCancel, 5176},
                           {kIdHilfe, 5178}});
     QObject::connect(Box(), &QComboBox::activated, this,
@@ -119,7 +121,7 @@ void CBodenartDlgEdit::ArtGewaehlt(int index) {
 
 void CBodenartDlgEdit::NeueArt() {
     if (m_logik.IstGeaendert() && !LeseWerte()) return;
-    m_logik.NeueArt();
+    if (!m_logik.NeueArt()) return;
     ZeigeListe();
     ZeigeWerte();
     Freigeben();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/db/Global.h"
+#include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
@@ -16,6 +17,7 @@
 namespace {
 constexpr unsigned kFrageSpeichern = 3428;  // "Save changed data for\n%s ?"
 constexpr int kArtBodenart = 8;             // new-component kind of AddNeuesObjekt
+constexpr unsigned kNichtUeberNull = 7601;  // "\"%s\" must be greater than 0."
 }  // namespace
 
 CBodenartDlgEditLogik::CBodenartDlgEditLogik(CVRMString name) : m_name(std::move(name)) {}
@@ -72,12 +74,27 @@ bool CBodenartDlgEditLogik::Speichern(bool vonOk) {
             platform::id::YES)
             return true;
     }
+    if (!WerteMoeglich()) return false;
     ResetAlleBerechnungen();
     CVRMdatenProvider2::Get().SaveBodenDaten(m_name, m_waermeleitzahl, m_spezWaerme, m_dichte);
     // Saved once the file holds them: what follows (the dialog closing, another soil type
     // shown) must not lose them.
     if (!CSpeicherVorgang::SchreibeAktion()) return false;
     m_geaendert = false;
+    return true;
+}
+
+bool CBodenartDlgEditLogik::WerteMoeglich() const {
+    // The source temperatures divide by conductivity and heat capacity; no soil has none.
+    const std::pair<float, unsigned> werte[] = {
+        {m_waermeleitzahl, kTextWaermeleitzahl}, {m_spezWaerme, kTextSpezWaerme}, {m_dichte, kTextDichte}};
+    for (const auto& [wert, feld] : werte) {
+        if (wert > 0.0f) continue;
+        CVRMString text;
+        text.Format(kNichtUeberNull, std::u16string_view(CResManager::getLangText(static_cast<uint16_t>(feld))));
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+        return false;
+    }
     return true;
 }
 
@@ -94,6 +111,8 @@ bool CBodenartDlgEditLogik::ArtGewaehlt(const CVRMString& neu) {
 
 bool CBodenartDlgEditLogik::NeueArt() {
     if (!Speichern(false)) return false;
+    // The new type starts with the values shown, which may be the zeros of an unread one.
+    if (!WerteMoeglich()) return false;
     CVRMString neu;
     if (!AddNeuesObjekt(kArtBodenart, neu)) return false;
     m_arten.Add(neu);

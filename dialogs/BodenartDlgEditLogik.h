@@ -32,12 +32,17 @@ class CBodenartDlgEditLogik {
     // The soil types of the databases (the name to show added when it is missing) and the
     // values of the name.
     void Init();
+    // The labels of the three values, which the messages name.
+    static constexpr unsigned kTextWaermeleitzahl = 4575, kTextSpezWaerme = 4576, kTextDichte = 4577;
+
     // Another soil type chosen: the changes of the one shown so far are offered for saving
-    // under its name, then `neu` is loaded. False when their write failed: the one shown
-    // stays, with the changes.
+    // under its name, then `neu` is loaded. False when the changes were refused or their
+    // write failed: the one shown stays, with the changes.
     bool ArtGewaehlt(const CVRMString& neu);
     // Stores the three values under the name when they were changed; from OK without a
-    // question. False when the write failed (reported): the values stay changed, unsaved.
+    // question. A value of zero or below is refused with a message naming it: false, and
+    // nothing is written. False too when the write failed (reported): the values stay
+    // changed, unsaved.
     bool Speichern(bool vonOk);
     // Asks for the name of a new soil type, stores the values shown under it and shows it.
     // False when nothing was created.
@@ -45,6 +50,7 @@ class CBodenartDlgEditLogik {
 
   private:
     void Laden();
+    bool WerteMoeglich() const;
 
     bool m_geaendert = false;
     bool m_unlesbar = false;  // the soil type's record could not be read whole: shown, never written

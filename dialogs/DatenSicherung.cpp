@@ -18,6 +18,7 @@ namespace {
 // The written copy waits under this name beside the database until it is judged; a start
 // removes it when a restore was cut short.
 constexpr const char* kWartendeEndung = vrmdb::kWaitingSuffix;
+constexpr unsigned kTextUmbenennen = 7602;  // "Cannot rename %s: %s"
 
 CVRMString Abschnitt(const CVRMString& name) {
     CVRMString key = name;
@@ -56,7 +57,7 @@ CDatenSicherung::SAntwort Fehler(std::string text) {
 std::string Lies(const fs::path& datei, std::string& bytes) {
     bool fehlt = false;
     std::string fehler = vrmdb::ReadWholeFile(datei.string(), bytes, fehlt);
-    if (fehlt) fehler = "File not found: " + datei.string();
+    if (fehlt) fehler = vrmdb::Meldung(vrmdb::kTextNichtGefunden, datei.string());
     return fehler;
 }
 
@@ -145,6 +146,6 @@ CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordne
         antwort.kopie = kopie;
     }
     fs::rename(wartend, ziel, ec);
-    if (ec) return verwirf(Fehler("Cannot rename " + wartend.string() + ": " + ec.message()));
+    if (ec) return verwirf(Fehler(vrmdb::Meldung(kTextUmbenennen, wartend.string(), ec.value())));
     return antwort;
 }

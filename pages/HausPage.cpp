@@ -10,6 +10,7 @@
 #include "app/frame/MainFrame.h"
 #include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
+#include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/DatenBereich.h"
 #include "core/value/VRMdatenProvider.h"
@@ -38,6 +39,8 @@ constexpr unsigned kNichtInitialisiert = 3092; // "Data page not initialized"
 constexpr unsigned kDeckungNicht100 = 3164;    // "The sum of all degrees of supply must be 100%!"
 constexpr unsigned kMRUFalsch = 5700;          // "The minimum return temperature must be ..."
 constexpr unsigned kKeinKlima = 3165;          // "You have not specified any monthly average ..."
+constexpr unsigned kNATNichtUnterRaum = 7600;  // "\"%s\" must be below \"%s\"."
+constexpr unsigned kTextNAT = 4641, kTextRaum = 5701;  // the two fields' labels
 constexpr unsigned kVorlaufGeaendert = 3572;   // "You have changed the flow heating temperature ..."
 constexpr unsigned kKeinProgramm = 3525;       // "You did not provide the calculation program ..."
 constexpr unsigned kProgrammNichtAufrufbar = 3161;  // "Could not call program/document:\n%s"
@@ -407,6 +410,15 @@ bool CHausPage::PruefeEingaben() {
         return false;
     }
     CheckVorlaufTemp();
+    // A house that is never colder outside than inside has no heating year: the
+    // evaluation would bill everything as hot water and call the solar share 100 %.
+    if (m_nat >= static_cast<float>(m_raumTemp)) {
+        CVRMString text;
+        text.Format(kNATNichtUnterRaum, std::u16string_view(CResManager::getLangText(kTextNAT)),
+                    std::u16string_view(CResManager::getLangText(kTextRaum)));
+        KVSMessageBoxCaptionID(text, kTitel, platform::mb::ICONINFORMATION);
+        return false;
+    }
     if (!Beschaeftigt() && !CHaus2::LiegtImBereich(static_cast<float>(m_mru),
                                                    static_cast<float>(m_raumTemp), m_vorlauf)) {
         KVSMessageBoxID(kMRUFalsch, kTitel, platform::mb::ICONINFORMATION);

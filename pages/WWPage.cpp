@@ -281,14 +281,17 @@ void CWWPage::TypFolgen(bool leise) {
     if (!leise && m_typ >= 0 && m_typ < kTypWWWP) m_verluste = kTypVerluste[m_typ];
 }
 
-void CWWPage::Nachheizung(int alt, int neu) {
+void CWWPage::Nachheizung() {
     if (!hasWindow()) return;
     CKelvoDoc& dokument = Dokument();
     const bool zeigen = !Beschaeftigt() && dokument.WPumpe().IstGueltig() && m_dienst == kMitWP;
     bool gezeigt = false;
     if (zeigen) {
         try {
-            const int temp = dokument.GetWawaNachheizTemp() + alt - neu;
+            // The document's temperature holds the stored losses; the line shows the ones
+            // entered, whatever was entered in between.
+            const int gespeichert = static_cast<int>(dokument.Haus().GetWert(ID_WWTVerluste).GetFloatVal());
+            const int temp = dokument.GetWawaNachheizTemp() + gespeichert - static_cast<int>(m_verluste);
             CVRMString text;
             text.Format(kNachheizung, static_cast<unsigned>(std::max(temp, 0)));
             ui::setChildText(this, kIdNachheiz, std::u16string(text));
@@ -313,8 +316,7 @@ bool CWWPage::Befehl(int id) {
 bool CWWPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched == ui::child(this, kIdVerluste))
         ui::guarded(ui::Msg::Command, [this] {
-            const unsigned alt = m_verluste;
-            if (LeseWerte()) Nachheizung(static_cast<int>(alt), static_cast<int>(m_verluste));
+            if (LeseWerte()) Nachheizung();
         });
     return CEingabeSeite::eventFilter(watched, event);
 }
@@ -353,13 +355,12 @@ void CWWPage::OnDienst() {
 
 void CWWPage::OnTyp() {
     try {
-        const unsigned alt = m_verluste;
         if (!LeseWerte()) return;
         TypFolgen(false);
         FreigabeNachDienst();
         ZeigeWerte();
         Geaendert();
-        Nachheizung(static_cast<int>(alt), static_cast<int>(m_verluste));
+        Nachheizung();
     } catch (const platform::UserException&) {
     }
 }

@@ -66,8 +66,8 @@ class CWWPage : public CEingabeSeite {
     std::optional<int> Betriebsweise() const;
     void FreigabeNachDienst();
     void TypFolgen(bool leise);
-    // The reheating temperature with the exchanger losses changed from `alt` to `neu`.
-    void Nachheizung(int alt = 0, int neu = 0);
+    // The reheating line for the exchanger losses entered on the page.
+    void Nachheizung();
     void SchreibeSolaranlage();
     void OnDienst();
     void OnTyp();

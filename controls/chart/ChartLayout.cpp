@@ -173,6 +173,28 @@ ChartRect ChartLayout::LegendeZelle(int j, int n) const {
             legende.bottom};
 }
 
+std::vector<ChartRect> ChartLayout::LegendeZellen(const std::vector<int>& breiten) const {
+    const int n = static_cast<int>(breiten.size());
+    std::vector<ChartRect> zellen;
+    if (n == 0) return zellen;
+    const bool gleichePassen =
+        std::ranges::all_of(breiten, [&](int b) { return b <= legende.Width() / n; });
+    if (gleichePassen) {
+        for (int j = 0; j < n; ++j) zellen.push_back(LegendeZelle(j, n));
+        return zellen;
+    }
+    int summe = 0;
+    for (int b : breiten) summe += b;
+    const int rest = (legende.Width() - summe) / n;
+    int x = legende.left;
+    for (int j = 0; j < n; ++j) {
+        const int rechts = j == n - 1 ? legende.right : x + breiten[static_cast<size_t>(j)] + rest;
+        zellen.push_back({x, legende.top, rechts, legende.bottom});
+        x = rechts;
+    }
+    return zellen;
+}
+
 std::vector<ChartPunkt> ChartLayout::LinienPunkte(const CHMXDataset& serie) const {
     std::vector<ChartPunkt> punkteListe;
     for (int i = 0; i < serie.GetSize(); ++i) {

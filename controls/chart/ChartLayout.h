@@ -99,6 +99,9 @@ class ChartLayout {
     ChartRect XLabelZelle(int i, int schritt, int anzahl) const;
     // Legend cell j of n.
     ChartRect LegendeZelle(int j, int n) const;
+    // The legend cells of texts `breiten` pixels wide: equal shares while every text fits
+    // its share, else each text's width and an equal part of what is left over.
+    std::vector<ChartRect> LegendeZellen(const std::vector<int>& breiten) const;
 
     // The valid points of a line series, in order.
     std::vector<ChartPunkt> LinienPunkte(const CHMXDataset& serie) const;

@@ -265,15 +265,31 @@ void CHMXChart::DrawLegend(ui::DrawContext& dc) {
     const int n = GetMaxDataset();
     if (!GetShowLegend() || n < 1) return;
     ui::DcState zustand(dc);
-    const int hoehe = Hoehe(GetLegendFontSize(), m_layout.LegendeSchrift(),
-                            [this](int h) { SetLegendFontSize(h); });
-    dc.selectFont(Schrift(hoehe, kNormaleSchrift));
+    Hoehe(GetLegendFontSize(), m_layout.LegendeSchrift(), [this](int h) { SetLegendFontSize(h); });
+    dc.selectFont(LegendenSchrift());
     dc.setBackMode(ui::BkMode::Transparent);
+    const std::vector<ChartRect> zellen = LegendenZellen(dc);
     for (int j = 0; j < n; ++j) {
         const auto& serie = GetDataset(j);
         dc.setTextColour(ui::ColourRef{serie.GetPenColor()});
-        Text(dc, serie.GetLegend(), m_layout.LegendeZelle(j, n), ui::dt::Center | ui::dt::VCenter);
+        Text(dc, serie.GetLegend(), zellen[static_cast<size_t>(j)], ui::dt::Center | ui::dt::VCenter);
     }
+}
+
+ui::FontSpec CHMXChart::LegendenSchrift() const {
+    const int hoehe = GetLegendFontSize() >= 1 ? GetLegendFontSize() : m_layout.LegendeSchrift();
+    return Schrift(hoehe, kNormaleSchrift);
+}
+
+std::vector<ChartRect> CHMXChart::LegendenZellen(ui::DrawContext& dc) const {
+    ui::DcState zustand(dc);
+    dc.selectFont(LegendenSchrift());
+    std::vector<int> breiten;
+    for (int j = 0; j < GetMaxDataset(); ++j) {
+        const CVRMString& text = GetDataset(j).GetLegend();
+        breiten.push_back(text.empty() ? 0 : dc.textExtent(text).cx);
+    }
+    return m_layout.LegendeZellen(breiten);
 }
 
 void CHMXChart::DrawDatasets(ui::DrawContext& dc) {

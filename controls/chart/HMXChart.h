@@ -27,6 +27,10 @@ class CHMXChart : public ui::WindowOf<QWidget>, public CHMXChartModel {
     virtual void CalcLayout(ui::DrawContext& dc);
     virtual void Paint(ui::DrawContext& dc);
     const ChartLayout& GetLayout() const { return m_layout; }
+    // The legend's font and the cell of each series' legend text, as the last layout
+    // draws them.
+    ui::FontSpec LegendenSchrift() const;
+    std::vector<ChartRect> LegendenZellen(ui::DrawContext& dc) const;
 
     // The chart as the clipboard and the file take it: laid out and painted off screen
     // at the size of the client rectangle.

@@ -110,6 +110,10 @@ std::string Meldung(unsigned textId, const std::string& path) {
     return text.toUtf8();
 }
 
+std::string Meldung(unsigned textId, const std::string& path, int error) {
+    return failure(textId, path, error);
+}
+
 namespace {
 
 // Reads the file into `buffer` (a string of any character type) and answers the number

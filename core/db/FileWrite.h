@@ -19,6 +19,9 @@ inline constexpr unsigned kTextSpeicherLaden = 7198;     // "Out of memory while
 inline constexpr unsigned kTextSpeicherSchreiben = 7199; // "Out of memory while writing %s"
 // The failure `textId` of the file `path`, in the language of the loaded texts.
 std::string Meldung(unsigned textId, const std::string& path);
+// The same with the system's reason `error` (an errno value) in words of that language;
+// `textId` takes the file and the reason ("Cannot write %s: %s").
+std::string Meldung(unsigned textId, const std::string& path, int error);
 
 // The temporary file of a write is the file's name with this suffix and six characters.
 inline constexpr const char* kTemporarySuffix = ".flush-";

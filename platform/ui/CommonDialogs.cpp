@@ -42,7 +42,13 @@ QString qtFilter(std::u16string_view filter) {
             p = p.trimmed();
             if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
         }
-        out << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(u' ') + u')';
+        // A description that lists its patterns already gets them once, as the toolkit
+        // reads them from the last parentheses.
+        QString text = parts[i].trimmed();
+        const qsizetype auf = text.lastIndexOf(u'(');
+        if (text.endsWith(u')') && auf >= 0 && text.indexOf(u'*', auf) >= 0)
+            text = text.left(auf).trimmed();
+        out << text + QStringLiteral(" (") + patterns.join(u' ') + u')';
     }
     return out.join(QStringLiteral(";;"));
 }

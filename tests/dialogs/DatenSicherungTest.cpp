@@ -9,6 +9,7 @@
 #include "dialogs/DatenSicherung.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/Sprachmodul.h"
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(DatenSicherungTest, OhneSicherungOderAusDemEigenenOrdnerBleibtAllesWieEsW
     EXPECT_EQ(daten.StelleWiederHer(programm).ergebnis, Ergebnis::GleicheDatei);
     EXPECT_EQ(ReadFileBytes(datenbank), jetzt);
     EXPECT_EQ(Programmordner(), std::vector<std::string>{"varmionDeng.dat"});
+}
+
+// The reason of a failure is told in the user's language, with the file it concerns.
+TEST_F(DatenSicherungTest, FehlerInDerSpracheDesNutzers) {
+    fs::remove(datenbank);
+    const struct {
+        testsupport::SprachModul modul;
+        std::string anfang;
+    } faelle[] = {{testsupport::EnglischesModul(), "File not found: "},
+                  {{"Varmtext.so", IDR_LNG_DEU}, "Datei nicht gefunden: "}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.modul.datei);
+        ASSERT_TRUE(testsupport::LadeSprache(f.modul));
+        const auto antwort = daten.Sichere(sicherung);
+        EXPECT_EQ(antwort.ergebnis, Ergebnis::Fehler);
+        EXPECT_EQ(antwort.fehler, f.anfang + datenbank.string());
+    }
+    testsupport::LadeSprache();
 }
 
 }  // namespace

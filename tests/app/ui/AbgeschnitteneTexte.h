@@ -2,11 +2,16 @@
 // The texts of a window that do not fit the room their control gives them, measured with
 // the control's own font as it draws them: labels (wrapped at word breaks where they wrap),
 // push buttons, check boxes and radio buttons, frame captions, the program's own labels,
-// and the column headers of grids. A word that is wider than its label, a wrapped text with more lines
+// the column headers of grids, the text a combo box shows, the legends of charts and the
+// title of a dialog. A word that is wider than its label, a wrapped text with more lines
 // than the label's height holds, a button's word wider than its face: each is one answer,
 // "<class> <id> "<text>": <need> > <room>".
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QStyleOptionComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/chart/HMXChart.h"
 #include "controls/grid/GridCtrl.h"
 #include "controls/grid/GridFontSpec.h"
 #include "controls/small/Label.h"
@@ -128,9 +134,51 @@ inline void PruefeSpaltenKoepfe(CGridCtrl& g, std::vector<std::string>& aus) {
         }
 }
 
+// The text a closed combo box shows, against its edit field.
+inline void PruefeAuswahl(QComboBox& c, std::vector<std::string>& aus) {
+    if (c.currentText().isEmpty()) return;
+    QStyleOptionComboBox option;
+    option.initFrom(&c);
+    option.editable = c.isEditable();
+    option.currentText = c.currentText();
+    const QRect platz =
+        c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c);
+    const QSize braucht = QFontMetrics(c.font()).size(Qt::TextSingleLine, c.currentText());
+    if (!Passt(braucht, platz.size())) aus.push_back(Beschreibung(c, c.currentText(), braucht, platz.size()));
+}
+
+// Each legend text of a chart in its cell, in the font the chart draws it with.
+inline void PruefeLegende(CHMXChart& chart, std::vector<std::string>& aus) {
+    if (!chart.GetShowLegend() || chart.GetMaxDataset() < 1) return;
+    QImage bild(1, 1, QImage::Format_RGB32);
+    ui::DrawContext dc(bild);
+    const std::vector<ChartRect> zellen = chart.LegendenZellen(dc);
+    for (std::size_t j = 0; j < zellen.size(); ++j) {
+        const std::u16string text = chart.GetDataset(static_cast<int>(j)).GetLegend();
+        if (text.empty()) continue;
+        const QSize platz(zellen[j].Width(), zellen[j].Height());
+        const QSize braucht = GdiAusdehnung(chart.LegendenSchrift(), text, platz.width(), ui::dt::SingleLine);
+        if (!Passt(braucht, platz))
+            aus.push_back(Beschreibung(chart, QString::fromStdU16String(text), braucht, platz));
+    }
+}
+
+// A dialog's title in the title bar the desktop draws over the dialog's width: in the
+// title font, beside the window's icon and its close button.
+inline constexpr int kTitelleisteBelegt = 64;
+inline void PruefeTitel(QDialog& d, std::vector<std::string>& aus) {
+    if (d.windowTitle().isEmpty()) return;
+    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
+    schrift.setBold(true);
+    const QSize braucht = QFontMetrics(schrift).size(Qt::TextSingleLine, d.windowTitle());
+    const QSize platz(d.width() - kTitelleisteBelegt, braucht.height());
+    if (!Passt(braucht, platz)) aus.push_back(Beschreibung(d, d.windowTitle(), braucht, platz));
+}
+
 // Every control of `fenster` that the user sees.
 inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster) {
     std::vector<std::string> aus;
+    if (auto* d = qobject_cast<QDialog*>(&fenster)) PruefeTitel(*d, aus);
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&fenster) || w->width() <= 0) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) PruefeLabel(*l, aus);
@@ -138,6 +186,8 @@ inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster) {
         if (auto* g = qobject_cast<QGroupBox*>(w)) PruefeGruppe(*g, aus);
         if (auto* l = dynamic_cast<CLabel*>(w)) PruefeEigenesLabel(*l, aus);
         if (auto* g = dynamic_cast<CGridCtrl*>(w)) PruefeSpaltenKoepfe(*g, aus);
+        if (auto* c = qobject_cast<QComboBox*>(w)) PruefeAuswahl(*c, aus);
+        if (auto* c = dynamic_cast<CHMXChart*>(w)) PruefeLegende(*c, aus);
     }
     return aus;
 }

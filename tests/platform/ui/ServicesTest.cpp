@@ -81,6 +81,11 @@ TEST_F(Services, CommonDialogFiltersAndDefaultExtension) {
     EXPECT_EQ(qtFilter(u"Bitmap |*.bmp|"), QStringLiteral("Bitmap (*.bmp)"));
     EXPECT_EQ(qtFilter(u"Text|*.txt;*.csv|All files|*.*||"),
               QStringLiteral("Text (*.txt *.csv);;All files (*)"));
+    // Patterns the description names already are not named twice; other words in
+    // parentheses stay.
+    EXPECT_EQ(qtFilter(u"Pictures (*.bmp; *.png)|*.bmp;*.png|All Files (*.*)|*.*||"),
+              QStringLiteral("Pictures (*.bmp *.png);;All Files (*)"));
+    EXPECT_EQ(qtFilter(u"Report (Word)|*.doc|"), QStringLiteral("Report (Word) (*.doc)"));
     EXPECT_EQ(withDefaultExtension(u"/tmp/Chart", u"BMP"), u"/tmp/Chart.bmp");
     EXPECT_EQ(withDefaultExtension(u"/tmp/Chart.png", u"BMP"), u"/tmp/Chart.png");
     uitest::dialogs().expectFile(u"/tmp/x.bmp");

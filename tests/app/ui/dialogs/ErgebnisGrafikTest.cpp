@@ -17,6 +17,7 @@
 #include "controls/buttons/ShadeButtonST.h"
 #include "controls/chart/HMXChart.h"
 #include "dialogs/DlgAufwandszahl.h"
+#include "tests/app/ui/AbgeschnitteneTexte.h"
 #include "dialogs/DlgEdGrafik.h"
 #include "dialogs/ErgebnisGrafikBefehle.h"
 #include "dialogs/KelvoView2Dlg.h"
@@ -335,6 +336,12 @@ TEST_F(ErgebnisGrafikTest, NutzerSpeichertAnlagenaufwandszahlDaten) {
         EXPECT_TRUE(ui::child(&dlg, L::kIdAktualisieren)->isEnabled());
         auto* regelung = qobject_cast<QComboBox*>(ui::child(&dlg, L::kIdRegelung));
         ASSERT_EQ(regelung->count(), 4);
+        // Each kind of control is shown whole in German, as every other text of the dialog.
+        for (int i = 0; i < regelung->count(); ++i) {
+            regelung->setCurrentIndex(i);
+            uitest::processEvents();
+            EXPECT_EQ(texttest::AbgeschnitteneTexte(dlg), std::vector<std::string>{}) << i;
+        }
         regelung->setCurrentIndex(2);
         QLineEdit* volumen = feld(L::kIdVolumen);
         volumen->selectAll();

@@ -234,6 +234,55 @@ TEST_F(StandortProgrammTest, BodenartenOhneProjektZeigenDieErsteNurLesbar) {
     menue(kBefehlBodenarten);
 }
 
+// A soil type with a value no soil has is refused with the field named, and the dialog
+// stays open with what was typed; the file keeps the stored values until a sound one is
+// entered.
+TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) {
+    starte();
+    auto& d = uitest::dialogs();
+    const auto wert = [&](const std::u16string& key) -> std::u16string {
+        for (const std::u16string& z : benutzerDaten())
+            if (z.starts_with(key + u"=")) return z.substr(key.size() + 1);
+        return {};
+    };
+    struct Fall {
+        int feld;
+        const char16_t* meldung;
+    };
+    const Fall faelle[] = {
+        {CBodenartDlgEdit::kIdWaermeleitzahl, u"\"Heat conductivity [W/(m*K)]\" must be greater than 0."},
+        {CBodenartDlgEdit::kIdSpezWaerme, u"\"Specific heat [MJ/(m³K)]\" must be greater than 0."},
+        {CBodenartDlgEdit::kIdDichte, u"\"Density [kg/m³]\" must be greater than 0."},
+    };
+    d.expectDialog(u"Standard material data for kind of soil", [&](QDialog& dlg) {
+        // A soil type of the user's own, started from the library's first.
+        erwarteName(QStringLiteral("Mein Boden"));
+        druecke(dlg, CBodenartDlgEdit::kIdNeueArt);
+        ASSERT_EQ(element<QComboBox>(dlg, CBodenartDlgEdit::kIdArt)->currentText(), QStringLiteral("Mein Boden"));
+        const std::vector<std::u16string> vorher = benutzerDaten();
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.feld);
+            const QString alt = text(dlg, f.feld);
+            tippe(dlg, f.feld, QStringLiteral("0"));
+            d.expectMessageBox(platform::id::OK);
+            druecke(dlg, 1);
+            ASSERT_FALSE(d.boxes().empty());
+            EXPECT_EQ(d.boxes().back().text, f.meldung);
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(text(dlg, f.feld), QStringLiteral("0"));
+            EXPECT_EQ(benutzerDaten(), vorher);
+            tippe(dlg, f.feld, alt);
+        }
+        tippe(dlg, CBodenartDlgEdit::kIdWaermeleitzahl, QStringLiteral("2.3"));
+        druecke(dlg, 1);
+    });
+    menue(kBefehlBodenarten);
+    EXPECT_EQ(d.boxes().size(), 3u);
+    EXPECT_EQ(wert(u"wärmeleitzahl"), u"2.300000");
+    EXPECT_EQ(wert(u"spezwärme"), u"1.925000");
+    EXPECT_EQ(wert(u"dichte"), u"2050.000000");
+}
+
 TEST_F(StandortProgrammTest, KlimaorteAufDeutsch) {
     starte(true);
     uitest::dialogs().expectDialog(u"Standort: Klimadaten", [&](QDialog& dlg) {

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/doc/ProjektAblaufBefehle.h"
@@ -180,6 +181,54 @@ TEST_F(DimWizardProgrammTest, NeuesProjektAbgebrochenBleibtOhneQuelle) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(ui::child(view, CKelvoView1::kIdcQuellDaten)->isEnabled());
     EXPECT_EQ(doc->IstBeschaeftigt(), 0);
+}
+
+// The wizard's house step refuses a design outdoor temperature that is not below the room
+// temperature, naming both, and stays on the step; a sound one goes on. Cancel then writes
+// nothing.
+TEST_F(DimWizardProgrammTest, HausschrittLehntNormaussentemperaturUeberDerRaumtemperaturAb) {
+    Starte();
+    auto& d = uitest::dialogs();
+    d.expectDialog(u"Enter new name", [](QDialog& dlg) {
+        uitest::type(*ui::child(&dlg, 1033), QStringLiteral("Weber"));
+        uitest::click(*ui::child(&dlg, 1), {5, 5});
+    });
+    Befehl(57600)->trigger();
+    uitest::processEvents();
+    ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
+    const std::string vorher = DateiInhalt();
+    const auto tippe = [](QWidget& seite, int id, const QString& text) {
+        auto* feld = qobject_cast<QLineEdit*>(ui::child(&seite, id));
+        ASSERT_NE(feld, nullptr);
+        uitest::click(*feld, feld->rect().center());
+        feld->setFocus();
+        uitest::key(*feld, Qt::Key_A, Qt::ControlModifier);
+        uitest::type(*feld, text);
+    };
+    d.expectDialog(u"Weber", [&](QDialog& dlg) {
+        auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
+        ASSERT_EQ(sheet.activeIndex(), 0);
+        QWidget& haus = *sheet.page(0);
+        ASSERT_NE(dynamic_cast<CHausPage*>(&haus), nullptr);
+        tippe(haus, CHausPage::kIdNAT, QStringLiteral("20"));
+        tippe(haus, CHausPage::kIdRaumTemp, QStringLiteral("20"));
+        d.expectMessageBox(platform::id::OK);
+        Druecke(dlg, ui::kIdNext);
+        ASSERT_FALSE(d.boxes().empty());
+        EXPECT_EQ(d.boxes().back().text,
+                  u"\"Outdoor design temperature [°C]\" must be below \"Indoor design temperature [°C]\".");
+        EXPECT_EQ(sheet.activeIndex(), 0);
+        const std::size_t boxen = d.boxes().size();
+        tippe(haus, CHausPage::kIdNAT, QStringLiteral("-12"));
+        Druecke(dlg, ui::kIdNext);
+        EXPECT_EQ(d.boxes().size(), boxen);
+        EXPECT_EQ(sheet.activeIndex(), 1);
+        for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+            if (knopf->isVisible() && knopf->text() == QStringLiteral("Cancel")) uitest::click(*knopf, {5, 5});
+    });
+    Befehl(kBefehlDimensionieren)->trigger();
+    uitest::processEvents();
+    EXPECT_EQ(DateiInhalt(), vorher);
 }
 
 }  // namespace

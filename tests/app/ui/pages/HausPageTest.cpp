@@ -50,6 +50,17 @@ class HausPageTest : public seitentest::SeitenFixture {
         const auto alle = BoxTexte();
         return {alle.begin() + static_cast<std::ptrdiff_t>(std::min(ab, alle.size())), alle.end()};
     }
+    // File > New project "Meier", then the project window's Building button.
+    CHausPage* NeuesHausUeberMenu() {
+        NeuUeberMenu(QStringLiteral("Meier"));
+        dokument = app->GetAktivesKelvoDoc(true);
+        auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+        if (!dokument || !view) return nullptr;
+        auto& hausKnopf = Element<QWidget>(*view, CKelvoView1::kIdcHausDaten);
+        uitest::click(hausKnopf, hausKnopf.rect().center());
+        uitest::processEvents();
+        return dynamic_cast<CHausPage*>(dokument->GetSeite(CKelvoDoc::kHausSeite));
+    }
     static bool Enthaelt(const std::u16string& text, std::u16string_view teil) {
         return text.find(teil) != std::u16string::npos;
     }
@@ -416,6 +427,66 @@ TEST_F(HausPageTest, NutzerAendertDieHeizlast) {
     EXPECT_TRUE(Enthaelt(info->text(), u"9.5 kW"));
     Druecke(*seite, CEingabeSeite::kIdSchliessen);
     EXPECT_FALSE(Sheet().isVisible());
+}
+
+// A design outdoor temperature not below the room temperature is refused, naming both
+// fields, and nothing reaches the file; one below it is saved.
+TEST_F(HausPageTest, NormaussentemperaturUnterDerRaumtemperatur) {
+    Starte();
+    CHausPage* seite = NeuesHausUeberMenu();
+    ASSERT_TRUE(seite && seite->isVisible());
+    Tippe(*seite, CHausPage::kIdMRU, QStringLiteral("25"));
+    struct Fall {
+        const char* nat;
+        const char* raum;
+        bool abgelehnt;
+    };
+    const Fall faelle[] = {{"20", "20", true}, {"15", "10", true}, {"-12.5", "21", false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nat);
+        const auto datei = Bytes();
+        Tippe(*seite, CHausPage::kIdNAT, QString::fromUtf8(f.nat));
+        Tippe(*seite, CHausPage::kIdRaumTemp, QString::fromUtf8(f.raum));
+        const std::size_t vorher = BoxTexte().size();
+        if (f.abgelehnt) uitest::dialogs().expectMessageBox(OK);
+        Druecke(*seite, CEingabeSeite::kIdSpeichern);
+        const auto texte = BoxTexteAb(vorher);
+        if (f.abgelehnt) {
+            ASSERT_EQ(texte.size(), 1u);
+            EXPECT_EQ(texte[0], u"\"Outdoor design temperature [°C]\" must be below "
+                                u"\"Indoor design temperature [°C]\".");
+            EXPECT_EQ(seite->m_modified, 1);
+            EXPECT_EQ(Bytes(), datei);
+            continue;
+        }
+        EXPECT_TRUE(texte.empty());
+        EXPECT_EQ(seite->m_modified, 0);
+        EXPECT_EQ(Eintrag(Haus(), u"NAT"), std::optional<std::u16string>(u"-12.500000"));
+        EXPECT_EQ(Eintrag(Haus(), u"MittlRaumTemp"), std::optional<std::u16string>(u"21"));
+    }
+}
+
+// In German a new project's house lies in a German town of the library that the climate
+// location dialog offers with the program's options as they come.
+TEST_F(HausPageTest, DeutscherStandardKlimaort) {
+    Starte(true);
+    CHausPage* seite = NeuesHausUeberMenu();
+    ASSERT_TRUE(seite && seite->isVisible());
+    EXPECT_EQ(Text(*seite, CHausPage::kIdKlimaort), QStringLiteral("34 Kassel (D) (bib)"));
+    EXPECT_EQ(Text(*seite, CHausPage::kIdNAT), QStringLiteral("-12"));
+    uitest::dialogs().expectDialog(Sprachtext(3214), [&](QDialog& dlg) {
+        // The country names are the library's.
+        EXPECT_EQ(sf::element<QComboBox>(dlg, CKlimaDlg2::kIdLand)->currentText(), QStringLiteral("Germany"));
+        EXPECT_EQ(sf::text(dlg, CKlimaDlg2::kIdOrt), QStringLiteral("34 Kassel (D) (bib)"));
+        EXPECT_TRUE(sf::element(dlg, ui::kIdOk)->isEnabled());
+        sf::druecke(dlg, ui::kIdOk);
+    });
+    Druecke(*seite, CHausPage::kIdKlimaort);
+    Tippe(*seite, CHausPage::kIdMRU, QStringLiteral("25"));
+    Druecke(*seite, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(seite->m_modified, 0);
+    EXPECT_EQ(Eintrag(Haus(), u"Klimaort"), std::optional<std::u16string>(u"34 Kassel (D) (bib)"));
+    EXPECT_EQ(Eintrag(Haus(), u"NAT"), std::optional<std::u16string>(u"-12.000000"));
 }
 
 }  // namespace

@@ -363,4 +363,44 @@ TEST_F(WWPageTest, NutzerBearbeitetTarifUndWarmwasser) {
     EXPECT_FALSE(Sheet().isVisible());
 }
 
+// The post-heating line follows the losses entered, counted from the stored ones however
+// often they were changed: the sample shows 56 °C with 5 K stored, so the heat pump reaches
+// 56 + 5 = 61 °C and the line is 61 minus the losses on the page.
+TEST_F(WWPageTest, NachheizungAusDenGespeichertenVerlusten) {
+    Starte();
+    dokument = &OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+    ASSERT_NE(view, nullptr);
+    auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcWawaDaten);
+    uitest::click(knopf, knopf.rect().center());
+    uitest::processEvents();
+    auto* seite = dynamic_cast<W*>(dokument->GetSeite(CKelvoDoc::kWWSeite));
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(seite->isVisible());
+    const auto zeile = [&] { return Text(*seite, W::kIdNachheiz); };
+    const auto nachTab = [&](QLineEdit& feld) {
+        uitest::key(feld, Qt::Key_Tab);
+        uitest::processEvents();
+    };
+    ASSERT_EQ(Text(*seite, W::kIdVerluste), QStringLiteral("5"));
+    ASSERT_EQ(zeile(), QStringLiteral("Post heating necessary at 56 °C"));
+    const auto datei = Bytes();
+
+    auto& verluste = Element<QLineEdit>(*seite, W::kIdVerluste);
+    Tippe(*seite, W::kIdVerluste, QStringLiteral("8"));
+    nachTab(verluste);
+    EXPECT_EQ(zeile(), QStringLiteral("Post heating necessary at 53 °C"));  // 61 - 8
+    // "Type 1: good layering" brings 7 K.
+    Waehle(*seite, W::kIdTyp, 0);
+    EXPECT_EQ(Text(*seite, W::kIdVerluste), QStringLiteral("7"));
+    EXPECT_EQ(zeile(), QStringLiteral("Post heating necessary at 54 °C"));  // 61 - 7
+    // In and out of the field without a change.
+    uitest::click(verluste, verluste.rect().center());
+    verluste.setFocus();
+    nachTab(verluste);
+    EXPECT_EQ(zeile(), QStringLiteral("Post heating necessary at 54 °C"));
+    // Nothing was saved on the way.
+    EXPECT_EQ(Bytes(), datei);
+}
+
 }  // namespace

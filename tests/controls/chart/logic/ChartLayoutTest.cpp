@@ -209,6 +209,18 @@ TEST_F(ChartFlaecheTest, GridLinesAndScaleCells) {
     EXPECT_EQ(l.Nulllinie(), (ChartLinie{{0, 50}, {200, 50}}));
 }
 
+// A legend 300 wide: texts that fit a third each keep the thirds; a 150 wide text takes
+// its width and the three share what is left, (300 - 150 - 120 - 10) / 3 = 6, the last
+// cell ending at the legend's right edge.
+TEST_F(ChartFlaecheTest, LegendCellsMakeRoomForALongText) {
+    l.legende = {0, 100, 300, 120};
+    EXPECT_EQ(l.LegendeZellen({80, 90, 50}),
+              (std::vector<ChartRect>{{0, 100, 100, 120}, {100, 100, 200, 120}, {200, 100, 300, 120}}));
+    EXPECT_EQ(l.LegendeZellen({150, 120, 10}),
+              (std::vector<ChartRect>{{0, 100, 156, 120}, {156, 100, 282, 120}, {282, 100, 300, 120}}));
+    EXPECT_TRUE(l.LegendeZellen({}).empty());
+}
+
 TEST_F(ChartLayoutTest, ATinyWindowHasNothingToDrawIn) {
     chart.SetData(0, 10.0);
     const auto l = Layout(10, 10);
