@@ -181,7 +181,11 @@ void CKelvoDoc::KomponenteGeaendert(int kind, const CVRMString& key) {
     CVRMdatenProvider& store = CVRMdatenProvider::get();
     // The split follows the saved record in the same write as the record.
     const auto tarifAnteile = [this] {
-        if (AktualisiereTarifAnteile()) m_projekt.Speichern();
+        try {
+            if (AktualisiereTarifAnteile()) m_projekt.Speichern();
+        } catch (const platform::UserException&) {
+            // Reported; the project keeps the split the file holds.
+        }
         if (m_projektSeite) m_projektSeite->RecalcTarifVerteilung(GetSolarAnteil());
     };
     switch (kind) {

@@ -1,7 +1,8 @@
 // The share of the heat pump's electricity billed at the day and at the night price follows
 // the tariff in the same write as the tariff: a user picks another tariff in the project
 // window's box, and the user database and the yearly results have the new tariff's split at
-// once, without the project page ever being shown.
+// once, without the project page ever being shown; he changes the tariff's blocking hours on
+// its page, and its Save writes the split that goes with them.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -16,12 +17,12 @@
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "dialogs/KelvoView1.h"
-#include "tests/app/ui/ProgrammFixture.h"
+#include "pages/TarifPage.h"
+#include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
 
 using L = CAuswertDlgLogik;
-namespace fs = std::filesystem;
 
 constexpr const char16_t* kProjekt = u"Meier";
 constexpr const char16_t* kHaus = u"Haus Meier";
@@ -36,7 +37,7 @@ double Feld(QWidget& dlg, int id) {
 // The costs as the evaluation bills a quantity: percent x kWh x ct, in whole EUR.
 double Kosten(double kWh, double ct, double prozent) { return std::floor(prozent * kWh * ct * 1e-4 + 0.5); }
 
-class TarifAnteileNutzerTest : public programmtest::ProgrammFixture {
+class TarifAnteileNutzerTest : public seitentest::SeitenFixture {
   protected:
     // The user's own project: the sample's heat pump and source, a copy of its house without
     // passive solar gains (so that the whole year's operation counts), the library's
@@ -90,6 +91,7 @@ TEST_F(TarifAnteileNutzerTest, TarifImProjektfensterBringtSeineAufteilungInDieDa
     Starte();
     EigenesProjekt();
     CKelvoDoc& doc = OeffneUeberMenu(kProjekt);
+    dokument = &doc;
     auto* box = qobject_cast<QComboBox*>(ui::child(&View(), CKelvoView1::kIdcTarif));
     ASSERT_NE(box, nullptr);
     const int index = box->findText(QString::fromStdU16String(kTarif));
@@ -123,6 +125,16 @@ TEST_F(TarifAnteileNutzerTest, TarifImProjektfensterBringtSeineAufteilungInDieDa
     const double alt = Kosten(strom, kPreisTag, 50) + Kosten(strom, kPreisNacht, 50);
     EXPECT_NEAR(kosten, neu, 2.0);
     EXPECT_GT(alt - neu, 10.0);
+
+    // The tariff's page: 4 of the 16 day hours blocked now. By hand: 12 h free of 20 h to
+    // run, 12 x 12/20 x 1/12 x 100 = 60 %; the night 40 %.
+    CTarifPage& seite = Zeige<CTarifPage>(CKVSDatenSheet::kTarif);
+    Tippe(seite, CTarifPage::kIdSperr1, QStringLiteral("4"));
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(seite.m_modified, 0);
+    EXPECT_EQ(Eintrag(kTarif, u"SperrZ1").value_or(u"").substr(0, 1), u"4");
+    EXPECT_EQ(Eintrag(kProjekt, u"TAnteil1"), std::optional<std::u16string>(u"60"));
+    EXPECT_EQ(Eintrag(kProjekt, u"TAnteil2"), std::optional<std::u16string>(u"40"));
 }
 
 }  // namespace
