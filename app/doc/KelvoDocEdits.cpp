@@ -59,8 +59,10 @@ int CKelvoDoc::SetProjektDaten(TKelvoDatenID id, const CVRMString& name, int spe
         if (speichern == 1) FolgtDerDateiBeiRuecknahme(id);
         m_projekt.GetWert(id) = name;
         ResetAlleBerechnungen();
-        AktualisiereTarifAnteile();
-        if (speichern == 1) m_projekt.Speichern();
+        if (speichern == 1) {
+            AktualisiereTarifAnteile();
+            m_projekt.Speichern();
+        }
         UpdateSolarAnlage(hint, speichern);
         UpdateProjektBearbeiten(hint);
         if (m_sheetFenster) m_sheet->UpdatePageDaten2(hint);
