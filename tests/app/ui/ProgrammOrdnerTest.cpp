@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "controls/small/Label.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/DlgModule.h"
 #include "dialogs/KelvoView1.h"
@@ -33,7 +34,9 @@ TEST_F(ProgrammOrdnerTest, SolarbeispielZeigtSeineAnlage) {
     QMdiSubWindow* fenster = Frame().Arbeitsflaeche()->currentSubWindow();
     auto* view = fenster ? dynamic_cast<CKelvoView1*>(fenster->widget()) : nullptr;
     ASSERT_NE(view, nullptr);
-    const QString solar = QString::fromStdU16String(ui::childText(view, CKelvoView1::kIdcSolarInfo));
+    auto* info = dynamic_cast<CLabel*>(ui::child(view, CKelvoView1::kIdcSolarInfo));
+    ASSERT_NE(info, nullptr);
+    const QString solar = QString::fromStdU16String(info->text());
     EXPECT_TRUE(solar.startsWith(QStringLiteral("10.0 m"))) << solar.toStdString();
 
     auto& d = uitest::dialogs();

@@ -85,6 +85,7 @@ TEST_F(Projekt2Kosten, ARefusedSaveKeepsTheStoredValues) {
     auto projekt = Lade(u"Muster (bib)");
     CProjekt2::InvestKosten vorher;
     projekt->GetInvestKosten(vorher);
+    const CVRMwert gespeichert = projekt->GetWert(ID_Wirtschaft);
     CProjekt2::InvestKosten neu = vorher;
     neu[0] = {12000, 20};
     EXPECT_EQ(Fehler([&] { projekt->SetInvestKosten(neu); }).size(), 1u);
@@ -92,7 +93,9 @@ TEST_F(Projekt2Kosten, ARefusedSaveKeepsTheStoredValues) {
     projekt->GetInvestKosten(danach);
     EXPECT_EQ(danach[0].erster, vorher[0].erster);
     EXPECT_EQ(danach[0].zweiter, vorher[0].zweiter);
-    EXPECT_FALSE(projekt->GetWert(ID_Wirtschaft).changed());
+    const CVRMwert& wert = projekt->GetWert(ID_Wirtschaft);
+    EXPECT_EQ(wert.GetStringVal(), gespeichert.GetStringVal());
+    EXPECT_EQ(wert.changed(), gespeichert.changed());
     EXPECT_TRUE(userSectionLines(u"[muster (bib)]").empty());
 }
 

@@ -321,6 +321,7 @@ TEST_F(KostenVergleichTest, BibliotheksprojektRechnetOhneZuSchreiben) {
         Klicke(sheet, BK::kIdNeuRechnen);
         EXPECT_GT(Zahl(sheet, BK::kIdSumme[1]), vorher);
         PruefeBetriebskosten(sheet);
+        uitest::dialogs().expectMessageBox(1);  // no investment costs
         Tabs(sheet).setCurrentIndex(1);
         uitest::processEvents();
         EXPECT_FALSE(ui::child(&sheet, WI::kIdInvestDlg)->isEnabled());
@@ -623,9 +624,9 @@ TEST_F(KostenVergleichTest, SchliessenFragtNachGetipptenPreisen) {
         const char16_t* gespeichert;  // in the stored prices; null: the record as before
     };
     const SFall faelle[] = {
-        {u"Haus Ja", BK::kIdPreis[1], "12.5", false, {YES}, u"#12.5#"},
+        {u"Haus Ja", BK::kIdPreis[1], "12.5", false, {YES}, u"#12.50#"},
         {u"Haus Nein", BK::kIdPreis[1], "12.5", false, {NO}, nullptr},
-        {u"Haus Abbruch", BK::kIdPreis[2], "11.5", true, {CANCEL, YES}, u"#11.5#"},
+        {u"Haus Abbruch", BK::kIdPreis[2], "11.5", true, {CANCEL, YES}, u"#11.50#"},
         {u"Haus Falsch", BK::kIdWirkungsgrad[2], "101", false, {YES, NO}, nullptr},
     };
     for (const SFall& f : faelle) {

@@ -18,6 +18,7 @@
 #include "core/db/Lists.h"
 #include "dialogs/KelvoView1.h"
 #include "pages/TarifPage.h"
+#include "platform/messagebox/MessageBox.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
@@ -118,20 +119,36 @@ TEST_F(TarifAnteileNutzerTest, TarifImProjektfensterBringtSeineAufteilungInDieDa
         kosten = Feld(dlg, L::kIdKostenWP);
         uitest::click(*ui::child(&dlg, 1), {5, 5});
     });
+    // The 10 blocked hours ask more of the heat pump than the sample's unit gives: the
+    // evaluation says so first.
+    uitest::dialogs().expectMessageBox(1);
     Befehl(32853)->trigger();
     uitest::processEvents();
+    ASSERT_FALSE(BoxTexte().empty());
+    EXPECT_NE(BoxTexte().back().find(u"is smaller than necessary"), std::u16string::npos);
     ASSERT_GT(strom, 1000.0);
     const double neu = Kosten(strom, kPreisTag, 42) + Kosten(strom, kPreisNacht, 58);
     const double alt = Kosten(strom, kPreisTag, 50) + Kosten(strom, kPreisNacht, 50);
     EXPECT_NEAR(kosten, neu, 2.0);
     EXPECT_GT(alt - neu, 10.0);
 
-    // The tariff's page: 4 of the 16 day hours blocked now. By hand: 12 h free of 20 h to
-    // run, 12 x 12/20 x 1/12 x 100 = 60 %; the night 40 %.
-    CTarifPage& seite = Zeige<CTarifPage>(CKVSDatenSheet::kTarif);
-    Tippe(seite, CTarifPage::kIdSperr1, QStringLiteral("4"));
-    Druecke(seite, CEingabeSeite::kIdSpeichern);
-    EXPECT_EQ(seite.m_modified, 0);
+    // Master data > Tariffs, the user's tariff: 4 of the 16 day hours blocked now. By hand:
+    // 12 h free of 20 h to run, 12 x 12/20 x 1/12 x 100 = 60 %; the night 40 %.
+    Befehl(32835)->trigger();
+    uitest::processEvents();
+    auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+    ASSERT_NE(seite, nullptr);
+    QComboBox& auswahl = Element<QComboBox>(*seite, CTarifPage::kIdAuswahl);
+    const int eintrag = auswahl.findText(QString::fromStdU16String(kTarif));
+    ASSERT_GE(eintrag, 0);
+    auswahl.setCurrentIndex(eintrag);
+    emit auswahl.activated(eintrag);
+    uitest::processEvents();
+    ASSERT_EQ(seite->TarifName(), kTarif);
+    Tippe(*seite, CTarifPage::kIdSperr1, QStringLiteral("4"));
+    uitest::dialogs().expectMessageBox(platform::id::YES);  // the tariff's other projects
+    Druecke(*seite, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(seite->m_modified, 0);
     EXPECT_EQ(Eintrag(kTarif, u"SperrZ1").value_or(u"").substr(0, 1), u"4");
     EXPECT_EQ(Eintrag(kProjekt, u"TAnteil1"), std::optional<std::u16string>(u"60"));
     EXPECT_EQ(Eintrag(kProjekt, u"TAnteil2"), std::optional<std::u16string>(u"40"));

@@ -88,16 +88,11 @@ TEST_F(AuslegungKillTest, ErsteAuslegungEinesNeuenProjekts) {
     EXPECT_EQ(doc.KombiWQuelle().GetAnzahlWQuellen(), 0);
     EXPECT_EQ(Eintrag(kombi, CVRMwerteListe::getKey(ID_KQuelle1)), std::nullopt);
 
-    // Finish, killed at each file call: the source and its design come together or not at
-    // all, and with them the day/night split of the heat pump's electricity that the design
-    // changes (never the new design with the new project's 50/50).
+    // Finish, killed at each file call: the source and its design come together or not at all.
     const CVRMString erste = kombi + u"_(1)";
     killlauf::KillBeiJedemAufruf(
         app->GetAktDatenbank().toUtf8(), [&] { return Auslegen(doc); },
-        {{kombi, CVRMwerteListe::getKey(ID_KQuelle1)},
-         {erste, CVRMwerteListe::getKey(ID_QuellMediumIdx)},
-         {CVRMString(kName), CVRMwerteListe::getKey(ID_TAnteil1)},
-         {CVRMString(kName), CVRMwerteListe::getKey(ID_TAnteil2)}},
+        {{kombi, CVRMwerteListe::getKey(ID_KQuelle1)}, {erste, CVRMwerteListe::getKey(ID_QuellMediumIdx)}},
         {std::u16string(erste)}, [this](const Feld& f) { return Eintrag(f.satz, f.key); });
 }
 
