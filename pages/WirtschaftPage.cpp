@@ -9,6 +9,7 @@
 #include "app/shell/KelvoApp.h"
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
+#include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "dialogs/DlgInvKosten.h"
@@ -165,6 +166,9 @@ void CWirtschaftPage::onInitPage() {
     ui::setChildText(this, 1576,
                      DlgText(GetKelvoAppObjekt().GetWaehrungText()).toStdU16String());
     EnableDlgItem(this, kIdReport, IReport::IstGeladen());
+    // A library project keeps its investment costs, as it keeps its additional costs.
+    if (IGlobal::IstBiboName(m_name) && !GetKelvoAppObjekt().GetConfSchalter())
+        EnableDlgItem(this, kIdInvestDlg, false);
     for (int id : {kIdJahre, kIdZins, kIdSteigerung})
         if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id)))
             QObject::connect(feld, &QLineEdit::textEdited, this,
@@ -269,8 +273,11 @@ void CWirtschaftPage::OnInvestDlg() {
     CKelvoDoc* doc = Dokument();
     CDlgInvKosten dlg(m_e.invest.paare, doc->KombiWQuelle().IstMonoValent(), this);
     if (dlg.doModal() != ui::kIdOk) return;
-    dlg.GetWerte(m_e.invest.paare);
-    Dokument()->Projekt().SetInvestKosten(m_e.invest.paare);
+    // Costs the database refuses are never used: the page goes on with the stored ones.
+    CProjekt2::InvestKosten neu = m_e.invest.paare;
+    dlg.GetWerte(neu);
+    Dokument()->Projekt().SetInvestKosten(neu);
+    m_e.invest.paare = neu;
     onSetActive();
 }
 

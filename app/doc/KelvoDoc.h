@@ -322,6 +322,11 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void PruefeVDI4650(SVDI4650Projektdaten& d);
     // Project value 457 after a saved component of `kind`.
     void AktualisiereAbtauEnergie(int kind);
+    // Project values 452/453, the heat pump's running time in the day and the night tariff,
+    // computed from the tariff and the solar share when the project asks for that; set in
+    // memory only, for the save of the action that changed what they depend on. True when
+    // they changed.
+    bool AktualisiereTarifAnteile();
     // The component object of link `id` filled from the record `name`; answers the hint
     // of the link (KelvoDocEdits.cpp).
     int FuelleVerknuepfung(TKelvoDatenID id, const CVRMString& name);

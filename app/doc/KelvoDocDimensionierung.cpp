@@ -14,6 +14,7 @@
 #include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
+#include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
 #include "model/errors/Fehler.h"
 #include "model/source/WQuelle2.h"
@@ -182,6 +183,10 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     if (d.speichern) {
         for (CKVSDatenPage* seite : {m_hausSeite, m_wwSeite, m_tarifSeite, m_wq1Seite})
             if (seite) seite->SchreibeUebernommene();
+        // The split of the running time between the tariffs, written with the heat pump
+        // below, follows the tariff as its step left it.
+        if (m_tarifSeite && m_tarif.IstGueltig())
+            CVRMdatenProvider::get().fill(m_tarif, m_tarif.getConsumerName());
     }
     BroadcastWPDimDaten(d.wpName, anzahl, d.quellArt, 0, d.speichern);
     if (m_haus.GetWert(ID_WWSpTyp).GetIntVal() == kWWSpeicherWP && d.quelle.betrWeise != kMonovalentModus)

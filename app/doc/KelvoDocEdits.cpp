@@ -16,6 +16,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/numbers/Numbers.h"
 
 namespace {
 
@@ -58,7 +59,10 @@ int CKelvoDoc::SetProjektDaten(TKelvoDatenID id, const CVRMString& name, int spe
         if (speichern == 1) FolgtDerDateiBeiRuecknahme(id);
         m_projekt.GetWert(id) = name;
         ResetAlleBerechnungen();
-        if (speichern == 1) m_projekt.Speichern();
+        if (speichern == 1) {
+            AktualisiereTarifAnteile();
+            m_projekt.Speichern();
+        }
         UpdateSolarAnlage(hint, speichern);
         UpdateProjektBearbeiten(hint);
         if (m_sheetFenster) m_sheet->UpdatePageDaten2(hint);
@@ -198,18 +202,24 @@ void CKelvoDoc::ZeigeProjektWieGespeichert() {
 void CKelvoDoc::KomponenteGeaendert(int kind, const CVRMString& key) {
     CVRMdatenProvider& store = CVRMdatenProvider::get();
     KomponenteFolgtDerDateiBeiRuecknahme(kind);
-    const auto solarAnteilZurProjektSeite = [this] {
+    // The split follows the saved record in the same write as the record.
+    const auto tarifAnteile = [this] {
+        try {
+            if (AktualisiereTarifAnteile()) m_projekt.Speichern();
+        } catch (const platform::UserException&) {
+            // Reported; the project keeps the split the file holds.
+        }
         if (m_projektSeite) m_projektSeite->RecalcTarifVerteilung(GetSolarAnteil());
     };
     switch (kind) {
         case komponente::kHaus:
             if (!m_haus.IstInitialisiert() || m_haus.getConsumerName() != key) return;
-            solarAnteilZurProjektSeite();
+            tarifAnteile();
             break;
         case komponente::kTarif:
             if (!m_tarif.IstGueltig() || m_tarif.getConsumerName() != key) return;
             store.fill(m_tarif, key);
-            solarAnteilZurProjektSeite();
+            tarifAnteile();
             break;
         case komponente::kWQuelle:
             if (!m_kombiQuelle.IstGueltig()) return;
@@ -230,6 +240,21 @@ void CKelvoDoc::KomponenteGeaendert(int kind, const CVRMString& key) {
     int ausreichend = 1;
     BerechneProjekt(ausreichend, 0, 1);
     UpdateAllViews(nullptr, kind);
+}
+
+bool CKelvoDoc::AktualisiereTarifAnteile() {
+    if (!m_projekt.IstInitialisiert() || !m_tarif.IstGueltig() || !m_projekt.IstAenderbar(false) ||
+        !m_projekt.GetWert(ID_BerechneTAnteile).GetBoolVal())
+        return false;
+    const int tag = m_tarif.ProzentTarif1(platform::toInt32(GetSolarAnteil()));
+    if (tag < 0 || tag > 100) ThrowFehler(textid::kKeineErgebnisse, u"CKelvoDoc::AktualisiereTarifAnteile");
+    CVRMwert& tagAnteil = m_projekt.GetWert(ID_TAnteil1);
+    CVRMwert& nachtAnteil = m_projekt.GetWert(ID_TAnteil2);
+    const auto neuTag = static_cast<unsigned>(tag), neuNacht = static_cast<unsigned>(100 - tag);
+    if (tagAnteil.GetUIntVal() == neuTag && nachtAnteil.GetUIntVal() == neuNacht) return false;
+    tagAnteil = neuTag;
+    nachtAnteil = neuNacht;
+    return true;
 }
 
 void CKelvoDoc::AktualisiereAbtauEnergie(int kind) {

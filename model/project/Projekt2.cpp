@@ -95,8 +95,16 @@ CVRMwert& CProjekt2::GetWert(TKelvoDatenID id, bool quiet) {
 void CProjekt2::SetWert(TKelvoDatenID id, const CVRMVariant& wert, bool flush) {
     PruefeInit(u"CProjekt2::SetWert");
     CVRMwert& ziel = m_werte.get(id);
+    // A save the database refuses (a library project) or cannot write leaves the value as
+    // the file holds it, so that nothing goes on with what was not stored.
+    const CVRMwert vorher = ziel;
     ziel = wert;
-    CVRMdatenProvider::get().save(getConsumerName(), id, ziel, flush);
+    try {
+        CVRMdatenProvider::get().save(getConsumerName(), id, ziel, flush);
+    } catch (...) {
+        ziel = vorher;
+        throw;
+    }
 }
 
 void CProjekt2::SetzeVorgabe(TKelvoDatenID id, const CVRMString& wert, bool aenderbar) {

@@ -83,13 +83,14 @@ class CProjekt2 : public IDatenConsumer {
     bool HatWert480() const;
 
     // The texts of the cost lists, also where the program options keep them: every number
-    // followed by "#". Prices with one decimal and whole efficiencies; a list reads as
-    // zeros where it is blank.
+    // followed by "#". Prices with as many decimals as their fields show (`preisStellen`:
+    // two on the project's running-cost page, one in the options) and whole efficiencies;
+    // a list reads any number of decimals, and as zeros where it is blank.
     // A damaged number is reported as the record and key of `ort` and thrown, leaving the
     // output as it was.
     static void ParseBKostenListe(std::u16string_view text, BKostenDaten& daten,
                                   const vrmcore::SZahlOrt& ort);
-    static CVRMString FormatBKostenListe(const BKostenDaten& daten);
+    static CVRMString FormatBKostenListe(const BKostenDaten& daten, int preisStellen = 1);
     // Unsigned whole numbers, as many as `zahlen` holds.
     static void ParseKostenListe(std::u16string_view text, std::span<uint32_t> zahlen,
                                  const vrmcore::SZahlOrt& ort);

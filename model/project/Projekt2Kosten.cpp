@@ -132,7 +132,7 @@ void CProjekt2::GetBKostenDaten(BKostenDaten& daten) const {
 
 void CProjekt2::SetBKostenDaten(const BKostenDaten& daten) {
     PruefeInit(u"CProjekt2::SetBKostenDaten()");
-    SetWert(ID_BKostenDaten, CVRMVariant(FormatBKostenListe(daten)), true);
+    SetWert(ID_BKostenDaten, CVRMVariant(FormatBKostenListe(daten, 2)), true);
 }
 
 void CProjekt2::ParseBKostenListe(std::u16string_view text, BKostenDaten& daten,
@@ -151,10 +151,11 @@ void CProjekt2::ParseBKostenListe(std::u16string_view text, BKostenDaten& daten,
     daten = gelesen;
 }
 
-CVRMString CProjekt2::FormatBKostenListe(const BKostenDaten& daten) {
+CVRMString CProjekt2::FormatBKostenListe(const BKostenDaten& daten, int preisStellen) {
+    const unsigned preisFormat = preisStellen == 2 ? textid::kFormatFloat2 : textid::kFormatFloat1;
     CVRMString text;
     for (const SBKostenPaar& paar : daten) {
-        text += Zahl(textid::kFormatFloat1, paar.wert);
+        text += Zahl(preisFormat, paar.wert);
         text += platform::format(u"%u#", paar.zahl);
     }
     return text;

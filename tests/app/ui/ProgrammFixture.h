@@ -52,10 +52,10 @@ class ProgrammFixture : public uitest::Fixture {
 
     // Starts the program; `deutsch` in German.
     void Starte(bool deutsch = false, std::vector<std::u16string> argumente = {}) {
-        const fs::path bin = VARM_PROGRAM_DIR;
         for (const char* modul : {"Varmtexteng.so", "Varmtext.so", "Varmregio.so", "Varmsun.so"})
-            fs::copy_file(bin / modul, ordner.path() / modul);
-        fs::copy_file(VARM_LIBRARY_DB, ordner.path() / fs::path(VARM_LIBRARY_DB).filename());
+            fs::copy_file(modulOrdner / modul, ordner.path() / modul);
+        const fs::path bibliothek = fs::path(VARM_LIBRARY_DB).filename();
+        fs::copy_file(modulOrdner / bibliothek, ordner.path() / bibliothek);
         testsupport::WriteDatabaseFile(ordner.file("varmion.cfg"),
                                        {u"[config]", deutsch ? u"lang_pri=7" : u"lang_pri=9",
                                         u"lang_sub=1"});
@@ -151,6 +151,9 @@ class ProgrammFixture : public uitest::Fixture {
     }
 
     testsupport::TempFolder ordner;
+    // Where the modules and the library database are taken from: the build's output folder,
+    // or a program folder laid out as ./run lays it out.
+    fs::path modulOrdner = VARM_PROGRAM_DIR;
     SStartUmgebung umgebung;
     std::unique_ptr<CKelvoApp> app;
     platform::ModuleHandle vorherModul = nullptr;

@@ -65,13 +65,38 @@ TEST_F(Projekt2Kosten, InvestmentAndOperatingCostPairs) {
     EXPECT_TRUE(projekt->HatWert480());
 
     daten[1].zahl = 4;
-    daten[2] = {0.25f, 90};  // "%.1f" keeps one decimal
+    // Prices keep the two decimals their fields show (27.85, not 27.9); the one-decimal list
+    // read above is written back with two.
+    daten[2] = {27.85f, 90};
     projekt->SetBKostenDaten(daten);
-    EXPECT_TRUE(Enthaelt(u"[Projekt A]", u"BKostenDaten=12.5#3#7.0#4#0.2#90#0.0#0#0.0#0#0.0#0#"));
+    EXPECT_TRUE(Enthaelt(u"[Projekt A]",
+                         u"BKostenDaten=12.50#3#7.00#4#27.85#90#0.00#0#0.00#0#0.00#0#"));
+    projekt->GetBKostenDaten(daten);
+    EXPECT_EQ(daten[2].wert, 27.85f);
     invest[13] = {8, 9};
     projekt->SetInvestKosten(invest);
     EXPECT_TRUE(Enthaelt(u"[Projekt A]",
                          u"Wirtschaft=5#6#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#0#8#9#"));
+}
+
+// A library project refuses the save (4328): the project goes on with what the databases
+// hold, never with the refused numbers, and the user database gets no section of it.
+TEST_F(Projekt2Kosten, ARefusedSaveKeepsTheStoredValues) {
+    auto projekt = Lade(u"Muster (bib)");
+    CProjekt2::InvestKosten vorher;
+    projekt->GetInvestKosten(vorher);
+    const CVRMwert gespeichert = projekt->GetWert(ID_Wirtschaft);
+    CProjekt2::InvestKosten neu = vorher;
+    neu[0] = {12000, 20};
+    EXPECT_EQ(Fehler([&] { projekt->SetInvestKosten(neu); }).size(), 1u);
+    CProjekt2::InvestKosten danach;
+    projekt->GetInvestKosten(danach);
+    EXPECT_EQ(danach[0].erster, vorher[0].erster);
+    EXPECT_EQ(danach[0].zweiter, vorher[0].zweiter);
+    const CVRMwert& wert = projekt->GetWert(ID_Wirtschaft);
+    EXPECT_EQ(wert.GetStringVal(), gespeichert.GetStringVal());
+    EXPECT_EQ(wert.changed(), gespeichert.changed());
+    EXPECT_TRUE(userSectionLines(u"[muster (bib)]").empty());
 }
 
 TEST_F(Projekt2Kosten, HeatingSystemFlags) {

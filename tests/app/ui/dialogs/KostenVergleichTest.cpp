@@ -6,6 +6,8 @@
 // the report pictures written hidden, and the German page.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
@@ -234,7 +236,7 @@ TEST_F(KostenVergleichTest, NutzerVergleichtBetriebskostenUndWirtschaftlichkeit)
     EXPECT_EQ(Eintrag(u"Haus Meier", u"HeizsystemJN"), std::optional<std::u16string>(u"110111"));
     const auto preise = Eintrag(u"Haus Meier", u"BKostenDaten");
     ASSERT_TRUE(preise.has_value());
-    EXPECT_NE(preise->find(u"#9.5#"), std::u16string::npos) << std::string(preise->begin(), preise->end());
+    EXPECT_NE(preise->find(u"#9.50#"), std::u16string::npos) << std::string(preise->begin(), preise->end());
     EXPECT_EQ(Eintrag(u"Haus Meier", u"ZKostenOel").value_or(u"").substr(0, 3), u"40#");
     const auto invest = Eintrag(u"Haus Meier", u"Wirtschaft");
     ASSERT_TRUE(invest.has_value());
@@ -243,12 +245,14 @@ TEST_F(KostenVergleichTest, NutzerVergleichtBetriebskostenUndWirtschaftlichkeit)
 
 // Refused entries: an efficiency outside 10..100 leaves the totals, 10 and 100 count.
 // A typed decimal price gives the decimal product of the demand shown: kept as a float and
-// cut, 4.1 ct was 4.0999999 and 10 000 kWh at 100 % came to 409 instead of 410.
+// cut, 4.1 ct was 4.0999999 and 10 000 kWh at 100 % came to 409 instead of 410. A price
+// with two decimals is stored with both: 27.85 came back as 27.9 and the totals shifted.
 TEST_F(KostenVergleichTest, DezimalePreiseVerlierenKeineEinheit) {
     Starte();
     CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Weber", u"ground probe monovalent"));
+    std::array<uint32_t, 6> summen{};
     Vergleiche(doc, [&](QDialog& sheet) {
-        for (const char* preis : {"4.1", "8.7", "6.6", "11.4"}) {
+        for (const char* preis : {"4.1", "8.7", "6.6", "11.4", "27.85"}) {
             SCOPED_TRACE(preis);
             for (size_t pos = 0; pos < 6; ++pos)
                 Tippe(sheet, BK::kIdPreis[pos], QString::fromLatin1(preis));
@@ -256,11 +260,20 @@ TEST_F(KostenVergleichTest, DezimalePreiseVerlierenKeineEinheit) {
             EXPECT_TRUE(BoxTexte().empty());
             PruefeBetriebskosten(sheet);
         }
+        for (size_t pos = 0; pos < 6; ++pos) summen[pos] = Zahl(sheet, BK::kIdSumme[pos]);
         Klicke(sheet, 2);
     });
     const auto preise = Eintrag(u"Haus Weber", u"BKostenDaten");
     ASSERT_TRUE(preise.has_value());
-    EXPECT_EQ(preise->rfind(u"11.4#", 0), 0u) << QString::fromStdU16String(*preise).toStdString();
+    EXPECT_EQ(preise->rfind(u"27.85#", 0), 0u) << QString::fromStdU16String(*preise).toStdString();
+    // Opened again: the page shows the stored prices and the totals they gave.
+    Vergleiche(doc, [&](QDialog& sheet) {
+        for (size_t pos = 0; pos < 6; ++pos) {
+            EXPECT_EQ(Text(sheet, BK::kIdPreis[pos]), QStringLiteral("27.85")) << pos;
+            EXPECT_EQ(Zahl(sheet, BK::kIdSumme[pos]), summen[pos]) << pos;
+        }
+        Klicke(sheet, 2);
+    });
 }
 
 TEST_F(KostenVergleichTest, WirkungsgradAusserhalbWirdAbgelehnt) {
@@ -297,7 +310,7 @@ TEST_F(KostenVergleichTest, WirkungsgradAusserhalbWirdAbgelehnt) {
 }
 
 // A library project: edited prices count on the page, but nothing reaches the database,
-// and its additional costs cannot be opened.
+// and neither its additional costs nor its investment costs can be opened.
 TEST_F(KostenVergleichTest, BibliotheksprojektRechnetOhneZuSchreiben) {
     Starte();
     CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
@@ -308,9 +321,14 @@ TEST_F(KostenVergleichTest, BibliotheksprojektRechnetOhneZuSchreiben) {
         Klicke(sheet, BK::kIdNeuRechnen);
         EXPECT_GT(Zahl(sheet, BK::kIdSumme[1]), vorher);
         PruefeBetriebskosten(sheet);
+        uitest::dialogs().expectMessageBox(1);  // no investment costs
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
+        EXPECT_FALSE(ui::child(&sheet, WI::kIdInvestDlg)->isEnabled());
         Klicke(sheet, 2);
     });
     EXPECT_EQ(Eintrag(doc.GetPathName(), u"BKostenDaten"), std::nullopt);
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"Wirtschaft"), std::nullopt);
 }
 
 // Every shipped sample: a look at its heating systems and Close say nothing and write
@@ -606,9 +624,9 @@ TEST_F(KostenVergleichTest, SchliessenFragtNachGetipptenPreisen) {
         const char16_t* gespeichert;  // in the stored prices; null: the record as before
     };
     const SFall faelle[] = {
-        {u"Haus Ja", BK::kIdPreis[1], "12.5", false, {YES}, u"#12.5#"},
+        {u"Haus Ja", BK::kIdPreis[1], "12.5", false, {YES}, u"#12.50#"},
         {u"Haus Nein", BK::kIdPreis[1], "12.5", false, {NO}, nullptr},
-        {u"Haus Abbruch", BK::kIdPreis[2], "11.5", true, {CANCEL, YES}, u"#11.5#"},
+        {u"Haus Abbruch", BK::kIdPreis[2], "11.5", true, {CANCEL, YES}, u"#11.50#"},
         {u"Haus Falsch", BK::kIdWirkungsgrad[2], "101", false, {YES, NO}, nullptr},
     };
     for (const SFall& f : faelle) {
