@@ -300,8 +300,9 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
             ASSERT_GT(einheiten->count(), 0);
             uitest::click(*einheiten->viewport(), einheiten->visualItemRect(einheiten->item(0)).center());
             wp = einheiten->item(0)->text().toStdU16String();
+            // The probes stay within the drilling limit: Finish asks nothing before it writes.
             ZweiMal(
-                {platform::id::OK}, [&] { Druecke(d, ui::kIdFinish); },
+                {}, [&] { Druecke(d, ui::kIdFinish); },
                 [&] {
                     ASSERT_TRUE(d.isVisible());
                     EXPECT_EQ(wizard.activeIndex(), 4);
