@@ -375,8 +375,9 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
             QListWidget* einheiten = nullptr;
             ErsteEinheit(d, QStringLiteral("9"), einheiten, wp);
             if (HasFatalFailure()) return;
+            // The probes stay within the drilling limit: Finish asks nothing before it writes.
             ZweiMal(
-                {platform::id::OK}, [&] { Druecke(d, ui::kIdFinish); },
+                {}, [&] { Druecke(d, ui::kIdFinish); },
                 [&] {
                     ASSERT_TRUE(d.isVisible());
                     EXPECT_EQ(wizard.activeIndex(), 4);
@@ -433,7 +434,6 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
             QListWidget* einheiten = nullptr;
             ErsteEinheit(wizard, QStringLiteral("9"), einheiten, wp);
             if (HasFatalFailure()) return;
-            d.expectMessageBox(platform::id::OK);  // the drill depth
             d.expectMessageBox(platform::id::OK);  // the failed write
             killpoints::FailRenamesTo(Datenbank().string());
             Druecke(wizard, ui::kIdFinish);
@@ -460,7 +460,6 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
             QListWidget* einheiten = nullptr;
             ErsteEinheit(wizard, QStringLiteral("9"), einheiten, wp);
             if (HasFatalFailure()) return;
-            d.expectMessageBox(platform::id::OK);  // the drill depth
             Druecke(wizard, ui::kIdFinish);
             EXPECT_FALSE(wizard.isVisible());
             d.expectMessageBox(platform::id::OK);  // check the pumps' power
