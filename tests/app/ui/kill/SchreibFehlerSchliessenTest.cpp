@@ -357,7 +357,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     }
 
     // Design from the menu: the heat load typed on the wizard's house page, Next up to the
-    // design page, its first unit, Finish (the drill depth's notice OK). The wizard keeps
+    // design page, its first unit, Finish. The wizard keeps
     // every page's entries; the next Finish writes the load with the design.
     void AuslegungFertig() {
         NeuesProjekt(QStringLiteral("Meier"));
