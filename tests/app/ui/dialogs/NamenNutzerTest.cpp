@@ -105,18 +105,15 @@ class NamenNutzerTest : public programmtest::ProgrammFixture {
                 Befehl(57600)->trigger();
                 break;
             case Art::Tarif:
-                // Master data > Tariffs, then Master data > New tariff.
-                Befehl(kTarife)->trigger();
+            case Art::WPumpe: {
+                // Master data > Tariffs (Heat pumps), then Master data > New tariff (heat pump).
+                const bool tarif = s.art == Art::Tarif;
+                Befehl(tarif ? kTarife : kWPumpen)->trigger();
                 uitest::processEvents();
                 Prompt(s.getippt, abgelehnt);
-                Befehl(kNeuerTarif)->trigger();
+                Befehl(tarif ? kNeuerTarif : kNeueWP)->trigger();
                 break;
-            case Art::WPumpe:
-                Befehl(kWPumpen)->trigger();
-                uitest::processEvents();
-                Prompt(s.getippt, abgelehnt);
-                Befehl(kNeueWP)->trigger();
-                break;
+            }
             case Art::Klimaort:
                 uitest::dialogs().expectDialog(u"Location: climate data", [&](QDialog& dlg) {
                     Prompt(s.getippt, abgelehnt);
