@@ -22,7 +22,7 @@ constexpr unsigned kKomponenteFehlt = 3382;  // "Project component '%s'\nnot fou
 constexpr unsigned kWiederVerknuepft = 7520;  // "The record of project '%s' was incomplete ..."
 // Derived names tried before giving up: the project's name with the link's ending, then
 // with a number behind it.
-constexpr int kNamensVersuche = 100;
+constexpr int kNamensVersuche = 20;
 constexpr size_t kHeizsystemZeichen = 6;
 
 // Where the names of a link's list come from.
@@ -80,15 +80,17 @@ bool IstVerwaisteKomponente(const SProjektVerknuepfung& link, const CVRMString& 
     return IGlobal::ValueIsUsed(useKey, gesucht, wo, 0) == 0;
 }
 
-// The first name derived from `basis` that the link's list takes; empty when none does.
-// The project's name with the ending may be taken by a record of another kind.
+// The first name derived from `basis` that the link's list takes: the project's name with
+// the ending may be taken by a record of another kind. When none is free (a library
+// project's names are never), `basis`, whose refusal then tells the user why the link
+// stays empty.
 CVRMString FreierName(const SProjektVerknuepfung& link, const CVRMString& basis) {
     CVRMString name = basis;
     for (int nummer = 2; nummer <= kNamensVersuche; ++nummer) {
         if (GetKelvoApp().IstNameFrei(link.liste, name)) return name;
         name = basis + CVRMString(platform::format(u"%i", nummer));
     }
-    return {};
+    return basis;
 }
 
 }  // namespace
@@ -158,7 +160,7 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
                 return;
             }
             CVRMString neu = FreierName(link, eigene);
-            if (!neu.IsEmpty() && AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);
+            if (AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);
             return;
         }
         case Ersatz::TarifOption: {

@@ -7,6 +7,7 @@
 // project deletes nothing of another.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,9 +42,11 @@ class NamenNutzerTest : public programmtest::ProgrammFixture {
   protected:
     Abschnitte Datei() const {
         Abschnitte abschnitte;
+        const std::filesystem::path pfad(app->GetAktDatenbank().toUtf8());
+        // A fresh program folder has none until the first write.
+        if (!std::filesystem::exists(pfad)) return abschnitte;
         std::vector<std::u16string>* aktuell = nullptr;
-        for (const std::u16string& zeile :
-             testsupport::ReadDatabaseLines(std::filesystem::path(app->GetAktDatenbank().toUtf8()))) {
+        for (const std::u16string& zeile : testsupport::ReadDatabaseLines(pfad)) {
             if (!zeile.empty() && zeile.front() == u'[') {
                 aktuell = &abschnitte[zeile];
                 continue;
@@ -73,10 +76,23 @@ class NamenNutzerTest : public programmtest::ProgrammFixture {
         }
     }
 
+    // Key by key; a letter the test keyboard has no key for ("ä") comes as its text.
+    static void Tippe(QWidget& feld, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                uitest::type(feld, QString(c));
+                continue;
+            }
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&feld, &druck);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&feld, &los);
+        }
+    }
     // The name prompt: `name` typed, OK; a refusal's box is answered.
     void Prompt(const QString& name, bool abgelehnt) {
         uitest::dialogs().expectDialog({}, [name](QDialog& d) {
-            uitest::type(*ui::child(&d, 1033), name);
+            Tippe(*ui::child(&d, 1033), name);
             uitest::click(*ui::child(&d, 1), {5, 5});
         });
         if (abgelehnt) uitest::dialogs().expectMessageBox(platform::id::OK);
@@ -89,18 +105,15 @@ class NamenNutzerTest : public programmtest::ProgrammFixture {
                 Befehl(57600)->trigger();
                 break;
             case Art::Tarif:
-                // Master data > Tariffs, then Master data > New tariff.
-                Befehl(kTarife)->trigger();
+            case Art::WPumpe: {
+                // Master data > Tariffs (Heat pumps), then Master data > New tariff (heat pump).
+                const bool tarif = s.art == Art::Tarif;
+                Befehl(tarif ? kTarife : kWPumpen)->trigger();
                 uitest::processEvents();
                 Prompt(s.getippt, abgelehnt);
-                Befehl(kNeuerTarif)->trigger();
+                Befehl(tarif ? kNeuerTarif : kNeueWP)->trigger();
                 break;
-            case Art::WPumpe:
-                Befehl(kWPumpen)->trigger();
-                uitest::processEvents();
-                Prompt(s.getippt, abgelehnt);
-                Befehl(kNeueWP)->trigger();
-                break;
+            }
             case Art::Klimaort:
                 uitest::dialogs().expectDialog(u"Location: climate data", [&](QDialog& dlg) {
                     Prompt(s.getippt, abgelehnt);
