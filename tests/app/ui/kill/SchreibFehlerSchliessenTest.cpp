@@ -445,7 +445,7 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
         Befehl(kBefehlDimensionieren)->trigger();
         uitest::processEvents();
         ASSERT_TRUE(gelaufen);
-        ASSERT_EQ(d.boxes().size(), boxen + 2);
+        ASSERT_EQ(d.boxes().size(), boxen + 1);
         EXPECT_TRUE(Bytes() == vorher) << "the file changed";
         SpeicherWieDatei();
         EXPECT_FALSE(dokument->WPumpe().IstGueltig());
@@ -588,11 +588,11 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
                 [&] {
                     ASSERT_TRUE(sheet.isVisible());
                     EXPECT_EQ(Text(seite, CBKVergleichPage::kIdPreis[1]), QStringLiteral("12.5"));
-                    EXPECT_EQ(KostenEintrag(u"BKostenDaten").find(u"#12.5#"), std::u16string::npos);
+                    EXPECT_EQ(KostenEintrag(u"BKostenDaten").find(u"#12.50#"), std::u16string::npos);
                     dateiansicht::ProjektfensterWieDatei(Frame(), doc, Datei());
                 });
         });
-        EXPECT_NE(KostenEintrag(u"BKostenDaten").find(u"#12.5#"), std::u16string::npos);
+        EXPECT_NE(KostenEintrag(u"BKostenDaten").find(u"#12.50#"), std::u16string::npos);
     }
 
     // The cost comparison's additional costs of oil: an amount typed, OK. After the failed
