@@ -189,12 +189,7 @@ TEST_F(DimWizardProgrammTest, NeuesProjektAbgebrochenBleibtOhneQuelle) {
 TEST_F(DimWizardProgrammTest, HausschrittLehntNormaussentemperaturUeberDerRaumtemperaturAb) {
     Starte();
     auto& d = uitest::dialogs();
-    d.expectDialog(u"Enter new name", [](QDialog& dlg) {
-        uitest::type(*ui::child(&dlg, 1033), QStringLiteral("Weber"));
-        uitest::click(*ui::child(&dlg, 1), {5, 5});
-    });
-    Befehl(57600)->trigger();
-    uitest::processEvents();
+    NeuUeberMenu(QStringLiteral("Weber"));
     ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
     const std::string vorher = DateiInhalt();
     const auto tippe = [](QWidget& seite, int id, const QString& text) {
