@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/options/OptionsManager.h"
 #include "core/db/VRMglobApp.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/dim/DimPageLogik.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/heatpump/WPumpe2.h"
+#include "model/options/OptionsManager.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/modules/Module.h"
 #include "platform/text/Text.h"

@@ -12,12 +12,12 @@
 
 #include <unistd.h>
 
-#include "app/options/OptionsManager.h"
 #include "core/db/Lists.h"
 #include "core/db/VRMglobApp.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
 #include "model/errors/GlobaleTexte.h"
+#include "model/options/OptionsManager.h"
 #include "model/results/KelvoErgebnisse.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/modules/Module.h"

@@ -3,13 +3,13 @@
 #include <set>
 #include <system_error>
 
-#include "app/options/Option.h"
 #include "app/shell/BenutzerDaten.h"
 #include "core/db/FileWrite.h"
 #include "core/db/IniFile.h"
 #include "core/db/Lists.h"
 #include "core/db/SectionNames.h"
 #include "core/value/VRMString.h"
+#include "model/options/Option.h"
 
 namespace fs = std::filesystem;
 

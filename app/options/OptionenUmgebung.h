@@ -4,8 +4,8 @@
 // the program registered for ".doc" files, and the notice that options changed. The
 // application object implements it; tests give a small fake.
 #include "app/doc/Hinweise.h"
-#include "app/options/OptionsManager.h"
 #include "core/value/VRMString.h"
+#include "model/options/OptionsManager.h"
 
 // The update hint of changed options, sent to every open project document.
 inline constexpr int kHintOptionenGeaendert = hinweis::kOptionen;

@@ -2,8 +2,8 @@
 // Short reads of one option for the option pages.
 #include <cstdint>
 
-#include "app/options/OptionsManager.h"
 #include "core/value/VRMString.h"
+#include "model/options/OptionsManager.h"
 
 namespace opts {
 

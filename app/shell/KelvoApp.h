@@ -11,7 +11,6 @@
 
 #include "app/base/KVSDatenSheetProtokoll.h"
 #include "app/options/OptionenUmgebung.h"
-#include "app/options/OptionsManager.h"
 #include "app/shell/AktionsVorgang.h"
 #include "app/shell/BenutzerDaten.h"
 #include "app/shell/KVSCommandLine.h"
@@ -24,6 +23,7 @@
 #include "core/value/VRMwerteListe.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/heatpump/WPumpe2.h"
+#include "model/options/OptionsManager.h"
 #include "model/tariff/Tarif2.h"
 #include "platform/modules/Module.h"
 

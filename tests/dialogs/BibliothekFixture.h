@@ -4,8 +4,8 @@
 // whose active document holds a sample project of the library, as the document holds it.
 #include <memory>
 
-#include "app/options/OptionsManager.h"
 #include "core/value/VRMStringArray.h"
+#include "model/options/OptionsManager.h"
 #include "tests/support/BeispielProjekt.h"
 #include "tests/support/FakeKelvoApp.h"
 #include "tests/support/FixtureDatabase.h"

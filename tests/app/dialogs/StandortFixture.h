@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/options/OptionsManager.h"
 #include "core/db/VRMglobApp.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/OptionIds.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/GlobaleTexte.h"
+#include "model/options/OptionsManager.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/support/FakeKelvoApp.h"
 #include "tests/support/ValueStoreFixture.h"

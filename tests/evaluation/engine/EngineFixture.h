@@ -6,8 +6,8 @@
 #include <string>
 
 #include "LibraryFixture.h"
-#include "app/options/OptionsManager.h"
 #include "evaluation/AuswertManager.h"
+#include "model/options/OptionsManager.h"
 #include "tests/support/BeispielProjekt.h"
 #include "tests/support/FakeKelvoApp.h"
 

@@ -1,7 +1,7 @@
 // Kind, COPs, test-bench difference and power taken from a catalogue heat pump.
-#include "app/options/OptionsManager.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
 #include "model/app/OptionIds.h"
+#include "model/options/OptionsManager.h"
 #include "tests/support/FakeKelvoApp.h"
 #include "tests/support/ValueStoreFixture.h"
 

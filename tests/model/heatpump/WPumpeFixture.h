@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/options/OptionsManager.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/OptionIds.h"
 #include "model/heatpump/WPumpe2.h"
+#include "model/options/OptionsManager.h"
 #include "platform/errors/UserException.h"
 #include "tests/support/FakeKelvoApp.h"
 #include "tests/support/ValueStoreFixture.h"

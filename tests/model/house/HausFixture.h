@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/options/OptionsManager.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/binding/BindingState.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/house/Haus2.h"
+#include "model/options/OptionsManager.h"
 #include "tests/core/db/GlobalFixture.h"
 #include "tests/support/FakeKelvoApp.h"
 

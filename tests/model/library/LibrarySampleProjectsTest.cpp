@@ -8,7 +8,6 @@
 #include <string>
 
 #include "LibraryFixture.h"
-#include "app/options/OptionsManager.h"
 #include "core/db/Lists.h"
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwertFabrik.h"
@@ -16,6 +15,7 @@
 #include "model/errors/GlobaleTexte.h"
 #include "model/heatpump/WPumpe2.h"
 #include "model/house/Haus2.h"
+#include "model/options/OptionsManager.h"
 #include "model/project/Projekt2.h"
 #include "model/source/FSMdaten.h"
 #include "model/source/KombiWQuelle2.h"

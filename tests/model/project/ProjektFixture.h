@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/options/OptionsManager.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/binding/BindingState.h"
 #include "model/app/OptionIds.h"
+#include "model/options/OptionsManager.h"
 #include "model/project/Projekt2.h"
 #include "platform/errors/UserException.h"
 #include "tests/support/FakeKelvoApp.h"

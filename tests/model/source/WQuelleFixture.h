@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/options/OptionsManager.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/GlobaleTexte.h"
+#include "model/options/OptionsManager.h"
 #include "model/source/KombiWQuelle2.h"
 #include "model/source/WQuelle2.h"
 #include "platform/errors/UserException.h"

@@ -6,13 +6,13 @@
 #include <array>
 #include <filesystem>
 
-#include "app/options/OptionsManager.h"
 #include "controls/grid/GridCtrl.h"
 #include "controls/grid/InPlaceEdit.h"
 #include "controls/grid/GridMenu.h"
 #include "core/records/SolareGewinne.h"
 #include "core/value/VRMwerteListe.h"
 #include "model/data/NeuesObjekt.h"
+#include "model/options/OptionsManager.h"
 #include "pages/SolarPage.h"
 #include "platform/ui/Menu.h"
 #include "tests/app/ui/pages/SeitenFixture.h"

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "app/options/OptionTable.h"
-#include "app/options/OptionsManager.h"
 #include "core/text/ResManager.h"
 #include "model/app/OptionIds.h"
+#include "model/options/OptionTable.h"
+#include "model/options/OptionsManager.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/modules/Module.h"

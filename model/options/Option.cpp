@@ -1,9 +1,9 @@
-#include "app/options/Option.h"
+#include "model/options/Option.h"
 
-#include "app/options/OptionTable.h"
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
+#include "model/options/OptionTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/options/OptionTable.h"
+#include "model/options/OptionTable.h"
 
 #include <algorithm>
 #include <array>

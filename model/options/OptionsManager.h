@@ -9,9 +9,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/options/Option.h"
 #include "core/value/VRMString.h"
 #include "model/app/KelvoOptionen.h"
+#include "model/options/Option.h"
 
 class COptionsManager : public IKelvoOptionen {
   public:

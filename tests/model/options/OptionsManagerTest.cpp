@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/options/OptionTable.h"
-#include "app/options/OptionsManager.h"
 #include "core/db/VRMglobApp.h"
 #include "model/app/OptionIds.h"
+#include "model/options/OptionTable.h"
+#include "model/options/OptionsManager.h"
 #include "platform/errors/UserException.h"
 #include "tests/core/db/GlobalFixture.h"
 #include "tests/support/Sprachmodul.h"

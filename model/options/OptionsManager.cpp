@@ -1,4 +1,4 @@
-#include "app/options/OptionsManager.h"
+#include "model/options/OptionsManager.h"
 
 #include <array>
 #include <exception>
@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/options/OptionTable.h"
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/SectionNames.h"
@@ -14,6 +13,7 @@
 #include "core/value/VRMStringArray.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/errors/Fehler.h"
+#include "model/options/OptionTable.h"
 #include "model/project/Projekt2.h"
 #include "platform/errors/UserException.h"
 #include "platform/numbers/Numbers.h"
