@@ -16,6 +16,7 @@
 #include "model/errors/GlobaleTexte.h"
 #include "model/heatpump/WPumpe2.h"
 #include "model/options/OptionsManager.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/modules/Module.h"
 #include "platform/text/Text.h"
@@ -110,7 +111,7 @@ void BM_Suche(benchmark::State& state) {
     CDimPageLogik seite(u.dok);
     seite.katalog = u.katalog;
     seite.betriebsweise = 2;
-    seite.quellArt = 0;
+    seite.quellArt = quellart::kSonde;
     SAuslegungsWerte w;
     w.quellTemp = -2.0f;
     w.vorlaufTemp1 = w.vorlaufTemp2 = 35.0f;

@@ -19,6 +19,7 @@
 #include "model/heatpump/WPumpe2.h"
 #include "model/house/Haus2.h"
 #include "model/project/Projekt2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 
 using namespace VDI4650;
@@ -37,7 +38,6 @@ constexpr unsigned kArten[] = {4449, 5256, 5300, 5301};  // brine, air, water, d
 // No hot water, with the heat pump, with electricity, with a second heat source, with a
 // second heat pump.
 constexpr unsigned kWarmwasserArten[] = {4976, 5745, 4985, 5053, 5740};
-constexpr int kBetriebsweisen = 7;
 constexpr int kBivalenzIndizes = 13;  // 2 °C down to -10 °C
 constexpr int kHeizgrenzen[] = {10, 12, 15};
 constexpr int kNormTemps[] = {-10, -12, -14, -16};
@@ -88,7 +88,7 @@ void CDlgVDI4650::FuelleListen() {
     QStringList arten, warmwasser, betriebsweisen, bivalenz, grenzen, normTemps;
     for (unsigned id : kArten) arten << Text(id);
     for (unsigned id : kWarmwasserArten) warmwasser << Text(id);
-    for (int b = 0; b < kBetriebsweisen; ++b) betriebsweisen << Text(getBetriebsweiseIDS(b));
+    for (int b = 0; b < betrweise::kWaehlbar; ++b) betriebsweisen << Text(getBetriebsweiseIDS(b));
     for (int i = 0; i < kBivalenzIndizes; ++i) bivalenz << QString::number(2 - i);
     for (int g : kHeizgrenzen) grenzen << QString::number(g);
     for (int t : kNormTemps) normTemps << QString::number(t);

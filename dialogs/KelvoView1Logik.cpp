@@ -3,6 +3,7 @@
 #include "app/base/KVSDatenSheetProtokoll.h"
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/KelvoDoc.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 SProjektKnoepfe ProjektKnoepfe(const SProjektZustand& z) {
     const bool tarif = z.tarifGueltig && !z.tarif.empty();
@@ -46,12 +47,12 @@ unsigned HintergrundBild(bool quelleGueltig, int quellArt) {
     constexpr unsigned kNeutral = 230;
     if (!quelleGueltig) return kNeutral;
     switch (quellArt) {
-        case 0: return 300;
-        case 1: return 298;
-        case 2: return 299;
-        case 3: return 301;
-        case 4: return 345;
-        case 6: return 299;
+        case quellart::kSonde: return 300;
+        case quellart::kFlachkollektor: return 298;
+        case quellart::kLuft: return 299;
+        case quellart::kWasser: return 301;
+        case quellart::kErdRohre: return 345;
+        case quellart::kLuftKonstant: return 299;
         default: return kNeutral;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/text/TextIdConstants.h"
 #include "dialogs/ErgebnisGrafik.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr unsigned kLabelLuft = 3312;
 constexpr unsigned kLabelWasser = 3313;
 constexpr unsigned kLabelErdreich = 3674;
 constexpr int kDirektverdampfer = 3;  // heat-pump medium kind without a brine circuit
-constexpr int kWasser = 3;            // source kind: ground water
 // The brine stays at least this much below the source it draws from.
 constexpr float kSoleAbstand = 1.0f;
 // 1/12 and 1/7 as the single-precision factors of the means.
@@ -62,7 +62,7 @@ void CKelvoView2DlgLogik::UpdateBerechnungen(const SQuellErgebnisse& e) {
         if (e.zweiQuellen && soleTemp[m] > resultTemp2[m] - kSoleAbstand)
             soleTemp[m] = resultTemp2[m] - kSoleAbstand;
     }
-    if (e.zwischenkreis1 && e.art1 == kWasser)
+    if (e.zwischenkreis1 && e.art1 == quellart::kWasser)
         for (float& t : quellTemp1) t -= static_cast<float>(e.zwischenkreisAbzug);
     m_mittel1 = Waehle(e.art1, resultTemp1, u"CKelvoView2Dlg::UpdateBerechnungen");
 }
@@ -120,11 +120,13 @@ void CKelvoView2DlgLogik::UpdateChartTemperatur(CHMXChartModel& chart, int numme
 }
 
 bool CKelvoView2DlgLogik::ZeigtResultierend(int nummer) const {
-    return nummer == 1 ? IstErdreich(m_e.art1) : IstErdreich(m_e.art2) || IstLuft(m_e.art1);
+    return nummer == 1 ? quellart::IstErdreich(m_e.art1)
+                       : quellart::IstErdreich(m_e.art2) || quellart::IstLuft(m_e.art1);
 }
 
 bool CKelvoView2DlgLogik::ZeigtSole(int nummer) const {
-    return IstErdreich(nummer == 1 ? m_e.art1 : m_e.art2) && m_e.wpMedium != kDirektverdampfer;
+    return quellart::IstErdreich(nummer == 1 ? m_e.art1 : m_e.art2) &&
+           m_e.wpMedium != kDirektverdampfer;
 }
 
 void CKelvoView2DlgLogik::UpdateChart1(CHMXChartModel& chart) const {

@@ -64,9 +64,6 @@ class CKelvoView2DlgLogik {
     // The month lines of the hidden list: the two power series of the results.
     CVRMString ListenZeile(int monat) const;
 
-    static bool IstErdreich(int art) { return art == 0 || art == 1 || art == 4 || art == 5; }
-    static bool IstLuft(int art) { return art == 2 || art == 6; }
-
     std::array<float, 12> quellTemp1{}, resultTemp1{}, soleTemp{}, quellTemp2{}, resultTemp2{};
 
   private:

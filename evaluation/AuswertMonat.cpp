@@ -14,6 +14,7 @@
 #include "model/house/Haus2.h"
 #include "model/house/WawaDaten.h"
 #include "model/project/Projekt2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -48,8 +49,7 @@ constexpr int kArtGrundwasser = 3;
 
 bool CAuswertManager::IstErdreich(CWQuelle2* quelle) {
     if (!quelle) return false;
-    const int art = quelle->GetWert(ID_QuellMediumIdx).GetIntVal();
-    return art == 0 || art == 1 || art == 4 || art == 5;
+    return quellart::IstErdreich(quelle->GetWert(ID_QuellMediumIdx).GetIntVal());
 }
 
 void CAuswertManager::DoBerechnungen(int monat, int vormonat) {

@@ -13,6 +13,7 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/house/Haus2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -51,7 +52,7 @@ void CAuswertManager::BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps) {
     const int art = daten.temp.art;
 
     int ersterGeglaettet = 0;
-    if (art == 1) {
+    if (art == quellart::kFlachkollektor) {
         // Horizontal collectors: June and July from April, May, August, September.
         const auto werte = SplineMonate({3, 4, 7, 8}, temps);
         temps[5] = werte[0];

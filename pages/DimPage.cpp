@@ -19,6 +19,7 @@
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
@@ -50,13 +51,12 @@ constexpr unsigned kVorlaufZuHoch = 3375;        // "Max. flow heating temperatu
 constexpr unsigned kFormatInt = 3358;            // "%i"
 constexpr unsigned kModusWaehlen = 3221;         // "You must select a mode of operation!"
 constexpr int kHoechsterDimPunkt = 12;
-constexpr int kSondeArt = 0;
-constexpr int kKollektorArt = 1;
 constexpr int kProbeVarianten = 2;
 constexpr int kMediumLuft = 1;
 constexpr int kMediumWasser = 2;
 // The kinds the user chooses among: probe, horizontal collector, air, ground water.
-constexpr int kWaehlbareArten[] = {kSondeArt, kKollektorArt, 2, 3};
+constexpr int kWaehlbareArten[] = {quellart::kSonde, quellart::kFlachkollektor, quellart::kLuft,
+                                   quellart::kWasser};
 // The explanation colours of the pages.
 constexpr ui::ColourRef kErklaerText = ui::rgb(21, 59, 99);
 constexpr ui::ColourRef kErklaerGrund = ui::rgb(223, 233, 244);
@@ -84,7 +84,9 @@ int SeitenModus(int dokModus) {
 int WWAuswahl(int betriebsweise) {
     if (betriebsweise < 0) return -1;
     const int modus = CDimPageLogik::DokModus(betriebsweise, u"CDimPage::OnSetActive");
-    return modus == 2 || modus == 3 ? 0 : -1;
+    return modus == betrweise::kBivalentParallel || modus == betrweise::kMonoenergetischAlternativ
+               ? 0
+               : -1;
 }
 
 QString Sprache(unsigned id) {
@@ -201,9 +203,9 @@ void CDimPage::FuelleVarianten() {
     box->clear();
     const int art = m_logik->quellArt;
     const int medium = MediumFuerQuellArt(art);
-    if (art == kSondeArt) {
+    if (art == quellart::kSonde) {
         for (int v = 0; v < kProbeVarianten; ++v) box->addItem(Sprache(getSondenartIDS(v)));
-    } else if (art == kKollektorArt) {
+    } else if (art == quellart::kFlachkollektor) {
         box->addItem(Sprache(3601));  // "horizontal ground collector"
     } else if (medium == kMediumLuft || medium == kMediumWasser) {
         box->addItem(Sprache(getWPmediumIDS(medium)));
@@ -225,7 +227,7 @@ bool CDimPage::onSetActive() {
     l.betriebsweise = SeitenModus(quelle->GetWert(ID_BetrWeiseIdx).GetIntVal());
     l.dimPunktTemp = static_cast<int>(quelle->GetWert(ID_DimPunktTemp).GetFloatVal());
     l.festerDimPunkt = quelle->GetWert(ID_UserQuellTemp).GetBoolVal();
-    l.variante = l.quellArt == kSondeArt ? quelle->GetWert(ID_Sondenart).GetIntVal() : 0;
+    l.variante = l.quellArt == quellart::kSonde ? quelle->GetWert(ID_Sondenart).GetIntVal() : 0;
     l.anzahlIndex = std::clamp(static_cast<int>(m_dok->Projekt().GetWert(ID_AnzahlWP).GetUIntVal()) - 1, 0,
                                kAnzahlWPMax - 1);
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
@@ -439,7 +441,8 @@ void CDimPage::PasseArtAn(const CVRMString& wpName) {
 void CDimPage::WechsleArt(int art) {
     CDimPageLogik& l = *m_logik;
     l.SetzeQuellArt(art);
-    l.variante = art == kSondeArt ? m_dok->GetWQuelle(1)->GetWert(ID_Sondenart).GetIntVal() : 0;
+    l.variante =
+        art == quellart::kSonde ? m_dok->GetWQuelle(1)->GetWert(ID_Sondenart).GetIntVal() : 0;
     FuelleVarianten();
 }
 

@@ -24,6 +24,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "pages/WQ2Page.h"
 #include "platform/errors/UserException.h"
@@ -421,7 +422,7 @@ void CWQ1Page::UpdateSpezMasze() {
     const bool direkt = Direkt();
     switch (m_art) {
         case kSonde:
-        case kSonde2:
+        case kErdRohre:
             m_kollektor.Enable(false);
             m_lage.Enable(false);
             m_sonde.Enable(true);
@@ -432,8 +433,8 @@ void CWQ1Page::UpdateSpezMasze() {
             ui::setChildText(this, kIdTextAnzahl, Sprache(kLabelAnzahlSonde).toStdU16String());
             ui::setChildText(this, kIdTextLaenge, Sprache(kLabelLaengeSonde).toStdU16String());
             break;
-        case kKollektor:
-        case kKollektor2:
+        case kFlachkollektor:
+        case kKollektorForm2:
             m_sonde.Enable(false);
             m_lage.Enable(false);
             m_kollektor.Enable(true);
@@ -447,7 +448,7 @@ void CWQ1Page::UpdateSpezMasze() {
             break;
         case kLuft:
         case kWasser:
-        case kAndere:
+        case kLuftKonstant:
             m_sonde.Enable(false);
             m_kollektor.Enable(false);
             m_lage.Enable(false);
@@ -476,7 +477,7 @@ void CWQ1Page::UpdateBodenschichten() {
             ui::enableChild(this, kIdBoden[i], i < offen);
         }
     }
-    if (!design && m_art != kKollektor && m_art != kKollektor2) return;
+    if (!design && m_art != kFlachkollektor && m_art != kKollektorForm2) return;
     const bool imNamen = FeuchteImNamen(s1);
     const bool spezifisch = IstSpezifisch(s1, s2);
     if (spezifisch) m_richtung = 0;
@@ -582,7 +583,7 @@ void CWQ1Page::OnLuftvorwaermung() {
             const CVRMString ort = doc.Haus().GetWert(ID_Klimaort).GetStringVal();
             std::array<float, 12> boden{}, luft{}, vorgewaermt{};
             try {
-                quelle->GetQuellenTempsU(boden, 0.0f, kKollektor, false, ort);
+                quelle->GetQuellenTempsU(boden, 0.0f, kFlachkollektor, false, ort);
                 quelle->GetQuellenTempsU(luft, 0.0f, kLuft, false, ort);
                 IErdluft::GetErdluftDaten7(doc.Haus().GetNormAussenTemp().GetFloatVal(), boden, luft,
                                            vorgewaermt);
@@ -746,7 +747,7 @@ bool CWQ1Page::PruefeEingaben() {
             return false;
         }
     }
-    if ((m_art == kSonde || m_art == kSonde2) && !design) {
+    if ((m_art == kSonde || m_art == kErdRohre) && !design) {
         int32_t maxTiefe = kVorgabeBohrtiefe;
         GetKelvoApp().GetOptionsManager().GetLongWert(OPT_GRENZ_BT, maxTiefe);
         if (m_laenge > static_cast<unsigned>(std::max(maxTiefe, 0))) {
@@ -757,7 +758,7 @@ bool CWQ1Page::PruefeEingaben() {
         if (m_laenge > GetSchichtTiefe(m_schichten))
             KVSMessageBoxID(kSchichtenZuFlach, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
     }
-    if (m_art == kKollektor2 && m_anzahl % 2 != 0) {
+    if (m_art == kKollektorForm2 && m_anzahl % 2 != 0) {
         KVSMessageBoxID(kUngeradeAnzahl, TitelTextId(), platform::mb::ICONINFORMATION);
         return false;
     }

@@ -57,14 +57,15 @@ int GetFeuchteAusNamen(const CVRMString& name) {
 
 bool SchichtPasstZuArt(const CVRMString& schicht1, const CVRMString& schicht2, int art) {
     using namespace quellart;
-    if (IstBiboNameProQm(schicht1) && art != kKollektor && art != kKollektor2) return false;
+    if (IstBiboNameProQm(schicht1) && art != kFlachkollektor && art != kKollektorForm2)
+        return false;
     if ((IstBiboNameProM(schicht1) || IstBiboNameProM(schicht2)) && art != kSonde) return false;
     return true;
 }
 
 bool ArtWechselErlaubt(int alt, int neu) {
     using namespace quellart;
-    return (alt == kSonde && neu == kKollektor) || (alt == kKollektor && neu == kSonde);
+    return (alt == kSonde && neu == kFlachkollektor) || (alt == kFlachkollektor && neu == kSonde);
 }
 
 std::vector<unsigned> Reihenzahlen(unsigned anzahl) {
@@ -88,7 +89,8 @@ unsigned GetSchichtTiefe(const SSchichten& s) {
 }
 
 float QuellAbstand(int art, unsigned flaeche, unsigned laenge) {
-    if (art == quellart::kKollektor) return laenge ? static_cast<float>(flaeche) / static_cast<float>(laenge) : 0.0f;
-    if (art == quellart::kKollektor2) return 0.05f;
+    if (art == quellart::kFlachkollektor)
+        return laenge ? static_cast<float>(flaeche) / static_cast<float>(laenge) : 0.0f;
+    if (art == quellart::kKollektorForm2) return 0.05f;
     return 0.5f;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/value/VRMString.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 // A library soil whose name gives an extraction rate per square metre (text 4481 after the
 // first character).
@@ -15,13 +16,6 @@ bool IstBiboNameProQm(const CVRMString& name);
 // A library soil whose name gives an extraction rate per metre (text 4480 after the first
 // character) and that is not of the per-square-metre kind.
 bool IstBiboNameProM(const CVRMString& name);
-
-// Kinds of heat source (value 246).
-namespace quellart {
-constexpr int kSonde = 0, kKollektor = 1, kLuft = 2, kWasser = 3, kSonde2 = 4, kKollektor2 = 5,
-              kAndere = 6;
-inline bool IstErdreich(int art) { return art == kSonde || art == kKollektor || art == kSonde2 || art == kKollektor2; }
-}  // namespace quellart
 
 // The soil profile of the page: four depths (m) and four soil names, layer 1 on top.
 struct SSchichten {

@@ -19,6 +19,7 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/source/FSMdaten.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "pages/WQ1PageLogik.h"
 #include "platform/errors/UserException.h"
@@ -40,7 +41,6 @@ constexpr unsigned kVolStromZuKlein = 3376;
 constexpr unsigned kNichtInitialisiert = 3092;
 constexpr int kOptionenSeiteKosten = 3;
 constexpr float kFluidTemp = 0.0f;         // °C at which the brine's values are taken
-constexpr int kModi = 7;
 const std::array<unsigned, 4> kZweiterETTexte = {3512, 3511, 3513, 3514};
 const std::array<unsigned, 4> kArtTexte = {3600, 3601, 3602, 3603};
 
@@ -206,7 +206,7 @@ void CWQ2Page::FillPageDaten(int reload) {
     m_soleVorher = Sole();
     if (!hasWindow()) return;
     ZeigeWerte();
-    ui::enableChild(this, kIdBivTemp, IstMonoenergetisch(m_modus) || IstBivalent(m_modus));
+    ui::enableChild(this, kIdBivTemp, betrweise::MitBivalenzPunkt(m_modus));
     UpdateSpezMasze();
 }
 
@@ -260,7 +260,7 @@ void CWQ2Page::FuelleZweiterET() {
 void CWQ2Page::InitSeite() {
     QComboBox* modi = Box(kIdModus);
     modi->clear();
-    for (int m = 0; m < kModi; ++m) modi->addItem(Sprache(getBetriebsweiseIDS(m)));
+    for (int m = 0; m < betrweise::kWaehlbar; ++m) modi->addItem(Sprache(getBetriebsweiseIDS(m)));
     QComboBox* art = Box(kIdArt);
     art->clear();
     for (unsigned id : kArtTexte) art->addItem(Sprache(id));
@@ -362,8 +362,8 @@ void CWQ2Page::ZeigeModus() {
     if (!m_erste) {
         for (int id : {kIdTextModus, kIdModus}) ui::showChild(this, id, false);
     }
-    const bool bivTemp = m_erste && (IstMonoenergetisch(m_modus) || IstBivalent(m_modus));
-    const bool zweiterET = m_erste && IstBivalent(m_modus);
+    const bool bivTemp = m_erste && betrweise::MitBivalenzPunkt(m_modus);
+    const bool zweiterET = m_erste && betrweise::IstBivalent(m_modus);
     for (int id : {kIdTextBivTemp, kIdBivTemp}) ui::showChild(this, id, bivTemp);
     for (int id : {kIdTextZweiterET, kIdZweiterET}) ui::showChild(this, id, zweiterET);
     ui::showChild(this, kIdKosten, false);
@@ -371,20 +371,22 @@ void CWQ2Page::ZeigeModus() {
 
 void CWQ2Page::UpdateSpezMasze() {
     if (!hasWindow()) return;
-    if (m_art < 0 || m_art > kAndere) ThrowFehler(textid::kFalscheKonstante, u"CWQ2Page::UpdateSpezMasze");
+    if (m_art < 0 || m_art > kLuftKonstant)
+        ThrowFehler(textid::kFalscheKonstante, u"CWQ2Page::UpdateSpezMasze");
     const bool direkt = Direkt();
     const bool erdreich = IstErdreich(m_art);
     const bool sole = erdreich && !direkt;
     m_sole.Enable(sole);
     for (int id : {kGrSole, kIdKonzentration, kIdKonzMenge}) ui::enableChild(this, id, sole);
-    const bool rohr = erdreich && !direkt && m_art != kKollektor2;
+    const bool rohr = erdreich && !direkt && m_art != kKollektorForm2;
     for (int id : {kIdUmhDurchm, kIdUmhuellung, kIdBerechne}) ui::enableChild(this, id, rohr);
     ui::enableChild(this, kIdVolStrom, rohr && !m_berechne);
     for (int id : {kIdVolStrom, kIdTextVolStrom, kIdBerechne}) ui::showChild(this, id, !direkt);
     for (int id : {kIdMaterial, kIdMatLeit}) ui::enableChild(this, id, false);
     for (int id : {kIdReynolds, kIdTextReynolds}) ui::showChild(this, id, erdreich && !direkt);
     ui::enableChild(this, kGrKollektor, erdreich);
-    for (int id : {kIdInnen, kIdAussen}) ui::enableChild(this, id, erdreich && m_art != kKollektor2);
+    for (int id : {kIdInnen, kIdAussen})
+        ui::enableChild(this, id, erdreich && m_art != kKollektorForm2);
     ZeigeModus();
     ZeigeWerte();
 }
@@ -404,9 +406,9 @@ void CWQ2Page::UpdateKonzentratMenge() {
     UpdateSoleWerte();
     unsigned laenge = 0;
     const unsigned l = m_quelle.get(ID_WQuelleLaenge).GetUIntVal();
-    if (m_art == kSonde || m_art == kKollektor || m_art == kKollektor2) laenge = l;
-    else if (m_art == kSonde2) laenge = l * 26;
-    const unsigned anzahl = (m_art == kSonde || m_art == kSonde2 || m_art == kKollektor2)
+    if (m_art == kSonde || m_art == kFlachkollektor || m_art == kKollektorForm2) laenge = l;
+    else if (m_art == kErdRohre) laenge = l * 26;
+    const unsigned anzahl = (m_art == kSonde || m_art == kErdRohre || m_art == kKollektorForm2)
                                 ? m_quelle.get(ID_SoleKreise).GetUIntVal()
                                 : 1u;
     m_konzMenge = CWQuelle2::GetFrostschutzMenge(m_art, m_innen, laenge, anzahl, m_konzentration, Direkt(),
@@ -478,7 +480,7 @@ void CWQ2Page::OnMaterial() {
 
 void CWQ2Page::OnModus() {
     m_modus = Box(kIdModus)->currentIndex();
-    ui::enableChild(this, kIdBivTemp, IstMonoenergetisch(m_modus) || IstBivalent(m_modus));
+    ui::enableChild(this, kIdBivTemp, betrweise::MitBivalenzPunkt(m_modus));
     ZeigeModus();
     Geaendert();
 }
@@ -572,8 +574,9 @@ bool CWQ2Page::PruefeEingaben() {
     CWQuelle2::PruefeKompatibilitaet(wp.IstGueltig() ? wp.GetWert(ID_MedienTyp).GetIntVal() : -1, m_art,
                                      direkt ? 1 : 0, DesignModus());
     CheckVolStromAbsorber();
-    CWQuelle2::DatenOK(direkt, m_art, m_modus, m_volStrom, m_innen, m_aussen, m_material, m_umhuellung,
-                       m_frostschutz, IstBivalent(m_modus), IstMonoenergetisch(m_modus), m_bivTemp);
+    CWQuelle2::DatenOK(direkt, m_art, m_modus, m_volStrom, m_innen, m_aussen, m_material,
+                       m_umhuellung, m_frostschutz, betrweise::IstBivalent(m_modus),
+                       betrweise::IstMonoEnergetisch(m_modus), m_bivTemp);
     return true;
 }
 

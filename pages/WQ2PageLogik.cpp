@@ -25,6 +25,3 @@ float GeforderterVolStrom(float nennVolStrom, unsigned anzahlWP) {
 }
 
 bool VolStromZuKlein(float verfuegbar, float gefordert) { return verfuegbar < gefordert; }
-
-bool IstMonoenergetisch(int m) { return m == 0 || m == 3 || m == 5 || m == 7; }
-bool IstBivalent(int m) { return m == 2 || m == 4 || m == 6 || m == 8; }

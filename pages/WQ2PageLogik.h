@@ -23,8 +23,3 @@ std::optional<int> InvestIndexZweiterET(int zweiterET);
 float GeforderterVolStrom(float nennVolStrom, unsigned anzahlWP);
 // The available flow falls short of what is required.
 bool VolStromZuKlein(float verfuegbar, float gefordert);
-
-// Operating modes (value 268) that use the bivalence temperature and those with a second
-// energy source.
-bool IstMonoenergetisch(int modus);
-bool IstBivalent(int modus);

@@ -24,6 +24,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "model/house/Haus2.h"
 #include "model/source/KombiWQuelle2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "pages/WW2Page.h"
 #include "platform/errors/UserException.h"
@@ -54,10 +55,6 @@ constexpr unsigned kTypTexte[4] = {3508, 3509, 3510, 3017};
 constexpr unsigned kSkizzenTitel[3] = {5055, 5056, 5057};
 // Exchanger losses [K] that a tank type brings; the tank heat pump keeps the entry.
 constexpr unsigned kTypVerluste[3] = {7, 3, 5};
-// Operating modes of the second source that suit hot water from it (bivalent ones), and
-// the monovalent mode.
-constexpr int kBivalent[4] = {2, 4, 6, 8};
-constexpr int kMonovalentModus = 1;
 constexpr float kKeineHeizlast = 0.1f;
 
 constexpr int kTxTyp = 2055, kTxBedarf = 2056, kTxSoll = 2057, kTxVolumen = 2058, kTxKalt = 1452,
@@ -118,12 +115,6 @@ void RegistriereVorlage() {
 }
 
 QComboBox* Box(QWidget* seite, int id) { return qobject_cast<QComboBox*>(ui::child(seite, id)); }
-
-bool EinerVon(int wert, std::initializer_list<int> werte) {
-    for (int w : werte)
-        if (w == wert) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -266,7 +257,7 @@ void CWWPage::TypFolgen(bool leise) {
     }
     if (!leise && !Beschaeftigt() && m_typ == kTypWWWP) {
         const std::optional<int> modus = Betriebsweise();
-        if (modus && *modus != kMonovalentModus)
+        if (modus && *modus != betrweise::kMonovalent)
             KVSMessageBoxID(kMonovalent, kTitel, platform::mb::ICONINFORMATION);
     }
     ui::showChild(this, kIdTxEintritt, m_typ == kTypEintritt);
@@ -331,12 +322,12 @@ void CWWPage::OnDienst() {
     if (!Beschaeftigt()) {
         bool erlaubt = true;
         const std::optional<int> modus = Betriebsweise();
-        if (m_dienst == kZweiteQuelle && !(modus && EinerVon(*modus, {kBivalent[0], kBivalent[1], kBivalent[2], kBivalent[3]})))
+        if (m_dienst == kZweiteQuelle && !(modus && betrweise::IstBivalent(*modus)))
             erlaubt = false;
         if (Dokument().Haus().IstInitialisiert() &&
             Dokument().Haus().GetWert(ID_NormwaermeBedarf).GetFloatVal() < kKeineHeizlast) {
             // A house without heating: only a heat pump that makes hot water alone.
-            if (m_dienst != kMitWP || !(modus && *modus == kMonovalentModus)) erlaubt = false;
+            if (m_dienst != kMitWP || !(modus && *modus == betrweise::kMonovalent)) erlaubt = false;
         }
         if (!erlaubt) {
             KVSMessageBoxID(kPasstNicht, kTitel, platform::mb::ICONINFORMATION);

@@ -5,6 +5,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/data/HeizungsNamen.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
@@ -43,13 +44,9 @@ void Anhaengen(CVRMString& liste, const CVRMString& eintrag) {
 
 void Anhaengen(CVRMString& liste, unsigned textId) { Anhaengen(liste, LangText(textId)); }
 
-// Operating modes whose additional heat comes from electric heating elements, and those
-// with a fuel-fired or other second heat generator.
+// Operating modes whose additional heat comes from electric heating elements.
 bool ElektrischerZusatz(int modus) {
-    return modus == 0 || modus == 1 || modus == 3 || modus == 5 || modus == 7;
-}
-bool ZweiterErzeuger(int modus) {
-    return modus == 2 || modus == 4 || modus == 6 || modus == 8;
+    return betrweise::IstMonoEnergetisch(modus) || betrweise::IstMonoValent(modus);
 }
 
 float Energie(const CAuswertDaten& r, TAuswertFeld feld) { return std::max(r.Feld(feld), 0.0f); }
@@ -113,7 +110,8 @@ float HilfsenergieAnteilWarmwasser(const SEnergien& e, const SHilfsenergieAnfrag
         const float r = e.tw / e.th;
         anteil = anteil * r / (r + 1.0f);
     }
-    if (ElektrischerZusatz(a.betriebsweise) || (ZweiterErzeuger(a.betriebsweise) && a.wwModus == 2))
+    if (ElektrischerZusatz(a.betriebsweise) ||
+        (betrweise::IstBivalent(a.betriebsweise) && a.wwModus == 2))
         anteil += e.z2w;
     return anteil;
 }
@@ -137,7 +135,7 @@ float CAuswertDlgLogik::GetHilfsenergieText(const CAuswertDaten& r, const SHilfs
     const unsigned pumpenLabel = PumpenLabel(a.medium);
     const bool beide = a.heizung == a.warmwasser;
     const bool elektrisch = ElektrischerZusatz(a.betriebsweise);
-    const bool zweiterMitWWStrom = ZweiterErzeuger(a.betriebsweise) && a.wwModus == 2;
+    const bool zweiterMitWWStrom = betrweise::IstBivalent(a.betriebsweise) && a.wwModus == 2;
 
     float ewp = 0.0f;
     if (beide) {
@@ -205,27 +203,17 @@ float CAuswertDlgLogik::GetHilfsenergieText(const CAuswertDaten& r, const SHilfs
 
 CVRMString CAuswertDlgLogik::getNameZwErzeuger(int betriebsweise, int wwModus, int zweiterET,
                                                const CVRMString& eigeneHeizung) {
-    switch (betriebsweise) {
-        case 0:
-        case 3:
-        case 5:
-        case 7:
-            return LangText(wwModus == 2 ? kWWElektrisch : kHeizstaebe);
-        case 1:
-            return LangText(wwModus == 2 ? kWWElektrisch : kHeizstab);
-        case 2:
-        case 4:
-        case 6:
-        case 8: {
-            const CVRMString eigene =
-                eigeneHeizung.empty() ? LangText(textid::kHolzheizung) : eigeneHeizung;
-            CVRMString name = GetVergleichsheizungName(zweiterET, eigene);
-            if (wwModus == 2) name += u" + " + LangText(kWWElektrisch);
-            return name;
-        }
-        default:
-            ThrowFehler(textid::kFalscheKonstante, u"CAuswertDlg::getNameZwErzeuger");
-    }
+    if (betrweise::IstMonoEnergetisch(betriebsweise))
+        return LangText(wwModus == 2 ? kWWElektrisch : kHeizstaebe);
+    if (betrweise::IstMonoValent(betriebsweise))
+        return LangText(wwModus == 2 ? kWWElektrisch : kHeizstab);
+    if (!betrweise::IstBivalent(betriebsweise))
+        ThrowFehler(textid::kFalscheKonstante, u"CAuswertDlg::getNameZwErzeuger");
+    const CVRMString eigene =
+        eigeneHeizung.empty() ? LangText(textid::kHolzheizung) : eigeneHeizung;
+    CVRMString name = GetVergleichsheizungName(zweiterET, eigene);
+    if (wwModus == 2) name += u" + " + LangText(kWWElektrisch);
+    return name;
 }
 
 SBetriebskosten CAuswertDlgLogik::BerechneBetriebskosten(const SAuswertDlgDaten& d,
@@ -297,7 +285,7 @@ SBetriebskosten CAuswertDlgLogik::BerechneBetriebskosten(const SAuswertDlgDaten&
                 ksol;
     if (d.wwModus == 0 || d.wwModus == 2 || d.wwModus == 3) {
         k.heizung += kzet;
-    } else if (!(d.wwModus == 1 && d.betriebsweise == 1)) {
+    } else if (!(d.wwModus == 1 && d.betriebsweise == betrweise::kMonovalent)) {
         k.heizung += static_cast<int32_t>(static_cast<float>(kzet) * Anteil(e.th, e.tw));
     }
     // Hot water is what remains, so that the consumers add up to the total exactly.

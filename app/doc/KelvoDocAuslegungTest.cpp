@@ -13,6 +13,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
@@ -29,9 +30,6 @@ constexpr char16_t kEwtsNichtMoeglich[] = u"Auslegungstest für EWTS-Sonden nich
 constexpr auto kHinweis = platform::mb::ICONINFORMATION;
 
 bool Geaendert(CKVSDatenPage* seite) { return seite && seite->m_modified; }
-
-// The operating modes whose design point is the bivalence temperature.
-bool MitBivalenzTemp(int modus) { return modus == 0 || (modus >= 2 && modus <= 8); }
 
 }  // namespace
 
@@ -77,27 +75,27 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
         unsigned laenge = 0, faktor = 1;
         switch (art) {
-            case 0:
+            case quellart::kSonde:
                 laenge = medium->GetEingabeU(ID_WQuelleLaenge) * anzahl;
                 break;
-            case 1:
+            case quellart::kFlachkollektor:
                 laenge = medium->GetEingabeU(ID_WQuelleLaenge);
                 faktor = medium->GetEingabeU(ID_WQuelleFlaeche);
                 break;
-            case 2:
+            case quellart::kLuft:
                 KVSMessageBoxID(kLuftNichtMoeglich, textid::kProduktCaption, kHinweis);
                 return;
-            case 3:
+            case quellart::kWasser:
                 KVSMessageBoxID(kWasserNichtMoeglich, textid::kProduktCaption, kHinweis);
                 return;
-            case 4:
+            case quellart::kErdRohre:
                 KVSMessageBoxCaptionID(CVRMString(kEwtsNichtMoeglich), textid::kProduktCaption, kHinweis);
                 return;
             default:
                 ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::DoAuslegungTestWQ");
         }
         const int modus = absorber->GetEingabeI(ID_BetrWeiseIdx);
-        const int temp = MitBivalenzTemp(modus)
+        const int temp = betrweise::MitBivalenzPunkt(modus)
                              ? absorber->GetEingabeI(ID_DimPunktTemp)
                              : platform::toInt32(std::trunc(m_haus.GetNormAussenTemp().GetFloatVal()));
         if (!CheckReynoldsZahl(1)) return;

@@ -14,6 +14,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
@@ -184,21 +185,21 @@ bool CKelvoDoc::getEnergiedeckungDaten(SEnergiedeckung& d) {
                                            d.leistung[i]);
                 d.cop[i] = m_wpumpe.GetLeistungszahlKorr(quellTemp[i], vorlauf[i], tv, tr);
             };
-            if (t >= bivalenz || modus == 0 || modus == 2) {
+            if (t >= bivalenz || betrweise::IstVollParallel(modus)) {
                 wpLaeuft();
                 continue;
             }
             switch (modus) {
-                case 1:
+                case betrweise::kMonovalent:
                     wpLaeuft();
                     break;
-                case 3:
-                case 4:
+                case betrweise::kMonoenergetischAlternativ:
+                case betrweise::kBivalentAlternativ:
                     break;
-                case 5:
-                case 6:
-                case 7:
-                case 8:
+                case betrweise::kMonoenergetischTeilparallel:
+                case betrweise::kBivalentTeilparallel:
+                case betrweise::kMonoenergetischRLanhebung:
+                case betrweise::kBivalentRLanhebung:
                     if (m_wpumpe.getMVT(quellTemp[i]) >= vorlauf[i]) wpLaeuft();
                     break;
                 default:
@@ -346,7 +347,7 @@ bool CKelvoDoc::PruefeQuellErgebnisse() {
     int ausreichend = 1;
     if (!BerechneProjekt(ausreichend, 1, 0)) return false;
     CWQuelle2& erste = *GetWQuelle(1);
-    if (erste.GetWert(ID_QuellMediumIdx).GetIntVal() == 0 &&
+    if (erste.GetWert(ID_QuellMediumIdx).GetIntVal() == quellart::kSonde &&
         erste.GetWert(ID_SoleKreise).GetUIntVal() >= kSondenfeldAb)
         KVSMessageBoxID(kSondenfeld, textid::kProduktCaption, kHinweis);
     return true;
@@ -387,6 +388,6 @@ bool CKelvoDoc::IstVDI4650Moeglich() {
         return false;
     const int medium = m_wpumpe.GetWert(ID_MedienTyp).GetIntVal();
     const int art = GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal();
-    return medium >= 0 && medium <= 3 && art >= 0 && art <= 3 && !HatUserQuellTemps() &&
-           m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() >= 0.1f;
+    return medium >= 0 && medium <= 3 && art >= quellart::kSonde && art <= quellart::kWasser &&
+           !HatUserQuellTemps() && m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() >= 0.1f;
 }

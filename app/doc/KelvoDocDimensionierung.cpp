@@ -17,6 +17,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
@@ -34,14 +35,9 @@ constexpr unsigned kPumpenPruefen = 3649;      // "Please check, if the power co
 constexpr unsigned kZweiteQuelleWaehlen = 5581;  // "Please select the second heat source."
 constexpr uint32_t kHinweis = platform::mb::ICONINFORMATION;
 constexpr int kWWSpeicherWP = 3;    // house value 194: a hot-water tank heat pump
-constexpr int kMonovalentModus = 1;
 
 void Meldung(unsigned textId) {
     KVSMessageBoxID(textId, textid::kProduktCaption, kHinweis);
-}
-
-bool IstBivalentModus(int modus) {
-    return modus == 2 || modus == 4 || modus == 6 || modus == 8;
 }
 
 }  // namespace
@@ -136,7 +132,7 @@ void CKelvoDoc::DoDimensionierung() {
         if (!fertig) {
             if (CMainFrame* haupt = GetKelvoAppObjekt().GetMainFrame()) haupt->raise();
         } else if (CWQuelle2* erste = GetWQuelle(1);
-                   erste && IstBivalentModus(erste->GetWert(ID_BetrWeiseIdx).GetIntVal())) {
+                   erste && betrweise::IstBivalent(erste->GetWert(ID_BetrWeiseIdx).GetIntVal())) {
             Meldung(kZweiteQuelleWaehlen);
             OnEditDatenPage(kWQ2Seite);
         } else {
@@ -189,9 +185,10 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
             CVRMdatenProvider::get().fill(m_tarif, m_tarif.getConsumerName());
     }
     BroadcastWPDimDaten(d.wpName, anzahl, d.quellArt, 0, d.speichern);
-    if (m_haus.GetWert(ID_WWSpTyp).GetIntVal() == kWWSpeicherWP && d.quelle.betrWeise != kMonovalentModus)
+    if (m_haus.GetWert(ID_WWSpTyp).GetIntVal() == kWWSpeicherWP &&
+        d.quelle.betrWeise != betrweise::kMonovalent)
         Meldung(kMonovalent);
-    m_projekt.GetWert(ID_VPF) = d.quellArt == 3 ? 1.14f : 1.075f;
+    m_projekt.GetWert(ID_VPF) = d.quellArt == quellart::kWasser ? 1.14f : 1.075f;
     if (m_wpumpe.GetWert(ID_AVE).GetBoolVal()) {
         m_projekt.GetWert(ID_StromAbtauen) = 0u;
         m_projekt.GetWert(ID_BerechAT) = false;

@@ -14,6 +14,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
@@ -272,7 +273,7 @@ void CKelvoDoc::AktualisiereAbtauEnergie(int kind) {
 void CKelvoDoc::BerechneAbtauEnergie(bool still) {
     if (!m_kombiQuelle.IstGueltig() || m_kombiQuelle.GetAnzahlWQuellen() < 1) return;
     const int art = GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal();
-    if ((art != 2 && art != 6) || !m_projekt.GetWert(ID_BerechAT).GetBoolVal()) return;
+    if (!quellart::IstLuft(art) || !m_projekt.GetWert(ID_BerechAT).GetBoolVal()) return;
     const unsigned kennzahl = GetAuswertKennzahl(still);
     if (m_projekt.IstAenderbar(false))
         m_projekt.SetWert(ID_StromAbtauen, CVRMVariant(kennzahl), true);

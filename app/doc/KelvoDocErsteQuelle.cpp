@@ -3,6 +3,7 @@
 #include "app/doc/KelvoDoc.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/source/KombiWQuelle2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 
 void CKelvoDoc::GibNeuemProjektErsteWQuelle() {
@@ -18,7 +19,8 @@ void CKelvoDoc::GibNeuemProjektErsteWQuelle() {
     // source would otherwise have ends with the first layer's 2 m, and the page's first
     // save would warn that the layers stop above the probes.
     const int art = erste.GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (art == 0 || art == 4) erste.SetWert(ID_QTiefe1, erste.GetWert(ID_WQuelleLaenge), false);
+    if (art == quellart::kSonde || art == quellart::kErdRohre)
+        erste.SetWert(ID_QTiefe1, erste.GetWert(ID_WQuelleLaenge), false);
     erste.Speichern(true);
     CVRMwert link(ersteName);
     store.save(kombi, ID_KQuelle1, link, true);

@@ -17,17 +17,13 @@
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/heatpump/WPumpe2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/numbers/Numbers.h"
 
 namespace {
 
-constexpr int kSonde = 0;
-constexpr int kKollektor = 1;
 constexpr int kMediumDirekt = 3;
-
-// The operating modes whose design point is the bivalence temperature.
-bool MitBivalenzPunkt(int modus) { return modus == 0 || (modus >= 2 && modus <= 8); }
 
 unsigned Aufgerundet(float wert) { return wert > 0.0f ? static_cast<unsigned>(std::ceil(wert)) : 0u; }
 
@@ -129,7 +125,7 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
     w.dimPunktTemp = b.dimPunktTemp;
     w.sondenart = b.sondenart;
     const int art = quelle.GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (art != kSonde && art != kKollektor) return w;
+    if (art != quellart::kSonde && art != quellart::kFlachkollektor) return w;
 
     CWPumpe2 wp;
     CVRMdatenProvider::get().fill(wp, b.wpName);
@@ -137,7 +133,7 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
     const EntwurfInQuelle entwurf(quelle, b);
     // The same figures the design test of the source takes: the extraction at the design
     // source temperature and the year's energy drawn from the ground.
-    const int t = MitBivalenzPunkt(b.betrWeise)
+    const int t = betrweise::MitBivalenzPunkt(b.betrWeise)
                       ? b.dimPunktTemp
                       : platform::toInt32(std::trunc(m_haus.GetNormAussenTemp().GetFloatVal()));
     const float vorlauf = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
@@ -159,7 +155,7 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
                                                    ort, gesamt, 0, -1.0f, -1, -1, -1);
     };
     bemesse(0);
-    if (art == kSonde) {
+    if (art == quellart::kSonde) {
         // Each probe takes its share of the field, in whole metres. Every count starts from
         // the same first total, so that the same design always ends in the same field.
         const float gesamt = aus2;

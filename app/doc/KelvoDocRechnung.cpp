@@ -19,6 +19,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
@@ -48,10 +49,6 @@ constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
 constexpr float kMonatsStunden = 720.0f;
 constexpr int kMediumDirekt = 3;
 
-bool IstMonoEnergetisch(int modus) { return modus == 0 || modus == 3 || modus == 5 || modus == 7; }
-bool IstBivalent(int modus) { return modus == 2 || modus == 4 || modus == 6 || modus == 8; }
-// Probes, collectors and the other ground sources.
-bool IstErdreich(int art) { return art == 0 || art == 1 || art == 4 || art == 5; }
 
 int Ganz(float wert) { return platform::toInt32(wert); }
 
@@ -152,7 +149,7 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
     }
     CWQuelle2& erste = *GetWQuelle(1);
     const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
-    const bool zusatz = IstMonoEnergetisch(modus) || IstBivalent(modus);
+    const bool zusatz = betrweise::IstMonoEnergetisch(modus) || betrweise::IstBivalent(modus);
     const CVRMString solar = ProjektText(ID_Solar);
     const int medium = m_wpumpe.GetWert(ID_MedienTyp).GetIntVal();
     if (!m_haus.DatenOK(zusatz, solar)) return 0;
@@ -181,8 +178,8 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
     SDimAnfrage anfrage;
     anfrage.quellenArt = erste.GetWert(ID_QuellMediumIdx).GetIntVal();
     anfrage.dimTemp = static_cast<float>(t);
-    anfrage.parallelBetrieb = IstParallelBetrieb(modus);
-    anfrage.alternativBetrieb = IstAlternativBetrieb(modus);
+    anfrage.parallelBetrieb = betrweise::IstParallel(modus);
+    anfrage.alternativBetrieb = betrweise::IstAlternativ(modus);
     anfrage.quelle = &erste;
     PruefeAuslegung(ausreichend, GetDimWerte(anfrage));
     PruefeKuehlung();
@@ -192,19 +189,19 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
 bool CKelvoDoc::PruefeQuellenKombination(int t, bool still, CMeldungen& meldungen) {
     CWQuelle2& erste = *GetWQuelle(1);
     CWQuelle2& zweite = *GetWQuelle(0);
-    if (!IstErdreich(erste.GetWert(ID_QuellMediumIdx).GetIntVal()) ||
-        !IstErdreich(zweite.GetWert(ID_QuellMediumIdx).GetIntVal())) {
+    if (!quellart::IstErdreich(erste.GetWert(ID_QuellMediumIdx).GetIntVal()) ||
+        !quellart::IstErdreich(zweite.GetWert(ID_QuellMediumIdx).GetIntVal())) {
         meldungen.Konsistenz(kNurErdkollektoren, m_name);
         return false;
     }
     const int modus1 = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
     const int modus2 = zweite.GetWert(ID_BetrWeiseIdx).GetIntVal();
-    if (IstMonoEnergetisch(modus1) != IstMonoEnergetisch(modus2) ||
-        IstBivalent(modus1) != IstBivalent(modus2)) {
+    if (betrweise::IstMonoEnergetisch(modus1) != betrweise::IstMonoEnergetisch(modus2) ||
+        betrweise::IstBivalent(modus1) != betrweise::IstBivalent(modus2)) {
         meldungen.Konsistenz(kGleicheBetriebsweise, m_name);
         return false;
     }
-    if ((IstMonoEnergetisch(modus1) || IstBivalent(modus1)) &&
+    if ((betrweise::IstMonoEnergetisch(modus1) || betrweise::IstBivalent(modus1)) &&
         zweite.GetWert(ID_DimPunktTemp).GetIntVal() != t) {
         // A report prepared in the background goes on with the first source's point.
         if (still && !IstWarteFensterSichtbar()) return true;
@@ -238,7 +235,8 @@ int CKelvoDoc::CheckReynoldsZahl(int ersteQuelle) {
     }
     CWQuelle2& quelle = *GetWQuelle(ersteQuelle);
     const int art = quelle.GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (art != 0 && art != 1 && art != 4) return 1;
+    if (art != quellart::kSonde && art != quellart::kFlachkollektor && art != quellart::kErdRohre)
+        return 1;
     if (!m_wpumpe.IstGueltig()) return 0;
     if (IstDirektverdampfer()) return 1;
     switch (auslegung::BeurteileReynolds(quelle.GetReynoldsZahl())) {
@@ -287,7 +285,7 @@ void CKelvoDoc::CheckSolepumpenLstg(int meldungen) {
     bool anzeigen = false;
     try {
         const auto kollektor = [](CWQuelle2* q) {
-            return q && q->GetWert(ID_QuellMediumIdx).GetIntVal() == 1;
+            return q && q->GetWert(ID_QuellMediumIdx).GetIntVal() == quellart::kFlachkollektor;
         };
         anzeigen = kollektor(GetWQuelle(1)) &&
                    (m_kombiQuelle.GetAnzahlWQuellen() < 2 || kollektor(GetWQuelle(0))) &&
@@ -337,7 +335,7 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
     const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
     const int maxVorlauf = Ganz(m_wpumpe.getMVT(GetDimQuellTemp()));
     if (m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() > 0.0f) {
-        const float benoetigt = modus == 0 || modus == 2
+        const float benoetigt = betrweise::IstVollParallel(modus)
                                     ? m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()
                                     : dim.auslegTemp;
         if (auslegung::MaxVorlaufZuKlein(maxVorlauf, benoetigt)) {
@@ -353,7 +351,7 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
                            m_haus.HatKuehlAnlage();
     const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
     const auto teste = [&](CWQuelle2& quelle, bool mitGewinnenNachErfolg) {
-        if (!IstErdreich(quelle.GetWert(ID_QuellMediumIdx).GetIntVal())) return;
+        if (!quellart::IstErdreich(quelle.GetWert(ID_QuellMediumIdx).GetIntVal())) return;
         if (TesteQuelle(quelle, dim.quellTemp, v, false)) {
             if (mitGewinnenNachErfolg && mitZusatz) {
                 float e1 = 0.0f, e2 = 0.0f;
@@ -391,10 +389,10 @@ void CKelvoDoc::PruefeKuehlung() {
     for (int figur = 1; figur <= 4; ++figur) kuehlung += IKuehl::GetNullWert(figur, kuehl);
     CWQuelle2& erste = *GetWQuelle(1);
     const int art = erste.GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (!IstErdreich(art)) ThrowFehler(0, nullptr);
+    if (!quellart::IstErdreich(art)) ThrowFehler(0, nullptr);
     const float grenze =
         erste.GetMSEGrenzLeistung(m_haus.GetWert(ID_Klimaort).GetStringVal(), IstDirektverdampfer());
-    if (art != 0 && art != 1) ThrowFehler(0, nullptr);
+    if (art != quellart::kSonde && art != quellart::kFlachkollektor) ThrowFehler(0, nullptr);
     if (kuehlung > 0.7f * 0.001f * grenze)
         KVSMessageBoxID(kKuehlungZuGross, textid::kProduktCaption, kHinweis);
 }
@@ -406,8 +404,8 @@ SDimWerte CKelvoDoc::GetDimWerte(float t, int anzahlWP, bool ohneLeistung) {
     SDimAnfrage anfrage;
     anfrage.quellenArt = erste->GetWert(ID_QuellMediumIdx).GetIntVal();
     anfrage.dimTemp = t;
-    anfrage.parallelBetrieb = IstParallelBetrieb(modus);
-    anfrage.alternativBetrieb = IstAlternativBetrieb(modus);
+    anfrage.parallelBetrieb = betrweise::IstParallel(modus);
+    anfrage.alternativBetrieb = betrweise::IstAlternativ(modus);
     anfrage.anzahlWP = anzahlWP;
     anfrage.ohneLeistung = ohneLeistung;
     anfrage.quelle = erste;
@@ -420,7 +418,7 @@ float CKelvoDoc::GetDimQuellTemp() {
         return 0.0f;
     CWQuelle2& erste = *GetWQuelle(1);
     const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
-    const bool amBivalenzpunkt = modus == 0 || (modus >= 2 && modus <= 8);
+    const bool amBivalenzpunkt = betrweise::MitBivalenzPunkt(modus);
     const int t = amBivalenzpunkt ? erste.GetWert(ID_DimPunktTemp).GetIntVal()
                                   : Ganz(m_haus.GetNormAussenTemp().GetFloatVal());
     SDimAnfrage anfrage;

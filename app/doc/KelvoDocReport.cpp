@@ -13,6 +13,7 @@
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -24,7 +25,6 @@ constexpr unsigned kSondenHinweis = 3772;      // "Please note: ... vertical gro
 constexpr unsigned kTempOrdnerErsatz = 3681;   // "c:"
 constexpr uint32_t kHinweis = platform::mb::ICONINFORMATION;
 constexpr unsigned kSondenfeld = 25;
-constexpr int kSondenArt = 0;
 
 enum ReportKey : uint32_t {
     kKeyVorlagenOrdner = 154, kKeyAusgabe = 155, kKeyStandard = 152, kKeySpeichern = 157,
@@ -59,8 +59,9 @@ void CKelvoDoc::ErstelleReport(bool frageSeiten, int, bool drucken) {
     }
     int ausreichend = 1;
     if (!BerechneProjekt(ausreichend, frageSeiten ? 1 : 0, 0)) return;
-    if (CWQuelle2* erste = GetWQuelle(1); erste && erste->GetWert(ID_QuellMediumIdx).GetIntVal() == kSondenArt &&
-                                          erste->GetWert(ID_SoleKreise).GetUIntVal() >= kSondenfeld)
+    if (CWQuelle2* erste = GetWQuelle(1);
+        erste && erste->GetWert(ID_QuellMediumIdx).GetIntVal() == quellart::kSonde &&
+        erste->GetWert(ID_SoleKreise).GetUIntVal() >= kSondenfeld)
         KVSMessageBoxID(kSondenHinweis, textid::kProduktCaption, kHinweis);
     try {
         const IKelvoOptionen& optionen = GetKelvoApp().GetOptionsManager();

@@ -11,21 +11,13 @@
 #include "evaluation/SolarOpt.h"
 #include "evaluation/binding/Solar.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/ui/Desktop.h"
 
 namespace {
 
 constexpr float kMonatsStunden = 720.0f;
-
-// Operating modes in which the solar heating takes the whole demand of the month, not
-// only the heat pump's part.
-bool GanzerHeizbedarf(int modus) {
-    switch (modus) {
-        case 0: case 2: case 5: case 6: case 7: case 8: return true;
-        default: return false;
-    }
-}
 
 struct SZiel {
     float energie = 0.0f;
@@ -84,9 +76,12 @@ void DoSolarEinspeisung(CKelvoDoc& dok, const std::vector<unsigned>& wohin1,
         const unsigned speicher = haus.GetWert(ID_WWSpeicherVolumen).GetUIntVal();
         const unsigned wwSoll = haus.GetWert(ID_WWSollTemp).GetUIntVal();
         const float wwJahr = static_cast<float>(haus.BerechneWWEnergie());
-        const bool ganz = dok.KombiWQuelle().IstGueltig() && dok.KombiWQuelle().GetAnzahlWQuellen() > 0
-                              ? GanzerHeizbedarf(dok.GetWQuelle(1)->GetWert(ID_BetrWeiseIdx).GetIntVal())
-                              : true;
+        // With the heat pump running in parallel the solar heating takes the whole demand of
+        // the month, not only the heat pump's part.
+        const bool ganz =
+            dok.KombiWQuelle().IstGueltig() && dok.KombiWQuelle().GetAnzahlWQuellen() > 0
+                ? betrweise::IstParallel(dok.GetWQuelle(1)->GetWert(ID_BetrWeiseIdx).GetIntVal())
+                : true;
         const float quellTemp = dok.GetDimQuellTemp();
         const CSolarOpt opt;
         for (unsigned short m = 0; m < 12; ++m) {

@@ -29,8 +29,8 @@ constexpr float kPruefVorlauf = 35.0f;  // °C, the flow of the COP test points
 // The calculator knows the modes of the guideline; the two with return-flow raising count
 // as the parallel mode they are.
 int VDIBetriebsweise(int modus) {
-    if (modus == 7) return VDI4650::kMonoenergetischParallel;
-    if (modus == 8) return VDI4650::kBivalentParallel;
+    if (modus == VDI4650::kMonoenergetischRLanhebung) return VDI4650::kMonoenergetischParallel;
+    if (modus == VDI4650::kBivalentRLanhebung) return VDI4650::kBivalentParallel;
     return modus;
 }
 
@@ -60,7 +60,8 @@ bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {
         const int bivalenz = erste.GetWert(ID_DimPunktTemp).GetIntVal();
         const unsigned anzahl = std::max(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal(), 1u);
         d.tVorlauf = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
-        if (modus != 0 && modus != 1 && modus != 2)
+        if (modus != VDI4650::kMonoenergetischParallel && modus != VDI4650::kMonovalent &&
+            modus != VDI4650::kBivalentParallel)
             d.tVorlauf = GetDimWerte(static_cast<float>(bivalenz), static_cast<int>(anzahl), true)
                              .auslegTemp;
 

@@ -6,6 +6,7 @@
 
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
@@ -65,10 +66,6 @@ int ArtDesZweitenWE(uint32_t zweiterWE) {
     return zweiterWE < kArtVonZweitemWE.size() ? kArtVonZweitemWE[zweiterWE] : -1;
 }
 
-bool IstBivalent(uint32_t betriebsweise) {
-    return betriebsweise == 2 || betriebsweise == 4 || betriebsweise == 6 || betriebsweise == 8;
-}
-
 uint32_t KonventionelleKosten(uint32_t waerme, uint32_t wirkungsgrad, double preis,
                               uint32_t zusatz, uint32_t extra) {
     // Percent and hundredth unit cancel: the product is in whole currency units. A missing
@@ -77,7 +74,7 @@ uint32_t KonventionelleKosten(uint32_t waerme, uint32_t wirkungsgrad, double pre
 }
 
 bool CBKVergleichRechnung::ZweiterWEAktiv() const {
-    return flags[0] != 0 && IstBivalent(daten.betriebsweise);
+    return flags[0] != 0 && betrweise::IstBivalent(static_cast<int>(daten.betriebsweise));
 }
 
 uint32_t CBKVergleichRechnung::ZweiterWEZusatz() const {
@@ -226,7 +223,7 @@ SWirtschaftErgebnis BerechneWirtschaft(const SWirtschaftEingabe& e) {
     r.betrieb[0] += e.betrieb.zweiterAnteil;
     for (size_t i = 0; i < kVergleichsSysteme; ++i) r.wartung[i] = e.anteile[i];
     r.wartung[0] += e.anteile[6];
-    r.bivalent = e.flags[0] != 0 && IstBivalent(e.betriebsweise);
+    r.bivalent = e.flags[0] != 0 && betrweise::IstBivalent(static_cast<int>(e.betriebsweise));
     const int zweiteArt = ArtDesZweitenWE(e.zweiterWE);
     if (r.bivalent && zweiteArt >= 0) {
         r.zweitInvest = Annuitaet(e.invest, zweiteArt, false, false);

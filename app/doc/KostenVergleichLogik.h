@@ -22,8 +22,6 @@ using PositionsWerte = std::array<uint32_t, kVergleichsSysteme>;
 inline constexpr std::array<int, kVergleichsSysteme> kArtVonPosition = {0, 1, 2, 5, 3, 4};
 // The heating kind of a second generator 0..4; -1 for any other.
 int ArtDesZweitenWE(uint32_t zweiterWE);
-// Operating modes 2, 4, 6 and 8 have a second generator of their own.
-bool IstBivalent(uint32_t betriebsweise);
 
 // What the document hands the operating-cost comparison.
 struct SBKDaten {

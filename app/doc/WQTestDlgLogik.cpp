@@ -4,6 +4,7 @@
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMString.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
@@ -33,29 +34,29 @@ SWQTestAnzeige WQTestAnzeige(const SWQTestWerte& w) {
     a.energieGrenze = a.energieGrenzeMit = Zahl(w.energieGrenze);
     a.einheitLeistung = a.einheitEnergie = kUnbekannt;
     switch (w.art) {
-        case 0:
-        case 4:
+        case quellart::kSonde:
+        case quellart::kErdRohre:
             a.einheitLeistung = Sprache(kProM);
             a.einheitEnergie = Sprache(kKWhProM);
             break;
-        case 1:
-        case 5:
+        case quellart::kFlachkollektor:
+        case quellart::kKollektorForm2:
             a.einheitLeistung = Sprache(kProQm);
             a.einheitEnergie = Sprache(kKWhProQm);
             break;
-        case 2:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kLuftKonstant:
             a.hinweis = kLuftNichtMoeglich;
             a.urteil = kKeineDaten;
             break;
-        case 3:
+        case quellart::kWasser:
             a.hinweis = kWasserNichtMoeglich;
             a.urteil = kKeineDaten;
             break;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CWQTestDlg::OnInitDialog");
     }
-    if (w.art == 0 || w.art == 1 || w.art == 4 || w.art == 5)
+    if (quellart::IstErdreich(w.art))
         a.urteil = w.ok ? kOk : (w.okMitZusatz ? kNurMitZusatz : kZuKlein);
     if (!w.mitEinspeisung) a.energieMit = a.energieGrenzeMit = kOhneWert;
     a.rot = !w.ok;

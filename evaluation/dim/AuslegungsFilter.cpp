@@ -3,12 +3,9 @@
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/heatpump/WPumpe2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
-
-// Operating modes as the document numbers them.
-constexpr int kMonoEnergetischParallel = 0;
-constexpr int kBivalentParallel = 2;
 
 int Ganz(float wert) {
     return static_cast<int>(wert);
@@ -18,16 +15,16 @@ int Ganz(float wert) {
 
 int MediumFuerQuellArt(int quellArt) {
     switch (quellArt) {
-        case 0:
-        case 1:
-        case 4:
-        case 5:
+        case quellart::kSonde:
+        case quellart::kFlachkollektor:
+        case quellart::kErdRohre:
+        case quellart::kKollektorForm2:
             return 0;  // brine
-        case 2:
+        case quellart::kLuft:
             return 1;  // air
-        case 3:
+        case quellart::kWasser:
             return 2;  // water
-        case 6:
+        case quellart::kLuftKonstant:
             return 4;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"MediumFuerQuellArt");
@@ -35,9 +32,8 @@ int MediumFuerQuellArt(int quellArt) {
 }
 
 bool PasstZurSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a, float& leistung) {
-    const bool parallel =
-        a.dokModus == kMonoEnergetischParallel || a.dokModus == kBivalentParallel;
-    const bool zweiterPunkt = parallel && !a.festerDimPunkt && a.minDimPunktTemp < a.dimPunktTemp;
+    const bool zweiterPunkt = betrweise::IstVollParallel(a.dokModus) && !a.festerDimPunkt &&
+                              a.minDimPunktTemp < a.dimPunktTemp;
     bool zwischenkreis = false;
     return CWPumpe2::PasstZurAuslegung(
         name, leistung, MediumFuerQuellArt(a.quellArt), Ganz(a.werte.quellTemp), a.keineHeizlast,

@@ -13,6 +13,7 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/house/Haus2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -32,7 +33,6 @@ constexpr unsigned kAbschlussFehler = 3110;      // "Error when finishing design
 constexpr float kKeineLast = 0.1f;
 constexpr int kWWmitWP = 1;
 constexpr int kWWZweiteQuelle = 3;
-constexpr int kSonde = 0;
 
 void Meldung(unsigned textId) {
     KVSMessageBoxID(textId, kCaptionAuslegung, platform::mb::OK | platform::mb::ICONEXCLAMATION);
@@ -61,8 +61,6 @@ class ArtInQuelle {
     CWQuelle2* m_quelle;
     int m_vorher = 0;
 };
-
-bool IstErdreich(int quellArt) { return quellArt == 0 || quellArt == 1 || quellArt == 4 || quellArt == 5; }
 
 // The modes in which the user sets the heat-source variant and the bivalence point.
 bool EigeneVariante(int betriebsweise) { return betriebsweise == 0 || betriebsweise == 3; }
@@ -116,7 +114,7 @@ bool CDimAbschluss::PruefeVorlauf() {
 
 void CDimAbschluss::PruefeSonden(const SDimQuellWerte& groesse) {
     CWQuelle2* quelle = m_dok.GetWQuelle(1);
-    if (!quelle || m_seite.quellArt != kSonde) return;
+    if (!quelle || m_seite.quellArt != quellart::kSonde) return;
     // The default ground follows the sized probes when the design is written.
     if (!quelle->HatVorgabeBoden() && groesse.sondenLaenge > quelle->GetBodenProfilTiefe())
         Meldung(kSchichtenZuFlach);
@@ -140,7 +138,7 @@ bool CDimAbschluss::SchliesseAb() {
         // A probe's variant is its form where the user chose it; otherwise the source keeps
         // its own form.
         CWQuelle2* quelle = m_dok.GetWQuelle(1);
-        const bool gewaehlt = s.quellArt == kSonde && EigeneVariante(s.betriebsweise);
+        const bool gewaehlt = s.quellArt == quellart::kSonde && EigeneVariante(s.betriebsweise);
         const int sondenart =
             gewaehlt || !quelle ? s.variante : quelle->GetWert(ID_Sondenart).GetIntVal();
         SQuellBemessung b;
@@ -164,7 +162,8 @@ bool CDimAbschluss::SchliesseAb() {
         d.tiefsterPunkt = static_cast<float>(s.minDimPunktTemp);
         d.bivalenzTemp = d.dimPunkt;
         // Only a ground source has a count of probes or circuits to class.
-        d.klassenIndex = IstErdreich(s.quellArt) ? CDimPageLogik::KlassenIndex(groesse.anzahl) : -1;
+        d.klassenIndex =
+            quellart::IstErdreich(s.quellArt) ? CDimPageLogik::KlassenIndex(groesse.anzahl) : -1;
         d.quellArt = s.quellArt;
         // The size is the sizing's; the mode, point and form are the design's own.
         d.quelle = groesse;

@@ -11,6 +11,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "model/heatpump/WPumpe2.h"
 #include "model/house/Haus2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -21,7 +22,6 @@ constexpr int kHoechsterDimPunkt = 12;
 // The highest temperature a heat pump is taken to deliver.
 constexpr float kMaxAuslegTemp = 76.0f;
 constexpr float kKeineLast = 0.1f;
-constexpr int kDokMonovalent = 1;
 
 constexpr unsigned kTitelPruefeWP = 3237;            // "Checking heat pumps in database"
 constexpr unsigned kTempZuHoch = 3821;               // "The required temperatures are too high ..."
@@ -37,13 +37,13 @@ void Meldung(unsigned textId, unsigned captionId) {
 int CDimPageLogik::DokModus(int betriebsweise, const char16_t* ort) {
     switch (betriebsweise) {
         case 0:
-            return 0;
+            return betrweise::kMonoenergetischParallel;
         case 1:
-            return 2;
+            return betrweise::kBivalentParallel;
         case 2:
-            return 3;
+            return betrweise::kMonoenergetischAlternativ;
         case 3:
-            return 1;
+            return betrweise::kMonovalent;
         default:
             ThrowFehler(textid::kFalscheKonstante, ort);
     }
@@ -54,8 +54,8 @@ SDimWerte CDimPageLogik::GetDimWerte(int t) {
     SDimAnfrage anfrage;
     anfrage.quellenArt = quellArt;
     anfrage.dimTemp = static_cast<float>(t);
-    anfrage.parallelBetrieb = IstParallelBetrieb(modus);
-    anfrage.alternativBetrieb = IstAlternativBetrieb(modus);
+    anfrage.parallelBetrieb = betrweise::IstParallel(modus);
+    anfrage.alternativBetrieb = betrweise::IstAlternativ(modus);
     anfrage.anzahlWP = anzahlIndex + 1;
     anfrage.quelle = m_dok.GetWQuelle(1);
     return m_dok.GetDimWerte(anfrage);
@@ -69,7 +69,7 @@ int CDimPageLogik::NormAussenTemp() {
 
 bool CDimPageLogik::IstMonovalent() const {
     return betriebsweise >= 0 && betriebsweise <= 3 &&
-           DokModus(betriebsweise, u"CDimPage::GetDimWerte") == kDokMonovalent;
+           DokModus(betriebsweise, u"CDimPage::GetDimWerte") == betrweise::kMonovalent;
 }
 
 int CDimPageLogik::AuslegungsPunkt() {
@@ -150,7 +150,9 @@ void CDimPageLogik::NimmAuf(const CVRMString& name) {
 }
 
 bool CDimPageLogik::ModusReichtFuerVorlauf() {
-    if (DokModus(betriebsweise, u"CDimPage::OnWizardFinish") != kDokMonovalent || wpName.empty()) return true;
+    if (DokModus(betriebsweise, u"CDimPage::OnWizardFinish") != betrweise::kMonovalent ||
+        wpName.empty())
+        return true;
     CWPumpe2 wp;
     CVRMdatenProvider::get().fill(wp, wpName);
     const SAuslegungsWerte w = AuslegungsWerte();

@@ -2,6 +2,7 @@
 
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
@@ -53,18 +54,18 @@ float CDimensionierung::GetDimQuellenTemp(int art, bool vorgabeNutzen, int vorga
                                           float normAussen, unsigned wasserTemp, bool erdluft,
                                           unsigned raumTemp, bool zwischenTauscher) {
     switch (art) {
-        case 0:
-        case 1:
-        case 4:
-        case 5:
+        case quellart::kSonde:
+        case quellart::kFlachkollektor:
+        case quellart::kErdRohre:
+        case quellart::kKollektorForm2:
             return kErdreichQuelle;
-        case 2:
+        case quellart::kLuft:
             if (!vorgabeNutzen) return erdluft ? 0.0f : normAussen;
             return erdluft ? ErdluftTemp(vorgabeTemp) : static_cast<float>(vorgabeTemp);
-        case 3:
+        case quellart::kWasser:
             return static_cast<float>(wasserTemp) -
                    (zwischenTauscher ? kZwischenTauscherVerlust : 0.0f);
-        case 6:
+        case quellart::kLuftKonstant:
             return static_cast<float>(raumTemp);
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CDimensionierung::GetDimQuellenTemp");

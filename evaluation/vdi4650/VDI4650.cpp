@@ -226,7 +226,7 @@ float getKfTabelle8(float tBiv, int betriebsweise) {
         case kBivalentParallel:
         case kBivalentAlternativ:
         case kBivalentTeilparallel:
-        case 8:
+        case kBivalentRLanhebung:
             return 1.0f;
         default:
             break;
@@ -238,7 +238,7 @@ float getKfTabelle8(float tBiv, int betriebsweise) {
             return zeile.parallel;
         case kMonoenergetischAlternativ:
         case kMonoenergetischTeilparallel:
-        case 7:
+        case kMonoenergetischRLanhebung:
             return zeile.alternativ;
         default:
             ScheitereSchalter(u"VDI4650::getKfTabelle8");

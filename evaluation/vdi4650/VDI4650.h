@@ -8,18 +8,21 @@
 // raises the user exception through the error layer without a text: the calculator checks
 // every range before it asks, so this only guards against a caller that skipped them.
 
+#include "model/source/QuellArtBetriebsweise.h"
+
 namespace VDI4650 {
 
-// Operating modes: the index of table 8 and of the plant factor.
-enum TBetriebsweise : int {
-    kMonoenergetischParallel = 0,
-    kMonovalent = 1,
-    kBivalentParallel = 2,
-    kMonoenergetischAlternativ = 3,
-    kBivalentAlternativ = 4,
-    kMonoenergetischTeilparallel = 5,
-    kBivalentTeilparallel = 6,
-};
+// Operating modes, as the heat source stores them: the index of table 8 and of the plant
+// factor.
+using betrweise::kBivalentAlternativ;
+using betrweise::kBivalentParallel;
+using betrweise::kBivalentRLanhebung;
+using betrweise::kBivalentTeilparallel;
+using betrweise::kMonoenergetischAlternativ;
+using betrweise::kMonoenergetischParallel;
+using betrweise::kMonoenergetischRLanhebung;
+using betrweise::kMonoenergetischTeilparallel;
+using betrweise::kMonovalent;
 
 // Hot-water kinds: the index of the calculator's hot-water choice.
 enum TWarmwasser : int {

@@ -8,12 +8,6 @@ using namespace VDI4650;
 
 namespace {
 
-bool IstMonoenergetisch(int betriebsweise) {
-    return betriebsweise == kMonoenergetischParallel ||
-           betriebsweise == kMonoenergetischAlternativ ||
-           betriebsweise == kMonoenergetischTeilparallel || betriebsweise == 7;
-}
-
 // The load the heat pump must carry at the design temperature: heating plus, when it
 // also makes the hot water, the hot-water demand spread over the unblocked hours. 0 when
 // it cannot be told.
@@ -51,7 +45,7 @@ SVDIoptDaten BerechneOptDaten(const CVDI4650Rechner& r, const SVDIoptProjekt* pr
     d.vorplanung = r.vorplanung;
     d.betriebsweise = r.betriebsweise;
     d.bivalenzInUse = r.GetBivalenzTemp();
-    if (projekt && IstMonoenergetisch(r.betriebsweise)) {
+    if (projekt && betrweise::IstMonoEnergetisch(r.betriebsweise)) {
         const float last = AuslegungsLast(*projekt, r.warmwasser);
         if (last > 0.0f) {
             const float anteil = r.leistungAuslegung / last;
@@ -78,7 +72,7 @@ std::vector<unsigned> GetBetriebsweiseHinweise(int betriebsweise) {
         case kMonoenergetischParallel:
             return {5888};
         case kMonoenergetischTeilparallel:
-        case 7:
+        case kMonoenergetischRLanhebung:
             return {5888, 5889};
         default:
             return {};

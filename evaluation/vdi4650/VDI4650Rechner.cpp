@@ -140,7 +140,7 @@ void CVDI4650Rechner::WechsleBetriebsweise(int neueBetriebsweise) {
     betriebsweise = neueBetriebsweise;
     LoescheErgebnisse();
     // With a bivalence point the flow temperature that counts is the one at that point.
-    if (betriebsweise >= kMonoenergetischAlternativ && betriebsweise <= 8)
+    if (betriebsweise >= kMonoenergetischAlternativ && betriebsweise <= kBivalentRLanhebung)
         // "Please note, when using VDI 4650 with alternate or partly-parallel mode of operation the
         // forward temperature is not the one at outdoor design temperature but at bivalent
         // temperature."

@@ -53,7 +53,8 @@ CVRMString KundeAlsHtml(CVRMString kunde) {
 }  // namespace
 
 unsigned WaehleVorlage(int art, int warmwasser, int betriebsweise) {
-    if (art < kSoleWasser || art > kDirektverdampfung || betriebsweise < 0 || betriebsweise > 8)
+    if (art < kSoleWasser || art > kDirektverdampfung || betriebsweise < 0 ||
+        betriebsweise >= betrweise::kAnzahl)
         return kVorlageOhneWarmwasserWP;
     // Per kind: with the main heat pump, with a second heat pump.
     static constexpr std::array<std::array<unsigned, 2>, 4> kVorlagen = {{

@@ -5,6 +5,7 @@
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
@@ -73,34 +74,22 @@ void GetPumpenZusatztext(int medium, int betrWeise, int zweiterWE, const CVRMStr
         default:
             ThrowFehler(textid::kFalscheKonstante, u"GetPumpenZusatztext");
     }
-    switch (betrWeise) {
-        case 0:
-        case 3:
-        case 5:
-        case 7:
-            fuegeAn(liste, 3457);  // "Heating elements"
-            break;
-        case 1:
-            break;
-        case 2:
-        case 4:
-        case 6:
-        case 8: {
-            const CVRMString eigene =
-                eigeneHeizung.IsEmpty() ? text(textid::kHolzheizung) : eigeneHeizung;
-            liste += u", ";
-            liste += GetVergleichsheizungName(zweiterWE, eigene);
-            break;
-        }
-        default:
-            ThrowFehler(textid::kFalscheKonstante, u"GetPumpenZusatztext2");
+    if (betrweise::IstMonoEnergetisch(betrWeise)) {
+        fuegeAn(liste, 3457);  // "Heating elements"
+    } else if (betrweise::IstBivalent(betrWeise)) {
+        const CVRMString eigene =
+            eigeneHeizung.IsEmpty() ? text(textid::kHolzheizung) : eigeneHeizung;
+        liste += u", ";
+        liste += GetVergleichsheizungName(zweiterWE, eigene);
+    } else if (!betrweise::IstMonoValent(betrWeise)) {
+        ThrowFehler(textid::kFalscheKonstante, u"GetPumpenZusatztext2");
     }
     ergebnis.Format(3366u, liste);  // "(incl. %s)"
 }
 
 void GetPumpenZusatztext(int medium, int, int betrWeise, int zweiterWE, CVRMString& text) {
     CVRMString eigeneHeizung;
-    const bool bivalent = betrWeise == 2 || betrWeise == 4 || betrWeise == 6 || betrWeise == 8;
-    if (bivalent) GetKelvoApp().GetOptionsManager().GetStringWert(OPT_NAME_ZET, eigeneHeizung);
+    if (betrweise::IstBivalent(betrWeise))
+        GetKelvoApp().GetOptionsManager().GetStringWert(OPT_NAME_ZET, eigeneHeizung);
     GetPumpenZusatztext(medium, betrWeise, zweiterWE, eigeneHeizung, text);
 }

@@ -4,15 +4,8 @@
 
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/numbers/Numbers.h"
-
-namespace {
-
-bool hatZweitenErzeuger(int betrWeise) {
-    return betrWeise == 2 || betrWeise == 4 || betrWeise == 6 || betrWeise == 8;
-}
-
-}  // namespace
 
 int32_t BerechneKostenAnteil(float menge, float preis, unsigned prozent) {
     const float produkt = static_cast<float>(prozent) * menge * preis;
@@ -29,7 +22,7 @@ int32_t BerechneEnergieKosten(bool zweiTarife, float menge, float preis1, unsign
 int32_t GetKostenZweiterET(int betrWeise, int zweiterWE, float energieHeiz, float energieWW,
                            const SStromPreise& preise, unsigned prozent1, unsigned prozent2,
                            const VergleichsPreise& tabelle) {
-    if (!hatZweitenErzeuger(betrWeise)) {
+    if (!betrweise::IstBivalent(betrWeise)) {
         return BerechneEnergieKosten(preise.p3wieWP != 0, energieHeiz, preise.preis1, prozent1,
                                      preise.preis2, prozent2, preise.preis3) +
                BerechneEnergieKosten(preise.p4wieWP != 0, energieWW, preise.preis1, prozent1,

@@ -7,6 +7,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/numbers/Numbers.h"
 
 namespace {
@@ -21,11 +22,11 @@ struct MediumZeile {
     int quellenArt;
 };
 constexpr MediumZeile kMedien[] = {
-    {0.0f, 0.0f, 0},    // brine/water
-    {2.0f, 2.0f, 2},    // air/water
-    {10.0f, 10.0f, 3},  // water/water
-    {-1.0f, 0.0f, 1},   // direct evaporation
-    {20.0f, 20.0f, 6},  // air at a given constant temperature
+    {0.0f, 0.0f, quellart::kSonde},             // brine/water
+    {2.0f, 2.0f, quellart::kLuft},              // air/water
+    {10.0f, 10.0f, quellart::kWasser},           // water/water
+    {-1.0f, 0.0f, quellart::kFlachkollektor},   // direct evaporation
+    {20.0f, 20.0f, quellart::kLuftKonstant},     // air at a given constant temperature
 };
 
 std::optional<MediumZeile> FindeMedium(int medium) {
@@ -42,17 +43,17 @@ MediumZeile MediumOderFehler(int medium, const char16_t* ort) {
 // The media a heat-source kind takes.
 bool ErlaubtMedium(int quellenArt, int medium, const char16_t* ort) {
     switch (quellenArt) {
-        case 0:
-        case 1:
+        case quellart::kSonde:
+        case quellart::kFlachkollektor:
             return medium == 0 || medium == 3;
-        case 2:
+        case quellart::kLuft:
             return medium == 1;
-        case 3:
+        case quellart::kWasser:
             return medium == 2;
-        case 4:
-        case 5:
+        case quellart::kErdRohre:
+        case quellart::kKollektorForm2:
             return medium == 0;
-        case 6:
+        case quellart::kLuftKonstant:
             return medium == 4;
         default:
             ThrowFehler(textid::kFalscheKonstante, ort);

@@ -9,26 +9,12 @@
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
 constexpr unsigned kNichtErweiterbar = 3346;  // "This heat source is not extendable."
 constexpr unsigned kNummerFormat = 3360;      // "_(%i)"
-
-// Operating modes 0..8 by predicate.
-enum Praedikat { kMonoEnergetisch, kBiValent, kMonoValent, kParallel, kAlternativ, kRLanhebung };
-constexpr bool kModi[9][6] = {
-    // mono-en. bivalent mono-val. parallel altern. return-flow raising
-    {true, false, false, true, false, false},   // 0
-    {false, false, true, false, false, false},  // 1
-    {false, true, false, true, false, false},   // 2
-    {true, false, false, false, true, false},   // 3
-    {false, true, false, false, true, false},   // 4
-    {true, false, false, true, false, false},   // 5
-    {false, true, false, true, false, false},   // 6
-    {true, false, false, true, false, true},    // 7
-    {false, true, false, true, false, true},    // 8
-};
 
 }  // namespace
 
@@ -125,7 +111,8 @@ bool CKombiWQuelle2::IstZweiteWQuelleMoeglich() {
     if (m_einzelQuelle || m_quellen.size() >= 2) return false;
     if (m_quellen.empty()) return true;
     const int art = GetErsteWQuelle()->GetWert(ID_QuellMediumIdx).GetIntVal();
-    return art == 0 || art == 1 || art == 5;
+    return art == quellart::kSonde || art == quellart::kFlachkollektor ||
+           art == quellart::kKollektorForm2;
 }
 
 void CKombiWQuelle2::ErzeugeWQuellenName(int nummer, CVRMString& name, TKelvoDatenID& id) {
@@ -196,35 +183,30 @@ int CKombiWQuelle2::GetDimPunktTemp() {
     return GetErsteWQuelle()->GetWert(ID_DimPunktTemp).GetIntVal();
 }
 
-namespace {
-bool Modus(int betrWeise, Praedikat praedikat) {
-    return betrWeise >= 0 && betrWeise <= 8 && kModi[betrWeise][praedikat];
-}
-}  // namespace
-
 bool CKombiWQuelle2::IstMonoEnergetisch() {
-    return Modus(BetrWeise(u"CKombiWQuelle2::IstMonoEnergetisch"), kMonoEnergetisch);
+    return betrweise::IstMonoEnergetisch(BetrWeise(u"CKombiWQuelle2::IstMonoEnergetisch"));
 }
 bool CKombiWQuelle2::IstBiValent() {
-    return Modus(BetrWeise(u"CKombiWQuelle2::IstBiValent"), kBiValent);
+    return betrweise::IstBivalent(BetrWeise(u"CKombiWQuelle2::IstBiValent"));
 }
 bool CKombiWQuelle2::IstMonoValent() {
-    return Modus(BetrWeise(u"CKombiWQuelle2::IstMonoValent"), kMonoValent);
+    return betrweise::IstMonoValent(BetrWeise(u"CKombiWQuelle2::IstMonoValent"));
 }
 bool CKombiWQuelle2::IstMonoBiParallel() {
-    return Modus(BetrWeise(u"CKombiWQuelle2::IstMonoBiParallel"), kParallel);
+    return betrweise::IstParallel(BetrWeise(u"CKombiWQuelle2::IstMonoBiParallel"));
 }
 bool CKombiWQuelle2::IstMonoBiAlternativ() {
-    return Modus(BetrWeise(u"CKombiWQuelle2::IstMonoBiAlternativ"), kAlternativ);
+    return betrweise::IstAlternativ(BetrWeise(u"CKombiWQuelle2::IstMonoBiAlternativ"));
 }
 bool CKombiWQuelle2::IstMitRLanhebung() {
-    return Modus(BetrWeise(u"CKombiWQuelle2::IstMitRLanhebung"), kRLanhebung);
+    return betrweise::IstMitRLanhebung(BetrWeise(u"CKombiWQuelle2::IstMitRLanhebung"));
 }
 
 CVRMString CKombiWQuelle2::GetKurzInfo() {
     if (m_quellen.empty()) return CVRMString();
     const int art = GetErsteWQuelle()->GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (art < 0 || art > 6) ThrowFehler(textid::kFalscheKonstante, u"CKombiWQuelle2::GetKurzInfo");
+    if (art < 0 || art >= quellart::kAnzahl)
+        ThrowFehler(textid::kFalscheKonstante, u"CKombiWQuelle2::GetKurzInfo");
     CVRMString text;
     text.Format(3544u, CVRMString(getQuellArtIDS(art), nullptr));  // "%s"
     return text;

@@ -9,6 +9,7 @@
 #include "model/errors/GlobaleTexte.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/source/KombiWQuelle2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
 
@@ -30,9 +31,9 @@ struct Groesse {
 Groesse GroesseFuer(const SDimWQuelle& dim) {
     const unsigned anzahl = dim.anzahl > 0 ? static_cast<unsigned>(dim.anzahl) : 0u;
     switch (dim.art) {
-        case 0:
+        case quellart::kSonde:
             return {dim.sondenLaenge, 25u * anzahl, anzahl, 0.5f, true};
-        case 1: {
+        case quellart::kFlachkollektor: {
             // The laying distance divides by the tube length.
             if (!(dim.rohrLaenge >= 1.0f))
                 ThrowFehler(textid::kDatenFehlen, u"CKombiWQuelle2::SetDimDaten(2)");
@@ -41,13 +42,13 @@ Groesse GroesseFuer(const SDimWQuelle& dim) {
             return {platform::toUInt32(dim.rohrLaenge), platform::toUInt32(dim.flaeche), kreise,
                     dim.flaeche / dim.rohrLaenge, true};
         }
-        case 2:
-        case 3:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kWasser:
+        case quellart::kLuftKonstant:
             return {1u, 1u, 1u, 0.5f, false};
-        case 4:
+        case quellart::kErdRohre:
             return {0u, 0u, 0u, 0.0f, false};
-        case 5:
+        case quellart::kKollektorForm2:
             return {103u * anzahl, platform::toUInt32(dim.flaeche), anzahl, 0.05f, false};
         default:
             ThrowFehler(textid::kFalscheKonstante, kOrt);
@@ -83,11 +84,13 @@ void CKombiWQuelle2::SetDimDaten(const SDimWQuelle& dim, bool speichern) {
 
     const Groesse g = GroesseFuer(dim);
     // A ground nobody has entered goes down with the probes; a profile of the user's stays.
-    const bool bodenFolgt = dim.art == 0 && g.laenge > 0 && quelle.HatVorgabeBoden();
+    const bool bodenFolgt = dim.art == quellart::kSonde && g.laenge > 0 && quelle.HatVorgabeBoden();
     quelle.SetzeWert(ID_BerechneVolStrom, g.volStromBerechnet);
     quelle.SetzeWert(ID_QuellMediumIdx, dim.art);
     quelle.SetzeWert(ID_RohrAussen, dim.aussen);
-    quelle.SetzeWert(ID_RohrInnen, dim.art == 5 ? 2.7f : GetRohrInnenDurchmesser(dim.aussen));
+    quelle.SetzeWert(ID_RohrInnen, dim.art == quellart::kKollektorForm2
+                                       ? 2.7f
+                                       : GetRohrInnenDurchmesser(dim.aussen));
     quelle.SetzeWert(ID_WQuelleFlaeche, g.flaeche);
     quelle.SetzeWert(ID_WQuelleLaenge, g.laenge);
     if (bodenFolgt) quelle.SetzeWert(ID_QTiefe1, g.laenge);
@@ -102,7 +105,7 @@ void CKombiWQuelle2::SetDimDaten(const SDimWQuelle& dim, bool speichern) {
     quelle.SetzeWert(ID_WQuelleAbstand, g.abstand);
     quelle.SetzeWert(ID_BetrWeiseIdx, dim.betrWeise);
     quelle.SetzeWert(ID_DimPunktTemp, dim.dimPunktTemp);
-    if (dim.art == 0 || dim.art == 4) {
+    if (dim.art == quellart::kSonde || dim.art == quellart::kErdRohre) {
         quelle.SetzeWert(ID_AbsRichtungIdx, 0);
         quelle.SetzeWert(ID_AbsLageBodenIdx, 1);
     }

@@ -1,6 +1,7 @@
 // Monthly source temperatures of a probe field and a horizontal collector under the energy
 // drawn from and fed into the ground, with frozen ground holding at 0 °C while its latent
 // heat lasts.
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQBerechnung.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ int Monat(int index) {
 void PruefeErdreich(const SWQKontext& k) {
     bool ok = k.lambda > 0.0f && k.spezWaerme > 0.0f && k.abstand > 0.0f && k.kreise >= 1 &&
               k.laenge > 0.0f;
-    if (k.art == 0) ok = ok && k.reihe >= 1;
-    if (k.art == 1) ok = ok && k.r > 0.0f && k.r * 0.001f < k.abstand;
+    if (k.art == quellart::kSonde) ok = ok && k.reihe >= 1;
+    if (k.art == quellart::kFlachkollektor) ok = ok && k.r > 0.0f && k.r * 0.001f < k.abstand;
     if (!ok) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::QuellenTemperatur(2)");
 }
 
@@ -57,7 +58,7 @@ void CWQBerechnung::QuellenTemperatur(int monat, int art, Monate natur, Monate e
     k.reihe = reihe;
     k.gefroren = false;
     k.SetzeRohrLaengen();
-    if (art == 0 || art == 1) PruefeErdreich(k);
+    if (art == quellart::kSonde || art == quellart::kFlachkollektor) PruefeErdreich(k);
 
     std::array<float, 12> kopie;
     std::copy(arbeit.begin(), arbeit.end(), kopie.begin());
@@ -69,18 +70,18 @@ void CWQBerechnung::QuellenTemp(int monat, Monate natur, Monate eingespeist, Mon
                                 Monate entzug2, ArbeitsMonate arbeit) {
     if (monat < 0 || monat > 11) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::QuellenTemp");
     switch (WQKontext().art) {
-        case 0:
+        case quellart::kSonde:
             SondenMonat(monat, natur, eingespeist, entzug1, entzug2, arbeit);
             break;
-        case 1:
+        case quellart::kFlachkollektor:
             FlachKMonat(monat, natur, eingespeist, entzug1, entzug2, arbeit);
             break;
-        case 2:
-        case 3:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kWasser:
+        case quellart::kLuftKonstant:
             std::copy(natur.begin(), natur.end(), arbeit.begin());
             break;
-        case 5:
+        case quellart::kKollektorForm2:
             arbeit[monat] = natur[monat] - kVersatzArt5[monat] + 1.0f;
             break;
         default:

@@ -8,6 +8,7 @@
 #include "model/app/KelvoAppServices.h"
 #include "model/data/Flachkollektor.h"
 #include "model/errors/Fehler.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQBerechnung.h"
 
 namespace {
@@ -87,9 +88,11 @@ auto Erneut(unsigned textId, const char16_t* ort, F f) {
 }  // namespace
 
 float CWQBerechnung::GetMSE(int art, float leistung, float laenge, float flaeche) {
-    if (art == 2 || art == 3) ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
-    if (art != 0 && art != 1) ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetMSE");
-    const float bezug = art == 0 ? laenge : flaeche;
+    if (art == quellart::kLuft || art == quellart::kWasser)
+        ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
+    if (art != quellart::kSonde && art != quellart::kFlachkollektor)
+        ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetMSE");
+    const float bezug = art == quellart::kSonde ? laenge : flaeche;
     if (!(bezug > 0.0f)) ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
     const float mse = leistung * 1000.0f / bezug;
     if (mse < 1.0f) ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
@@ -98,9 +101,10 @@ float CWQBerechnung::GetMSE(int art, float leistung, float laenge, float flaeche
 
 float CWQBerechnung::GetEJE(int art, float energie, float laenge, float flaeche) {
     return Erneut(textid::kKeineErgebnisse, kOrtEJE, [&] {
-        if (art == 2 || art == 3) return 0.0f;
-        if (art != 0 && art != 1) ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetEJE");
-        const float bezug = art == 0 ? laenge : flaeche;
+        if (art == quellart::kLuft || art == quellart::kWasser) return 0.0f;
+        if (art != quellart::kSonde && art != quellart::kFlachkollektor)
+            ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetEJE");
+        const float bezug = art == quellart::kSonde ? laenge : flaeche;
         if (!(bezug > 0.0f)) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::GetEJE(2)");
         return energie / bezug;
     });
@@ -112,12 +116,14 @@ float CWQBerechnung::GetMSEBasisFlachK(float produkt) {
 
 float CWQBerechnung::GetMSEGrenze(int art, float lambda, int feuchte, int richtung, int, float f1,
                                   float f2) {
-    if (art == 2 || art == 3) ThrowFehler(textid::kKeineErgebnisse, kOrtMSEGrenze);
+    if (art == quellart::kLuft || art == quellart::kWasser)
+        ThrowFehler(textid::kKeineErgebnisse, kOrtMSEGrenze);
     const float grenze = Erneut(textid::kKeineErgebnisse, kOrtMSEGrenze, [&] {
-        if (art == 0)
+        if (art == quellart::kSonde)
             return IstPolen() ? SondenGrenzePolen(lambda)
                               : Stufenwert(kSondenStufen, lambda, 25.0f);
-        if (art != 1) ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetMSEGrenze");
+        if (art != quellart::kFlachkollektor)
+            ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetMSEGrenze");
         if (!(f2 > 0.0f)) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::GetMSEGrenze(2)");
         return GetMSEBasisFlachK(GetBFSProdukt(art, lambda, feuchte, richtung)) * f1 / f2;
     });
@@ -126,14 +132,15 @@ float CWQBerechnung::GetMSEGrenze(int art, float lambda, int feuchte, int richtu
 }
 
 float CWQBerechnung::GetEJEGrenze(int art, float lambda, int feuchte, int richtung) {
-    if (art == 2 || art == 3) ThrowFehler(textid::kKeineErgebnisse, kOrtEJEGrenze);
+    if (art == quellart::kLuft || art == quellart::kWasser)
+        ThrowFehler(textid::kKeineErgebnisse, kOrtEJEGrenze);
     float grenze = 0.0f;
-    if (art == 0) {
+    if (art == quellart::kSonde) {
         if (IstPolen())
             grenze = 2.0f * SondenGrenzePolen(lambda);
         else
             grenze = lambda > 3.0f ? 135.0f : (lambda <= 1.7f ? 65.0f : 100.0f);
-    } else if (art == 1) {
+    } else if (art == quellart::kFlachkollektor) {
         grenze = GetBFSProdukt(art, lambda, feuchte, richtung) * 60.0f;
     } else {
         ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::GetEJEGrenze");
@@ -143,7 +150,8 @@ float CWQBerechnung::GetEJEGrenze(int art, float lambda, int feuchte, int richtu
 }
 
 float CWQBerechnung::GetBFSProdukt(int art, float lambda, int feuchte, int richtung) {
-    if (art != 1) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::GetBFSProdukt");
+    if (art != quellart::kFlachkollektor)
+        ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::GetBFSProdukt");
     return Erneut(textid::kKeineErgebnisse, u"WQBerechnung::BFSProdukt", [&] {
         const float boden = Bodenfaktor(lambda);
         const float feucht = Feuchtefaktor(feuchte);
@@ -155,21 +163,21 @@ bool CWQBerechnung::TesteWQuelle(int art, float leistung, float energie, float l
                                  float flaeche, float lambda, int feuchte, int richtung, float f1,
                                  float f2, int sondenart) {
     switch (art) {
-        case 0:
+        case quellart::kSonde:
             return TesteSondenWerte(leistung, energie, laenge, lambda, feuchte, richtung,
                                     sondenart);
-        case 1:
-        case 5:
+        case quellart::kFlachkollektor:
+        case quellart::kKollektorForm2:
             return TesteFlachKWerte(leistung, energie, laenge, flaeche, lambda, feuchte, richtung,
                                     f1, f2);
         // Air and water have no extraction limits: the test cannot be done, which is not
         // the same as a source that does not pass.
-        case 2:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kLuftKonstant:
             ThrowFehler(textid::kTestNichtMoeglich, u"WQBerechnung::TesteLuftAbsWerte");
-        case 3:
+        case quellart::kWasser:
             ThrowFehler(textid::kTestNichtMoeglich, u"WQBerechnung::TesteWasserAbsWerte");
-        case 4:
+        case quellart::kErdRohre:
             return true;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::TesteWQuelle");
@@ -201,20 +209,20 @@ void CWQBerechnung::DimensioniereWQuelle(int art, float leistung, float energie,
                                          int feuchte, int richtung, const SVerlegung& verlegung,
                                          float& out1, float& out2) {
     switch (art) {
-        case 0:
+        case quellart::kSonde:
             out1 = 1.0f;
             out2 = DimensioniereSonde(leistung, energie, lambda);
             return;
-        case 1:
+        case quellart::kFlachkollektor:
             out1 =
                 DimensioniereFlachK(leistung, energie, lambda, feuchte, richtung, verlegung, out2);
             return;
-        case 2:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kLuftKonstant:
             ThrowFehler(textid::kKeineErgebnisse, u"WQBerechnung::DimensioniereLuftAbs");
-        case 3:
+        case quellart::kWasser:
             ThrowFehler(textid::kKeineErgebnisse, u"WQBerechnung::DimensioniereWasserAbs");
-        case 5:
+        case quellart::kKollektorForm2:
             out1 = 8.0f * out2 + 0.5f;
             return;
         default:

@@ -6,6 +6,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/source/FSMdaten.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQBerechnung.h"
 #include "model/source/WQKontext.h"
 
@@ -51,17 +52,17 @@ void CWQBerechnung::SoleEintrittsTemp(int monat, int art, float quellTemp, float
 float CWQBerechnung::SoleETemperatur(float quellTemp) {
     SWQKontext& k = WQKontext();
     switch (k.art) {
-        case 0:
-        case 1:
+        case quellart::kSonde:
+        case quellart::kFlachkollektor:
             k.SetzeRohrLaengen();
             return RohrRegel(quellTemp);
-        case 2:
-        case 3:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kWasser:
+        case quellart::kLuftKonstant:
             return quellTemp;
-        case 4:
+        case quellart::kErdRohre:
             return quellTemp - k.spreizung;
-        case 5:
+        case quellart::kKollektorForm2:
             return quellTemp - 1.0f;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CWQBerechnung::SoleETemperatur");
@@ -99,12 +100,12 @@ float CWQBerechnung::RohrRegel(float quellTemp) {
 float CWQBerechnung::Querschnitt(int art, float innen, int kreise, int reihe, int sondenart) {
     float querschnitt = static_cast<float>(kreise) * innen * innen * 0.7853981f;
     switch (art) {
-        case 0:
+        case quellart::kSonde:
             if (reihe < 1) return 0.0f;
             if (sondenart == 0) querschnitt *= 2.0f;
             return querschnitt / static_cast<float>(reihe);
-        case 1:
-        case 4:
+        case quellart::kFlachkollektor:
+        case quellart::kErdRohre:
             return querschnitt;
         default:
             return 0.0f;
@@ -128,7 +129,8 @@ float CWQBerechnung::GetVolStromLeistung(float dichte, float spezW, float spreiz
 
 float CWQBerechnung::GetVolStromTurbulent(float innen, float viskos, int kreise, int art,
                                           float reynolds, int reihe, int sondenart) {
-    if (art != 0 && art != 1 && art != 4) ThrowFehler(0, nullptr);
+    if (art != quellart::kSonde && art != quellart::kFlachkollektor && art != quellart::kErdRohre)
+        ThrowFehler(0, nullptr);
     if (!(innen > 0.0f)) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::GetVolStromTurbulent");
     const float geschwindigkeit = GeschuetzteViskositaet(viskos) * reynolds / innen * 3.6f;
     return Querschnitt(art, innen, kreise, reihe, sondenart) * 1e-6f * geschwindigkeit;

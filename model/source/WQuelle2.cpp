@@ -14,6 +14,7 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/source/FSMdaten.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/numbers/Numbers.h"
 
 namespace {
@@ -93,8 +94,8 @@ void CWQuelle2::SetzeVorgaben() {
     if (Text(ID_Boden1).IsEmpty()) {
         // One soil for the whole depth of the source.
         m_werte.get(ID_Boden1) = Text(ID_Bodenart);
-        if (Int(ID_QuellMediumIdx) == 1) m_werte.get(ID_QTiefe1) = 10u;
-        if (Int(ID_QuellMediumIdx) == 0) m_werte.get(ID_QTiefe1) = 100u;
+        if (Int(ID_QuellMediumIdx) == quellart::kFlachkollektor) m_werte.get(ID_QTiefe1) = 10u;
+        if (Int(ID_QuellMediumIdx) == quellart::kSonde) m_werte.get(ID_QTiefe1) = 100u;
     }
     if (Text(ID_WQuelleOrt).IsEmpty()) {
         CVRMString ort;

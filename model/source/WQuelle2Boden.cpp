@@ -11,6 +11,7 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/house/Haus2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 
 namespace {
@@ -38,7 +39,7 @@ float CWQuelle2::BerechneAbgeleitetenWert(TKelvoDatenID id) {
     const int art = Int(ID_QuellMediumIdx);
     const float laenge = static_cast<float>(UInt(ID_WQuelleLaenge));
     // Only a probe reaches through the layers below the first.
-    if ((art == 0 || art == 4) && laenge > tiefe1) {
+    if ((art == quellart::kSonde || art == quellart::kErdRohre) && laenge > tiefe1) {
         for (size_t i = 1; i < kSchichten.size(); ++i) {
             float tiefe = static_cast<float>(UInt(kSchichten[i].tiefe));
             const CVRMString boden = Text(kSchichten[i].boden);
@@ -66,7 +67,8 @@ bool CWQuelle2::HatVorgabeBoden() {
     PruefeInit(u"CWQuelle2::HatVorgabeBoden");
     for (size_t i = 1; i < kSchichten.size(); ++i)
         if (!Text(kSchichten[i].boden).IsEmpty()) return false;
-    return Int(ID_QuellMediumIdx) == 0 && UInt(ID_QTiefe1) == UInt(ID_WQuelleLaenge) &&
+    return Int(ID_QuellMediumIdx) == quellart::kSonde &&
+           UInt(ID_QTiefe1) == UInt(ID_WQuelleLaenge) &&
            Text(ID_Boden1) == CVRMwertFabrik::getDefaultBodenart();
 }
 
@@ -83,25 +85,25 @@ void CWQuelle2::GetQuellenTempsU(MonatsWerte out, float wertArt6, int art, bool 
         return;
     }
     switch (Art(art)) {
-        case 0:
+        case quellart::kSonde:
             std::fill(out.begin(), out.end(), GetSondenTemp(UInt(ID_WQuelleLaenge), klimaort));
             return;
-        case 1:
-        case 5:
+        case quellart::kFlachkollektor:
+        case quellart::kKollektorForm2:
             if (!IstOrtGewaehlt(Text(ID_WQuelleOrt)))
                 ThrowFehler(textid::kDatenFehlen, u"CWQuelle2::GetQuellenTempsU(2)");
             LeseBodenTemps(klimaort, out);
             return;
-        case 2: {
+        case quellart::kLuft: {
             CHaus2* haus = GetKelvoApp().GetAktDokument(false)->GetHaus();
             if (!haus) ThrowFehler(textid::kDatenFehlen, u"CWQuelle2::GetQuellenTempsU(3)");
             haus->GetKlimaMonatsTemps(out);
             return;
         }
-        case 3:
+        case quellart::kWasser:
             std::fill(out.begin(), out.end(), static_cast<float>(UInt(ID_WasserTemp)));
             return;
-        case 6:
+        case quellart::kLuftKonstant:
             std::fill(out.begin(), out.end(), wertArt6);
             return;
         default:

@@ -5,6 +5,7 @@
 #include "model/data/Flachkollektor.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -12,26 +13,18 @@ namespace {
 
 constexpr int kMaxBivalenzTemp = 12;
 
-bool IstBivalent(int betrWeise) {
-    return betrWeise == 2 || betrWeise == 4 || betrWeise == 6 || betrWeise == 8;
-}
-
-bool IstMonoEnergetisch(int betrWeise) {
-    return betrWeise == 0 || betrWeise == 3 || betrWeise == 5 || betrWeise == 7;
-}
-
 bool PasstZusammen(int pumpenMedium, int art) {
     switch (pumpenMedium) {
         case 0:
-            return art == 0 || art == 1 || art == 4 || art == 5;
+            return quellart::IstErdreich(art);
         case 1:
-            return art == 2;
+            return art == quellart::kLuft;
         case 2:
-            return art == 3;
+            return art == quellart::kWasser;
         case 3:
-            return art == 0 || art == 1;
+            return art == quellart::kSonde || art == quellart::kFlachkollektor;
         case 4:
-            return art == 6;
+            return art == quellart::kLuftKonstant;
         default:
             return false;
     }
@@ -57,9 +50,9 @@ bool CWQuelle2::DatenOK(bool direkt, int art, int betrWeise, float volStrom, flo
         ThrowFehlerText(text, nullptr);
     }
     switch (art) {
-        case 0:
-        case 1:
-        case 4:
+        case quellart::kSonde:
+        case quellart::kFlachkollektor:
+        case quellart::kErdRohre:
             // "No flow-through for ground collector provided by user!"
             if (!direkt && volStrom < 0.1f) ThrowFehler(3530, nullptr);
             // "Inner or outer tube diameter too small"
@@ -73,10 +66,10 @@ bool CWQuelle2::DatenOK(bool direkt, int art, int betrWeise, float volStrom, flo
             // "You must select an antifreeze!"
             if (!direkt && frostschutz.IsEmpty()) ThrowFehler(3224, nullptr);
             return true;
-        case 2:
-        case 3:
-        case 5:
-        case 6:
+        case quellart::kLuft:
+        case quellart::kWasser:
+        case quellart::kKollektorForm2:
+        case quellart::kLuftKonstant:
             return true;
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CWQuelle2::DatenOK(...)");
@@ -88,12 +81,13 @@ bool CWQuelle2::DatenOK(bool direkt, const CVRMString& ort, bool verlegeHinweis)
     const int art = Int(ID_QuellMediumIdx);
     const int betrWeise = Int(ID_BetrWeiseIdx);
     DatenOK(direkt, art, betrWeise, Float(ID_VolStrom), Float(ID_RohrInnen), Float(ID_RohrAussen),
-            Text(ID_AbsMaterial), Text(ID_AbsUmhuell), Text(ID_FSMittel), IstBivalent(betrWeise),
-            IstMonoEnergetisch(betrWeise), Int(ID_DimPunktTemp));
+            Text(ID_AbsMaterial), Text(ID_AbsUmhuell), Text(ID_FSMittel),
+            betrweise::IstBivalent(betrWeise), betrweise::IstMonoEnergetisch(betrWeise),
+            Int(ID_DimPunktTemp));
 
     const float laenge = static_cast<float>(UInt(ID_WQuelleLaenge));
     // Without a tube length there is no laying distance to judge.
-    if (art != 1 || !verlegeHinweis || laenge < 1.0f) return true;
+    if (art != quellart::kFlachkollektor || !verlegeHinweis || laenge < 1.0f) return true;
     const float aussen = Float(ID_RohrAussen);
     const CVRMString land = CVRMdatenProvider::get().getLandKuerzel(ort);
     if (!IstVerlegeFaktorOK(static_cast<float>(UInt(ID_WQuelleFlaeche)), laenge, aussen, direkt,

@@ -11,16 +11,9 @@
 #include "model/data/Flachkollektor.h"
 #include "model/errors/Fehler.h"
 #include "model/source/FSMdaten.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/numbers/Numbers.h"
-
-namespace {
-
-bool HatSole(int art) {
-    return art == 0 || art == 1 || art == 4 || art == 5;
-}
-
-}  // namespace
 
 CWQuelle2::SQuellTempDaten CWQuelle2::LeseQuellTempDaten() {
     PruefeInit(u"CWQuelle2::BerechneQuellenTemp");
@@ -58,7 +51,7 @@ CWQuelle2::SSoleDaten CWQuelle2::LeseSoleDaten() {
     PruefeInit(u"CWQuelle2::SoleTemperatur");
     SSoleDaten d;
     d.art = Int(ID_QuellMediumIdx);
-    if (HatSole(d.art)) {
+    if (quellart::IstErdreich(d.art)) {
         d.nichtEthylenglykol = CFSMdaten::IstNichtEthylenglykol(Text(ID_FSMittel));
         d.konzentration = UInt(ID_FSMKonz);
     }
@@ -83,7 +76,7 @@ void CWQuelle2::SoleTemperatur(const SSoleDaten& d, int monat, float quellTemp, 
                                float spreizung, bool einfacheSpreizung, float& out) {
     if (monat < 0 || monat > 11) ThrowFehler(textid::kDatenFehlen, u"CWQuelle2::SoleTemperatur");
     float dichte = 0.0f, spezW = 0.0f, waermeLF = 0.0f, viskos = 0.0f;
-    if (HatSole(d.art)) {
+    if (quellart::IstErdreich(d.art)) {
         const bool familie = d.nichtEthylenglykol;
         dichte = CFSMdaten::getDichte(familie, d.konzentration, quellTemp);
         spezW = CFSMdaten::getSpezWaerme(familie, d.konzentration, quellTemp);
@@ -104,18 +97,18 @@ float CWQuelle2::GetLatentWaerme() {
             ThrowFehler(textid::kFalscheKonstante, u"CWQuelle2::GetLatentWaerme");
         const float klasse = lage == 0 ? 10.0f : (lage == 1 ? 18.0f : 30.0f);
         switch (Int(ID_QuellMediumIdx)) {
-            case 0:
-            case 4:
+            case quellart::kSonde:
+            case quellart::kErdRohre:
                 return m_berechnung.LatentWaermeSonde(static_cast<int>(UInt(ID_SoleKreise)),
                                                       static_cast<float>(UInt(ID_WQuelleLaenge)),
                                                       klasse);
-            case 1:
-            case 5:
+            case quellart::kFlachkollektor:
+            case quellart::kKollektorForm2:
                 return m_berechnung.LatentWaermeFlachK(static_cast<float>(UInt(ID_WQuelleFlaeche)),
                                                        klasse);
-            case 2:
-            case 3:
-            case 6:
+            case quellart::kLuft:
+            case quellart::kWasser:
+            case quellart::kLuftKonstant:
                 return 0.0f;
             default:
                 ThrowFehler(textid::kFalscheKonstante, u"CWQuelle2::GetLatentWaerme2");
@@ -128,10 +121,10 @@ float CWQuelle2::GetLatentWaerme() {
 float CWQuelle2::GetReynoldsZahl() {
     PruefeInit(u"CWQuelle2::GetReynoldsZahl");
     const int art = Int(ID_QuellMediumIdx);
-    if (!HatSole(art)) return 0.0f;
+    if (!quellart::IstErdreich(art)) return 0.0f;
     const float viskos = CFSMdaten::getKinViskos(Text(ID_FSMittel), UInt(ID_FSMKonz), 0.0f);
     int kreise = static_cast<int>(UInt(ID_SoleKreise));
-    if (art == 5) kreise *= 20;
+    if (art == quellart::kKollektorForm2) kreise *= 20;
     return m_berechnung.GetReynoldsZahl(art, Float(ID_RohrInnen), kreise, Float(ID_VolStrom),
                                         viskos, static_cast<int>(UInt(ID_SondenReihe)),
                                         Int(ID_Sondenart));
@@ -144,7 +137,7 @@ float CWQuelle2::MinVolStromSole(float spreizung, float leistung, float minimum,
         const float fuerLeistung =
             m_berechnung.GetVolStromLeistung(dichte, spezW, spreizung, leistung);
         int kreise = static_cast<int>(UInt(ID_SoleKreise));
-        if (art == 5) kreise *= 20;
+        if (art == quellart::kKollektorForm2) kreise *= 20;
         const float fuerTurbulenz = m_berechnung.GetVolStromTurbulent(
             innen, viskos, kreise, art, 1000.0f, static_cast<int>(UInt(ID_SondenReihe)),
             Int(ID_Sondenart));
@@ -175,7 +168,8 @@ void CWQuelle2::GetVerlegeFaktoren(float aussen, bool perFormel, const CVRMStrin
 float CWQuelle2::GetMSE(float leistung, int art, unsigned laenge, unsigned flaeche) {
     PruefeInit(u"CWQuelle2::GetMSE");
     art = Art(art);
-    if (laenge == 0) laenge = UInt(ID_WQuelleLaenge) * (art == 0 ? UInt(ID_SoleKreise) : 1u);
+    if (laenge == 0)
+        laenge = UInt(ID_WQuelleLaenge) * (art == quellart::kSonde ? UInt(ID_SoleKreise) : 1u);
     if (flaeche == 0) flaeche = UInt(ID_WQuelleFlaeche);
     return m_berechnung.GetMSE(art, leistung, static_cast<float>(laenge),
                                static_cast<float>(flaeche));
@@ -193,13 +187,15 @@ float CWQuelle2::GetMSEGrenze(const CVRMString& ort, bool direkt, int art) {
 float CWQuelle2::GetMSEGrenzLeistung(const CVRMString& ort, bool direkt) {
     PruefeInit(u"CWQuelle2::GetMSEGrenzLeistung");
     switch (Int(ID_QuellMediumIdx)) {
-        case 0:
-            return GetMSEGrenze(ort, direkt, 0) * static_cast<float>(UInt(ID_SoleKreise)) *
+        case quellart::kSonde:
+            return GetMSEGrenze(ort, direkt, quellart::kSonde) *
+                   static_cast<float>(UInt(ID_SoleKreise)) *
                    static_cast<float>(UInt(ID_WQuelleLaenge));
-        case 1:
-        case 5:
+        case quellart::kFlachkollektor:
+        case quellart::kKollektorForm2:
             // The second collector form is limited as a collector.
-            return GetMSEGrenze(ort, direkt, 1) * static_cast<float>(UInt(ID_WQuelleFlaeche));
+            return GetMSEGrenze(ort, direkt, quellart::kFlachkollektor) *
+                   static_cast<float>(UInt(ID_WQuelleFlaeche));
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CWQuelle2::GetMSEGrenzLeistung");
     }
@@ -210,7 +206,8 @@ bool CWQuelle2::TesteAuslegung(int art, float leistung, float energie, bool dire
                                float lambda, int feuchte, int richtung, int sondenart) {
     PruefeInit(u"CWQuelle2::TesteAuslegung");
     art = Art(art);
-    if (laenge == 0) laenge = UInt(ID_WQuelleLaenge) * (art == 0 ? UInt(ID_SoleKreise) : 1u);
+    if (laenge == 0)
+        laenge = UInt(ID_WQuelleLaenge) * (art == quellart::kSonde ? UInt(ID_SoleKreise) : 1u);
     if (flaeche == 0) flaeche = UInt(ID_WQuelleFlaeche);
     if (lambda < 0.0f) lambda = GetWert(ID_Waermeleitzahl).GetFloatVal();
     if (feuchte < 0) feuchte = Int(ID_AbsLageBodenIdx);
@@ -241,8 +238,9 @@ void CWQuelle2::SetActiveDimData(int art, int betrWeise, int dimPunktTemp, unsig
     if (GetKelvoApp().GetAktDokument(false)->GetDimModus() == 0)
         ThrowFehler(textid::kKeinDimModus, kOrt);
     PruefeInit(kOrt);
-    if (art < 0 || art > 6) ThrowFehler(textid::kFalscheKonstante, kOrt);
-    if ((art == 0 || art == 4) && laenge != 0) m_werte.get(ID_WQuelleLaenge) = laenge;
+    if (art < 0 || art >= quellart::kAnzahl) ThrowFehler(textid::kFalscheKonstante, kOrt);
+    if ((art == quellart::kSonde || art == quellart::kErdRohre) && laenge != 0)
+        m_werte.get(ID_WQuelleLaenge) = laenge;
     m_werte.get(ID_QuellMediumIdx) = art;
     m_werte.get(ID_BetrWeiseIdx) = betrWeise;
     m_werte.get(ID_DimPunktTemp) = dimPunktTemp;
@@ -250,20 +248,22 @@ void CWQuelle2::SetActiveDimData(int art, int betrWeise, int dimPunktTemp, unsig
 
 unsigned CWQuelle2::GetRohrVolumen(int art, float innen, unsigned laenge, unsigned anzahl,
                                    bool direkt, int sondenart) {
-    if (direkt || art == 2 || art == 3 || art >= 6 || art < 0) return 0;
+    if (direkt || art == quellart::kLuft || art == quellart::kWasser ||
+        art >= quellart::kLuftKonstant || art < 0)
+        return 0;
     float rohr = 0.0f;
     switch (art) {
-        case 0:
+        case quellart::kSonde:
             rohr = static_cast<float>(laenge) * static_cast<float>(anzahl) *
                    (sondenart == 1 ? 2.0f : 4.0f);
             break;
-        case 1:
+        case quellart::kFlachkollektor:
             rohr = static_cast<float>(laenge);
             break;
-        case 4:
+        case quellart::kErdRohre:
             rohr = static_cast<float>(laenge) * static_cast<float>(anzahl);
             break;
-        case 5:
+        case quellart::kKollektorForm2:
             return platform::toUInt32(static_cast<float>(anzahl) * 2.0f);
     }
     // Length and diameter in decimetres give litres.

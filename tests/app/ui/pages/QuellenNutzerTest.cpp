@@ -206,7 +206,7 @@ TEST_F(QuellenNutzerTest, ZweiteSeiteSchreibtDieArtDerErstenNichtZurueck) {
     ASSERT_EQ(seite2->m_modified, 1);
 
     zeige(seite1);
-    WaehleIndex(*seite1, CWQ1Page::kIdArt, quellart::kKollektor);
+    WaehleIndex(*seite1, CWQ1Page::kIdArt, quellart::kFlachkollektor);
     Druecke(*seite1, CEingabeSeite::kIdSpeichern);
     ASSERT_EQ(seite1->m_modified, 0);
     ASSERT_EQ(Eintrag(quelle, art), std::optional<std::u16string>(u"1"));
