@@ -37,20 +37,19 @@ void COrtsDlg::VerbindeOrtsboxen() {
 }
 
 void COrtsDlg::LandGewaehlt(int index) {
-    if (OrtsLogik().IstGeaendert() && !LeseWerte()) {
-        ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), OrtsLogik().Auswahl());
-        return;
-    }
-    OrtsLogik().LandGewaehlt(index);
-    ZeigeAlles();
+    GebietGewaehlt(&COrtsDlgLogik::LandGewaehlt, index);
 }
 
 void COrtsDlg::PlzGewaehlt(int index) {
+    GebietGewaehlt(&COrtsDlgLogik::PlzGewaehlt, index);
+}
+
+void COrtsDlg::GebietGewaehlt(bool (COrtsDlgLogik::*waehle)(int), int index) {
     if (OrtsLogik().IstGeaendert() && !LeseWerte()) {
         ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), OrtsLogik().Auswahl());
         return;
     }
-    OrtsLogik().PlzGewaehlt(index);
+    (OrtsLogik().*waehle)(index);
     ZeigeAlles();
 }
 

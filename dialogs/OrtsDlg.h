@@ -34,6 +34,8 @@ class COrtsDlg : public CHilfeDlg {
   private:
     void LandGewaehlt(int index);
     void PlzGewaehlt(int index);
+    // A country or a region chosen.
+    void GebietGewaehlt(bool (COrtsDlgLogik::*waehle)(int), int index);
     void OrtGewaehlt(int index);
     void NeuerOrt();
     void ZeigeAlles();
