@@ -20,26 +20,25 @@ void COrtsDlgLogik::Init() {
 }
 
 bool COrtsDlgLogik::LandGewaehlt(int index) {
-    if (!Speichern(false)) return false;
-    m_name.Empty();
-    m_auswahl.SetLand(index);
-    if (m_auswahl.Land() < 0) return true;
-    m_auswahl.SetPlz(COrtsAuswahl::kAllePlz);
-    try {
-        FuelleOrtsListe(true);
-        Laden();
-    } catch (const platform::UserException&) {
-    }
-    return true;
+    return GebietGewaehlt(
+        [&] {
+            m_auswahl.SetLand(index);
+            if (m_auswahl.Land() >= 0) m_auswahl.SetPlz(COrtsAuswahl::kAllePlz);
+        },
+        true);
 }
 
 bool COrtsDlgLogik::PlzGewaehlt(int index) {
+    return GebietGewaehlt([&] { m_auswahl.SetPlz(index); }, false);
+}
+
+bool COrtsDlgLogik::GebietGewaehlt(const std::function<void()>& waehle, bool neuesLand) {
     if (!Speichern(false)) return false;
     m_name.Empty();
-    m_auswahl.SetPlz(index);
+    waehle();
     if (m_auswahl.Land() < 0 || m_auswahl.Plz() < 0) return true;
     try {
-        FuelleOrtsListe(false);
+        FuelleOrtsListe(neuesLand);
         Laden();
     } catch (const platform::UserException&) {
     }

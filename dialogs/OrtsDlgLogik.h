@@ -84,6 +84,9 @@ class COrtsDlgLogik {
   private:
     bool FrageSpeichern() const;
     void FuelleOrtsListe(bool mitZuordnungen);
+    // A country or region chosen by `waehle`; a new country also fills the lists beside
+    // the locations.
+    bool GebietGewaehlt(const std::function<void()>& waehle, bool neuesLand);
     void SpeichereWerte(const CVRMString& name);
 
     unsigned m_frageText;
