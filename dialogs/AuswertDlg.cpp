@@ -131,7 +131,7 @@ void RegistriereAuswertDlgVorlage() {
 }
 
 CAuswertDlg::CAuswertDlg(SAuswertDlgDaten daten, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_daten(std::move(daten)) {
+    : CHilfeDlg(kIDD, u"jahresergs", parent), m_daten(std::move(daten)) {
     RegistriereAuswertDlgVorlage();
 }
 
@@ -225,15 +225,10 @@ void CAuswertDlg::OnVDI4650() {
     doc->DoVDI4650(0, this);
 }
 
-void CAuswertDlg::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"jahresergs"); }
-
 bool CAuswertDlg::onCommand(int id, int notifyCode, ui::Window* from) {
     switch (id) {
         case L::kIdVDI4650:
             OnVDI4650();
-            return true;
-        case L::kIdHilfe:
-            ZeigeHilfe();
             return true;
         case L::kIdReport:
             // Only the report module makes reports, and this dialog enables the button
@@ -241,12 +236,7 @@ bool CAuswertDlg::onCommand(int id, int notifyCode, ui::Window* from) {
             if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true)) doc->onCommand(id);
             return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }
 
-bool CAuswertDlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}

@@ -10,12 +10,12 @@
 //   dlg.doModal();
 #include <memory>
 
+#include "app/base/HilfeDlg.h"
 #include "app/doc/AuswertDlgLogik.h"
-#include "platform/ui/Dialog.h"
 
 class QCheckBox;
 
-class CAuswertDlg : public ui::Dialog {
+class CAuswertDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 157;
     using L = CAuswertDlgLogik;
@@ -41,14 +41,12 @@ class CAuswertDlg : public ui::Dialog {
   protected:
     bool onInitDialog() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void ZeigeTexte();
     void Gestalte();
     void OnMitAllenHilfsenergien();
     void OnVDI4650();
-    void ZeigeHilfe();
 
     SAuswertDlgDaten m_daten;
     std::unique_ptr<CAuswertDlgLogik> m_logik;

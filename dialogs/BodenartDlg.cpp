@@ -12,7 +12,6 @@ namespace {
 
 constexpr unsigned kFensterText = 4572;  // "Standard material data for kind of soil"
 constexpr unsigned kErgebnisName = 3138;  // "Result of ground stratification"
-constexpr char16_t kHilfeThema[] = u"datenboden";
 constexpr int kMaxName = 50;
 
 void RegistriereVorlage() {
@@ -39,9 +38,9 @@ void RegistriereVorlage() {
 
 }  // namespace
 
-CBodenartDlg::CBodenartDlg(const CVRMString& name, QWidget* parent, float waermeleit, float kapazitaet,
-                           float dichte)
-    : ui::Dialog(kIDD, parent),
+CBodenartDlg::CBodenartDlg(const CVRMString& name, QWidget* parent, float waermeleit,
+                           float kapazitaet, float dichte)
+    : CHilfeDlg(kIDD, u"datenboden", parent),
       m_name(name),
       m_dichte(dichte),
       m_kapazitaet(kapazitaet),
@@ -93,16 +92,3 @@ void CBodenartDlg::onOK() {
     ui::Dialog::onOK();
 }
 
-bool CBodenartDlg::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdHilfe) {
-        GetKelvoApp().ShowHilfeThema(kHilfeThema);
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CBodenartDlg::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1 || mods != ui::KeyMods{}) return false;
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
-}

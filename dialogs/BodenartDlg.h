@@ -3,14 +3,13 @@
 // volumetric heat capacity and density. Opened without a name it shows the values computed
 // for a layered ground, read-only, under the name "Result of ground stratification".
 // Nothing it shows is stored.
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
-#include "platform/ui/Dialog.h"
 
-class CBodenartDlg : public ui::Dialog {
+class CBodenartDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 158;
-    static constexpr int kIdName = 1188, kIdLeit = 1078, kIdKapazitaet = 1077, kIdDichte = 1080,
-                         kIdHilfe = 57670;
+    static constexpr int kIdName = 1188, kIdLeit = 1078, kIdKapazitaet = 1077, kIdDichte = 1080;
 
     CBodenartDlg(const CVRMString& name, QWidget* parent, float waermeleit, float kapazitaet, float dichte);
 
@@ -25,8 +24,6 @@ class CBodenartDlg : public ui::Dialog {
     void onOK() override;
     // Escape and the close box leave the dialog open; only OK closes it.
     void onCancel() override {}
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     bool m_berechnet;

@@ -48,7 +48,7 @@ void RegistriereBodenartDlgEditVorlage() {
 }
 
 CBodenartDlgEdit::CBodenartDlgEdit(CVRMString name, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_logik(std::move(name)) {
+    : CHilfeDlg(kIDD, u"datenboden", parent), m_logik(std::move(name)) {
     RegistriereBodenartDlgEditVorlage();
 }
 
@@ -127,8 +127,6 @@ void CBodenartDlgEdit::NeueArt() {
     Freigeben();
 }
 
-void CBodenartDlgEdit::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"datenboden"); }
-
 void CBodenartDlgEdit::onOK() {
     if (m_logik.IstGeaendert() && !LeseWerte()) return;
     if (!m_logik.Speichern(true)) return;
@@ -140,15 +138,6 @@ bool CBodenartDlgEdit::onCommand(int id, int notifyCode, ui::Window* from) {
         NeueArt();
         return true;
     }
-    if (id == kIdHilfe) {
-        ZeigeHilfe();
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
+    return CHilfeDlg::onCommand(id, notifyCode, from);
 }
 
-bool CBodenartDlgEdit::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}

@@ -6,16 +6,16 @@
 //
 //   CBodenartDlgEdit dlg(u"gravel (average wet)_(bib)", nullptr);
 //   dlg.doModal();
+#include "app/base/HilfeDlg.h"
 #include "dialogs/BodenartDlgEditLogik.h"
-#include "platform/ui/Dialog.h"
 
 class QComboBox;
 
-class CBodenartDlgEdit : public ui::Dialog {
+class CBodenartDlgEdit : public CHilfeDlg {
   public:
     static constexpr int kIDD = 5014;  // not a text id
     static constexpr int kIdArt = 1075, kIdWaermeleitzahl = 1078, kIdSpezWaerme = 1077,
-                         kIdDichte = 1080, kIdNeueArt = 1735, kIdHilfe = 57670;
+                         kIdDichte = 1080, kIdNeueArt = 1735;
 
     CBodenartDlgEdit(CVRMString name, QWidget* parent);
 
@@ -25,7 +25,6 @@ class CBodenartDlgEdit : public ui::Dialog {
     bool onInitDialog() override;
     void onOK() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     QComboBox* Box();
@@ -36,7 +35,6 @@ class CBodenartDlgEdit : public ui::Dialog {
     void Freigeben();
     void ArtGewaehlt(int index);
     void NeueArt();
-    void ZeigeHilfe();
 
     CBodenartDlgEditLogik m_logik;
 };

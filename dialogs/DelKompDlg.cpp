@@ -22,7 +22,6 @@ constexpr unsigned kWurzelText = 3328;  // "User-created components"
 constexpr unsigned kTextLoeschen = 4587, kTextSchliessen = 3717, kTextHilfe = 5178;
 constexpr unsigned kFrage = 3339;      // "%s '%s'\nDelete really ?"
 constexpr unsigned kVerwendet = 7460;  // "%s '%s' is still used in '%s'. ..."
-constexpr char16_t kHilfeThema[] = u"prjkompdel";
 constexpr int kListenRolle = Qt::UserRole;
 
 }  // namespace
@@ -50,12 +49,12 @@ void RegistriereDelKompDlgVorlage() {
               }},
              {CDelKompDlg::kIdcLoeschen, ui::ControlKind::Button, {7, 140, 67, 154}, kTextLoeschen},
              {ui::kIdOk, ui::ControlKind::DefButton, {73, 140, 117, 154}, kTextSchliessen},
-             {CDelKompDlg::kIdcHilfe, ui::ControlKind::Button, {121, 140, 165, 154}, kTextHilfe},
+             {CDelKompDlg::kIdHilfe, ui::ControlKind::Button, {121, 140, 165, 154}, kTextHilfe},
          }});
 }
 
 CDelKompDlg::CDelKompDlg(QWidget* parent)
-    : ui::Dialog((RegistriereDelKompDlgVorlage(), kIDD), parent) {}
+    : CHilfeDlg((RegistriereDelKompDlgVorlage(), kIDD), u"prjkompdel", parent) {}
 
 QTreeWidget* CDelKompDlg::Baum() const {
     return qobject_cast<QTreeWidget*>(ui::child(const_cast<CDelKompDlg*>(this), kIdcBaum));
@@ -145,16 +144,8 @@ bool CDelKompDlg::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdcLoeschen:
             Loesche();
             return true;
-        case kIdcHilfe:
-            GetKelvoApp().ShowHilfeThema(kHilfeThema);
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }
 
-bool CDelKompDlg::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1 || mods != ui::KeyMods{}) return false;
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
-}

@@ -2,17 +2,17 @@
 // The components the user created in the user database, as a tree of seven kinds (dialog
 // 166), and the deletion of one after a question. Library entries are not listed. An entry
 // that a record still links is not deleted: the dialog says where it is used.
+#include "app/base/HilfeDlg.h"
 #include "core/db/Lists.h"
 #include "core/value/VRMString.h"
-#include "platform/ui/Dialog.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CDelKompDlg : public ui::Dialog {
+class CDelKompDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 166;
-    static constexpr int kIdcBaum = 1313, kIdcLoeschen = 1314, kIdcHilfe = 57670;
+    static constexpr int kIdcBaum = 1313, kIdcLoeschen = 1314;
 
     explicit CDelKompDlg(QWidget* parent);
 
@@ -23,7 +23,6 @@ class CDelKompDlg : public ui::Dialog {
   protected:
     bool onInitDialog() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void ErstelleBaum();

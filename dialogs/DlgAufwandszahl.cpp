@@ -75,7 +75,10 @@ void RegistriereDlgAufwandszahlVorlage() {
 
 CDlgAufwandszahl::CDlgAufwandszahl(CProjekt2& projekt, const SAufwandszahlEingabe& eingabe,
                                    QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_projekt(projekt), m_eingabe(eingabe), m_flaeche(eingabe.flaeche) {
+    : CHilfeDlg(kIDD, u"anlaz", parent),
+      m_projekt(projekt),
+      m_eingabe(eingabe),
+      m_flaeche(eingabe.flaeche) {
     RegistriereDlgAufwandszahlVorlage();
 }
 
@@ -194,21 +197,10 @@ bool CDlgAufwandszahl::onCommand(int id, int notifyCode, ui::Window* from) {
             if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true))
                 doc->ErstelleReport(false, kReportArt, false);
             return true;
-        case L::kIdHilfe:
-            ZeigeHilfe();
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }
-
-bool CDlgAufwandszahl::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}
-
-void CDlgAufwandszahl::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"anlaz"); }
 
 void CDlgAufwandszahl::onOK() {
     updateData(true);

@@ -7,12 +7,12 @@
 //
 //   CDlgAufwandszahl dlg(projekt, eingabe, hauptfenster);
 //   dlg.doModal();
+#include "app/base/HilfeDlg.h"
 #include "dialogs/DlgAufwandszahlLogik.h"
-#include "platform/ui/Dialog.h"
 
 class CProjekt2;
 
-class CDlgAufwandszahl : public ui::Dialog {
+class CDlgAufwandszahl : public CHilfeDlg {
   public:
     static constexpr int kIDD = 207;  // not a text id
     using L = CDlgAufwandszahlLogik;
@@ -26,7 +26,6 @@ class CDlgAufwandszahl : public ui::Dialog {
     bool onInitDialog() override;
     void onOK() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:
@@ -34,7 +33,6 @@ class CDlgAufwandszahl : public ui::Dialog {
     void OnAktualisieren();
     void OnBerechnen();
     void Geaendert();
-    void ZeigeHilfe();
 
     CProjekt2& m_projekt;
     SAufwandszahlEingabe m_eingabe;

@@ -24,7 +24,6 @@ constexpr unsigned kBildFilter = 3173;     // "Pictures (*.bmp; ...)|...||"
 constexpr unsigned kLogoEntfernen = 5697;  // "Do you want to remove the logo file ...?"
 constexpr unsigned kTextOk = 5177, kTextAbbrechen = 5176, kTextHilfe = 5178;
 constexpr int kAdressGruppeId = 1770, kLogoGruppeId = 1779;
-constexpr char16_t kHilfeThema[] = u"datenben";
 
 // The notice's colours, as every explanation of the program.
 constexpr ui::ColourRef kHinweisGrund = ui::rgb(223, 233, 244);
@@ -86,12 +85,12 @@ void RegistriereDlgBenutzerVorlage() {
     t.controls.push_back(
         {ui::kIdCancel, ui::ControlKind::Button, {145, 281, 195, 295}, kTextAbbrechen});
     t.controls.push_back(
-        {CDlgBenutzer::kIdcHilfe, ui::ControlKind::Button, {200, 281, 250, 295}, kTextHilfe});
+        {CDlgBenutzer::kIdHilfe, ui::ControlKind::Button, {200, 281, 250, 295}, kTextHilfe});
     ui::registerDialogTemplate(std::move(t));
 }
 
 CDlgBenutzer::CDlgBenutzer(QWidget* parent, CBenutzerDaten& daten)
-    : ui::Dialog((RegistriereDlgBenutzerVorlage(), kIDD), parent), m_daten(daten) {}
+    : CHilfeDlg((RegistriereDlgBenutzerVorlage(), kIDD), u"datenben", parent), m_daten(daten) {}
 
 CPicStatic* CDlgBenutzer::Logo() const {
     return dynamic_cast<CPicStatic*>(ui::child(const_cast<CDlgBenutzer*>(this), kIdcLogo));
@@ -161,18 +160,9 @@ bool CDlgBenutzer::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdcLogoWaehlen:
             WaehleLogo();
             return true;
-        case kIdcHilfe:
-            GetKelvoApp().ShowHilfeThema(kHilfeThema);
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
-}
-
-bool CDlgBenutzer::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1 || mods != ui::KeyMods{}) return false;
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
 }
 
 void CDlgBenutzer::WaehleLogo() {

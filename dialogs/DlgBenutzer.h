@@ -3,13 +3,13 @@
 // contact data, the person in charge and a logo picture. It reads the nine texts of the
 // user data when it opens and hands them back on OK; Cancel hands back nothing, also
 // after a logo was chosen.
+#include "app/base/HilfeDlg.h"
 #include "app/shell/BenutzerDaten.h"
 #include "core/value/VRMString.h"
-#include "platform/ui/Dialog.h"
 
 class CPicStatic;
 
-class CDlgBenutzer : public ui::Dialog {
+class CDlgBenutzer : public CHilfeDlg {
   public:
     static constexpr int kIDD = 5013;  // not a text id
     // Controls.
@@ -18,7 +18,7 @@ class CDlgBenutzer : public ui::Dialog {
     static constexpr int kIdcEmail = 5386, kIdcInternet = 5387;           // not a text id
     static constexpr int kIdcLogoWaehlen = 5379, kIdcHinweis = 5388;      // not a text id
     static constexpr int kIdcLogo = 5389;                                 // not a text id
-    static constexpr int kIdcBearbeiter = 1225, kIdcHilfe = 57670;
+    static constexpr int kIdcBearbeiter = 1225;
 
     CDlgBenutzer(QWidget* parent, CBenutzerDaten& daten);
 
@@ -32,7 +32,6 @@ class CDlgBenutzer : public ui::Dialog {
     void onOK() override;
     void doDataExchange(ui::DataExchange& dx) override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void WaehleLogo();

@@ -31,12 +31,10 @@ constexpr unsigned kLeistungReichtNicht = 5578;
 constexpr unsigned kVorlaufReicht = 5577;
 constexpr unsigned kVorlaufReichtNicht = 5579;
 constexpr int kNichtGefunden = 13;
-const char16_t* const kHilfeThema = u"dimpunkt";
 
 ui::ControlSpec Text(int id, ui::Rect du, unsigned textId = 0) {
     return {id, ControlKind::Static, du, textId};
 }
-
 
 }  // namespace
 
@@ -70,14 +68,17 @@ void RegistriereDlgCalcDPTVorlage() {
     c.push_back(Text(C::kIdcVorlaufHinweis, {14, 198, 286, 208}));
     c.push_back({C::kIdcWPUebernehmen, ControlKind::Button, {166, 212, 286, 226}, 5878});
 
-    c.push_back({C::kIdcHilfe, ControlKind::Button, {189, 238, 239, 252}, 5178});
+    c.push_back({C::kIdHilfe, ControlKind::Button, {189, 238, 239, 252}, 5178});
     c.push_back({2, ControlKind::Button, {243, 238, 293, 252}, 5176});
     ui::registerDialogTemplate(std::move(t));
 }
 
 CDlgCalcDPT::CDlgCalcDPT(IKelvoDocServices& doc, int startTemp, bool relativ, int anzahl,
                          QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_doc(doc), m_startTemp(startTemp), m_relativ(relativ),
+    : CHilfeDlg(kIDD, u"dimpunkt", parent),
+      m_doc(doc),
+      m_startTemp(startTemp),
+      m_relativ(relativ),
       m_anzahl(anzahl) {
     RegistriereDlgCalcDPTVorlage();
 }
@@ -238,16 +239,8 @@ bool CDlgCalcDPT::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdcWPUebernehmen:
             endDialog(id);
             return true;
-        case kIdcHilfe:
-            GetKelvoApp().ShowHilfeThema(kHilfeThema);
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }
 
-bool CDlgCalcDPT::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1) return ui::Dialog::onKeyDown(key, mods);
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
-}

@@ -5,13 +5,13 @@
 // the required flow temperature. The calculation is DimPunktRechnung's; the dialog ends
 // with the button that says what the dimensioning page takes over: 2198 the bivalence
 // temperature, 2197 the heat pump, or Cancel.
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
 #include "evaluation/dim/DimPunktRechnung.h"
-#include "platform/ui/Dialog.h"
 
 class IKelvoDocServices;
 
-class CDlgCalcDPT : public ui::Dialog {
+class CDlgCalcDPT : public CHilfeDlg {
   public:
     static constexpr int kIDD = 205;
     static constexpr int kIdcJahresBedarf = 1511;
@@ -28,7 +28,6 @@ class CDlgCalcDPT : public ui::Dialog {
     static constexpr int kIdcVorlaufHinweis = 2709;
     static constexpr int kIdcBivalenzAnnehmen = 2198;
     static constexpr int kIdcWPUebernehmen = 2197;
-    static constexpr int kIdcHilfe = 57670;
 
     // `startTemp`: the lowest dimensioning point the page allows, where every search
     // begins; `relativ`: count only the energy above the load at the tested temperature;
@@ -54,7 +53,6 @@ class CDlgCalcDPT : public ui::Dialog {
     bool onInitDialog() override;
     void doDataExchange(ui::DataExchange& dx) override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void FuelleWaermepumpen();

@@ -72,7 +72,7 @@ void RegistriereDlgHeizlastVorlage() {
 }
 
 CDlgHeizlast::CDlgHeizlast(int /*unbenutzt*/, CKelvoDoc& dokument, QWidget* parent, CHaus2* haus)
-    : ui::Dialog(kIDD, parent), m_dokument(dokument), m_haus(haus) {
+    : CHilfeDlg(kIDD, u"datenhlast", parent), m_dokument(dokument), m_haus(haus) {
     RegistriereDlgHeizlastVorlage();
 }
 
@@ -161,21 +161,10 @@ bool CDlgHeizlast::onCommand(int id, int notifyCode, ui::Window* from) {
             Berechne();
             return true;
         }
-        case kIdHilfe:
-            ZeigeHilfe();
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }
-
-bool CDlgHeizlast::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}
-
-void CDlgHeizlast::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"datenhlast"); }
 
 void CDlgHeizlast::onOK() {
     if (!updateData(true)) return;

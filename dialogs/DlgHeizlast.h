@@ -9,20 +9,19 @@
 //   CDlgHeizlast dlg(0, dokument, page, &haus);
 //   dlg.m_eingabe.flaeche = 150; dlg.m_eingabe.spezLast = 50;
 //   if (dlg.doModal() == ui::kIdOk) use(dlg.m_ergebnis);
+#include "app/base/HilfeDlg.h"
 #include "dialogs/DlgHeizlastLogik.h"
-#include "platform/ui/Dialog.h"
 
 class CHaus2;
 class CKelvoDoc;
 
-class CDlgHeizlast : public ui::Dialog {
+class CDlgHeizlast : public CHilfeDlg {
   public:
     static constexpr int kIDD = 5010;  // not a text id
     static constexpr int kIdFlaeche = 5307, kIdSpezLast = 5308, kIdOel = 5309,  // not a text id
         kIdGas = 5310, kIdPersonen = 1737, kIdErgebnis = 5315;                  // not a text id
     static constexpr int kIdMethode1 = 5305, kIdMethode2 = 5306, kIdMitOel = 5311,  // not a text id
         kIdMitGas = 5312, kIdTabelle = 5314, kIdHinweis = 5313, kIdErgebnisText = 5316;  // not a text id
-    static constexpr int kIdHilfe = 57670;
 
     // `unbenutzt`: the house page passes 0. `haus` holds the page's entries (method 2).
     CDlgHeizlast(int unbenutzt, CKelvoDoc& dokument, QWidget* parent, CHaus2* haus);
@@ -34,13 +33,11 @@ class CDlgHeizlast : public ui::Dialog {
     bool onInitDialog() override;
     void onOK() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:
     void Berechne();
     void Freigabe();
-    void ZeigeHilfe();
 
     CKelvoDoc& m_dokument;
     CHaus2* m_haus;

@@ -75,7 +75,7 @@ void RegistriereVorlage() {
 }  // namespace
 
 CDlgInvKosten::CDlgInvKosten(const CProjekt2::InvestKosten& werte, bool monovalent, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_werte(werte), m_monovalent(monovalent) {
+    : CHilfeDlg(kIDD, u"dlginvkosten", parent), m_werte(werte), m_monovalent(monovalent) {
     RegistriereVorlage();
 }
 
@@ -106,16 +106,3 @@ void CDlgInvKosten::doDataExchange(ui::DataExchange& dx) {
     }
 }
 
-bool CDlgInvKosten::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdHilfe) {
-        GetKelvoApp().ShowHilfeThema(u"dlginvkosten");
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CDlgInvKosten::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    GetKelvoApp().ShowHilfeThema(u"dlginvkosten");
-    return true;
-}

@@ -5,13 +5,12 @@
 // record and stores what GetWerte gives back after "Save".
 #include <array>
 
+#include "app/base/HilfeDlg.h"
 #include "model/project/Projekt2.h"
-#include "platform/ui/Dialog.h"
 
-class CDlgInvKosten : public ui::Dialog {
+class CDlgInvKosten : public CHilfeDlg {
   public:
     static constexpr int kIDD = 214;  // not a text id
-    static constexpr int kIdHilfe = 57670;
     // Per pair of the record: the price edit and the lifetime edit.
     static constexpr std::array<std::array<int, 2>, 14> kIdPaare = {{
         {1609, 1622}, {1610, 1623}, {1611, 1624}, {1612, 1625}, {1613, 1626}, {1614, 1627},
@@ -27,8 +26,6 @@ class CDlgInvKosten : public ui::Dialog {
   protected:
     bool onInitDialog() override;
     void doDataExchange(ui::DataExchange& dx) override;
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     CProjekt2::InvestKosten m_werte;

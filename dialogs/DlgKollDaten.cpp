@@ -75,7 +75,7 @@ void RegistriereDlgKollDatenVorlage() {
 }
 
 CDlgKollDaten::CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_kollektor(kollektor), m_anlage(anlage) {
+    : CHilfeDlg(kIDD, u"datenkoll", parent), m_kollektor(kollektor), m_anlage(anlage) {
     RegistriereDlgKollDatenVorlage();
 }
 
@@ -323,15 +323,9 @@ bool CDlgKollDaten::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdSpeichern: Speichere(); return true;
         case kIdAbbrechen: BeendeEdit(); return true;
         case kIdNeu: OnNeu(); return true;
-        case kIdHilfe: GetKelvoApp().ShowHilfeThema(u"datenkoll"); return true;
-        default: return ui::Dialog::onCommand(id, notifyCode, from);
+        default:
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
-}
-
-bool CDlgKollDaten::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    GetKelvoApp().ShowHilfeThema(u"datenkoll");
-    return true;
 }
 
 void CDlgKollDaten::onOK() {

@@ -4,17 +4,17 @@
 // to ten mean collector temperatures. The yields are edited in the grid (Change, Save,
 // Cancel) and sent to the solar library; the type and angles are written on OK. Library
 // collectors are read-only unless the "conf" switch is on.
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
-#include "platform/ui/Dialog.h"
 
 class CGridCtrl;
 
-class CDlgKollDaten : public ui::Dialog {
+class CDlgKollDaten : public CHilfeDlg {
   public:
     static constexpr int kIDD = 203;
     static constexpr int kIdKollektor = 1500, kIdNeu = 1501, kIdPlatz = 1499, kIdAendern = 1497,
                          kIdSpeichern = 1498, kIdAbbrechen = 1496, kIdTyp = 1504,
-                         kIdAusrichtung = 1505, kIdNeigung = 1506, kIdHilfe = 57670, kIdGrid = 2003;
+                         kIdAusrichtung = 1505, kIdNeigung = 1506, kIdGrid = 2003;
     static constexpr int kZeilen = 11, kSpalten = 13;
 
     CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, QWidget* parent);
@@ -34,7 +34,6 @@ class CDlgKollDaten : public ui::Dialog {
     void onOK() override;
     void onCancel() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:

@@ -22,7 +22,6 @@ constexpr unsigned kFensterText = 5187;  // "Heat source temperatures"
 constexpr unsigned kFrage = 3299;        // "Save changes of %s?"
 constexpr unsigned kBiboQuelle = 4300;   // "Temperatures are not editable\nif heat source is ..."
 constexpr unsigned kKeineErgebnisse = 3122;  // "Could not compute results"
-constexpr char16_t kHilfeThema[] = u"dlgwqtemps";
 constexpr float kMin = -30.0f, kMax = 50.0f;
 constexpr unsigned kMonate[12] = {3592, 3593, 3654, 3655, 3827, 3828, 3882, 3883, 3884, 3885, 3907, 3908};
 constexpr int kTxMonat = 1880;  // 1880 to 1891
@@ -55,7 +54,7 @@ void RegistriereVorlage() {
 }  // namespace
 
 CDlgQTemp::CDlgQTemp(CKelvoDoc& dokument, unsigned short modus, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_dokument(dokument), m_modus(modus) {
+    : CHilfeDlg(kIDD, u"dlgwqtemps", parent), m_dokument(dokument), m_modus(modus) {
     RegistriereVorlage();
 }
 
@@ -144,16 +143,3 @@ void CDlgQTemp::onCancel() {
     endDialog(m_gespeichert ? ui::kIdOk : ui::kIdCancel);
 }
 
-bool CDlgQTemp::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdHilfe) {
-        GetKelvoApp().ShowHilfeThema(kHilfeThema);
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CDlgQTemp::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1 || mods != ui::KeyMods{}) return false;
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
-}

@@ -5,19 +5,18 @@
 // them, so that its opener does not count an unchanged source as changed.
 #include <array>
 
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
-#include "platform/ui/Dialog.h"
 
 class CKelvoDoc;
 class CWQuelle2;
 
-class CDlgQTemp : public ui::Dialog {
+class CDlgQTemp : public CHilfeDlg {
   public:
     static constexpr int kIDD = 5015;  // not a text id
     static constexpr unsigned short kErsteQuelle = 3, kZweiteQuelle = 4;
     static constexpr int kIdMonat[12] = {1157, 1022, 1023, 1024, 1025, 1026,
                                          1021, 1027, 1028, 1029, 1030, 1031};
-    static constexpr int kIdHilfe = 57670;
 
     // `modus`: kErsteQuelle or kZweiteQuelle of `dokument`, the project of the page that
     // opens it (which need not be the active one).
@@ -38,8 +37,6 @@ class CDlgQTemp : public ui::Dialog {
     void doDataExchange(ui::DataExchange& dx) override;
     void onOK() override;
     void onCancel() override;
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     // The source of the mode; none when the project holds no such source.

@@ -26,7 +26,6 @@ constexpr unsigned kNichtWiederher = 7467;  // could not be restored: why; nothi
 constexpr unsigned kKeineDatenbank = 7463;  // the folder's file is no user database: why
 constexpr unsigned kGleicheDatei = 7468;    // the folder holds the database in use
 constexpr int kOrtGruppeId = 1958;
-constexpr char16_t kHilfeThema[] = u"savedat";
 
 CVRMString Text(unsigned id) {
     return CResManager::getLangText(static_cast<uint16_t>(id));
@@ -76,13 +75,13 @@ void RegistriereDlgSaveDatVorlage() {
               {102, 68, 192, 84},
               kTextWiederherstellen},
              {ui::kIdOk, ui::ControlKind::DefButton, {88, 105, 138, 119}, kTextSchliessen},
-             {CDlgSaveDat::kIdcHilfe, ui::ControlKind::Button, {142, 105, 192, 119}, kTextHilfe},
+             {CDlgSaveDat::kIdHilfe, ui::ControlKind::Button, {142, 105, 192, 119}, kTextHilfe},
          }});
 }
 
 CDlgSaveDat::CDlgSaveDat(QWidget* parent, bool wiederherstellenGesperrt,
                          std::filesystem::path datenbank)
-    : ui::Dialog((RegistriereDlgSaveDatVorlage(), kIDD), parent),
+    : CHilfeDlg((RegistriereDlgSaveDatVorlage(), kIDD), u"savedat", parent),
       m_wiederherstellenGesperrt(wiederherstellenGesperrt),
       m_sicherung(std::move(datenbank)) {}
 
@@ -110,18 +109,9 @@ bool CDlgSaveDat::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdcWiederherstellen:
             StelleWiederHer();
             return true;
-        case kIdcHilfe:
-            GetKelvoApp().ShowHilfeThema(kHilfeThema);
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
-}
-
-bool CDlgSaveDat::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1 || mods != ui::KeyMods{}) return false;
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
 }
 
 void CDlgSaveDat::Durchsuche() {

@@ -6,15 +6,15 @@
 // location is always a folder.
 #include <filesystem>
 
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
 #include "dialogs/DatenSicherung.h"
-#include "platform/ui/Dialog.h"
 
-class CDlgSaveDat : public ui::Dialog {
+class CDlgSaveDat : public CHilfeDlg {
   public:
     static constexpr int kIDD = 168;
     static constexpr int kIdcOrdnerText = 1329, kIdcDurchsuchen = 1322, kIdcOrdner = 1324,
-                         kIdcSichern = 1323, kIdcWiederherstellen = 1325, kIdcHilfe = 57670;
+                         kIdcSichern = 1323, kIdcWiederherstellen = 1325;
     // The result after a restore.
     static constexpr int kWiederhergestellt = 4310;  // not a text id
 
@@ -27,7 +27,6 @@ class CDlgSaveDat : public ui::Dialog {
     bool onInitDialog() override;
     void doDataExchange(ui::DataExchange& dx) override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void Durchsuche();

@@ -103,7 +103,7 @@ void RegistriereDlgSolGewinneVorlage() {
 }
 
 CDlgSolGewinne::CDlgSolGewinne(const CVRMString& anlage, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_anlage(anlage) {
+    : CHilfeDlg(kIDD, u"datenkoll", parent), m_anlage(anlage) {
     RegistriereDlgSolGewinneVorlage();
 }
 
@@ -403,18 +403,9 @@ bool CDlgSolGewinne::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdKollektorDlg:
             OnKollektorDlg();
             return true;
-        case kIdHilfe:
-            GetKelvoApp().ShowHilfeThema(u"datenkoll");
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
-}
-
-bool CDlgSolGewinne::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    GetKelvoApp().ShowHilfeThema(u"datenkoll");
-    return true;
 }
 
 void CDlgSolGewinne::onOK() {

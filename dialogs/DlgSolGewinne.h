@@ -12,12 +12,12 @@
 // user saved it here.
 #include <array>
 
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
-#include "platform/ui/Dialog.h"
 
 class CGridCtrl;
 
-class CDlgSolGewinne : public ui::Dialog {
+class CDlgSolGewinne : public CHilfeDlg {
   public:
     static constexpr int kIDD = 188;
     static constexpr int kIdGrid[3] = {1413, 1414, 1409};             // placeholders of kinds 1..3
@@ -28,7 +28,7 @@ class CDlgSolGewinne : public ui::Dialog {
     static constexpr int kIdWawaTemp = 1422, kIdWawaVerlust = 1423, kIdHeizTemp = 1470,
                          kIdHeizVerlust = 1474, kIdErdVerlust = 1427;
     static constexpr int kIdKollektor = 1500, kIdKollektorDlg = 1494, kIdTyp = 1504,
-                         kIdAusrichtung = 1505, kIdNeigung = 1506, kIdHilfe = 57670;
+                         kIdAusrichtung = 1505, kIdNeigung = 1506;
 
     CDlgSolGewinne(const CVRMString& anlage, QWidget* parent);
     ~CDlgSolGewinne() override;
@@ -49,7 +49,6 @@ class CDlgSolGewinne : public ui::Dialog {
     void onOK() override;
     void onCancel() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:

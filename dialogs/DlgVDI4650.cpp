@@ -43,7 +43,6 @@ constexpr int kHeizgrenzen[] = {10, 12, 15};
 constexpr int kNormTemps[] = {-10, -12, -14, -16};
 constexpr size_t kKundeMax = 500;
 constexpr int kFreitextMax = 100;
-const char16_t* const kHilfeThema = u"dlgvdi4650";
 
 constexpr int kGruppen[] = {C::kIdcWPGruppe, C::kIdcAnlageGruppe, C::kIdcKlimastation,
                             C::kIdcWarmwasserGruppe, C::kIdcErgebnisGruppe};
@@ -80,7 +79,7 @@ void NurLesen(QWidget* dlg, std::initializer_list<int> ids, bool an) {
 }  // namespace
 
 CDlgVDI4650::CDlgVDI4650(int modus, IKelvoDocServices* doc, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_rechner(modus == 0, doc) {
+    : CHilfeDlg(kIDD, u"dlgvdi4650", parent), m_rechner(modus == 0, doc) {
     RegistriereDlgVDI4650Vorlage();
 }
 
@@ -411,8 +410,6 @@ void CDlgVDI4650::OnSchliessen() {
     endDialog(ui::kIdOk);
 }
 
-void CDlgVDI4650::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(kHilfeThema); }
-
 bool CDlgVDI4650::onCommand(int id, int notifyCode, ui::Window* from) {
     switch (id) {
         case kIdcAktualisieren:
@@ -430,9 +427,6 @@ bool CDlgVDI4650::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdcSchliessen:
             OnSchliessen();
             return true;
-        case kIdcHilfe:
-            ZeigeHilfe();
-            return true;
         case kIdcZwischenWT:
             if (!LiesSteuerelemente()) return true;
             m_rechner.BerechneQuellenpumpenFaktor();
@@ -447,12 +441,7 @@ bool CDlgVDI4650::onCommand(int id, int notifyCode, ui::Window* from) {
             AktualisiereSteuerelemente();
             return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }
 
-bool CDlgVDI4650::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1) return ui::Dialog::onKeyDown(key, mods);
-    ZeigeHilfe();
-    return true;
-}

@@ -10,12 +10,12 @@
 //   VDI4650::SetOptionen(false, false);
 //   CDlgVDI4650 dlg(0, nullptr, hauptfenster);   // list mode, no project
 //   dlg.doModal();
+#include "app/base/HilfeDlg.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
-#include "platform/ui/Dialog.h"
 
 class IKelvoDocServices;
 
-class CDlgVDI4650 : public ui::Dialog {
+class CDlgVDI4650 : public CHilfeDlg {
   public:
     static constexpr int kIDD = 258;
     // Controls.
@@ -51,7 +51,6 @@ class CDlgVDI4650 : public ui::Dialog {
     static constexpr int kIdcOptimieren = 2346;
     static constexpr int kIdcReport = 2266;
     static constexpr int kIdcSchliessen = 2318;
-    static constexpr int kIdcHilfe = 57670;
     // Captions of the fields, switched with them.
     static constexpr int kIdcKundeText = 2401;
     static constexpr int kIdcWPText = 2402;
@@ -97,7 +96,6 @@ class CDlgVDI4650 : public ui::Dialog {
     bool onInitDialog() override;
     void doDataExchange(ui::DataExchange& dx) override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void FuelleListen();
@@ -122,7 +120,6 @@ class CDlgVDI4650 : public ui::Dialog {
     void OnOptimieren();
     void OnReport();
     void OnSchliessen();
-    void ZeigeHilfe();
 
     CVDI4650Rechner m_rechner;
     bool m_austauschFehler = false;

@@ -149,7 +149,7 @@ void RegistriereDlgVDI4650Vorlage() {
     c.push_back({C::kIdcKorrekturfaktoren, ControlKind::Button, {71, 296, 151, 310}, kKorrekturfaktoren});
     c.push_back({C::kIdcOptimieren, ControlKind::Button, {155, 296, 265, 310}, kOptimieren});
     c.push_back({C::kIdcReport, ControlKind::Button, {269, 296, 339, 310}, kReport});
-    c.push_back({C::kIdcHilfe, ControlKind::Button, {343, 296, 393, 310}, kHilfe});
+    c.push_back({C::kIdHilfe, ControlKind::Button, {343, 296, 393, 310}, kHilfe});
     c.push_back({C::kIdcSchliessen, ControlKind::Button, {397, 296, 453, 310}, kSchliessen});
     ui::registerDialogTemplate(std::move(t));
 }

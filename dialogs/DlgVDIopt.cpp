@@ -24,7 +24,6 @@ constexpr unsigned kFormatInt = 3358;  // "%i"
 constexpr unsigned kFormat3 = 5670;  // "%.3f"
 constexpr unsigned kPumpenRat = 5869;  // "A lower correction factor yields to a better annual COP."
 constexpr unsigned kBivalenzEintragen = 5899;
-const char16_t* const kHilfeThema = u"dlgvdiopt";
 
 constexpr int kGruppen[] = {C::kIdcQuelleGruppe, C::kIdcNormTempGruppe, C::kIdcPumpeGruppe,
                             C::kIdcTabelle8Gruppe, C::kIdcBetriebsweiseGruppe};
@@ -99,13 +98,13 @@ void RegistriereDlgVDIoptVorlage() {
     c.push_back(Text(C::kIdcBetriebsweiseHinweis, {14, 313, 346, 348}));
 
     c.push_back(Text(2650, {7, 355, 353, 366}, 5893));
-    c.push_back({C::kIdcHilfe, ControlKind::Button, {249, 371, 299, 385}, 5178});
+    c.push_back({C::kIdHilfe, ControlKind::Button, {249, 371, 299, 385}, 5178});
     c.push_back({1, ControlKind::DefButton, {303, 371, 353, 385}, 3717});
     ui::registerDialogTemplate(std::move(t));
 }
 
 CDlgVDIopt::CDlgVDIopt(const CVDI4650Rechner& rechner, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_rechner(rechner) {
+    : CHilfeDlg(kIDD, u"dlgvdiopt", parent), m_rechner(rechner) {
     RegistriereDlgVDIoptVorlage();
     if (IKelvoDocServices* doc = rechner.GetDokument()) m_mitProjekt = LeseOptProjekt(*doc, m_projekt);
 }
@@ -171,15 +170,6 @@ bool CDlgVDIopt::onCommand(int id, int notifyCode, ui::Window* from) {
         Zeige();
         return true;
     }
-    if (id == kIdcHilfe) {
-        GetKelvoApp().ShowHilfeThema(kHilfeThema);
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
+    return CHilfeDlg::onCommand(id, notifyCode, from);
 }
 
-bool CDlgVDIopt::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1) return ui::Dialog::onKeyDown(key, mods);
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
-}

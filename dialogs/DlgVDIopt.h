@@ -3,12 +3,12 @@
 // uses beside those the guideline recommends, the heat pump's power share with the
 // bivalence temperature table 8 gives for it, and advice on the mode of operation. It
 // changes nothing: the user changes the values in the calculator.
+#include "app/base/HilfeDlg.h"
 #include "evaluation/vdi4650/VDI4650Optimierung.h"
-#include "platform/ui/Dialog.h"
 
 class CVDI4650Rechner;
 
-class CDlgVDIopt : public ui::Dialog {
+class CDlgVDIopt : public CHilfeDlg {
   public:
     static constexpr int kIDD = 296;
     static constexpr int kIdcQuelleGruppe = 2601;
@@ -28,7 +28,6 @@ class CDlgVDIopt : public ui::Dialog {
     static constexpr int kIdcBetriebsweiseGruppe = 2641;
     static constexpr int kIdcBetriebsweise = 2642;
     static constexpr int kIdcBetriebsweiseHinweis = 2643;
-    static constexpr int kIdcHilfe = 57670;
 
     CDlgVDIopt(const CVDI4650Rechner& rechner, QWidget* parent = nullptr);
 
@@ -37,7 +36,6 @@ class CDlgVDIopt : public ui::Dialog {
   protected:
     bool onInitDialog() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void Berechne(bool flachkollektor);

@@ -37,7 +37,7 @@ void RegistriereVorlage() {
 
 CDlgZKosten::CDlgZKosten(unsigned heizungsart, const Werte& werte, uint32_t vorgabeSonstige,
                          QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_werte(werte), m_heizungsart(heizungsart) {
+    : CHilfeDlg(kIDD, u"dlgzkosten", parent), m_werte(werte), m_heizungsart(heizungsart) {
     RegistriereVorlage();
     if (std::all_of(werte.begin(), werte.end(), [](uint32_t w) { return w == 0; }))
         m_werte[5] = vorgabeSonstige;
@@ -81,16 +81,3 @@ void CDlgZKosten::onOK() {
     endDialog(ui::kIdOk);
 }
 
-bool CDlgZKosten::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdHilfe) {
-        GetKelvoApp().ShowHilfeThema(u"dlgzkosten");
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CDlgZKosten::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    GetKelvoApp().ShowHilfeThema(u"dlgzkosten");
-    return true;
-}

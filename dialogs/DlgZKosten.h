@@ -9,13 +9,13 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/ui/Dialog.h"
+#include "app/base/HilfeDlg.h"
 
-class CDlgZKosten : public ui::Dialog {
+class CDlgZKosten : public CHilfeDlg {
   public:
     static constexpr int kIDD = 187;  // not a text id
     static constexpr std::array<int, 6> kIdWerte = {1424, 1425, 1426, 1287, 1429, 1289};
-    static constexpr int kIdGruppe = 1475, kIdHilfe = 57670;
+    static constexpr int kIdGruppe = 1475;
     using Werte = std::array<uint32_t, 6>;
 
     // With all six values 0 the other costs start at `vorgabeSonstige`.
@@ -29,8 +29,6 @@ class CDlgZKosten : public ui::Dialog {
     bool onInitDialog() override;
     void onOK() override;
     void doDataExchange(ui::DataExchange& dx) override;
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     Werte m_werte;

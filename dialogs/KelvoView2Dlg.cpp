@@ -58,7 +58,7 @@ void RegistriereKelvoView2DlgVorlage() {
 }
 
 CKelvoView2Dlg::CKelvoView2Dlg(CKelvoDoc& dokument, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_dokument(dokument) {
+    : CHilfeDlg(kIDD, u"wqergs", parent), m_dokument(dokument) {
     RegistriereKelvoView2DlgVorlage();
 }
 
@@ -152,10 +152,3 @@ void CKelvoView2Dlg::UpdateBerechnungen2() {
     }
 }
 
-bool CKelvoView2Dlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}
-
-void CKelvoView2Dlg::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"wqergs"); }

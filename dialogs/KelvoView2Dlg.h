@@ -7,12 +7,12 @@
 //
 //   CKelvoView2Dlg dlg(dokument, hauptfenster);
 //   dlg.doModal();
+#include "app/base/HilfeDlg.h"
 #include "dialogs/KelvoView2DlgLogik.h"
-#include "platform/ui/Dialog.h"
 
 class CKelvoDoc;
 
-class CKelvoView2Dlg : public ui::Dialog {
+class CKelvoView2Dlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 148;  // not a text id
     using L = CKelvoView2DlgLogik;
@@ -24,13 +24,11 @@ class CKelvoView2Dlg : public ui::Dialog {
 
   protected:
     bool onInitDialog() override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     void InitChart(int id);
     void UpdateBerechnungen();
     void UpdateBerechnungen2();
-    void ZeigeHilfe();
 
     CKelvoDoc& m_dokument;
     CKelvoView2DlgLogik m_logik;

@@ -57,7 +57,7 @@ void RegistriereKelvoViewDlgVorlage() {
 }
 
 CKelvoViewDlg::CKelvoViewDlg(CKelvoDoc& dokument, QWidget* parent)
-    : ui::Dialog(kIDD, parent), m_dokument(dokument) {
+    : CHilfeDlg(kIDD, u"hausergs", parent), m_dokument(dokument) {
     RegistriereKelvoViewDlgVorlage();
 }
 
@@ -114,18 +114,3 @@ bool CKelvoViewDlg::onInitDialog() {
     return true;
 }
 
-bool CKelvoViewDlg::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == L::kIdHilfe) {
-        ZeigeHilfe();
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CKelvoViewDlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}
-
-void CKelvoViewDlg::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"hausergs"); }

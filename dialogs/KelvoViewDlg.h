@@ -7,12 +7,12 @@
 //
 //   CKelvoViewDlg dlg(dokument, hauptfenster);
 //   dlg.doModal();
+#include "app/base/HilfeDlg.h"
 #include "dialogs/KelvoViewDlgLogik.h"
-#include "platform/ui/Dialog.h"
 
 class CKelvoDoc;
 
-class CKelvoViewDlg : public ui::Dialog {
+class CKelvoViewDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 131;  // not a text id
     using L = CKelvoViewDlgLogik;
@@ -23,13 +23,10 @@ class CKelvoViewDlg : public ui::Dialog {
 
   protected:
     bool onInitDialog() override;
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     // The document's figures, each read when its step of the opening comes.
     SHausLeser Leser();
-    void ZeigeHilfe();
 
     CKelvoDoc& m_dokument;
     CKelvoViewDlgLogik m_logik;

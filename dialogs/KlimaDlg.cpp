@@ -71,13 +71,13 @@ void RegistriereKlimaDlgVorlage() {
 }
 
 CKlimaDlg::CKlimaDlg(unsigned short modus, QWidget* parent, bool tovrel)
-    : ui::Dialog(kIDD, parent),
+    : COrtsDlg(kIDD,
+               modus == CKlimaDlgLogik::kBodentemperaturen ? u"dlgbodentemp" : u"dlgklimatemp",
+               kIdNeuerOrt, parent),
       m_logik(modus, tovrel),
       m_gruppen(ui::rgb(192, 192, 192), ui::rgb(0, 0, 0)) {
     RegistriereKlimaDlgVorlage();
 }
-
-QComboBox* CKlimaDlg::Box(int id) { return qobject_cast<QComboBox*>(ui::child(this, id)); }
 
 bool CKlimaDlg::onInitDialog() {
     m_gruppen.SetParent(this);
@@ -96,12 +96,7 @@ bool CKlimaDlg::onInitDialog() {
         PasseModus2An();
         setWindowTitle(DlgText(kTitelBoden));
     }
-    ortsboxen::FuellePlz(*Box(kIdPlz));
-    m_logik.Init();
-    ortsboxen::FuelleLaender(*Box(kIdLand), m_logik.Auswahl());
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
+    ZeigeAnfang();
     SetzeDlgTexte(*this, {{1871, 4689}, {1873, 4690}, {kIdGruppeMonate, 4694, true},
                           {kIdTextNormAussenTemp, 4696}, {kIdGeschuetzt, 4695},
                           {kIdNurLesen, 4693}, {kIdGruppeZuordnung, 4448, true},
@@ -129,12 +124,7 @@ void CKlimaDlg::PasseModus2An() {
 }
 
 void CKlimaDlg::Verbinde() {
-    QObject::connect(Box(kIdLand), &QComboBox::activated, this,
-                     [this](int i) { ui::guarded(ui::Msg::Command, [&] { LandGewaehlt(i); }); });
-    QObject::connect(Box(kIdPlz), &QComboBox::activated, this,
-                     [this](int i) { ui::guarded(ui::Msg::Command, [&] { PlzGewaehlt(i); }); });
-    QObject::connect(Box(kIdOrt), &QComboBox::activated, this,
-                     [this](int i) { ui::guarded(ui::Msg::Command, [&] { OrtGewaehlt(i); }); });
+    VerbindeOrtsboxen();
     for (int z = 0; z < CKlimaDlgLogik::kZuordnungen; ++z) {
         QObject::connect(Box(kZuordnungsIds[z]), &QComboBox::activated, this, [this, z](int i) {
             m_logik.m_zuordnung[static_cast<size_t>(z)] = i;
@@ -198,76 +188,7 @@ void CKlimaDlg::Freigeben() {
     FaerbeNurLesendeFelder(*this);
 }
 
-void CKlimaDlg::LandGewaehlt(int index) {
-    if (m_logik.IstGeaendert() && !LeseWerte()) {
-        ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), m_logik.Auswahl());
-        return;
-    }
-    m_logik.LandGewaehlt(index);
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CKlimaDlg::PlzGewaehlt(int index) {
-    if (m_logik.IstGeaendert() && !LeseWerte()) {
-        ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), m_logik.Auswahl());
-        return;
-    }
-    m_logik.PlzGewaehlt(index);
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CKlimaDlg::OrtGewaehlt(int index) {
-    const CVRMString neu = Box(kIdOrt)->itemText(index).toStdU16String();
-    if (m_logik.IstGeaendert() && !LeseWerte()) {
-        ortsboxen::WaehleText(*Box(kIdOrt), m_logik.m_name);
-        return;
-    }
-    m_logik.OrtGewaehlt(neu);
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CKlimaDlg::NeuerOrt() {
-    if (m_logik.IstGeaendert() && !LeseWerte()) return;
-    m_logik.NeuerOrt();
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CKlimaDlg::ZeigeHilfe() {
-    GetKelvoApp().ShowHilfeThema(m_logik.Modus() == CKlimaDlgLogik::kBodentemperaturen
-                                     ? u"dlgbodentemp"
-                                     : u"dlgklimatemp");
-}
-
 void CKlimaDlg::onOK() {
     if (!LeseWerte()) return;
     if (m_logik.Speichern(true)) endDialog(ui::kIdOk);
-}
-
-void CKlimaDlg::onCancel() {
-    if (m_logik.Abbrechen([this] { return LeseWerte(); })) endDialog(ui::kIdCancel);
-}
-
-bool CKlimaDlg::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdNeuerOrt) {
-        NeuerOrt();
-        return true;
-    }
-    if (id == kIdHilfe) {
-        ZeigeHilfe();
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CKlimaDlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
 }

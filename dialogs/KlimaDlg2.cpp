@@ -29,7 +29,8 @@ void RegistriereKlimaDlg2Vorlage() {
     ui::registerDialogTemplate({CKlimaDlg2::kIDD, {230, 87}, kCaption, u"", c});
 }
 
-CKlimaDlg2::CKlimaDlg2(unsigned short art, QWidget* parent) : ui::Dialog(kIDD, parent), m_logik(art) {
+CKlimaDlg2::CKlimaDlg2(unsigned short art, QWidget* parent)
+    : CHilfeDlg(kIDD, u"dlgklima2", parent), m_logik(art) {
     RegistriereKlimaDlg2Vorlage();
 }
 
@@ -80,18 +81,3 @@ void CKlimaDlg2::onOK() {
     if (m_logik.OkMoeglich()) endDialog(ui::kIdOk);
 }
 
-bool CKlimaDlg2::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdHilfe) {
-        ZeigeHilfe();
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CKlimaDlg2::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
-}
-
-void CKlimaDlg2::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"dlgklima2"); }

@@ -6,15 +6,15 @@
 //   CKlimaDlg2 dlg(1, page);
 //   dlg.SetOrtName(u"Würzburg 97xxx (D)");
 //   if (dlg.doModal() == ui::kIdOk) use(dlg.GetOrtName());
+#include "app/base/HilfeDlg.h"
 #include "dialogs/KlimaDlg2Logik.h"
-#include "platform/ui/Dialog.h"
 
 class QComboBox;
 
-class CKlimaDlg2 : public ui::Dialog {
+class CKlimaDlg2 : public CHilfeDlg {
   public:
     static constexpr int kIDD = 5016;  // not a text id
-    static constexpr int kIdLand = 1725, kIdPlz = 1727, kIdOrt = 1019, kIdHilfe = 57670;
+    static constexpr int kIdLand = 1725, kIdPlz = 1727, kIdOrt = 1019;
 
     CKlimaDlg2(unsigned short art, QWidget* parent);
 
@@ -25,14 +25,11 @@ class CKlimaDlg2 : public ui::Dialog {
   protected:
     bool onInitDialog() override;
     void onOK() override;
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
     QComboBox* Box(int id);
     // The lists and the choice to the boxes; OK by the choice.
     void Zeige();
-    void ZeigeHilfe();
 
     CKlimaDlg2Logik m_logik;
 };

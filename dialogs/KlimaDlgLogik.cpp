@@ -4,11 +4,8 @@
 
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
-#include "core/value/SpeicherVorgang.h"
-#include "evaluation/AuswertManager.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/OptionIds.h"
-#include "model/data/NeuesObjekt.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
@@ -27,9 +24,10 @@ constexpr TKelvoDatenID kZuordnungsIds[] = {ID_666, ID_667, ID_668};
 }  // namespace
 
 CKlimaDlgLogik::CKlimaDlgLogik(unsigned short modus, bool tovrel)
-    : m_modus(modus), m_tovrel(tovrel) {}
+    : COrtsDlgLogik(tovrel, kFrageSpeichern, modus == kKlimaorte ? kArtKlimaort : kArtBodenort),
+      m_modus(modus) {}
 
-TKelvoListID CKlimaDlgLogik::OrtsListe(const char16_t* ort) const {
+TKelvoListID CKlimaDlgLogik::Liste(const char16_t* ort) const {
     if (m_modus == kKlimaorte) return LISTE_KLIMAORTE;
     if (m_modus == kBodentemperaturen) return LISTE_BODENORTE;
     ThrowFehler(textid::kFalscheKonstante, ort);
@@ -46,55 +44,23 @@ CKlimaDlgLogik::SFreigabe CKlimaDlgLogik::Freigabe() const {
 }
 
 void CKlimaDlgLogik::Init() {
-    OrtsListe(u"CKlimaDlg::OnInitDialog");
-    m_auswahl.FuelleLaender(m_tovrel);
-    LandGewaehlt(m_auswahl.Land());
+    Liste(u"CKlimaDlg::OnInitDialog");
+    COrtsDlgLogik::Init();
 }
 
-bool CKlimaDlgLogik::LandGewaehlt(int index) {
-    if (!Speichern(false)) return false;
-    m_name.Empty();
-    m_auswahl.SetLand(index);
-    if (m_auswahl.Land() < 0) return true;
-    m_auswahl.SetPlz(COrtsAuswahl::kAllePlz);
-    try {
-        FuelleOrtsListe(true);
-        FuelleMonatsTemps();
-    } catch (const platform::UserException&) {
-    }
-    return true;
+void CKlimaDlgLogik::FuelleZuordnungsListen() {
+    if (m_modus != kKlimaorte) return;
+    const CVRMString ausKlima(textid::kAusKlimaBerechnet, nullptr);
+    m_zuordnungsListen[kWetterort] = m_auswahl.Orte(LISTE_WETTERORTE);
+    m_zuordnungsListen[kWetterort].Add(ausKlima);
+    m_zuordnungsListen[kBodenort] = m_auswahl.Orte(LISTE_BODENORTE);
+    m_zuordnungsListen[kBodenort].Add(ausKlima);
+    m_zuordnungsListen[kSonnenort] = m_auswahl.Orte(LISTE_SONNENORTE);
+    m_zuordnungsListen[kSonnenort].Add(GetStdBodenName());
+    m_zuordnung.fill(-1);
 }
 
-bool CKlimaDlgLogik::PlzGewaehlt(int index) {
-    if (!Speichern(false)) return false;
-    m_name.Empty();
-    m_auswahl.SetPlz(index);
-    if (m_auswahl.Land() < 0 || m_auswahl.Plz() < 0) return true;
-    try {
-        FuelleOrtsListe(false);
-        FuelleMonatsTemps();
-    } catch (const platform::UserException&) {
-    }
-    return true;
-}
-
-void CKlimaDlgLogik::FuelleOrtsListe(bool mitZuordnungen) {
-    const TKelvoListID liste = OrtsListe(u"CKlimaDlg::fillOrteListe");
-    m_orte = m_auswahl.Orte(liste);
-    if (m_modus == kKlimaorte && mitZuordnungen) {
-        const CVRMString ausKlima(textid::kAusKlimaBerechnet, nullptr);
-        m_zuordnungsListen[kWetterort] = m_auswahl.Orte(LISTE_WETTERORTE);
-        m_zuordnungsListen[kWetterort].Add(ausKlima);
-        m_zuordnungsListen[kBodenort] = m_auswahl.Orte(LISTE_BODENORTE);
-        m_zuordnungsListen[kBodenort].Add(ausKlima);
-        m_zuordnungsListen[kSonnenort] = m_auswahl.Orte(LISTE_SONNENORTE);
-        m_zuordnungsListen[kSonnenort].Add(GetStdBodenName());
-        m_zuordnung.fill(-1);
-    }
-    if (!IstOrtGewaehlt(m_name)) m_name = m_orte.GetAt(0);
-}
-
-void CKlimaDlgLogik::FuelleMonatsTemps() {
+void CKlimaDlgLogik::Laden() {
     m_monate.fill(0.0f);
     m_normAussenTemp = 0.0f;
     m_geaendert = false;
@@ -150,10 +116,7 @@ CVRMString CKlimaDlgLogik::Bezugsklimaort() const {
     return klimaort;
 }
 
-void CKlimaDlgLogik::SpeichereWerte(const CVRMString& name) {
-    ResetAlleBerechnungen();
-    // The location's values reach the file together, or none does.
-    CSpeicherVorgang vorgang;
+void CKlimaDlgLogik::SchreibeWerte(const CVRMString& name) {
     CVRMdatenProvider2& daten = CVRMdatenProvider2::Get();
     if (m_modus == kKlimaorte) {
         daten.SaveKlimaMonatsTemps(name, m_monate);
@@ -167,96 +130,30 @@ void CKlimaDlgLogik::SpeichereWerte(const CVRMString& name) {
     } else {
         ThrowFehler(textid::kFalscheKonstante, u"CKlimaDlg::SaveMonatsTemps");
     }
-    vorgang.Abschliessen();
 }
 
-bool CKlimaDlgLogik::Speichern(bool vonOk) {
-    if (!m_geaendert) return true;
-    // Library records and a missing location are never written, whatever the window let
-    // through.
-    if (Freigabe().nurLesen) {
-        m_geaendert = false;
+// A missing assignment refuses before the first value goes out.
+bool CKlimaDlgLogik::Vollstaendig() const {
+    if (m_modus != kKlimaorte || std::ranges::none_of(m_zuordnung, [](int i) { return i < 0; }))
         return true;
-    }
-    if (!vonOk && !FrageSpeichern()) return true;
-    // The record is written whole or not at all: a missing assignment refuses before the
-    // first value goes out.
-    if (m_modus == kKlimaorte &&
-        std::ranges::any_of(m_zuordnung, [](int index) { return index < 0; })) {
-        KVSMessageBoxID(kZuordnungFehlt, textid::kProduktCaption, platform::mb::ICONINFORMATION);
-        return false;
-    }
-    SpeichereWerte(m_name);
-    // The dialog closes, or shows another location, on what reached the file.
-    if (!CSpeicherVorgang::SchreibeAktion()) return false;
-    m_geaendert = false;
-    return true;
+    KVSMessageBoxID(kZuordnungFehlt, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+    return false;
 }
 
-bool CKlimaDlgLogik::OrtGewaehlt(const CVRMString& neu) {
-    if (neu == m_name) return true;
-    if (!Speichern(false)) return false;
-    m_name = neu;
-    try {
-        FuelleMonatsTemps();
-    } catch (const platform::UserException&) {
-    }
-    return true;
+void CKlimaDlgLogik::LeereWerte() {
+    m_monate.fill(0.0f);
+    m_normAussenTemp = 0.0f;
 }
 
-bool CKlimaDlgLogik::FrageSpeichern() const {
-    CVRMString frage;
-    frage.Format(kFrageSpeichern, std::u16string_view(m_name));
-    return KVSMessageBoxCaptionID(frage, textid::kProduktCaption,
-                                  platform::mb::YESNO | platform::mb::ICONQUESTION) ==
-           platform::id::YES;
-}
-
-bool CKlimaDlgLogik::Abbrechen(const std::function<bool()>& eingabenLesen) {
-    if (!m_geaendert || m_name.IsEmpty() || Freigabe().nurLesen) return true;
-    // Entries are read only once the user wants them kept: an entry that would be refused
-    // does not stand in the way of discarding it.
-    if (!FrageSpeichern()) return true;
-    return eingabenLesen() && Speichern(true);
-}
-
-bool CKlimaDlgLogik::NeuerOrt() {
-    if (!Speichern(false)) return false;
-    // The new record starts from the values shown; hidden library values stay hidden.
-    if (!Freigabe().werteSichtbar) {
-        m_monate.fill(0.0f);
-        m_normAussenTemp = 0.0f;
-    }
+// The new record keeps the assignments shown; where none is chosen, the fallbacks.
+void CKlimaDlgLogik::ZuordnungenFuerNeuenOrt() {
+    if (m_modus != kKlimaorte) return;
     CVRMString zuordnungen[kZuordnungen] = {CVRMString(textid::kAusKlimaBerechnet, nullptr),
                                             CVRMString(textid::kAusKlimaBerechnet, nullptr),
                                             GetStdBodenName()};
-    for (int z = 0; z < kZuordnungen; ++z)
+    for (int z = 0; z < kZuordnungen; ++z) {
         if (m_zuordnung[z] >= 0) zuordnungen[z] = ZuordnungsText(static_cast<Zuordnung>(z));
-
-    CVRMString neu;
-    if (!AddNeuesObjekt(m_modus == kKlimaorte ? kArtKlimaort : kArtBodenort, neu)) return false;
-    try {
-        if (m_modus == kKlimaorte) {
-            for (int z = 0; z < kZuordnungen; ++z) {
-                m_zuordnungsListen[z] = {zuordnungen[z]};
-                m_zuordnung[z] = 0;
-            }
-        }
-        SpeichereWerte(neu);
-        // The dialog shows the new location once the file holds it. A failed write was
-        // reported and taken back: the lists and the location shown so far are read
-        // again as the file holds them.
-        const bool geschrieben = CSpeicherVorgang::SchreibeAktion();
-        if (geschrieben) {
-            m_name = neu;
-            m_auswahl.WaehleLandVon(neu);
-        }
-        FuelleOrtsListe(true);
-        // A name of a country the options do not offer is still shown.
-        if (geschrieben && std::ranges::find(m_orte, neu) == m_orte.end()) m_orte.Add(neu);
-        FuelleMonatsTemps();
-        return geschrieben;
-    } catch (const platform::UserException&) {
+        m_zuordnungsListen[z] = {zuordnungen[z]};
+        m_zuordnung[z] = 0;
     }
-    return true;
 }

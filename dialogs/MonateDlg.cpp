@@ -38,11 +38,10 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({CMonateDlg::kIDD, {260, 118}, 0, u"", std::move(c)});
 }
 
-void ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"trfmonate"); }
-
 }  // namespace
 
-CMonateDlg::CMonateDlg(const float* werte, QWidget* parent) : ui::Dialog(kIDD, parent) {
+CMonateDlg::CMonateDlg(const float* werte, QWidget* parent)
+    : CHilfeDlg(kIDD, u"trfmonate", parent) {
     RegistriereVorlage();
     for (int m = 0; m < kMonate; ++m) m_werte[static_cast<std::size_t>(m)] = werte[m];
     QPalette farben = palette();
@@ -84,17 +83,7 @@ bool CMonateDlg::onCommand(int id, int notifyCode, ui::Window* from) {
         m_geaendert = 1;
         return true;
     }
-    if (id == kIdHilfe) {
-        ZeigeHilfe();
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CMonateDlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
+    return CHilfeDlg::onCommand(id, notifyCode, from);
 }
 
 void CMonateDlg::onOK() {

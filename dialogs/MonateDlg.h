@@ -7,13 +7,12 @@
 //   if (dlg.doModal() == ui::kIdOk) tarif.setTarif1Monate(dlg.Werte());
 #include <array>
 
-#include "platform/ui/Dialog.h"
+#include "app/base/HilfeDlg.h"
 
-class CMonateDlg : public ui::Dialog {
+class CMonateDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 163;
     static constexpr int kIdJanuar = 1880;  // to 1891 for December
-    static constexpr int kIdHilfe = 57670;
     static constexpr int kMonate = 12;
 
     CMonateDlg(const float* werte, QWidget* parent = nullptr);
@@ -26,7 +25,6 @@ class CMonateDlg : public ui::Dialog {
     void onOK() override;
     void onCancel() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:

@@ -33,7 +33,10 @@ class CProjektKurz : public IDatenConsumer {
 
 void RegistriereProjektDlgVorlage() {
     ui::registerDialogTemplate(
-        {CProjektDlg::kIDD, {217, 131}, kCaption, u"",
+        {CProjektDlg::kIDD,
+         {217, 131},
+         kCaption,
+         u"",
          {
              {1932, ui::ControlKind::Static, {7, 7, 210, 16}, 4745},
              {CProjektDlg::kIdcProjekt, ui::ControlKind::DropList, {7, 17, 210, 31}},
@@ -43,12 +46,12 @@ void RegistriereProjektDlgVorlage() {
              {CProjektDlg::kIdcNotiz, ui::ControlKind::Static, {7, 73, 210, 104}},
              {1, ui::ControlKind::DefButton, {49, 110, 99, 124}, 5177},
              {2, ui::ControlKind::Button, {105, 110, 155, 124}, 5176},
-             {CProjektDlg::kIdcHilfe, ui::ControlKind::Button, {161, 110, 211, 124}, 5178},
+             {CProjektDlg::kIdHilfe, ui::ControlKind::Button, {161, 110, 211, 124}, 5178},
          }});
 }
 
 CProjektDlg::CProjektDlg(QWidget* parent)
-    : ui::Dialog((RegistriereProjektDlgVorlage(), kIDD), parent) {}
+    : CHilfeDlg((RegistriereProjektDlgVorlage(), kIDD), u"prjopen", parent) {}
 
 void CProjektDlg::doDataExchange(ui::DataExchange& dx) {
     std::u16string name = m_strName;
@@ -123,16 +126,3 @@ void CProjektDlg::Aktualisiere() {
     ui::enableChild(this, 1, !m_strName.empty());
 }
 
-bool CProjektDlg::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdcHilfe) {
-        GetKelvoApp().ShowHilfeThema(CVRMString(u"prjopen"));
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CProjektDlg::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1) return ui::Dialog::onKeyDown(key, mods);
-    GetKelvoApp().ShowHilfeThema(CVRMString(u"prjopen"));
-    return true;
-}

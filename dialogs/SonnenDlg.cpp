@@ -65,7 +65,9 @@ void RegistriereSonnenDlgVorlage() {
     ui::registerDialogTemplate({D::kIDD, {232, 161}, 0, u"Standort-Sonnenschein-Stunden", std::move(c)});
 }
 
-CSonnenDlg::CSonnenDlg(QWidget* parent) : ui::Dialog(kIDD, parent) { RegistriereSonnenDlgVorlage(); }
+CSonnenDlg::CSonnenDlg(QWidget* parent) : CHilfeDlg(kIDD, u"sonnenstd", parent) {
+    RegistriereSonnenDlgVorlage();
+}
 
 QComboBox* CSonnenDlg::Box(int id) { return qobject_cast<QComboBox*>(ui::child(this, id)); }
 
@@ -210,15 +212,9 @@ void CSonnenDlg::OnNeu() {
 bool CSonnenDlg::onCommand(int id, int notifyCode, ui::Window* from) {
     switch (id) {
         case kIdNeu: OnNeu(); return true;
-        case kIdHilfe: GetKelvoApp().ShowHilfeThema(u"sonnenstd"); return true;
-        default: return ui::Dialog::onCommand(id, notifyCode, from);
+        default:
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
-}
-
-bool CSonnenDlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    GetKelvoApp().ShowHilfeThema(u"sonnenstd");
-    return true;
 }
 
 void CSonnenDlg::onOK() {

@@ -6,17 +6,17 @@
 // hours unless the "conf" switch is on. The solar page holds one; no command opens it.
 #include <array>
 
+#include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
 #include "dialogs/OrtsAuswahl.h"
-#include "platform/ui/Dialog.h"
 
 class QComboBox;
 
-class CSonnenDlg : public ui::Dialog {
+class CSonnenDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 209;
     static constexpr int kIdLand = 1725, kIdPlz = 1727, kIdOrt = 1019, kIdNeu = 1988,
-                         kIdHinweis = 1994, kIdHilfe = 57670;
+                         kIdHinweis = 1994;
     static constexpr int kIdMonat[12] = {1157, 1022, 1023, 1024, 1025, 1026,
                                          1021, 1027, 1028, 1029, 1030, 1031};
 
@@ -32,7 +32,6 @@ class CSonnenDlg : public ui::Dialog {
     bool onInitDialog() override;
     void onOK() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:

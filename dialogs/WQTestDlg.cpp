@@ -13,7 +13,6 @@
 namespace {
 
 constexpr unsigned kCaption = 4972;  // "Design test for heat source"
-constexpr char16_t kHilfeThema[] = u"wqtest";
 constexpr ui::ColourRef kRot = ui::rgb(255, 0, 0);
 constexpr ui::ColourRef kWeiss = ui::rgb(255, 255, 255);
 
@@ -55,7 +54,7 @@ void RegistriereVorlage() {
 CWQTestDlg::CWQTestDlg(int art, int ok, float leistung, float leistungGrenze, float energie,
                        float energieGrenze, int okMitZusatz, float energieMit, int mitEinspeisung,
                        QWidget* parent)
-    : ui::Dialog(kIDD, parent) {
+    : CHilfeDlg(kIDD, u"wqtest", parent) {
     RegistriereVorlage();
     m_werte = {art, ok, okMitZusatz, mitEinspeisung, leistung, leistungGrenze, energie, energieMit, energieGrenze};
     // A kind the test does not know is raised before anything shows.
@@ -97,16 +96,3 @@ void CWQTestDlg::doDataExchange(ui::DataExchange& dx) {
     for (std::size_t i = 0; i < std::size(ids); ++i) dx.text(ids[i], texte[i]);
 }
 
-bool CWQTestDlg::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdHilfe) {
-        GetKelvoApp().ShowHilfeThema(kHilfeThema);
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CWQTestDlg::onKeyDown(ui::Key key, ui::KeyMods mods) {
-    if (key != ui::Key::F1 || mods != ui::KeyMods{}) return false;
-    GetKelvoApp().ShowHilfeThema(kHilfeThema);
-    return true;
-}

@@ -52,11 +52,9 @@ void RegistriereWetterDlgVorlage() {
 }
 
 CWetterDlg::CWetterDlg(QWidget* parent, bool tovrel, bool conf)
-    : ui::Dialog(kIDD, parent), m_logik(tovrel, conf) {
+    : COrtsDlg(kIDD, u"dlgwetter", kIdNeuerOrt, parent), m_logik(tovrel, conf) {
     RegistriereWetterDlgVorlage();
 }
-
-QComboBox* CWetterDlg::Box(int id) { return qobject_cast<QComboBox*>(ui::child(this, id)); }
 
 bool CWetterDlg::onInitDialog() {
     QComboBox* klassen = Box(kIdKlasse);
@@ -65,12 +63,7 @@ bool CWetterDlg::onInitDialog() {
         klassen->addItem(QString::fromStdU16String(platform::format(
             format.toStdU16String(), CWetterDlgLogik::kKaltesteKlasse + k)));
     }
-    ortsboxen::FuellePlz(*Box(kIdPlz));
-    m_logik.Init();
-    ortsboxen::FuelleLaender(*Box(kIdLand), m_logik.Auswahl());
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
+    ZeigeAnfang();
     setWindowTitle(DlgText(kTitel));
     SetzeDlgTexte(*this, {{1726, 4908}, {1728, 4909}, {kIdTextTemperatur, 4911},
                           {kIdTextBei, 4912}, {kIdTextTage, 4913}, {kIdGeschuetzt, 4916},
@@ -81,14 +74,9 @@ bool CWetterDlg::onInitDialog() {
 }
 
 void CWetterDlg::Verbinde() {
-    const auto befehl = [this](void (CWetterDlg::*handler)(int)) {
-        return [this, handler](int i) { ui::guarded(ui::Msg::Command, [&] { (this->*handler)(i); }); };
-    };
-    QObject::connect(Box(kIdLand), &QComboBox::activated, this, befehl(&CWetterDlg::LandGewaehlt));
-    QObject::connect(Box(kIdPlz), &QComboBox::activated, this, befehl(&CWetterDlg::PlzGewaehlt));
-    QObject::connect(Box(kIdOrt), &QComboBox::activated, this, befehl(&CWetterDlg::OrtGewaehlt));
+    VerbindeOrtsboxen();
     QObject::connect(Box(kIdKlasse), &QComboBox::activated, this,
-                     befehl(&CWetterDlg::KlasseGewaehlt));
+                     [this](int i) { ui::guarded(ui::Msg::Command, [&] { KlasseGewaehlt(i); }); });
     auto* tage = qobject_cast<QLineEdit*>(ui::child(this, kIdTage));
     QObject::connect(tage, &QLineEdit::textEdited, this, [this] { m_logik.SetGeaendert(); });
     QObject::connect(tage, &QLineEdit::editingFinished, this,
@@ -109,7 +97,7 @@ void CWetterDlg::ZeigeWerte() {
     dx.floating(kIdTage, m_logik.m_tage);
 }
 
-bool CWetterDlg::LeseTage() {
+bool CWetterDlg::LeseWerte() {
     ui::DataExchange dx(*this, true);
     try {
         dx.floating(kIdTage, m_logik.m_tage, kTageMin, kTageMax);
@@ -129,41 +117,8 @@ void CWetterDlg::Freigeben() {
     EnableDlgItem(this, ui::kIdOk, f.okAktiv);
 }
 
-void CWetterDlg::LandGewaehlt(int index) {
-    if (m_logik.IstGeaendert() && !LeseTage()) {
-        ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), m_logik.Auswahl());
-        return;
-    }
-    m_logik.LandGewaehlt(index);
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CWetterDlg::PlzGewaehlt(int index) {
-    if (m_logik.IstGeaendert() && !LeseTage()) {
-        ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), m_logik.Auswahl());
-        return;
-    }
-    m_logik.PlzGewaehlt(index);
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CWetterDlg::OrtGewaehlt(int index) {
-    const CVRMString neu = Box(kIdOrt)->itemText(index).toStdU16String();
-    if (m_logik.IstGeaendert() && !LeseTage()) {
-        ortsboxen::WaehleText(*Box(kIdOrt), m_logik.m_name);
-        return;
-    }
-    m_logik.OrtGewaehlt(neu);
-    ZeigeWerte();
-    Freigeben();
-}
-
 void CWetterDlg::KlasseGewaehlt(int index) {
-    if (m_logik.IstGeaendert() && !LeseTage()) {
+    if (m_logik.IstGeaendert() && !LeseWerte()) {
         const QSignalBlocker still(Box(kIdKlasse));
         Box(kIdKlasse)->setCurrentIndex(m_logik.m_klasse);
         return;
@@ -173,42 +128,10 @@ void CWetterDlg::KlasseGewaehlt(int index) {
 }
 
 void CWetterDlg::TageVerlassen() {
-    if (m_logik.IstGeaendert() && LeseTage()) m_logik.TageUebernehmen();
+    if (m_logik.IstGeaendert() && LeseWerte()) m_logik.TageUebernehmen();
 }
-
-void CWetterDlg::NeuerOrt() {
-    if (m_logik.IstGeaendert() && !LeseTage()) return;
-    m_logik.NeuerOrt();
-    ZeigeListen();
-    ZeigeWerte();
-    Freigeben();
-}
-
-void CWetterDlg::ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"dlgwetter"); }
 
 void CWetterDlg::onOK() {
-    if (m_logik.IstGeaendert() && !LeseTage()) return;
+    if (m_logik.IstGeaendert() && !LeseWerte()) return;
     if (m_logik.Speichern(true)) endDialog(ui::kIdOk);
-}
-
-void CWetterDlg::onCancel() {
-    if (m_logik.Abbrechen([this] { return LeseTage(); })) endDialog(ui::kIdCancel);
-}
-
-bool CWetterDlg::onCommand(int id, int notifyCode, ui::Window* from) {
-    if (id == kIdNeuerOrt) {
-        NeuerOrt();
-        return true;
-    }
-    if (id == kIdHilfe) {
-        ZeigeHilfe();
-        return true;
-    }
-    return ui::Dialog::onCommand(id, notifyCode, from);
-}
-
-bool CWetterDlg::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
-    return true;
 }

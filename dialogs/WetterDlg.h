@@ -6,16 +6,13 @@
 //
 //   CWetterDlg dlg(nullptr, tovrel, conf);
 //   dlg.doModal();
+#include "dialogs/OrtsDlg.h"
 #include "dialogs/WetterDlgLogik.h"
-#include "platform/ui/Dialog.h"
 
-class QComboBox;
-
-class CWetterDlg : public ui::Dialog {
+class CWetterDlg : public COrtsDlg {
   public:
     static constexpr int kIDD = 162;
-    static constexpr int kIdLand = 1725, kIdPlz = 1727, kIdOrt = 1019, kIdKlasse = 1218,
-                         kIdTage = 1219, kIdNeuerOrt = 1032, kIdHilfe = 57670;
+    static constexpr int kIdKlasse = 1218, kIdTage = 1219, kIdNeuerOrt = 1032;
 
     // `tovrel`: every climate country is offered; `conf`: library locations may be edited.
     CWetterDlg(QWidget* parent, bool tovrel, bool conf);
@@ -25,26 +22,18 @@ class CWetterDlg : public ui::Dialog {
   protected:
     bool onInitDialog() override;
     void onOK() override;
-    void onCancel() override;
-    bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
+
+    COrtsDlgLogik& OrtsLogik() override { return m_logik; }
+    void ZeigeListen() override;
+    void ZeigeWerte() override;
+    // The days field to the member.
+    bool LeseWerte() override;
+    void Freigeben() override;
 
   private:
-    QComboBox* Box(int id);
     void Verbinde();
-    void ZeigeListen();
-    void ZeigeWerte();
-    // The days field to the member; false when the entry was refused.
-    bool LeseTage();
-    void Freigeben();
-
-    void LandGewaehlt(int index);
-    void PlzGewaehlt(int index);
-    void OrtGewaehlt(int index);
     void KlasseGewaehlt(int index);
     void TageVerlassen();
-    void NeuerOrt();
-    void ZeigeHilfe();
 
     CWetterDlgLogik m_logik;
 };

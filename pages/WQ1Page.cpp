@@ -139,14 +139,13 @@ void Fuelle(QComboBox* box, std::span<const unsigned> texte) {
     for (unsigned id : texte) box->addItem(Sprache(id));
 }
 
-int Ganz(float wert) { return platform::toInt32(std::floor(wert)); }
 
 }  // namespace
 
 CWQ1Page::CWQ1Page(bool erste, int eingebettet)
-    : CEingabeSeite({kIDD, erste ? kTitelErste : kTitelZweite, kFrage, komponente::kWQuelle, u"datenwq1"},
-                    eingebettet),
-      m_erste(erste),
+    : CWQSeite(
+          {kIDD, erste ? kTitelErste : kTitelZweite, kFrage, komponente::kWQuelle, u"datenwq1"},
+          eingebettet, erste, kIdReynolds),
       m_erdreich(ui::rgb(192, 192, 192), ui::rgb(0, 0, 0)),
       m_sonde(ui::rgb(192, 192, 192), ui::rgb(0, 0, 0)),
       m_kollektor(ui::rgb(192, 192, 192), ui::rgb(0, 0, 0)),
@@ -164,21 +163,6 @@ void RegistriereQuellenSeiten() {
     RegistriereDatenSeite(CKVSDatenSheetProtokoll::kWQ2, [](const SSeitenWunsch& w) {
         return std::unique_ptr<CKVSDatenPage>(std::make_unique<CWQ2Page>(w.ersteQuelle, w.wizard));
     });
-}
-
-bool CWQ1Page::DesignModus() const { return Dokument().GetDimModus() != 0; }
-
-bool CWQ1Page::Direkt() const {
-    CWPumpe2& wp = Dokument().WPumpe();
-    return wp.IstGueltig() && wp.GetWert(ID_MedienTyp).GetIntVal() == 3;
-}
-
-CWQuelle2* CWQ1Page::Quelle() const { return Dokument().GetWQuelle(m_erste ? 1 : 0); }
-
-IDatenConsumer* CWQ1Page::GetKomponente() { return Quelle(); }
-
-QComboBox* CWQ1Page::Box(int id) const {
-    return qobject_cast<QComboBox*>(ui::child(const_cast<CWQ1Page*>(this), id));
 }
 
 // ---- loading ---------------------------------------------------------------------------
@@ -668,16 +652,6 @@ void CWQ1Page::OnAuslegungPruefen() {
 
 // ---- activation and the sheet's check --------------------------------------------------
 
-void CWQ1Page::ZeigeReynolds() {
-    if (DesignModus()) return;
-    if (CWQuelle2* q = Quelle(); q && q->IstGueltig())
-        m_reynolds = static_cast<unsigned>(std::max(0, Ganz(q->GetReynoldsZahl())));
-    if (hasWindow()) {
-        ui::DataExchange dx(*this, false);
-        dx.unsignedInt(kIdReynolds, m_reynolds);
-    }
-}
-
 bool CWQ1Page::onSetActive() {
     if (!CEingabeSeite::onSetActive()) return false;
     try {
@@ -800,9 +774,4 @@ std::vector<CEingabeSeite::SSpeicherListe> CWQ1Page::Listen() {
 }
 
 void CWQ1Page::NachSpeichern() {}
-
-void CWQ1Page::onOK() {
-    CEingabeSeite::onOK();
-    if (!m_modified) ZeigeReynolds();
-}
 

@@ -4,17 +4,14 @@
 // the ground-water temperature of a water source and whether the user gives the monthly
 // source temperatures. It shows the Reynolds number of the brine flow and starts the
 // design test together with the source's second page (CWQ2Page).
-#include <QComboBox>
-
-#include "app/doc/QuellenEingaben.h"
 #include "controls/small/EnablerDisabler.h"
 #include "core/value/VRMwerteListe.h"
-#include "pages/EingabeSeite.h"
 #include "pages/WQ1PageLogik.h"
+#include "pages/WQSeite.h"
 
 class CWQuelle2;
 
-class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
+class CWQ1Page : public CWQSeite {
   public:
     static constexpr int kIDD = 147;
     static constexpr int kIdArt = 1088, kIdAnzahl = 1125, kIdTextAnzahl = 1123, kIdReihe = 1439,
@@ -33,8 +30,6 @@ class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
     explicit CWQ1Page(bool erste, int eingebettet = 0);
 
     int GetPageKind() const override { return CKVSDatenSheetProtokoll::kWQ1; }
-    int IstErsteWQuelle() override { return m_erste ? 1 : 0; }
-    IDatenConsumer* GetKomponente() override;
     void LoadKomponente(const CVRMString& key, const CVRMString& projekt,
                         const CVRMString& zweiterKey) override;
     void FillPageDaten(int reload) override;
@@ -42,7 +37,6 @@ class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
     void AddListenEintrag(const CVRMString& name) override;
     int PruefeDaten() override;
     bool onSetActive() override;
-    void onOK() override;
 
     // The current entries for the design test (the controls read first); another id is
     // error 3162.
@@ -58,7 +52,6 @@ class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
     unsigned m_wasserTemp = 5, m_flaeche = 0, m_laenge = 0, m_anzahl = 0, m_reihe = 1;
     float m_abstand = 0.0f;
     int m_luftVorw = 0, m_userTemps = 0, m_zwischenWT = 0;
-    unsigned m_reynolds = 0;
     SSchichten m_schichten{{1, 2, 3, 4}, {}};
 
   protected:
@@ -75,10 +68,6 @@ class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
     bool Befehl(int id) override;
 
   private:
-    bool DesignModus() const;
-    bool Direkt() const;
-    CWQuelle2* Quelle() const;
-    QComboBox* Box(int id) const;
     void FuelleBodenListen();
     void FuelleReihen();
     void WaehleBoeden();
@@ -88,7 +77,6 @@ class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
     void UpdateSpezMasze();
     void UpdateBodenschichten();
     void UpdateLuftGruppe();
-    void ZeigeReynolds();
     bool PruefeSchichtung();
 
     void OnSelchangeMedium();
@@ -102,7 +90,6 @@ class CWQ1Page : public CEingabeSeite, public CQuellenEingaben {
     void OnBodenwerte();
     void OnAuslegungPruefen();
 
-    bool m_erste;
     CVRMwerteListe m_quelle;
     CEnablerDisabler m_erdreich, m_sonde, m_kollektor, m_lage, m_wasser, m_luft, m_weitere;
 };

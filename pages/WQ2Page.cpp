@@ -138,25 +138,11 @@ CVRMString Gewaehlt(QComboBox* box) {
 }  // namespace
 
 CWQ2Page::CWQ2Page(bool erste, int eingebettet)
-    : CEingabeSeite({kIDD, erste ? kTitelErste : kTitelZweite, kFrage, komponente::kWQuelle, u"datenwq2"},
-                    eingebettet),
-      m_erste(erste),
+    : CWQSeite(
+          {kIDD, erste ? kTitelErste : kTitelZweite, kFrage, komponente::kWQuelle, u"datenwq2"},
+          eingebettet, erste, kIdReynolds),
       m_sole(ui::rgb(192, 192, 192), ui::rgb(0, 0, 0)) {
     RegistriereVorlage();
-}
-
-bool CWQ2Page::DesignModus() const { return Dokument().GetDimModus() != 0; }
-
-bool CWQ2Page::Direkt() const {
-    CWPumpe2& wp = Dokument().WPumpe();
-    return wp.IstGueltig() && wp.GetWert(ID_MedienTyp).GetIntVal() == 3;
-}
-
-CWQuelle2* CWQ2Page::Quelle() const { return Dokument().GetWQuelle(m_erste ? 1 : 0); }
-IDatenConsumer* CWQ2Page::GetKomponente() { return Quelle(); }
-
-QComboBox* CWQ2Page::Box(int id) const {
-    return qobject_cast<QComboBox*>(ui::child(const_cast<CWQ2Page*>(this), id));
 }
 
 SSoleFelder CWQ2Page::Sole() const {
@@ -513,16 +499,6 @@ void CWQ2Page::CheckVolStromAbsorber() {
 
 // ---- activation ------------------------------------------------------------------------
 
-void CWQ2Page::ZeigeReynolds() {
-    if (DesignModus()) return;
-    if (CWQuelle2* q = Quelle(); q && q->IstGueltig())
-        m_reynolds = static_cast<unsigned>(std::max(0, Ganz(q->GetReynoldsZahl())));
-    if (hasWindow()) {
-        ui::DataExchange dx(*this, false);
-        dx.unsignedInt(kIdReynolds, m_reynolds);
-    }
-}
-
 bool CWQ2Page::onSetActive() {
     if (!CEingabeSeite::onSetActive()) return false;
     try {
@@ -533,11 +509,6 @@ bool CWQ2Page::onSetActive() {
     } catch (const platform::UserException&) {
     }
     return true;
-}
-
-void CWQ2Page::onOK() {
-    CEingabeSeite::onOK();
-    if (!m_modified) ZeigeReynolds();
 }
 
 // ---- readers for the design test -------------------------------------------------------

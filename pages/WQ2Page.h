@@ -5,17 +5,14 @@
 // system with its bivalence temperature and second energy source. It shows the amount of
 // concentrate, computes the minimum flow on request and warns when the flow stays below
 // what the heat pump maker recommends.
-#include <QComboBox>
-
-#include "app/doc/QuellenEingaben.h"
 #include "controls/small/EnablerDisabler.h"
 #include "core/value/VRMwerteListe.h"
-#include "pages/EingabeSeite.h"
 #include "pages/WQ2PageLogik.h"
+#include "pages/WQSeite.h"
 
 class CWQuelle2;
 
-class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
+class CWQ2Page : public CWQSeite {
   public:
     static constexpr int kIDD = 153;
     static constexpr int kIdFrostschutz = 1116, kIdKonzentration = 1117, kIdSpezWaerme = 1118,
@@ -32,8 +29,6 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     explicit CWQ2Page(bool erste, int eingebettet = 0);
 
     int GetPageKind() const override { return CKVSDatenSheetProtokoll::kWQ2; }
-    int IstErsteWQuelle() override { return m_erste ? 1 : 0; }
-    IDatenConsumer* GetKomponente() override;
     void LoadKomponente(const CVRMString& key, const CVRMString& projekt,
                         const CVRMString& zweiterKey) override;
     void FillPageDaten(int reload) override;
@@ -41,7 +36,6 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     void UpdatePageDaten2(int hint) override;
     void OnOptionsChanged(int optionId) override;
     bool onSetActive() override;
-    void onOK() override;
 
     // The current entries for the design test (the controls read first).
     unsigned GetEingabeU(TKelvoDatenID id) override;
@@ -53,7 +47,7 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     float m_dichte = 1000.0f, m_spezWaerme = 3.0f, m_viskos = 1.0f, m_matLeit = 0.1f,
           m_fluidLeit = 0.1f, m_konzentration = 0.0f, m_innen = 0.0f, m_aussen = 0.0f,
           m_umhDurchm = 0.0f, m_volStrom = 0.0f;
-    unsigned m_konzMenge = 0, m_reynolds = 0;
+    unsigned m_konzMenge = 0;
     CVRMString m_frostschutz, m_material, m_umhuellung;
 
   protected:
@@ -71,10 +65,6 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     bool Befehl(int id) override;
 
   private:
-    bool DesignModus() const;
-    bool Direkt() const;
-    CWQuelle2* Quelle() const;
-    QComboBox* Box(int id) const;
     SSoleFelder Sole() const;
     void FuelleZweiterET();
     void UpdateSpezMasze();
@@ -82,7 +72,6 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     void UpdateKonzentratMenge();
     void BerechneMinVolStrom();
     void CheckVolStromAbsorber();
-    void ZeigeReynolds();
     void ZeigeModus();
 
     void OnKillfocusSole();
@@ -91,7 +80,6 @@ class CWQ2Page : public CEingabeSeite, public CQuellenEingaben {
     void OnModus();
     void OnBerechne();
 
-    bool m_erste;
     CVRMwerteListe m_quelle, m_andere;
     CEnablerDisabler m_sole;
     int m_gespeicherterET = -1;

@@ -76,12 +76,10 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({D::kIDD, {440, 282}, 0, u"", std::move(c)});
 }
 
-void ZeigeHilfe() { GetKelvoApp().ShowHilfeThema(u"dlgwwverluste"); }
-
 }  // namespace
 
 CWW2Page::CWW2Page(CVRMwerteListe& haus, unsigned volumen, unsigned soll, QWidget* parent)
-    : ui::Dialog(kIDD, parent),
+    : CHilfeDlg(kIDD, u"dlgwwverluste", parent),
       m_volumen(volumen),
       m_soll(soll),
       m_haus(haus),
@@ -193,19 +191,10 @@ bool CWW2Page::onCommand(int id, int notifyCode, ui::Window* from) {
             m_gruppe.Enable(m_zirkulation == 1);
             return true;
         }
-        case kIdHilfe:
-            ZeigeHilfe();
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
     updateData(false);
-    return true;
-}
-
-bool CWW2Page::onKeyDown(ui::Key key, ui::KeyMods) {
-    if (key != ui::Key::F1) return false;
-    ZeigeHilfe();
     return true;
 }
 

@@ -7,13 +7,13 @@
 //   if (dlg.doModal() == ui::kIdOk) page.save();
 #include <array>
 
+#include "app/base/HilfeDlg.h"
 #include "controls/small/EnablerDisabler.h"
 #include "core/value/DatenId.h"
-#include "platform/ui/Dialog.h"
 
 class CVRMwerteListe;
 
-class CWW2Page : public ui::Dialog {
+class CWW2Page : public CHilfeDlg {
   public:
     static constexpr int kIDD = 240;
     static constexpr int kIdBereitschaft = 1695, kIdInnen = 1692, kIdAussen = 1693,
@@ -21,7 +21,6 @@ class CWW2Page : public ui::Dialog {
                          kIdLaengeInnen = 1713, kIdPumpe = 1709, kIdLaufzeit = 1717,
                          kIdLeitwert = 1715, kIdZirkVerlust = 1719, kIdVolumen = 1722, kIdSoll = 1723;
     static constexpr int kIdRechneBereitschaft = 1696, kIdRechneSpeicher = 1704, kIdRechneZirk = 1720;
-    static constexpr int kIdHilfe = 57670;
 
     CWW2Page(CVRMwerteListe& haus, unsigned volumen, unsigned soll, QWidget* parent = nullptr);
 
@@ -42,7 +41,6 @@ class CWW2Page : public ui::Dialog {
     bool onInitDialog() override;
     void onOK() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
-    bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:

@@ -308,7 +308,7 @@ TEST_F(DelKompDlgTest, ProjektNimmtSeineEigenenRecordsMitUndGibtSeineKomponenten
 TEST_F(DelKompDlgTest, HilfeUndSchliessen) {
     LadeDatenbanken({});
     Oeffne();
-    uitest::click(*ui::child(dlg.get(), CDelKompDlg::kIdcHilfe), {5, 5});
+    uitest::click(*ui::child(dlg.get(), CDelKompDlg::kIdHilfe), {5, 5});
     ASSERT_EQ(app.hilfeThemen.size(), 1u);
     EXPECT_EQ(app.hilfeThemen[0], u"prjkompdel");
     uitest::click(*ui::child(dlg.get(), 1), {5, 5});

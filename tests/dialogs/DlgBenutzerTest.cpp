@@ -158,7 +158,7 @@ TEST_F(DlgBenutzerTest, OhneLogoDasStandardlogoUndDerHinweis) {
     ASSERT_NE(hinweis, nullptr);
     EXPECT_EQ(hinweis->GetWindowText(), Text(4408));
     uitest::key(*dlg, Qt::Key_F1);
-    Klicke(CDlgBenutzer::kIdcHilfe);
+    Klicke(CDlgBenutzer::kIdHilfe);
     EXPECT_EQ(app.hilfeThemen, (std::vector<CVRMString>{u"datenben", u"datenben"}));
     uitest::type(Edit(CDlgBenutzer::kIdcFirma), QStringLiteral("Waerme & Co"));
     uitest::type(Edit(CDlgBenutzer::kIdcBearbeiter), QStringLiteral("Anna Schmidt"));

@@ -63,7 +63,7 @@ TEST_F(DlgSaveDatTest, OeffnetMitLeeremOrdnerUndDurchsuchen) {
     EXPECT_EQ(OrdnerText().toStdU16String(), sicherung.u16string());
     uitest::saveArtifact(*dlg, "save-data");
 
-    Klicke(CDlgSaveDat::kIdcHilfe);
+    Klicke(CDlgSaveDat::kIdHilfe);
     EXPECT_EQ(app.hilfeThemen, std::vector<CVRMString>{u"savedat"});
 }
 

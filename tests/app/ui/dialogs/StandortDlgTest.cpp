@@ -275,12 +275,13 @@ TEST_F(StandortDlgTest, AndereBodenartFragtUndSpeichertDieBisherige) {
     EXPECT_TRUE(enthaelt(u"wärmeleitzahl=2.750000"));
 }
 
-// Help opens the dialog's own page, from the button and from F1.
+// Help opens the dialog's own page, from the button and from F1, also with a modifier held.
 TEST_F(StandortDlgTest, HilfeZeigtDieSeiteDesDialogs) {
     auto& d = uitest::dialogs();
     const auto hilfe = [](QDialog& dlg) {
         druecke(dlg, 57670);
         uitest::key(*element(dlg, ui::kIdOk), Qt::Key_F1);
+        uitest::key(*element(dlg, ui::kIdOk), Qt::Key_F1, Qt::ShiftModifier);
         druecke(dlg, 2);
     };
     for (int i = 0; i < 4; ++i) d.expectDialog(u"", hilfe);
@@ -288,10 +289,10 @@ TEST_F(StandortDlgTest, HilfeZeigtDieSeiteDesDialogs) {
     CKlimaDlg(CKlimaDlgLogik::kBodentemperaturen, nullptr, false).doModal();
     CWetterDlg(nullptr, false, false).doModal();
     CBodenartDlgEdit(u"", nullptr).doModal();
-    EXPECT_EQ(app.hilfeThemen,
-              (std::vector<CVRMString>{u"dlgklimatemp", u"dlgklimatemp", u"dlgbodentemp",
-                                       u"dlgbodentemp", u"dlgwetter", u"dlgwetter", u"datenboden",
-                                       u"datenboden"}));
+    std::vector<CVRMString> erwartet;
+    for (const char16_t* thema : {u"dlgklimatemp", u"dlgbodentemp", u"dlgwetter", u"datenboden"})
+        erwartet.insert(erwartet.end(), 3, CVRMString(thema));
+    EXPECT_EQ(app.hilfeThemen, erwartet);
 }
 
 }  // namespace
