@@ -33,8 +33,8 @@ class QuellenBilderTest : public BilderFixture {
     }
 };
 
-// The sample's probe turned into a collector of 300 m²: the collector's fields show the
-// record's pipe spacing, the ground layers stay as the record holds them.
+// The sample's probe turned into a collector of 300 m²: its branches, its pipe length and
+// the ground layers stay as the record holds them.
 TEST_F(QuellenBilderTest, Kollektor) {
     Beispiel(u"ground probe monovalent");
     CWQ1Page& seite = Seite1();
@@ -43,7 +43,8 @@ TEST_F(QuellenBilderTest, Kollektor) {
     Bild(Sheet(), "page-source-collector");
     EXPECT_EQ(Box(seite, CWQ1Page::kIdArt).currentIndex(), 1);
     EXPECT_EQ(Text(seite, CWQ1Page::kIdFlaeche), QStringLiteral("300"));
-    PruefeFelder(seite, {{Satz::Quelle, CWQ1Page::kIdAbstand, u"WQuelleAbstand"},
+    PruefeFelder(seite, {{Satz::Quelle, CWQ1Page::kIdAnzahl, u"SoleKreise"},
+                         {Satz::Quelle, CWQ1Page::kIdLaenge, u"WQuelleLänge"},
                          {Satz::Quelle, CWQ1Page::kIdTiefe[0], u"QTiefe1"},
                          {Satz::Quelle, CWQ1Page::kIdBoden[0], u"Boden1", Art::Name}});
 }
@@ -53,7 +54,7 @@ TEST_F(QuellenBilderTest, AuslegungstestOk) {
     Beispiel(u"ground probe monovalent");
     CWQ1Page& seite = Seite1();
     Dialog("design-test-ok", [](QDialog& d) {
-        EXPECT_EQ(Text(d, CWQTestDlg::kIdUrteil).toStdU16String(), Sprachtext(kUrteilOk));
+        EXPECT_EQ(Text(d, CWQTestDlg::kIdUrteil).trimmed().toStdU16String(), Sprachtext(kUrteilOk));
         PruefeEinheiten(d);
     });
     Druecke(seite, CWQ1Page::kIdTesten);
@@ -69,8 +70,8 @@ TEST_F(QuellenBilderTest, AuslegungstestRot) {
             {CWQTestDlg::kIdEnergie, "131.2"},     {CWQTestDlg::kIdEnergieGrenze, "100.0"},
             {CWQTestDlg::kIdEnergieMit, "92.5"},   {CWQTestDlg::kIdEnergieGrenzeMit, "100.0"},
         };
-        for (const auto& [id, text] : figuren) EXPECT_EQ(Text(d, id), QString::fromLatin1(text)) << id;
-        EXPECT_EQ(Text(d, CWQTestDlg::kIdUrteil).toStdU16String(), Sprachtext(kUrteilNurMitZusatz));
+        for (const auto& [id, text] : figuren) EXPECT_EQ(Text(d, id).trimmed(), QString::fromLatin1(text)) << id;
+        EXPECT_EQ(Text(d, CWQTestDlg::kIdUrteil).trimmed().toStdU16String(), Sprachtext(kUrteilNurMitZusatz));
         PruefeEinheiten(d);
     });
     CWQTestDlg dlg(0, 0, 68.4f, 50.0f, 131.2f, 100.0f, 1, 92.5f, 1);

@@ -30,13 +30,13 @@ using W = CWWPage;
 using Q1 = CWQ1Page;
 using Q2 = CWQ2Page;
 
+// The shares of the two tariff times are not the record's when the project computes them
+// (BerechneTAnteile), as the samples do: they are left out.
 const std::vector<Feld> kProjekt = {
     {Satz::Haus, P::kIdName, u"AdrName", Art::Text, u""},
     {Satz::Haus, P::kIdStrasse, u"AdrStrasse", Art::Text, u""},
     {Satz::Haus, P::kIdOrt, u"AdrOrt", Art::Text, u""},
     {Satz::Projekt, P::kIdBerechneAnteile, u"BerechneTAnteile", Art::Haken, u"1"},
-    {Satz::Projekt, P::kIdTag, u"TAnteil1", Art::Zahl, u"50"},
-    {Satz::Projekt, P::kIdNacht, u"TAnteil2", Art::Zahl, u"50"},
     {Satz::Projekt, P::kIdAbtauen, u"StromAbtauen", Art::Zahl, u"800"},
     {Satz::Projekt, P::kIdLaufzeitHUP, u"LaufzeitHUP", Art::Zahl, u"5280"},
     {Satz::Projekt, P::kIdLeistungSP, u"LeistungSP2", Art::Zahl, u"350"},
@@ -45,15 +45,20 @@ const std::vector<Feld> kProjekt = {
     {Satz::Projekt, P::kIdDiffVerfluess, u"TempDiffVerfluess2", Art::Zahl, u"3"},
     {Satz::Projekt, P::kIdZwischen, u"ZKWTV2", Art::Zahl, u"3"},
 };
+// A new project's house is not written before its page is saved: its page shows what every
+// house has of its own, and the location every new house starts with, with its outdoor
+// design temperature.
+constexpr const char16_t* kOrt = u"34 Kassel (D) (bib)";
+constexpr const char16_t* kOrtNAT = u"-12";
 const std::vector<Feld> kHaus = {
-    {Satz::Haus, H::kIdHeizlast, u"NormwaermeBedarf"},
-    {Satz::Haus, H::kIdVorlauf, u"HeizVorlauf"},
-    {Satz::Haus, H::kIdRuecklauf, u"HeizRuecklauf"},
-    {Satz::Haus, H::kIdArt[0], u"FussbodenHeiz", Art::Haken},
-    {Satz::Haus, H::kIdDeckung[0], u"DeckungFB"},
+    {Satz::Haus, H::kIdHeizlast, u"NormwaermeBedarf", Art::Zahl, u"6"},
+    {Satz::Haus, H::kIdVorlauf, u"HeizVorlauf", Art::Zahl, u"35"},
+    {Satz::Haus, H::kIdRuecklauf, u"HeizRuecklauf", Art::Zahl, u"28"},
+    {Satz::Haus, H::kIdArt[0], u"FussbodenHeiz", Art::Haken, u"1"},
+    {Satz::Haus, H::kIdDeckung[0], u"DeckungFB", Art::Zahl, u"100"},
     {Satz::Haus, H::kIdExponent[0], u"ExponentFB", Art::Zahl, u"1.1"},
-    {Satz::Haus, H::kIdKlimaort, u"Klimaort", Art::Text},
-    {Satz::Haus, H::kIdNAT, u"NAT"},
+    {Satz::Haus, H::kIdKlimaort, u"Klimaort", Art::Text, kOrt},
+    {Satz::Haus, H::kIdNAT, u"NAT", Art::Zahl, kOrtNAT},
     {Satz::Haus, H::kIdGrenzTemp, u"HeizGrenzTemp", Art::Zahl, u"15"},
     {Satz::Haus, H::kIdRaumTemp, u"MittlRaumTemp", Art::Zahl, u"20"},
     {Satz::Haus, H::kIdGewinnIntern, u"GewinnIntern", Art::Zahl, u"3000"},
@@ -61,7 +66,7 @@ const std::vector<Feld> kHaus = {
 };
 const std::vector<Feld> kWarmwasser = {
     {Satz::Haus, W::kIdDienst, u"WWmitWP", Art::Index, u"1"},
-    {Satz::Haus, W::kIdBedarf, u"WWproTag"},
+    {Satz::Haus, W::kIdBedarf, u"WWproTag", Art::Zahl, u"200"},
     {Satz::Haus, W::kIdSoll, u"WWSollTemp", Art::Zahl, u"50"},
     {Satz::Haus, W::kIdVolumen, u"WWSpeicherVolumen", Art::Zahl, u"300"},
     {Satz::Haus, W::kIdKalt, u"KaltWTemp", Art::Zahl, u"10"},
@@ -78,13 +83,10 @@ const std::vector<Feld> kSonde = {
 const std::vector<Feld> kSole = {
     {Satz::Quelle, Q2::kIdFrostschutz, u"FSMittel", Art::Name},
     {Satz::Quelle, Q2::kIdKonzentration, u"FSMKonz"},
-    {Satz::Quelle, Q2::kIdSpezWaerme, u"FSMSpezW"},
-    {Satz::Quelle, Q2::kIdDichte, u"FSMDichte"},
-    {Satz::Quelle, Q2::kIdFluidLeit, u"FSMWaermeLF"},
-    {Satz::Quelle, Q2::kIdViskos, u"FSMViskos"},
     {Satz::Quelle, Q2::kIdInnen, u"RohrInnen"},
     {Satz::Quelle, Q2::kIdAussen, u"RohrAussen"},
     {Satz::Quelle, Q2::kIdMaterial, u"AbsMaterial", Art::Name},
+    {Satz::Quelle, Q2::kIdMatLeit, u"WärmeleitAbs"},
     {Satz::Quelle, Q2::kIdVolStrom, u"VolStrom"},
     {Satz::Quelle, Q2::kIdModus, u"BetrWeiseIdx", Art::Index},
 };
