@@ -95,14 +95,17 @@ TEST_F(QuellenBilderTest, Bodenwerte) {
     Druecke(seite, CWQ1Page::kIdBodenwerte);
 }
 
-// The user's own source temperatures, before he typed any: the twelve months the source
-// computes for its location, shown with one decimal (so within 0.05 K).
+// The user's own source temperatures of the sample: the twelve months as the source's record
+// in the file holds them ("t1#t2#...#t12#"), each zero while it holds none, shown with one
+// decimal (so within 0.05 K).
 TEST_F(QuellenBilderTest, Quelltemperaturen) {
     BeispielConf(u"ground probe monovalent");
     CWQ1Page& seite = Seite1();
     Druecke(seite, CWQ1Page::kIdUserTemps);
-    std::array<float, 12> erwartet{};
-    dokument->GetWQuelle(1)->GetUserQuellTemps(erwartet);
+    std::array<double, 12> erwartet{};
+    const QStringList gespeichert =
+        QString::fromStdU16String(SatzEintrag(Quelle(), u"QuellenTemps").value_or(u"")).split(u'#', Qt::SkipEmptyParts);
+    for (int m = 0; m < gespeichert.size() && m < 12; ++m) erwartet[static_cast<std::size_t>(m)] = gespeichert[m].toDouble();
     Dialog("source-temperatures", [&erwartet](QDialog& d) {
         for (int m = 0; m < 12; ++m) {
             bool zahl = false;
