@@ -57,10 +57,14 @@ class BilderFixture : public quellentest::QuellenSeitenFixture {
             return CVRMString(name.value_or(u""));
         };
         switch (satz) {
-            case Satz::Projekt: return projekt;
-            case Satz::Haus: return verweis(u"Haus");
-            case Satz::Quelle: return verweis(u"WQuelle");
-            case Satz::Tarif: return verweis(u"Tarif");
+            case Satz::Projekt:
+                return projekt;
+            case Satz::Haus:
+                return verweis(u"Haus");
+            case Satz::Quelle:
+                return verweis(u"WQuelle");
+            case Satz::Tarif:
+                return verweis(u"Tarif");
         }
         return {};
     }
@@ -78,13 +82,17 @@ class BilderFixture : public quellentest::QuellenSeitenFixture {
         const QString gezeigt = Text(fenster, f.id);
         switch (f.art) {
             case Art::Zahl:
-                EXPECT_TRUE(GleicheZahl(gezeigt, *wert)) << gezeigt.toStdString() << " shown, " << Utf8(*wert) << " stored";
+                EXPECT_TRUE(GleicheZahl(gezeigt, *wert))
+                    << gezeigt.toStdString() << " shown, " << Utf8(*wert) << " expected";
                 break;
-            case Art::Text: EXPECT_EQ(gezeigt.toStdU16String(), *wert); break;
+            case Art::Text:
+                EXPECT_EQ(gezeigt.toStdU16String(), *wert);
+                break;
             case Art::Haken: {
                 auto* knopf = qobject_cast<QAbstractButton*>(w);
                 ASSERT_NE(knopf, nullptr);
-                EXPECT_EQ(knopf->isChecked(), QString::fromStdU16String(*wert).toInt() != 0) << Utf8(*wert) << " stored";
+                EXPECT_EQ(knopf->isChecked(), QString::fromStdU16String(*wert).toInt() != 0)
+                    << Utf8(*wert) << " expected";
                 break;
             }
             case Art::Index: {
@@ -98,8 +106,10 @@ class BilderFixture : public quellentest::QuellenSeitenFixture {
                 auto* box = qobject_cast<QComboBox*>(w);
                 ASSERT_NE(box, nullptr);
                 const QString name = QString::fromStdU16String(*wert);
-                EXPECT_TRUE(box->currentText() == name || box->currentText().startsWith(name + QStringLiteral("_(")))
-                    << box->currentText().toStdString() << " shown, " << name.toStdString() << " stored";
+                EXPECT_TRUE(box->currentText() == name ||
+                            box->currentText().startsWith(name + QStringLiteral("_(")))
+                    << box->currentText().toStdString() << " shown, " << name.toStdString()
+                    << " expected";
                 break;
             }
         }
@@ -114,7 +124,8 @@ class BilderFixture : public quellentest::QuellenSeitenFixture {
 
     // Every text of the window has the room it needs.
     static void NichtsAbgeschnitten(QWidget& fenster) {
-        for (const std::string& t : texttest::AbgeschnitteneTexte(fenster)) ADD_FAILURE() << "cut: " << t;
+        for (const std::string& t : texttest::AbgeschnitteneTexte(fenster))
+            ADD_FAILURE() << "cut: " << t;
     }
 
     // The picture written as the user sees the window, then its texts measured.

@@ -66,12 +66,14 @@ TEST_F(QuellenBilderTest, AuslegungstestRot) {
     Starte();
     Dialog("design-test-red", [](QDialog& d) {
         const std::pair<int, const char*> figuren[] = {
-            {CWQTestDlg::kIdLeistung, "68.4"},     {CWQTestDlg::kIdLeistungGrenze, "50.0"},
-            {CWQTestDlg::kIdEnergie, "131.2"},     {CWQTestDlg::kIdEnergieGrenze, "100.0"},
-            {CWQTestDlg::kIdEnergieMit, "92.5"},   {CWQTestDlg::kIdEnergieGrenzeMit, "100.0"},
+            {CWQTestDlg::kIdLeistung, "68.4"},   {CWQTestDlg::kIdLeistungGrenze, "50.0"},
+            {CWQTestDlg::kIdEnergie, "131.2"},   {CWQTestDlg::kIdEnergieGrenze, "100.0"},
+            {CWQTestDlg::kIdEnergieMit, "92.5"}, {CWQTestDlg::kIdEnergieGrenzeMit, "100.0"},
         };
-        for (const auto& [id, text] : figuren) EXPECT_EQ(Text(d, id).trimmed(), QString::fromLatin1(text)) << id;
-        EXPECT_EQ(Text(d, CWQTestDlg::kIdUrteil).trimmed().toStdU16String(), Sprachtext(kUrteilNurMitZusatz));
+        for (const auto& [id, text] : figuren)
+            EXPECT_EQ(Text(d, id).trimmed(), QString::fromLatin1(text)) << id;
+        EXPECT_EQ(Text(d, CWQTestDlg::kIdUrteil).trimmed().toStdU16String(),
+                  Sprachtext(kUrteilNurMitZusatz));
         PruefeEinheiten(d);
     });
     CWQTestDlg dlg(0, 0, 68.4f, 50.0f, 131.2f, 100.0f, 1, 92.5f, 1);
@@ -104,8 +106,10 @@ TEST_F(QuellenBilderTest, Quelltemperaturen) {
     Druecke(seite, CWQ1Page::kIdUserTemps);
     std::array<double, 12> erwartet{};
     const QStringList gespeichert =
-        QString::fromStdU16String(SatzEintrag(Quelle(), u"QuellenTemps").value_or(u"")).split(u'#', Qt::SkipEmptyParts);
-    for (int m = 0; m < gespeichert.size() && m < 12; ++m) erwartet[static_cast<std::size_t>(m)] = gespeichert[m].toDouble();
+        QString::fromStdU16String(SatzEintrag(Quelle(), u"QuellenTemps").value_or(u""))
+            .split(u'#', Qt::SkipEmptyParts);
+    for (int m = 0; m < gespeichert.size() && m < 12; ++m)
+        erwartet[static_cast<std::size_t>(m)] = gespeichert[m].toDouble();
     Dialog("source-temperatures", [&erwartet](QDialog& d) {
         for (int m = 0; m < 12; ++m) {
             bool zahl = false;

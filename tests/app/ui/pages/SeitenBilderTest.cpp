@@ -22,7 +22,9 @@ struct Seite {
     int kind;
     std::vector<Feld> felder;
 };
-void PrintTo(const Seite& s, std::ostream* os) { *os << s.bild; }
+void PrintTo(const Seite& s, std::ostream* os) {
+    *os << s.bild;
+}
 
 using P = CProjektPage;
 using H = CHausPage;
@@ -107,12 +109,16 @@ class SeitenBilderTest : public BilderFixture, public testing::WithParamInterfac
   protected:
     void Oeffne(Oeffnen wie) {
         switch (wie) {
-            case Oeffnen::BeispielEnglisch: Beispiel(u"ground probe monovalent"); break;
+            case Oeffnen::BeispielEnglisch:
+                Beispiel(u"ground probe monovalent");
+                break;
             case Oeffnen::BeispielDeutsch:
                 Starte(true);
                 dokument = app->OpenDocumentFile(Projekt(u"ground probe monovalent"));
                 break;
-            case Oeffnen::NeuDeutsch: NeuesProjekt(QStringLiteral("Meier"), true); break;
+            case Oeffnen::NeuDeutsch:
+                NeuesProjekt(QStringLiteral("Meier"), true);
+                break;
         }
     }
 };
@@ -126,9 +132,10 @@ TEST_P(SeitenBilderTest, ZeigtDenSatzUndHatPlatz) {
     PruefeFelder(seite, s.felder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seiten, SeitenBilderTest, testing::ValuesIn(kSeiten),
-                         [](const testing::TestParamInfo<Seite>& i) {
-                             return QString::fromLatin1(i.param.bild).replace(u'-', u'_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seiten, SeitenBilderTest, testing::ValuesIn(kSeiten),
+    [](const testing::TestParamInfo<Seite>& i) {
+        return QString::fromLatin1(i.param.bild).replace(u'-', u'_').toStdString();
+    });
 
 }  // namespace
