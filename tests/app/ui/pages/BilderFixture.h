@@ -135,16 +135,6 @@ class BilderFixture : public quellentest::QuellenSeitenFixture {
         SCOPED_TRACE(name);
         NichtsAbgeschnitten(fenster);
     }
-
-    // The page of `kind` as its project-window button shows it.
-    QWidget& ZeigeSeite(int kind) {
-        dokument->OnEditDatenPage(kind);
-        uitest::processEvents();
-        QWidget* seite = dynamic_cast<QWidget*>(dokument->GetSeite(kind));
-        EXPECT_NE(seite, nullptr);
-        EXPECT_TRUE(seite && seite->isVisible());
-        return *seite;
-    }
 };
 
 }  // namespace bildertest

@@ -127,7 +127,7 @@ TEST_P(SeitenBilderTest, ZeigtDenSatzUndHatPlatz) {
     const Seite& s = GetParam();
     Oeffne(s.oeffnen);
     ASSERT_NE(dokument, nullptr);
-    QWidget& seite = ZeigeSeite(s.kind);
+    QWidget& seite = Zeige<QWidget>(s.kind);
     Bild(Sheet(), s.bild);
     PruefeFelder(seite, s.felder);
 }
