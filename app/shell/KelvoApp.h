@@ -168,7 +168,6 @@ class CKelvoApp : public IKelvoAppServices,
     CKelvoDoc* AktiviereOffenesProjekt(const CVRMString& name);
     // The open project documents in the order they were opened.
     std::vector<CKelvoDoc*> Dokumente() const;
-    CKelvoDocTemplate* GetDocTemplate() const { return m_vorlage.get(); }
     // What a document asks of the program: the main frame, its project window.
     QWidget* Hauptfenster() override;
     void ZeigeRahmen(CKelvoDoc& dokument) override;

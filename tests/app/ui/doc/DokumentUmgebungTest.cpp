@@ -86,7 +86,7 @@ TEST_F(DokumentUmgebungTest, UngespeicherteStammdatenHaltenDasLoeschenDerZweiten
         CKelvoDoc dokument(umgebung);
         auto& dialoge = uitest::dialogs();
         const std::size_t vorher = dialoge.boxes().size();
-        if (!fall.seitenOffenGemeldet) dialoge.expectMessageBox(platform::id::NO);
+        dialoge.expectMessageBox(fall.seitenOffenGemeldet ? platform::id::OK : platform::id::NO);
 
         dokument.OnDelWQuelle2();
 
