@@ -4,7 +4,9 @@
 # window folder; the platform, also its windowing layer, knows nothing of the core; the core
 # nothing of the model, the model nothing of the evaluation or the run-time modules. At the
 # top, app/ (shell and document) knows no dialog or page, the dialogs know no page, and only
-# the program in app/main knows them all.
+# the program in app/main knows them all. Inside app/ the floors run base, document, frames,
+# shell, with the options beside the shell: a floor knows none above it.
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST) in a script
 if(NOT ROOT)
     message(FATAL_ERROR "CheckLayers.cmake: ROOT is not set")
 endif()
@@ -23,6 +25,16 @@ set(rule_solar "evaluation/|regio/|${window_folders}")
 set(rule_regio "evaluation/|solar/|${window_folders}")
 set(rule_app "pages/|dialogs/")
 set(rule_dialogs "pages/")
+# app/'s floors: folder -> the app/ folders it must not use.
+set(rule_app_base "app/doc/|app/frame/|app/shell/|app/options/")
+set(rule_app_doc "app/frame/|app/shell/|app/options/")
+set(rule_app_frame "app/shell/|app/options/")
+set(rule_app_options "app/shell/")
+# Known includes against the order, each to go with the change that removes it:
+# "file|included path".
+set(exceptions
+    # removed by the page-base change
+    "app/base/KVSDatenPage.cpp|app/frame/MainFrame.h")
 
 set(count 0)
 foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
@@ -38,9 +50,20 @@ foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
             # The program on top registers every window.
             continue()
         endif()
+        set(floor "")
+        if(rel MATCHES "^app/(base|doc|frame|options)/")
+            set(floor app_${CMAKE_MATCH_1})
+            get_filename_component(dir ${file} DIRECTORY)
+        endif()
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" target "${line}")
+            # Between app/'s floors a relative path ("../shell/...") names a folder beside.
+            set(beside "")
+            if(floor AND target MATCHES "^\\.\\.?/")
+                get_filename_component(absolute ${target} ABSOLUTE BASE_DIR ${dir})
+                file(RELATIVE_PATH beside ${ROOT} ${absolute})
+            endif()
             # A relative path climbs just as well: judge it by what it names.
             string(REGEX REPLACE "^(\\.\\.?/)+" "" target "${target}")
             set(why "")
@@ -48,6 +71,15 @@ foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
                 set(why "Qt outside platform/ui and the window folders")
             elseif(target MATCHES "^(${rule_${layer}})")
                 set(why "${name} must not include ${CMAKE_MATCH_1}")
+            endif()
+            if(NOT why AND floor AND NOT "${rel}|${target}" IN_LIST exceptions)
+                foreach(named IN ITEMS "${target}" "${beside}")
+                    if(named MATCHES "^(${rule_${floor}})")
+                        string(REPLACE "_" "/" floor_name ${floor})
+                        set(why "${floor_name} must not include ${CMAKE_MATCH_1}")
+                        break()
+                    endif()
+                endforeach()
             endif()
             if(why)
                 message("${rel}: #include ${target}: ${why}")

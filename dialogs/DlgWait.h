@@ -6,7 +6,7 @@
 //   m_warten.Create(1, hauptfenster);   ...   m_warten.Close();
 #include <QPointer>
 
-#include "app/shell/WarteFenster.h"
+#include "app/doc/WarteFenster.h"
 #include "platform/ui/Dialog.h"
 
 namespace ui {

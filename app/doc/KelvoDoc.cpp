@@ -6,9 +6,9 @@
 
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
+#include "app/doc/DokumentFenster.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoView.h"
-#include "app/shell/WarteFenster.h"
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
@@ -27,7 +27,8 @@ constexpr unsigned kProjektNichtInitialisiert = 3297;  // "Could not initialize 
 constexpr unsigned kKeineErgebnisse = 3122;            // "Could not compute results"
 }  // namespace
 
-CKelvoDoc::CKelvoDoc() : m_sheet(std::make_unique<CKVSDatenSheet>()), m_warten(ErzeugeDlgWait()) {
+CKelvoDoc::CKelvoDoc(IDokumentUmgebung& umgebung)
+    : m_umgebung(umgebung), m_sheet(std::make_unique<CKVSDatenSheet>()), m_warten(ErzeugeDlgWait()) {
     m_sheet->SetDokument(this);
 }
 

@@ -36,6 +36,7 @@ struct SVDI4650Projektdaten;
 
 class CKVSDatenPage;
 class CKVSDatenSheet;
+class IDokumentUmgebung;
 class IKelvoView;
 class IDlgWait;
 class QWidget;
@@ -51,7 +52,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
         kWQ2Seite2 = 7, kProjektSeite = 8, kSolarSeite = 9,
     };
 
-    CKelvoDoc();
+    // `umgebung` outlives the document.
+    explicit CKelvoDoc(IDokumentUmgebung& umgebung);
     ~CKelvoDoc() override;
     CKelvoDoc(const CKelvoDoc&) = delete;
     CKelvoDoc& operator=(const CKelvoDoc&) = delete;
@@ -63,6 +65,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // The project's name (the document's "path").
     const CVRMString& GetPathName() const { return m_name; }
     CVRMString GetProjektName() override { return m_name; }
+    // The program around the document: its main window, its project window, the master data.
+    IDokumentUmgebung& Umgebung() const { return m_umgebung; }
 
     // The components.
     CProjekt2& Projekt() { return m_projekt; }
@@ -301,8 +305,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // The evaluation dialog's figures of the year `jahr` (also the cost comparison's).
     SAuswertDlgDaten AuswertDlgDaten(const CAuswertDaten& jahr);
 
-    // The wait window the document shows while it prepares a report; none until one is
-    // given (the application gives the program's wait dialog).
+    // The wait window the document shows while it prepares a report: made with the
+    // document when the program registered its maker (DokumentFenster.h), or given here.
     void SetWarteDialog(std::unique_ptr<IDlgWait> dialog);
     IDlgWait* WarteDialog() const { return m_warten.get(); }
     // The wait window is there and shows.
@@ -360,6 +364,7 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     CKVSDatenPage** SeitenZeiger(CKVSDatenPage* seite);
     void PruefeProjektAenderbar() const;
 
+    IDokumentUmgebung& m_umgebung;
     CVRMString m_name;
     // The ten page pointers; each non-null one names a page the data sheet holds.
     CKVSDatenPage* m_projektSeite = nullptr;

@@ -5,11 +5,11 @@
 
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
+#include "app/doc/DokumentFenster.h"
+#include "app/doc/DokumentUmgebung.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/QuellenEingaben.h"
 #include "app/doc/WQTestDlgLogik.h"
-#include "app/shell/FensterFabrik.h"
-#include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -48,7 +48,7 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
             return;
         }
         // Unsaved master data are told (and shown) by the check itself.
-        if (GetKelvoAppObjekt().PruefeStammdatenGespeichert()) return;
+        if (m_umgebung.PruefeStammdatenGespeichert()) return;
         const bool zwei = m_kombiQuelle.GetAnzahlWQuellen() > 1;
         if (zwei && (!m_wq1Seite || !m_wq1Seite2 || !m_wq2Seite || !m_wq2Seite2))
             ThrowFehler(0, u"CKelvoDoc::DoAuslegungTestWQ");
@@ -139,7 +139,7 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         werte.energie = eje;
         werte.energieMit = ejeMit;
         werte.energieGrenze = ejeGrenze;
-        if (const auto& zeige = FensterFabrik().auslegungTest) zeige(werte, mediumSeite);
+        if (const auto& zeige = DokumentFenster().auslegungTest) zeige(werte, mediumSeite);
     } catch (const platform::UserException&) {
         ShowFehler(kTestFehler, u"KelvoDoc::AuslegungTestWQuelle");
     }

@@ -8,10 +8,9 @@
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/DimEntzugLeistung.h"
 #include "app/doc/DimWizard.h"
+#include "app/doc/DokumentUmgebung.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
-#include "app/frame/MainFrame.h"
-#include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
@@ -74,7 +73,7 @@ void CKelvoDoc::DoDimensionierung() {
         std::unique_ptr<CKVSDatenSheet> wizard;
         bool fertig = false;
         try {
-            CMainFrame* haupt = GetKelvoAppObjekt().GetMainFrame();
+            QWidget* haupt = m_umgebung.Hauptfenster();
             wizard = std::make_unique<CKVSDatenSheet>(std::u16string(m_name), haupt);
             wizard->SetDokument(this);
             // Each step whose page exists; the page pointers name the wizard's pages.
@@ -130,7 +129,7 @@ void CKelvoDoc::DoDimensionierung() {
         if (!m_sheetFenster) return;
         m_sheet->UpdatePageDaten2(hinweis::kAlles);
         if (!fertig) {
-            if (CMainFrame* haupt = GetKelvoAppObjekt().GetMainFrame()) haupt->raise();
+            if (QWidget* haupt = m_umgebung.Hauptfenster()) haupt->raise();
         } else if (CWQuelle2* erste = GetWQuelle(1);
                    erste && betrweise::IstBivalent(erste->GetWert(ID_BetrWeiseIdx).GetIntVal())) {
             Meldung(kZweiteQuelleWaehlen);

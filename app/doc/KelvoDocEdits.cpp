@@ -6,9 +6,9 @@
 
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
+#include "app/doc/DokumentUmgebung.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
-#include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
@@ -355,6 +355,5 @@ void CKelvoDoc::BroadcastWPDimDaten(const CVRMString& name, unsigned anzahl, int
 int CKelvoDoc::IsEditOpen(bool verbergen) {
     if (m_sheetFenster && m_sheet->isVisible() && m_sheet->AnyPageModified()) return 1;
     if (verbergen && m_sheetFenster) m_sheet->hide();
-    CKelvoApp* app = FindeKelvoAppObjekt();
-    return app && app->StammdatenInBearbeitung(verbergen) ? 1 : 0;
+    return m_umgebung.StammdatenInBearbeitung(verbergen) ? 1 : 0;
 }

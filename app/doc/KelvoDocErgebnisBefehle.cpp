@@ -3,17 +3,14 @@
 #include <exception>
 
 #include "app/doc/AuswertDlgLogik.h"
+#include "app/doc/DokumentFenster.h"
+#include "app/doc/DokumentUmgebung.h"
 #include "app/doc/ErgebnisBefehle.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/KelvoDocBefehle.h"
-#include "app/doc/KelvoDocTemplate.h"
 #include "app/doc/VDI4650Fenster.h"
-#include "app/frame/ChildFrame.h"
-#include "app/frame/MainFrame.h"
-#include "app/shell/FensterFabrik.h"
-#include "app/shell/KelvoApp.h"
 #include "core/text/TextIdConstants.h"
-#include "model/app/KelvoOptionen.h"
+#include "model/app/KelvoAppServices.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -27,20 +24,12 @@ namespace {
 constexpr unsigned kKeineAuswertung = 3125;  // "No evaluation possible"
 constexpr unsigned kLaufzeitOption = 3174;   // "The running time of the heat pump is greater than %li hours!"
 
-QWidget* Hauptfenster() {
-    return GetKelvoAppObjekt().GetMainFrame();
-}
-
 bool IstVollstaendig(CKelvoDoc& doc) {
     return doc.Projekt().IstVollstaendig();
 }
 
 void ZeigeProjektfenster(CKelvoDoc& doc) {
-    CKelvoDocTemplate* vorlage = GetKelvoAppObjekt().GetDocTemplate();
-    CChildFrame* rahmen = vorlage ? vorlage->Rahmen(doc) : nullptr;
-    if (!rahmen) return;
-    rahmen->showNormal();
-    rahmen->ActivateFrame();
+    doc.Umgebung().ZeigeRahmen(doc);
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ void CKelvoDoc::OnJahresErgebnisse() {
             KVSMessageBoxCaptionID(text, textid::kProduktCaption,
                                    platform::mb::OK | platform::mb::ICONINFORMATION);
         }
-        if (const auto& auswertung = FensterFabrik().auswertung) auswertung(std::move(d), Hauptfenster());
+        if (const auto& auswertung = DokumentFenster().auswertung) auswertung(std::move(d), m_umgebung.Hauptfenster());
     } catch (const platform::UserException&) {
         ShowFehler(kKeineAuswertung, nullptr);
     } catch (const std::exception& e) {
@@ -94,12 +83,12 @@ void CKelvoDoc::OnJahresErgebnisse() {
     }
 }
 
-void RegistriereErgebnisBefehle(CKelvoAppBefehle&) {
+void RegistriereErgebnisBefehle() {
     RegistriereDokumentBefehl(kBefehlJahresergebnisse,
                               {[](CKelvoDoc& doc) { doc.OnJahresErgebnisse(); }, IstVollstaendig});
     const auto vdi = [](int modus) {
         return SDokumentBefehl{
-            [modus](CKelvoDoc& doc) { doc.DoVDI4650(modus, Hauptfenster()); },
+            [modus](CKelvoDoc& doc) { doc.DoVDI4650(modus, doc.Umgebung().Hauptfenster()); },
             [](CKelvoDoc& doc) { return IstVollstaendig(doc) && GetVDI4650Fenster(); }};
     };
     RegistriereDokumentBefehl(kBefehlVDI4650, vdi(0));

@@ -1,14 +1,14 @@
 // The cost comparison of a project: the comparison sheet with the operating-cost,
 // economics and heating-systems pages, shown or built hidden for the report pictures.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "app/doc/AuswertDlgLogik.h"
+#include "app/doc/DokumentFenster.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/KelvoDocBefehle.h"
 #include "app/doc/KostenBefehle.h"
-#include "app/shell/FensterFabrik.h"
-#include "app/shell/KelvoApp.h"
 #include "model/errors/Fehler.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
@@ -60,7 +60,7 @@ int CKelvoDoc::InitWirtschaftPages(CVRMString& bild1, CVRMString& bild2, int mod
         vergleich.projekt = m_name;
         vergleich.werte = werte;
         vergleich.mitSpeicher = m_haus.GetWert(ID_WWmitWP).GetIntVal() != 0;
-        const auto& blatt = FensterFabrik().kostenVergleich;
+        const auto& blatt = DokumentFenster().kostenVergleich;
         return blatt ? blatt(vergleich, bild1, bild2, modus) : 0;
     } catch (const platform::UserException&) {
     } catch (const std::exception& e) {
@@ -70,7 +70,7 @@ int CKelvoDoc::InitWirtschaftPages(CVRMString& bild1, CVRMString& bild2, int mod
     return 0;
 }
 
-void RegistriereKostenBefehle(CKelvoAppBefehle&) {
+void RegistriereKostenBefehle() {
     RegistriereDokumentBefehl(kBefehlKostenvergleich,
                               {[](CKelvoDoc& doc) {
                                    CVRMString bild1, bild2;

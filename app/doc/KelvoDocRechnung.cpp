@@ -6,7 +6,7 @@
 
 #include "app/doc/AuslegungsRegeln.h"
 #include "app/doc/KelvoDoc.h"
-#include "app/shell/WarteFenster.h"
+#include "app/doc/WarteFenster.h"
 #include "core/text/TextIdConstants.h"
 #include "evaluation/HeizKontext.h"
 #include "evaluation/binding/Kuehl.h"

@@ -2,14 +2,14 @@
 // calculation before it, and the folders and names handed to the report module.
 #include <QDir>
 
+#include "app/doc/DokumentUmgebung.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/ReportPfad.h"
-#include "app/frame/MainFrame.h"
-#include "app/shell/KelvoApp.h"
-#include "app/shell/WarteFenster.h"
+#include "app/doc/WarteFenster.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "evaluation/binding/Report.h"
+#include "model/app/KelvoAppServices.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -79,9 +79,9 @@ void CKelvoDoc::ErstelleReport(bool frageSeiten, int, bool drucken) {
         IReport::SetDaten(kKeyAusgabe, ausgabe);
         IReport::SetDaten(kKeyStandard, standard);
         IReport::SetDaten(kKeySpeichern, static_cast<int>(speichern));
-        IReport::SetDaten(kKeyProjekt, GetKelvoAppObjekt().GetAktProjektName());
+        IReport::SetDaten(kKeyProjekt, m_umgebung.GetAktProjektName());
         IReport::SetDaten(kKeyDrucken, drucken ? 1 : 0);
-        if (m_warten) m_warten->Create(1, GetKelvoAppObjekt().GetMainFrame());
+        if (m_warten) m_warten->Create(1, m_umgebung.Hauptfenster());
     } catch (...) {
         if (m_warten) m_warten->Close();
         throw;

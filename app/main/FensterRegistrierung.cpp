@@ -1,5 +1,6 @@
 #include "app/main/FensterRegistrierung.h"
 
+#include "app/doc/DokumentFenster.h"
 #include "app/shell/FensterFabrik.h"
 #include "dialogs/AuswertDlg.h"
 #include "dialogs/DlgProgress.h"
@@ -42,17 +43,18 @@ void RegistriereFenster() {
         if (!dialog->Create(1, eltern)) return nullptr;
         return dialog;
     };
-    f.warten = [] { return std::make_unique<CDlgWait>(); };
-    f.auswertung = [](SAuswertDlgDaten daten, QWidget* eltern) {
+    SDokumentFenster& d = DokumentFenster();
+    d.warten = [] { return std::make_unique<CDlgWait>(); };
+    d.auswertung = [](SAuswertDlgDaten daten, QWidget* eltern) {
         CAuswertDlg dlg(std::move(daten), eltern);
         dlg.doModal();
     };
-    f.auslegungTest = [](const SWQTestWerte& w, QWidget* eltern) {
+    d.auslegungTest = [](const SWQTestWerte& w, QWidget* eltern) {
         CWQTestDlg dlg(w.art, w.ok, w.leistung, w.leistungGrenze, w.energie, w.energieGrenze, w.okMitZusatz,
                        w.energieMit, w.mitEinspeisung, eltern);
         dlg.doModal();
     };
-    f.kostenVergleich = ZeigeKostenVergleichBlatt;
+    d.kostenVergleich = ZeigeKostenVergleichBlatt;
     f.befehle = [](CKelvoAppBefehle& befehle) {
         RegistriereStandortBefehle(befehle);
         RegistriereHilfsDialogBefehle(befehle);

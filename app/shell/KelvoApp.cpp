@@ -6,15 +6,15 @@
 #include <QDir>
 
 #include "app/base/KVSDatenSheet.h"
+#include "app/doc/DokumentFenster.h"
 #include "app/doc/KelvoDoc.h"
-#include "app/doc/KelvoDocTemplate.h"
+#include "app/frame/KelvoDocTemplate.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/DocKommando.h"
 #include "app/shell/FensterFabrik.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/StartDateien.h"
-#include "app/shell/WarteFenster.h"
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/text/ResManager.h"
@@ -66,8 +66,6 @@ CKelvoApp* FindeKelvoAppObjekt() {
 CKelvoApp::CKelvoApp() : m_docKommandoQuelle(&DocKommandoDesSystems) {
     CResManager::init();
     m_vorherigeApp = RegisterKelvoApp(this);
-    // Each project document gets the program's wait window.
-    RegistriereDlgWait(FensterFabrik().warten);
     g_app = this;
     m_vorherigeWoerter = ui::setWordSource(&m_woerter);
     m_vorherigerFehlerHandler =
@@ -78,7 +76,6 @@ CKelvoApp::CKelvoApp() : m_docKommandoQuelle(&DocKommandoDesSystems) {
 
 CKelvoApp::~CKelvoApp() {
     ui::setWindowErrorHandler(m_vorherigerFehlerHandler);
-    RegistriereDlgWait({});
     CSplashThread::Beenden(m_splash, nullptr);
     SchliesseDokumenteUndStammdaten();
     m_mainFrame.reset();
@@ -180,6 +177,10 @@ void CKelvoApp::PostQuitMessage() {
     m_beendenAngefordert = true;
     // Leaves the loop as the quit message does: no window is asked to close first.
     QCoreApplication::exit(0);
+}
+
+QWidget* CKelvoApp::Hauptfenster() {
+    return m_mainFrame.get();
 }
 
 CVRMString CKelvoApp::GetAktProjektName() {

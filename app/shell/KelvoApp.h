@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/base/KVSDatenSheetProtokoll.h"
+#include "app/doc/DokumentUmgebung.h"
+#include "app/doc/WarteFenster.h"
 #include "app/options/OptionenUmgebung.h"
 #include "app/shell/AktionsVorgang.h"
 #include "app/shell/BenutzerDaten.h"
@@ -17,7 +19,6 @@
 #include "app/shell/KelvoAppBefehle.h"
 #include "app/shell/PropertyManager.h"
 #include "app/shell/SprachWoerter.h"
-#include "app/shell/WarteFenster.h"
 #include "controls/resizable/Profile.h"
 #include "core/value/VRMString.h"
 #include "core/value/VRMwerteListe.h"
@@ -48,7 +49,10 @@ struct SStartUmgebung {
     std::u16string instanzSchluessel = u"NORVANEWARE-Hauptfenster-Neu";
 };
 
-class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, public IOptionenUmgebung {
+class CKelvoApp : public IKelvoAppServices,
+                  public IKomponentenEmpfaenger,
+                  public IOptionenUmgebung,
+                  public IDokumentUmgebung {
   public:
     CKelvoApp();
     ~CKelvoApp() override;
@@ -71,17 +75,12 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     platform::Window* GetMainWnd() override;
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     COptionsManager& GetOptionsManager() override { return m_optionsManager; }
-    CPropertyManager& GetPropertyManager() { return m_propertyManager; }
-    CKelvoAppBefehle& GetAppBefehle() { return m_appBefehle; }
-    // The application profile (window placements); none before the file names are known.
-    resizable::Profile* GetProfil() const { return m_profil.get(); }
     // What other programs send for the report; nothing is done with it.
     void ReportAntwort(long, long) {}
     int GetLandCode() override { return m_landCode; }
     bool GetConfSchalter() override { return m_schalter.conf != 0; }
     int GetTovrelSchalter() const override { return m_schalter.tovrel; }
     int GetDiagnoseSchalter() const { return m_schalter.diagnose; }
-    int GetBiboSchalter() const { return m_biboSchalter; }
     const SKelvoSchalter& GetSchalter() const { return m_schalter; }
     const CVRMString& GetAktDatenbank() const;
     // The user database and the library database, whichever is in use.
@@ -89,7 +88,6 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     const CVRMString& GetBiboPfad() const { return m_biboPfad; }
     // The running program's file.
     const std::filesystem::path& GetProgrammDatei() const { return m_programmDatei; }
-    bool IstBiboCodiert() const { return true; }
     IKelvoDocServices* GetAktDokument(bool quiet) override;
     int IstProjektOffen();
     // Ends the message loop without closing the windows first (nothing is asked).
@@ -97,17 +95,13 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     bool IstBeendenAngefordert() const { return m_beendenAngefordert; }
     // The user's company data for the reports.
     CBenutzerDaten& GetBenutzerDaten() { return m_benutzerDaten; }
-    CVRMString GetAktProjektName();
+    CVRMString GetAktProjektName() override;
     unsigned GetWaehrungText() override;
     unsigned GetCentProKWhText() override;
     unsigned GetWaehrungProJahrText() override;
     int IstInitialisiert() const { return m_initialisiert; }
     int GetPrimaerSprache() const { return m_primaer; }
     int GetSubSprache() const { return m_sub; }
-    uint8_t GetZeichensatz() const { return m_zeichensatz; }
-    const CVRMString& GetProgrammOrdner() const { return m_programmOrdner; }
-    const CVRMString& GetHilfeDatei() const { return m_hilfeDatei; }
-    const CVRMString& GetProfilDatei() const { return m_profilDatei; }
     const CWPumpe2& GetStartWPumpe() const { return m_startWPumpe; }
     const CTarif2& GetStartTarif() const { return m_startTarif; }
     // The splash while start-up runs, or none.
@@ -174,7 +168,10 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     CKelvoDoc* AktiviereOffenesProjekt(const CVRMString& name);
     // The open project documents in the order they were opened.
     std::vector<CKelvoDoc*> Dokumente() const;
-    CKelvoDocTemplate* GetDocTemplate() const { return m_vorlage.get(); }
+    // What a document asks of the program: the main frame, its project window.
+    QWidget* Hauptfenster() override;
+    void ZeigeRahmen(CKelvoDoc& dokument) override;
+    void SchliesseRahmen(CKelvoDoc& dokument) override;
     // A component saved in the master-data sheet: every open document hears of it.
     void KomponenteGeaendert(int kind, const CVRMString& name) override;
 
@@ -188,14 +185,14 @@ class CKelvoApp : public IKelvoAppServices, public IKomponentenEmpfaenger, publi
     // pump).
     void MeldeNeuenEintrag(int hint, const CVRMString& name);
     void DeleteDatenPages(CKVSDatenSheet& sheet);
-    bool StammdatenInBearbeitung(bool verbergen);
+    bool StammdatenInBearbeitung(bool verbergen) override;
     // Before records are deleted under the master data: false while they hold unsaved
     // entries; otherwise they are hidden.
     bool GibStammdatenFrei();
     // After records were deleted: the master-data pages made afresh from the database, so
     // that none keeps showing (and later saves) a record that is gone.
     void LadeStammdatenNeu();
-    bool PruefeStammdatenGespeichert();
+    bool PruefeStammdatenGespeichert() override;
     CKVSDatenSheet& GetStammdatenSheet();
     // The pages of the sheet: heat-pump data (3), heat-pump choice (10), tariff (2).
     CKVSDatenPage* GetStammSeite(int kind) const;

@@ -3,8 +3,8 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "app/doc/KostenBefehle.h"
 #include "app/doc/ProjektAblaufBefehle.h"
-#include "app/options/OptionenBefehle.h"
 #include "app/shell/FensterFabrik.h"
+#include "app/shell/OptionenBefehle.h"
 #include "app/shell/ProjektBefehle.h"
 
 void CKelvoAppBefehle::Setze(int id, Befehl befehl) { m_befehle[id] = std::move(befehl); }
@@ -26,13 +26,14 @@ bool CKelvoAppBefehle::onUpdateCommand(int id, ui::CommandState& state) {
 }
 
 void RegistriereAppBefehle(CKelvoAppBefehle& befehle) {
-    // One line per group of commands of the shell and the document, each in a file of its own:
-    //   RegistriereXyzBefehle(befehle);
+    // One line per group of commands, each in a file of its own: the shell's groups fill the
+    // application's table (RegistriereXyzBefehle(befehle)), the document's groups the
+    // document's own (KelvoDocBefehle.h).
     RegistriereProjektBefehle(befehle);
     RegistriereOptionenBefehle(befehle);
-    RegistriereErgebnisBefehle(befehle);
-    RegistriereProjektAblaufBefehle(befehle);
-    RegistriereKostenBefehle(befehle);
+    RegistriereErgebnisBefehle();
+    RegistriereProjektAblaufBefehle();
+    RegistriereKostenBefehle();
     // The windows' own commands and the data pages, which the program knows.
     if (const auto& fenster = FensterFabrik().befehle) fenster(befehle);
 }

@@ -4,8 +4,8 @@
 #include <QMdiArea>
 
 #include "app/doc/KelvoDoc.h"
-#include "app/doc/KelvoDocTemplate.h"
 #include "app/frame/ChildFrame.h"
+#include "app/frame/KelvoDocTemplate.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/FensterFabrik.h"
 #include "app/shell/KelvoApp.h"
@@ -47,7 +47,20 @@ std::u16string ZuletztEintrag(std::size_t i) {
 }  // namespace
 
 void CKelvoApp::ErzeugeDokumentVorlage() {
-    m_vorlage = std::make_unique<CKelvoDocTemplate>(FensterFabrik().projektAnsicht);
+    m_vorlage = std::make_unique<CKelvoDocTemplate>(*this, FensterFabrik().projektAnsicht);
+}
+
+void CKelvoApp::ZeigeRahmen(CKelvoDoc& dokument) {
+    CChildFrame* rahmen = m_vorlage ? m_vorlage->Rahmen(dokument) : nullptr;
+    if (!rahmen) return;
+    rahmen->showNormal();
+    rahmen->ActivateFrame();
+}
+
+// The project window has no system menu: its document closes it through the frame, whose
+// close asks the pages first.
+void CKelvoApp::SchliesseRahmen(CKelvoDoc& dokument) {
+    if (CChildFrame* rahmen = m_vorlage ? m_vorlage->Rahmen(dokument) : nullptr) rahmen->close();
 }
 
 std::vector<CKelvoDoc*> CKelvoApp::Dokumente() const {

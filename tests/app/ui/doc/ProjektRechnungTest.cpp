@@ -13,7 +13,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/VDI4650Fenster.h"
-#include "app/shell/WarteFenster.h"
+#include "app/doc/WarteFenster.h"
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"

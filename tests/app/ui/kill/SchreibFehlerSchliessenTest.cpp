@@ -16,9 +16,9 @@
 
 #include "app/base/VRMPropertySheet.h"
 #include "app/doc/ProjektAblaufBefehle.h"
-#include "app/options/OptionenBefehle.h"
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
+#include "app/shell/OptionenBefehle.h"
 #include "core/db/Global.h"
 #include "core/db/IniFile.h"
 #include "core/db/Lists.h"

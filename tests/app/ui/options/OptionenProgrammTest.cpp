@@ -14,11 +14,11 @@
 
 #include "app/frame/LeftBarBkgnd.h"
 #include "app/frame/MainFrame.h"
-#include "app/options/OptionenBefehle.h"
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
 #include "app/options/OptsPage5.h"
 #include "app/shell/KelvoApp.h"
+#include "app/shell/OptionenBefehle.h"
 #include "core/db/VRMglobApp.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"

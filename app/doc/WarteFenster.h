@@ -1,8 +1,9 @@
 #pragma once
 // The wait window (a playing animation and Cancel) that the application and each project
 // document show while long work runs, such as the preparation of a report. The program's
-// wait dialog implements IDlgWait; the application registers its maker (FensterFabrik) for
-// its life. While none is registered no wait window is made and the work runs without one.
+// wait dialog implements IDlgWait; its maker is one of the document's windows
+// (DokumentFenster.h). While none is registered no wait window is made and the work runs
+// without one.
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,3 @@ class IDlgWait {
 };
 
 using DlgWaitMacher = std::function<std::unique_ptr<IDlgWait>()>;
-void RegistriereDlgWait(DlgWaitMacher macher);
-// A new wait window, or none while no maker is registered.
-std::unique_ptr<IDlgWait> ErzeugeDlgWait();

@@ -1,4 +1,4 @@
-#include "app/doc/KelvoDocTemplate.h"
+#include "app/frame/KelvoDocTemplate.h"
 
 #include <QMdiArea>
 #include <algorithm>
@@ -9,7 +9,8 @@
 #include "model/errors/Fehler.h"
 #include "platform/errors/UserException.h"
 
-CKelvoDocTemplate::CKelvoDocTemplate(ViewMacher viewMacher) : m_viewMacher(std::move(viewMacher)) {}
+CKelvoDocTemplate::CKelvoDocTemplate(IDokumentUmgebung& umgebung, ViewMacher viewMacher)
+    : m_umgebung(umgebung), m_viewMacher(std::move(viewMacher)) {}
 
 CKelvoDocTemplate::~CKelvoDocTemplate() {
     // Frames still open go before their documents.
@@ -21,7 +22,7 @@ CKelvoDocTemplate::~CKelvoDocTemplate() {
 }
 
 CKelvoDoc* CKelvoDocTemplate::OpenDocumentFile(const CVRMString& name, QMdiArea& flaeche, bool neu) {
-    auto dokument = std::make_unique<CKelvoDoc>();
+    auto dokument = std::make_unique<CKelvoDoc>(m_umgebung);
     try {
         dokument->OnOpenDocument(name, neu);
     } catch (const platform::UserException&) {

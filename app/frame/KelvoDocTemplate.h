@@ -1,7 +1,8 @@
 #pragma once
 // The project document template: opens a project as a document with its child frame in
 // the main window and its project window in the frame, keeps the open documents in the
-// order they were opened, and lets a document go with its frame.
+// order they were opened, and lets a document go with its frame. Each document it opens
+// gets the environment the template was made with.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,7 @@
 
 class CChildFrame;
 class CKelvoDoc;
+class IDokumentUmgebung;
 class QMdiArea;
 
 class CKelvoDocTemplate {
@@ -19,7 +21,8 @@ class CKelvoDocTemplate {
     // Makes the project window of a document inside its frame.
     using ViewMacher = std::function<QWidget*(CKelvoDoc& dokument, QWidget* rahmen)>;
 
-    explicit CKelvoDocTemplate(ViewMacher viewMacher = {});
+    // `umgebung` outlives the template.
+    explicit CKelvoDocTemplate(IDokumentUmgebung& umgebung, ViewMacher viewMacher = {});
     ~CKelvoDocTemplate();
     CKelvoDocTemplate(const CKelvoDocTemplate&) = delete;
     CKelvoDocTemplate& operator=(const CKelvoDocTemplate&) = delete;
@@ -37,6 +40,7 @@ class CKelvoDocTemplate {
   private:
     void Entferne(CKelvoDoc* dokument);
 
+    IDokumentUmgebung& m_umgebung;
     ViewMacher m_viewMacher;
     struct SOffen {
         std::unique_ptr<CKelvoDoc> dokument;

@@ -1,4 +1,4 @@
-#include "app/options/OptionenBefehle.h"
+#include "app/shell/OptionenBefehle.h"
 
 #include "app/shell/KelvoApp.h"
 #include "app/shell/KelvoAppBefehle.h"
