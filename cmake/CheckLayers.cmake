@@ -5,6 +5,7 @@
 # nothing of the model, the model nothing of the evaluation or the run-time modules. At the
 # top, app/ (shell and document) knows no dialog or page, the dialogs know no page, and only
 # the program in app/main knows them all.
+# The controls are windows of no system: Qt, the platform and the core's strings and texts.
 if(NOT ROOT)
     message(FATAL_ERROR "CheckLayers.cmake: ROOT is not set")
 endif()
@@ -23,9 +24,10 @@ set(rule_solar "evaluation/|regio/|${window_folders}")
 set(rule_regio "evaluation/|solar/|${window_folders}")
 set(rule_app "pages/|dialogs/")
 set(rule_dialogs "pages/")
+set(rule_controls "model/|evaluation/|solar/|regio/|app/|pages/|dialogs/")
 
 set(count 0)
-foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
+foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs controls)
     file(GLOB_RECURSE files LIST_DIRECTORIES false ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
     foreach(file IN LISTS files)
         file(RELATIVE_PATH rel ${ROOT} ${file})
@@ -44,7 +46,7 @@ foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
             # A relative path climbs just as well: judge it by what it names.
             string(REGEX REPLACE "^(\\.\\.?/)+" "" target "${target}")
             set(why "")
-            if(target MATCHES "^Q[A-Za-z]*(/|$)" AND NOT layer MATCHES "^(platform_ui|app|dialogs)$")
+            if(target MATCHES "^Q[A-Za-z]*(/|$)" AND NOT layer MATCHES "^(platform_ui|app|dialogs|controls)$")
                 set(why "Qt outside platform/ui and the window folders")
             elseif(target MATCHES "^(${rule_${layer}})")
                 set(why "${name} must not include ${CMAKE_MATCH_1}")

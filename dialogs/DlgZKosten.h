@@ -23,11 +23,9 @@ class CDlgZKosten : public ui::Dialog {
                 QWidget* parent);
 
     void GetZKosten(Werte& werte) const { werte = m_werte; }
-    int AustauschFehler() const { return m_austauschFehler; }
 
   protected:
     bool onInitDialog() override;
-    void onOK() override;
     void doDataExchange(ui::DataExchange& dx) override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
     bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
@@ -35,5 +33,4 @@ class CDlgZKosten : public ui::Dialog {
   private:
     Werte m_werte;
     unsigned m_heizungsart;
-    int m_austauschFehler = 0;
 };
