@@ -6,7 +6,7 @@
 # top, app/ (shell and document) knows no dialog or page, the dialogs know no page, and only
 # the program in app/main knows them all. Inside app/ the floors run base, document, frames,
 # shell, with the options beside the shell: a floor knows none above it.
-cmake_policy(SET CMP0057 NEW)  # if(IN_LIST) in a script
+# The controls are windows of no system: Qt, the platform and the core's strings and texts.
 if(NOT ROOT)
     message(FATAL_ERROR "CheckLayers.cmake: ROOT is not set")
 endif()
@@ -30,14 +30,10 @@ set(rule_app_base "app/doc/|app/frame/|app/shell/|app/options/")
 set(rule_app_doc "app/frame/|app/shell/|app/options/")
 set(rule_app_frame "app/shell/|app/options/")
 set(rule_app_options "app/shell/")
-# Known includes against the order, each to go with the change that removes it:
-# "file|included path".
-set(exceptions
-    # removed by the page-base change
-    "app/base/KVSDatenPage.cpp|app/frame/MainFrame.h")
+set(rule_controls "model/|evaluation/|solar/|regio/|app/|pages/|dialogs/")
 
 set(count 0)
-foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
+foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs controls)
     file(GLOB_RECURSE files LIST_DIRECTORIES false ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
     foreach(file IN LISTS files)
         file(RELATIVE_PATH rel ${ROOT} ${file})
@@ -67,12 +63,12 @@ foreach(folder IN ITEMS platform core model evaluation solar regio app dialogs)
             # A relative path climbs just as well: judge it by what it names.
             string(REGEX REPLACE "^(\\.\\.?/)+" "" target "${target}")
             set(why "")
-            if(target MATCHES "^Q[A-Za-z]*(/|$)" AND NOT layer MATCHES "^(platform_ui|app|dialogs)$")
+            if(target MATCHES "^Q[A-Za-z]*(/|$)" AND NOT layer MATCHES "^(platform_ui|app|dialogs|controls)$")
                 set(why "Qt outside platform/ui and the window folders")
             elseif(target MATCHES "^(${rule_${layer}})")
                 set(why "${name} must not include ${CMAKE_MATCH_1}")
             endif()
-            if(NOT why AND floor AND NOT "${rel}|${target}" IN_LIST exceptions)
+            if(NOT why AND floor)
                 foreach(named IN ITEMS "${target}" "${beside}")
                     if(named MATCHES "^(${rule_${floor}})")
                         string(REPLACE "_" "/" floor_name ${floor})

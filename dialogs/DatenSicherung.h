@@ -44,7 +44,6 @@ class CDatenSicherung {
 
   private:
     SAntwort PruefeDatei(const std::filesystem::path& datei) const;
-    bool IstDatenbank(const std::filesystem::path& datei) const;
     std::filesystem::path Ziel() const;
 
     std::filesystem::path m_datenbank;

@@ -14,7 +14,6 @@
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
 #include "model/project/Projekt2.h"
-#include "platform/errors/UserException.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -83,21 +82,16 @@ CDlgAufwandszahl::CDlgAufwandszahl(CProjekt2& projekt, const SAufwandszahlEingab
 }
 
 void CDlgAufwandszahl::doDataExchange(ui::DataExchange& dx) {
-    try {
-        dx.radio(L::kIdAussen, m_details.aufstellung);
-        dx.radio(L::kIdVerteilungAussen, m_details.verteilung);
-        dx.radio(L::kIdSpeicher, m_details.wwBereitung);
-        dx.floating(L::kIdFlaeche, m_flaeche);
-        dx.unsignedInt(L::kIdSolarPumpe, m_details.solarPumpe);
-        dx.unsignedInt(L::kIdVolumen, m_details.pufferVolumen);
-        // The stand-by loss is a decimal number of kWh per day.
-        dx.floating(L::kIdBereitschaft, m_details.bereitschaft);
-        dx.text(L::kIdFaktor, m_faktor);
-        dx.listIndex(L::kIdRegelung, m_details.regelung);
-        m_austauschFehler = false;
-    } catch (const platform::UserException&) {
-        m_austauschFehler = true;
-    }
+    dx.radio(L::kIdAussen, m_details.aufstellung);
+    dx.radio(L::kIdVerteilungAussen, m_details.verteilung);
+    dx.radio(L::kIdSpeicher, m_details.wwBereitung);
+    dx.floating(L::kIdFlaeche, m_flaeche);
+    dx.unsignedInt(L::kIdSolarPumpe, m_details.solarPumpe);
+    dx.unsignedInt(L::kIdVolumen, m_details.pufferVolumen);
+    // The stand-by loss is a decimal number of kWh per day.
+    dx.floating(L::kIdBereitschaft, m_details.bereitschaft);
+    dx.text(L::kIdFaktor, m_faktor);
+    dx.listIndex(L::kIdRegelung, m_details.regelung);
 }
 
 bool CDlgAufwandszahl::onInitDialog() {
@@ -157,19 +151,14 @@ void CDlgAufwandszahl::Berechne() {
 void CDlgAufwandszahl::Geaendert() { EnableDlgItem(this, L::kIdAktualisieren, true); }
 
 void CDlgAufwandszahl::OnAktualisieren() {
-    updateData(true);
-    if (m_austauschFehler) {
-        m_austauschFehler = false;
-        return;
-    }
+    if (!updateData(true)) return;
     Berechne();
     ui::setChildText(this, L::kIdFaktor, m_faktor);
     EnableDlgItem(this, L::kIdAktualisieren, false);
 }
 
 void CDlgAufwandszahl::OnBerechnen() {
-    updateData(true);
-    if (m_austauschFehler) return;
+    if (!updateData(true)) return;
     m_details.bereitschaft = L::Bereitschaftsverlust(m_details.pufferVolumen);
     Geaendert();
     updateData(false);
@@ -203,9 +192,8 @@ bool CDlgAufwandszahl::onCommand(int id, int notifyCode, ui::Window* from) {
 }
 
 void CDlgAufwandszahl::onOK() {
-    updateData(true);
     // A refused entry keeps the dialog open: nothing half-read is stored.
-    if (m_austauschFehler) return;
+    if (!updateData(true)) return;
     // A project that may not be changed says why; the dialog stays, as after any save
     // that did not happen, and Cancel leaves it.
     if (!m_projekt.IstAenderbar(true)) return;

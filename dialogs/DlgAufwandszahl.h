@@ -20,7 +20,6 @@ class CDlgAufwandszahl : public CHilfeDlg {
     CDlgAufwandszahl(CProjekt2& projekt, const SAufwandszahlEingabe& eingabe, QWidget* parent);
 
     const SAnlagenDetails& Details() const { return m_details; }
-    bool AustauschFehler() const { return m_austauschFehler; }
 
   protected:
     bool onInitDialog() override;
@@ -40,7 +39,6 @@ class CDlgAufwandszahl : public CHilfeDlg {
     float m_flaeche = 0.0f;
     std::u16string m_faktor;
     float m_peFaktor = 2.6f;
-    bool m_austauschFehler = false;
 };
 
 // Registers the layout of dialog 207 (once).

@@ -198,52 +198,46 @@ void CDlgVDI4650::VerbindeSignale() {
 
 void CDlgVDI4650::doDataExchange(ui::DataExchange& dx) {
     CVDI4650Rechner& r = m_rechner;
-    try {
-        std::u16string text = r.kunde;
-        dx.text(kIdcKunde, text);
-        if (dx.saving()) r.kunde = text.substr(0, kKundeMax);
-        if (r.IstListenModus()) {
-            text = r.wpName;
-            dx.listText(kIdcWPName, text);
-            if (dx.saving()) r.wpName = text;
-        } else {
-            text = r.wpFreitext;
-            dx.text(kIdcWPFreitext, text);
-            if (dx.saving()) r.wpFreitext = text;
-        }
-        dx.listIndex(kIdcWarmwasser, r.warmwasser);
-        dx.integer(kIdcProzentHeizung, r.prozentHeizung, 0, 100);
-        dx.listIndex(kIdcArt, r.art);
-        dx.floating(kIdcLeistung, r.leistung);
-        int wt = r.zwischenWT ? 1 : 0;
-        dx.check(kIdcZwischenWT, wt);
-        r.zwischenWT = wt == 1;
-        dx.listIndex(kIdcBetriebsweise, r.betriebsweise);
-        dx.floating(kIdcCop1, r.cop1);
-        dx.floating(kIdcCop2, r.cop2);
-        dx.floating(kIdcCop3, r.cop3);
-        dx.floating(kIdcCop4, r.cop4);
-        dx.floating(kIdcPruef, r.pruef, 3.0f, 10.0f);
-        dx.floating(kIdcBetrieb, r.betrieb, 3.0f, 10.0f);
-        dx.floating(kIdcQuelle, r.tQuelle);
-        dx.floating(kIdcVorlauf, r.tVorlauf, 30.0f, 55.0f);
-        dx.floating(kIdcWarmwasserTemp, r.tWarmwasser);
-        dx.integer(kIdcPumpenLeistung, r.pumpenLeistung);
-        int vorplanung = r.vorplanung ? 1 : 0;
-        dx.check(kIdcVorplanung, vorplanung);
-        r.vorplanung = vorplanung == 1;
-        dx.listIndex(kIdcBivalenz, r.bivalenzIndex);
-        text = QString::number(r.heizgrenze).toStdU16String();
-        dx.listText(kIdcHeizgrenze, text);
-        if (dx.saving()) r.heizgrenze = QString::fromStdU16String(text).toInt();
-        text = QString::number(r.tNorm).toStdU16String();
-        dx.listText(kIdcNormTemp, text);
-        if (dx.saving()) r.tNorm = QString::fromStdU16String(text).toInt();
-        m_austauschFehler = false;
-    } catch (const platform::UserException&) {
-        m_austauschFehler = true;
-        throw;
+    std::u16string text = r.kunde;
+    dx.text(kIdcKunde, text);
+    if (dx.saving()) r.kunde = text.substr(0, kKundeMax);
+    if (r.IstListenModus()) {
+        text = r.wpName;
+        dx.listText(kIdcWPName, text);
+        if (dx.saving()) r.wpName = text;
+    } else {
+        text = r.wpFreitext;
+        dx.text(kIdcWPFreitext, text);
+        if (dx.saving()) r.wpFreitext = text;
     }
+    dx.listIndex(kIdcWarmwasser, r.warmwasser);
+    dx.integer(kIdcProzentHeizung, r.prozentHeizung, 0, 100);
+    dx.listIndex(kIdcArt, r.art);
+    dx.floating(kIdcLeistung, r.leistung);
+    int wt = r.zwischenWT ? 1 : 0;
+    dx.check(kIdcZwischenWT, wt);
+    r.zwischenWT = wt == 1;
+    dx.listIndex(kIdcBetriebsweise, r.betriebsweise);
+    dx.floating(kIdcCop1, r.cop1);
+    dx.floating(kIdcCop2, r.cop2);
+    dx.floating(kIdcCop3, r.cop3);
+    dx.floating(kIdcCop4, r.cop4);
+    dx.floating(kIdcPruef, r.pruef, 3.0f, 10.0f);
+    dx.floating(kIdcBetrieb, r.betrieb, 3.0f, 10.0f);
+    dx.floating(kIdcQuelle, r.tQuelle);
+    dx.floating(kIdcVorlauf, r.tVorlauf, 30.0f, 55.0f);
+    dx.floating(kIdcWarmwasserTemp, r.tWarmwasser);
+    dx.integer(kIdcPumpenLeistung, r.pumpenLeistung);
+    int vorplanung = r.vorplanung ? 1 : 0;
+    dx.check(kIdcVorplanung, vorplanung);
+    r.vorplanung = vorplanung == 1;
+    dx.listIndex(kIdcBivalenz, r.bivalenzIndex);
+    text = QString::number(r.heizgrenze).toStdU16String();
+    dx.listText(kIdcHeizgrenze, text);
+    if (dx.saving()) r.heizgrenze = QString::fromStdU16String(text).toInt();
+    text = QString::number(r.tNorm).toStdU16String();
+    dx.listText(kIdcNormTemp, text);
+    if (dx.saving()) r.tNorm = QString::fromStdU16String(text).toInt();
     if (!dx.saving()) ZeigeFp();
 }
 

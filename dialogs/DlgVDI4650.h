@@ -89,8 +89,6 @@ class CDlgVDI4650 : public CHilfeDlg {
     void SetDaten(const SVDI4650Projektdaten& daten) { m_rechner.SetDaten(daten); }
     CVDI4650Rechner& Rechner() { return m_rechner; }
     const CVDI4650Rechner& Rechner() const { return m_rechner; }
-    // Whether the last exchange with the controls was refused.
-    bool IstAustauschFehlgeschlagen() const { return m_austauschFehler; }
 
   protected:
     bool onInitDialog() override;
@@ -122,7 +120,6 @@ class CDlgVDI4650 : public CHilfeDlg {
     void OnSchliessen();
 
     CVDI4650Rechner m_rechner;
-    bool m_austauschFehler = false;
     CVRMString m_vorherigerWPName;
 };
 

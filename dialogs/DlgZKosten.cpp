@@ -7,7 +7,6 @@
 #include "dialogs/DlgTexte.h"
 #include "dialogs/KostenGrafik.h"
 #include "model/data/HeizungsNamen.h"
-#include "platform/errors/UserException.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -61,23 +60,8 @@ bool CDlgZKosten::onInitDialog() {
 }
 
 void CDlgZKosten::doDataExchange(ui::DataExchange& dx) {
-    if (!dx.saving()) {
-        for (size_t i = 0; i < kIdWerte.size(); ++i) dx.unsignedInt(kIdWerte[i], m_werte[i]);
-        return;
-    }
-    // A refused entry is told by the exchange; the values after it stay unread.
-    try {
-        for (size_t i = 0; i < kIdWerte.size(); ++i) dx.unsignedInt(kIdWerte[i], m_werte[i]);
-        m_austauschFehler = 0;
-    } catch (const platform::UserException&) {
-        m_austauschFehler = 1;
-    }
-}
-
-void CDlgZKosten::onOK() {
-    updateData(true);
-    // The caller takes all six values: with one refused it would store half-read ones.
-    if (m_austauschFehler) return;
-    endDialog(ui::kIdOk);
+    // A refused entry keeps the dialog open, as OK does on a false exchange: the caller
+    // takes all six values, and with one refused it would store half-read ones.
+    for (size_t i = 0; i < kIdWerte.size(); ++i) dx.unsignedInt(kIdWerte[i], m_werte[i]);
 }
 

@@ -23,15 +23,12 @@ class CDlgZKosten : public CHilfeDlg {
                 QWidget* parent);
 
     void GetZKosten(Werte& werte) const { werte = m_werte; }
-    int AustauschFehler() const { return m_austauschFehler; }
 
   protected:
     bool onInitDialog() override;
-    void onOK() override;
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:
     Werte m_werte;
     unsigned m_heizungsart;
-    int m_austauschFehler = 0;
 };

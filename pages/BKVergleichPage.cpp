@@ -164,30 +164,25 @@ void CBKVergleichPage::LadeFlags() {
 }
 
 void CBKVergleichPage::doDataExchange(ui::DataExchange& dx) {
-    try {
-        for (size_t i = 0; i < kIdPreis.size(); ++i) dx.floating(kIdPreis[i], m_r.preise[i]);
-        for (size_t i = 1; i < kIdWirkungsgrad.size(); ++i)
-            dx.unsignedInt(kIdWirkungsgrad[i], m_r.wirkungsgrad[i],
-                           CBKVergleichRechnung::kWirkungsgradMin,
-                           CBKVergleichRechnung::kWirkungsgradMax);
-        if (!dx.saving()) {
-            for (size_t i = 0; i < kIdSumme.size(); ++i) dx.unsignedInt(kIdSumme[i], m_r.summe[i]);
-            dx.unsignedInt(kIdJahresWaerme, m_r.daten.jahresWaerme);
-            std::u16string name = m_eigenerName, notiz = m_waermeNotiz;
-            dx.text(kIdEigenerName, name);
-            dx.text(kIdWaermeNotiz, notiz);
-        }
-        m_austauschFehler = false;
-    } catch (const platform::UserException&) {
-        m_austauschFehler = true;
+    for (size_t i = 0; i < kIdPreis.size(); ++i) dx.floating(kIdPreis[i], m_r.preise[i]);
+    for (size_t i = 1; i < kIdWirkungsgrad.size(); ++i)
+        dx.unsignedInt(kIdWirkungsgrad[i], m_r.wirkungsgrad[i],
+                       CBKVergleichRechnung::kWirkungsgradMin,
+                       CBKVergleichRechnung::kWirkungsgradMax);
+    if (!dx.saving()) {
+        for (size_t i = 0; i < kIdSumme.size(); ++i) dx.unsignedInt(kIdSumme[i], m_r.summe[i]);
+        dx.unsignedInt(kIdJahresWaerme, m_r.daten.jahresWaerme);
+        std::u16string name = m_eigenerName, notiz = m_waermeNotiz;
+        dx.text(kIdEigenerName, name);
+        dx.text(kIdWaermeNotiz, notiz);
     }
 }
 
-bool CBKVergleichPage::LiesFelder() {
+bool CBKVergleichPage::onKillActive() {
+    // Another page may be chosen with an entry refused: its message was shown, and every
+    // calculation reads the fields again first.
     updateData(true);
-    if (!m_austauschFehler) return true;
-    m_austauschFehler = false;
-    return false;
+    return true;
 }
 
 void CBKVergleichPage::onInitPage() {
@@ -274,7 +269,7 @@ bool CBKVergleichPage::onSetActive() {
     try {
         LadeFlags();
         Freigaben();
-        if (LiesFelder()) {
+        if (updateData(true)) {
             ZeigeHinweis();
             Rechne();
             ZeigeBalken();
@@ -315,7 +310,7 @@ bool CBKVergleichPage::IstSpeicherbar() const {
 }
 
 bool CBKVergleichPage::NeuRechnenUndSpeichern() {
-    if (!LiesFelder()) return true;
+    if (!updateData(true)) return true;
     try {
         CKelvoDoc* doc = Dokument();
         // A library project's prices count on this page but never reach the database.
@@ -390,7 +385,7 @@ CBKVergleichRechnung::SMittel CBKVergleichPage::GetMittlereJahreskosten(float st
                                                                         uint32_t jahre,
                                                                         bool ohneZusatz) {
     LadeFlags();
-    if (!LiesFelder()) return {};
+    if (!updateData(true)) return {};
     const std::array<uint32_t, 7> anteile = ohneZusatz ? std::array<uint32_t, 7>{} : GetZusatzKostenAnteile();
     return m_r.MittlereJahreskosten(steigerung, jahre, anteile);
 }

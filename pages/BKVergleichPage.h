@@ -51,14 +51,13 @@ class CBKVergleichPage : public ui::PropertyPage {
   protected:
     void onInitPage() override;
     void doDataExchange(ui::DataExchange& dx) override;
+    bool onKillActive() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
 
   private:
     // The active document when it holds this page's project; else a program error.
     CKelvoDoc* Dokument();
     void LadeFlags();
-    // Exchanges from the fields; false after a refused entry (the flag is cleared).
-    bool LiesFelder();
     void Rechne();
     void ZeigeBalken();
     // False when the write failed (reported and taken back): the entries stay unsaved.
@@ -74,6 +73,5 @@ class CBKVergleichPage : public ui::PropertyPage {
 
     CBKVergleichRechnung m_r;
     CVRMString m_name, m_eigenerName, m_waermeNotiz;
-    bool m_austauschFehler = false;
     bool m_ungespeichert = false;  // prices or efficiencies typed since the last save
 };

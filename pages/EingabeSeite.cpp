@@ -151,26 +151,13 @@ bool CEingabeSeite::onKillActive() {
 
 // ---- data exchange ---------------------------------------------------------------------
 
-void CEingabeSeite::doDataExchange(ui::DataExchange& dx) {
-    try {
-        Austausch(dx);
-    } catch (const platform::UserException&) {
-        m_austauschFehler = 1;
-    }
-}
+void CEingabeSeite::doDataExchange(ui::DataExchange& dx) { Austausch(dx); }
 
 void CEingabeSeite::ZeigeWerte() {
     if (hasWindow()) updateData(false);
 }
 
-bool CEingabeSeite::LeseWerte() {
-    // A refusal of an earlier exchange does not count against entries corrected since.
-    m_austauschFehler = 0;
-    updateData(true);
-    const bool gelesen = m_austauschFehler == 0;
-    m_austauschFehler = 0;
-    return gelesen;
-}
+bool CEingabeSeite::LeseWerte() { return updateData(true); }
 
 // ---- saving ----------------------------------------------------------------------------
 

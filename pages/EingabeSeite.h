@@ -90,7 +90,6 @@ class CEingabeSeite : public CKVSDatenPage {
     CEingabeSeite(const SSeitenArt& art, int eingebettet);
 
     bool IstEingebettet() const { return IstWizard(); }
-    bool AustauschFehlgeschlagen() const { return m_austauschFehler != 0; }
 
     // The one change handler: once the window exists, the page is modified and its
     // controls follow.
@@ -172,7 +171,6 @@ class CEingabeSeite : public CKVSDatenPage {
     void FaerbeErklaerungen();
 
     SSeitenArt m_art;
-    int m_austauschFehler = 0;
     bool m_eingerichtet = false;
     // Embedded: entries taken over that the wizard's Finish has still to write.
     bool m_uebernommen = false;

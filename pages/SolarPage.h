@@ -82,7 +82,6 @@ class CSolarPage : public CEingabeSeite {
     bool Geschuetzt() const;
     // The house or the plant is a library record the user database would drop (told).
     bool WirdVerworfen() const;
-    void LadeReihenfolgen();
 
     void OnBenutzt();
     void OnGewinne();

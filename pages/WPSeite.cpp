@@ -288,13 +288,9 @@ bool CWPSeite::onCommand(int id, int notifyCode, ui::Window* from) {
 // ---- data exchange ---------------------------------------------------------------------
 
 void CWPSeite::doDataExchange(ui::DataExchange& dx) {
-    try {
-        // The list first: an entry refused further on does not hide a switch of heat pump.
-        dx.listText(kIdListe, m_auswahl);
-        Austausch(dx);
-    } catch (const platform::UserException&) {
-        m_austauschFehler = 1;
-    }
+    // The list first: an entry refused further on does not hide a switch of heat pump.
+    dx.listText(kIdListe, m_auswahl);
+    Austausch(dx);
 }
 
 bool CWPSeite::onKillActive() {
@@ -313,13 +309,7 @@ void CWPSeite::ZeigeWerte() {
     if (hasWindow()) updateData(false);
 }
 
-bool CWPSeite::LeseWerte() {
-    m_austauschFehler = 0;
-    updateData(true);
-    const bool gelesen = m_austauschFehler == 0;
-    m_austauschFehler = 0;
-    return gelesen;
-}
+bool CWPSeite::LeseWerte() { return updateData(true); }
 
 void CWPSeite::NimmUngespeicherteZurueck() {
     for (const auto& [id, wert] : m_werte)

@@ -105,7 +105,6 @@ class CWPSeite : public CKVSDatenPage {
 
     CVRMwerteListe m_werte;
     std::u16string m_auswahl;
-    int m_austauschFehler = 0;
 
   private:
     bool m_bereichePruefen = true;

@@ -135,33 +135,20 @@ bool CWW2Page::onInitDialog() {
 }
 
 void CWW2Page::doDataExchange(ui::DataExchange& dx) {
-    try {
-        dx.unsignedInt(kIdVolumen, m_volumen);
-        dx.unsignedInt(kIdSoll, m_soll);
-        dx.floating(kIdBereitschaft, m_bereitschaft);
-        // The standby loss is shown, and so taken back, with one decimal.
-        if (!dx.saving()) ui::setChildText(this, kIdBereitschaft, platform::format(u"%.1f", static_cast<double>(m_bereitschaft)));
-        dx.radio(kIdInnen, m_ort);
-        dx.unsignedInt(kIdSpeicherVerlust, m_speicherVerlust);
-        dx.check(kIdZirkulation, m_zirkulation);
-        dx.unsignedInt(kIdLaenge, m_laenge);
-        dx.unsignedInt(kIdLaengeInnen, m_laengeInnen);
-        dx.unsignedInt(kIdPumpe, m_pumpe);
-        dx.floating(kIdLaufzeit, m_laufzeit, 0.0f, 24.0f);
-        dx.floating(kIdLeitwert, m_leitwert, 0.0f, 1.0f);
-        dx.unsignedInt(kIdZirkVerlust, m_zirkVerlust);
-        m_austauschFehler = 0;
-    } catch (const platform::UserException&) {
-        m_austauschFehler = 1;
-    }
-}
-
-bool CWW2Page::Lese() {
-    m_austauschFehler = 0;
-    updateData(true);
-    const bool gelesen = m_austauschFehler == 0;
-    m_austauschFehler = 0;
-    return gelesen;
+    dx.unsignedInt(kIdVolumen, m_volumen);
+    dx.unsignedInt(kIdSoll, m_soll);
+    dx.floating(kIdBereitschaft, m_bereitschaft);
+    // The standby loss is shown, and so taken back, with one decimal.
+    if (!dx.saving()) ui::setChildText(this, kIdBereitschaft, platform::format(u"%.1f", static_cast<double>(m_bereitschaft)));
+    dx.radio(kIdInnen, m_ort);
+    dx.unsignedInt(kIdSpeicherVerlust, m_speicherVerlust);
+    dx.check(kIdZirkulation, m_zirkulation);
+    dx.unsignedInt(kIdLaenge, m_laenge);
+    dx.unsignedInt(kIdLaengeInnen, m_laengeInnen);
+    dx.unsignedInt(kIdPumpe, m_pumpe);
+    dx.floating(kIdLaufzeit, m_laufzeit, 0.0f, 24.0f);
+    dx.floating(kIdLeitwert, m_leitwert, 0.0f, 1.0f);
+    dx.unsignedInt(kIdZirkVerlust, m_zirkVerlust);
 }
 
 bool CWW2Page::LaengenPassen() const {
@@ -173,15 +160,15 @@ bool CWW2Page::LaengenPassen() const {
 bool CWW2Page::onCommand(int id, int notifyCode, ui::Window* from) {
     switch (id) {
         case kIdRechneBereitschaft:
-            if (!Lese()) return true;
+            if (!updateData(true)) return true;
             m_bereitschaft = Bereitschaftsverlust(m_volumenGegeben);
             break;
         case kIdRechneSpeicher:
-            if (!Lese()) return true;
+            if (!updateData(true)) return true;
             m_speicherVerlust = SpeicherJahresVerlust(m_bereitschaft, m_sollGegeben, m_ort == 0);
             break;
         case kIdRechneZirk:
-            if (!Lese() || !LaengenPassen()) return true;
+            if (!updateData(true) || !LaengenPassen()) return true;
             m_zirkVerlust = ZirkulationsJahresVerlust(m_laenge, m_laengeInnen, m_leitwert, m_laufzeit,
                                                       m_sollGegeben);
             break;
@@ -220,7 +207,7 @@ void CWW2Page::Schreibe() {
 }
 
 void CWW2Page::onOK() {
-    if (!Lese() || !LaengenPassen()) return;
+    if (!updateData(true) || !LaengenPassen()) return;
     // A value the record cannot take is reported and the dialog stays: closing with OK
     // would let the page save a record that holds only part of the entries.
     try {

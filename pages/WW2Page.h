@@ -44,13 +44,10 @@ class CWW2Page : public CHilfeDlg {
     void doDataExchange(ui::DataExchange& dx) override;
 
   private:
-    // Controls to members; false when an entry was refused (message shown).
-    bool Lese();
     bool LaengenPassen() const;
     void Schreibe();
 
     CVRMwerteListe& m_haus;
     const unsigned m_volumenGegeben, m_sollGegeben;
     CEnablerDisabler m_gruppe;
-    int m_austauschFehler = 0;
 };

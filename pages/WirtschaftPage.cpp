@@ -133,21 +133,16 @@ bool CWirtschaftPage::IstInvestKomplett(int kategorie) {
 }
 
 void CWirtschaftPage::doDataExchange(ui::DataExchange& dx) {
-    try {
-        dx.unsignedInt(kIdJahre, m_e.invest.jahre, kJahreMin, kJahreMax);
-        dx.floating(kIdZins, m_e.invest.zins, 0.0f, kZinsMax);
-        dx.floating(kIdSteigerung, m_steigerung, 0.0f, kSteigerungMax);
-        m_austauschFehler = false;
-    } catch (const platform::UserException&) {
-        m_austauschFehler = true;
-    }
+    dx.unsignedInt(kIdJahre, m_e.invest.jahre, kJahreMin, kJahreMax);
+    dx.floating(kIdZins, m_e.invest.zins, 0.0f, kZinsMax);
+    dx.floating(kIdSteigerung, m_steigerung, 0.0f, kSteigerungMax);
 }
 
-bool CWirtschaftPage::LiesFelder() {
+bool CWirtschaftPage::onKillActive() {
+    // Another page may be chosen with an entry refused: its message was shown, and every
+    // calculation reads the fields again first.
     updateData(true);
-    if (!m_austauschFehler) return true;
-    m_austauschFehler = false;
-    return false;
+    return true;
 }
 
 void CWirtschaftPage::onInitPage() {
@@ -239,7 +234,7 @@ void CWirtschaftPage::Zeige() {
 
 bool CWirtschaftPage::onSetActive() {
     try {
-        if (LiesFelder()) {
+        if (updateData(true)) {
             Rechne();
             Zeige();
         }
@@ -249,7 +244,7 @@ bool CWirtschaftPage::onSetActive() {
 }
 
 void CWirtschaftPage::NeuRechnenUndSpeichern() {
-    if (!LiesFelder()) return;
+    if (!updateData(true)) return;
     try {
         CKelvoDoc* doc = Dokument();
         if (doc->Projekt().IstAenderbar(true)) {

@@ -46,11 +46,11 @@ class CWirtschaftPage : public ui::PropertyPage {
   protected:
     void onInitPage() override;
     void doDataExchange(ui::DataExchange& dx) override;
+    bool onKillActive() override;
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
 
   private:
     CKelvoDoc* Dokument();
-    bool LiesFelder();
     void Rechne();
     void Zeige();
     void NeuRechnenUndSpeichern();
@@ -64,5 +64,4 @@ class CWirtschaftPage : public ui::PropertyPage {
     SWirtschaftEingabe m_e;
     float m_steigerung = 0.0f;
     SWirtschaftErgebnis m_ergebnis;
-    bool m_austauschFehler = false;
 };

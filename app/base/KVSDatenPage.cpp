@@ -2,7 +2,6 @@
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/base/LangeRechnung.h"
-#include "app/frame/MainFrame.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/errors/UserException.h"
 
@@ -14,7 +13,7 @@ bool CKVSDatenPage::setItemText(unsigned itemId, std::u16string_view text) {
 }
 
 void CKVSDatenPage::PruefeSchliessAnforderung() {
-    if (CMainFrame::SchliessenVerlangt() || LaeuftLangeRechnung()) throw platform::UserException();
+    if (SchliessenVerlangt() || LaeuftLangeRechnung()) throw platform::UserException();
 }
 
 void CKVSDatenPage::onInitPage() {

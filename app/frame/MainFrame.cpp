@@ -16,7 +16,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "app/base/KVSDatenSheet.h"
+#include "app/base/LangeRechnung.h"
 #include "app/frame/ChildFrame.h"
 #include "app/frame/FensterListe.h"
 #include "app/frame/LeftBarBkgnd.h"
@@ -111,13 +111,9 @@ class CMainFrame::Befehle : public ui::CommandTarget {
 };
 
 // Closing as the rest of the program sees it.
-class CMainFrame::Schliessen : public IHauptfensterSchliessen {
+class CMainFrame::Schliessen : public CHauptfensterSchliessen {
   public:
-    explicit Schliessen(CMainFrame& frame) : m_frame(frame) {}
-    bool StammdatenGeaendert() override {
-        return m_frame.m_stammdaten && m_frame.m_stammdaten->AnyPageModified();
-    }
-    bool StammdatenSchliessen() override { return m_frame.m_stammdaten->CanCloseAllPages() != 0; }
+    explicit Schliessen(CMainFrame& frame) : CHauptfensterSchliessen(frame.m_stammdaten), m_frame(frame) {}
     int FrageBeenden() override {
         return KVSMessageBoxID(kWirklichBeenden, textid::kProduktCaption,
                                platform::mb::YESNO | platform::mb::ICONQUESTION, &m_frame);
@@ -147,6 +143,8 @@ CMainFrame::~CMainFrame() {
     if (mdiArea()) mdiArea()->disconnect(this);
     delete m_hintergrund;
     m_hintergrund = nullptr;
+    // The request was this window's; a later main window starts without it.
+    if (m_logik.SchliessFlag()) SetzeSchliessenVerlangt(false);
 }
 
 bool CMainFrame::LoadFrame() {
@@ -365,13 +363,6 @@ void CMainFrame::ActivateFrame() {
     QTimer::singleShot(0, this, [this] { LayoutErklaerungen(); });
 }
 
-bool CMainFrame::SchliessenVerlangt() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* frame = dynamic_cast<CMainFrame*>(w); frame && frame->m_logik.SchliessFlag())
-            return true;
-    return false;
-}
-
 IKelvoDocServices* CMainFrame::GetAktivesDokument() {
     QMdiSubWindow* aktiv = MDIGetActive();
     if (!aktiv) throw platform::UserException();
@@ -391,7 +382,9 @@ void CMainFrame::OptionGeaendert(int code) {
 void CMainFrame::ClientNachricht(std::string_view zeile) {
     const CMainFrameLogik::SNachricht n = m_logik.Nachricht(zeile);
     if (n.report && m_reportAntwort) m_reportAntwort(n.wParam, n.lParam);
-    if (n.schliessen) close();
+    if (!n.schliessen) return;
+    SetzeSchliessenVerlangt(true);
+    close();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -412,5 +405,3 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 bool CMainFrame::setItemText(unsigned itemId, std::u16string_view text) {
     return ui::setChildText(this, static_cast<int>(itemId), text);
 }
-
-void CMainFrame::SetStammdatenSheet(CKVSDatenSheet* sheet) { m_stammdaten = sheet; }

@@ -4,7 +4,6 @@
 // set without a project, one with), the status bar with the prompt of the command under
 // the pointer, help on F1, and the question before the program ends. Other programs reach
 // it through two messages: one closes it without asking, one is for the report.
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +15,6 @@
 #include "platform/window/Window.h"
 
 class CChildFrame;
-class CKVSDatenSheet;
 class CLeftBarBkgnd;
 class CMainFrameBkgnd;
 class CShadeButtonST;
@@ -46,9 +44,6 @@ class CMainFrame : public CResizableMDIFrame, public platform::Window {
     void ActivateFrame();
     QMdiArea* Arbeitsflaeche() const { return mdiArea(); }
 
-    // Whether the running main window was asked by another program to close.
-    static bool SchliessenVerlangt();
-
     // The document of the active project window; a user exception without one.
     IKelvoDocServices* GetAktivesDokument();
     void UebersetzeMenu(QMenuBar* menu, int ohneDokument);
@@ -63,7 +58,7 @@ class CMainFrame : public CResizableMDIFrame, public platform::Window {
 
     // A line another program sent the running program.
     void ClientNachricht(std::string_view zeile);
-    void SetStammdatenSheet(CKVSDatenSheet* sheet);
+    void SetStammdatenFragen(SStammdatenFragen fragen) { m_stammdaten = std::move(fragen); }
     // The application's commands, asked after the frame's own; not owned.
     void SetAppBefehle(ui::CommandTarget* befehle) { m_appBefehle = befehle; }
     void SetReportAntwort(std::function<void(long, long)> antwort) { m_reportAntwort = std::move(antwort); }
@@ -108,7 +103,7 @@ class CMainFrame : public CResizableMDIFrame, public platform::Window {
     QLabel* m_status = nullptr;
     bool m_aktiviert = false;
     int m_menuOhneDokument = -1;
-    QPointer<CKVSDatenSheet> m_stammdaten;
+    SStammdatenFragen m_stammdaten;
     std::function<void(long, long)> m_reportAntwort;
     ui::CommandTarget* m_appBefehle = nullptr;
 };

@@ -4,6 +4,7 @@
 // command, the minimum window sizes, the order of closing, and the messages of other
 // programs.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,24 @@ class IHauptfensterSchliessen {
     // The exit question; answers the button.
     virtual int FrageBeenden() = 0;
     virtual void VerbindungBeenden() = 0;
+};
+
+// The master-data sheet's two questions on closing. The application hands them in, for the
+// frame knows no sheet; unset, there is no sheet and nothing of it is unsaved.
+struct SStammdatenFragen {
+    std::function<bool()> geaendert;   // changes the user has not confirmed
+    std::function<bool()> schliessen;  // false when a page must stay open
+};
+
+// A close environment that asks the master data through the application's questions.
+class CHauptfensterSchliessen : public IHauptfensterSchliessen {
+  public:
+    explicit CHauptfensterSchliessen(const SStammdatenFragen& fragen) : m_fragen(fragen) {}
+    bool StammdatenGeaendert() override { return m_fragen.geaendert && m_fragen.geaendert(); }
+    bool StammdatenSchliessen() override { return !m_fragen.schliessen || m_fragen.schliessen(); }
+
+  private:
+    const SStammdatenFragen& m_fragen;
 };
 
 class CMainFrameLogik {

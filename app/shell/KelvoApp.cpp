@@ -95,7 +95,6 @@ void CKelvoApp::SchliesseDokumenteUndStammdaten() {
             DeleteDatenPages(*m_stammSheet);
         } catch (const platform::UserException&) {
         }
-        if (m_mainFrame) m_mainFrame->SetStammdatenSheet(nullptr);
         m_stammSheet.reset();
         m_stammFenster = false;
     }

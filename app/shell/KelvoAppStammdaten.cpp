@@ -147,7 +147,6 @@ void CKelvoApp::UpdateStammBearbeiten(int hint) {
         if (!m_stammFenster && sheet.pageCount() > 0) {
             if (m_mainFrame) {
                 sheet.setParent(m_mainFrame.get(), sheet.windowFlags() | Qt::Dialog);
-                m_mainFrame->SetStammdatenSheet(&sheet);
             }
             if (!sheet.createModeless(false)) {
                 DeleteDatenPages(sheet);

@@ -308,6 +308,10 @@ void CKelvoApp::ErzeugeHauptfenster() {
     m_profil = std::make_unique<resizable::IniProfile>(m_profilDatei);
     auto frame = std::make_unique<CMainFrame>(m_profil.get());
     frame->SetReportAntwort([this](long w, long l) { ReportAntwort(w, l); });
+    // Closing asks the master-data sheet once it has been shown as a window of the frame.
+    frame->SetStammdatenFragen(
+        {[this] { return m_stammFenster && m_stammSheet && m_stammSheet->AnyPageModified(); },
+         [this] { return !m_stammSheet || m_stammSheet->CanCloseAllPages() != 0; }});
     RegistriereAppBefehle(m_appBefehle);
     frame->SetAppBefehle(&m_appBefehle);
     if (!frame->LoadFrame()) return;

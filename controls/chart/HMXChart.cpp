@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
-#include "model/errors/Fehler.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DrawContext.h"
 
@@ -93,7 +93,7 @@ void CHMXChart::onPaint(ui::DrawContext& dc) {
 
 void CHMXChart::Fehler(unsigned textId, const char16_t* ort) {
     if (m_bImPaint) throw ZeichenFehler{textId, ort};
-    ThrowFehler(textId, ort);
+    vrmcore::ReportError(textId, ort);
 }
 
 void CHMXChart::PaintOhneDaten(ui::DrawContext& dc) {
@@ -109,7 +109,7 @@ void CHMXChart::PaintOhneDaten(ui::DrawContext& dc) {
 void CHMXChart::MeldeEinmal(const ZeichenFehler& fehler) {
     if (std::exchange(m_bFehlerGemeldet, true)) return;
     QMetaObject::invokeMethod(
-        this, [fehler] { ShowFehler(fehler.textId, fehler.ort); }, Qt::QueuedConnection);
+        this, [fehler] { vrmcore::ShowErrorBox(fehler.textId, fehler.ort); }, Qt::QueuedConnection);
 }
 
 void CHMXChart::LayoutUndPaint(ui::DrawContext& dc) {

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "controls/chart/HMXChart.h"
+#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
-#include "model/errors/Fehler.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Bmp.h"
 #include "platform/ui/CommonDialogs.h"
@@ -21,13 +21,13 @@ QImage CHMXChart::RenderImage() {
 }
 
 void CHMXChart::CopyToFile(const CVRMString& file) {
-    if (file.empty()) ThrowFehler(textid::kDatenFehlen, u"CHMXChart::CopyToFile");
+    if (file.empty()) vrmcore::ReportError(textid::kDatenFehlen, u"CHMXChart::CopyToFile");
     // The screen's depth: 32 bits per pixel, no palette.
     const auto dib = ui::packDib(RenderImage(), 32);
-    if (dib.empty()) ThrowFehler(textid::kChartFehler, u"CopyToFile(strFile)2");
+    if (dib.empty()) vrmcore::ReportError(textid::kChartFehler, u"CopyToFile(strFile)2");
     // The old file stays as it was until the new one is complete.
     if (!ui::writeBmpFile(dib, platform::toUtf8(file)))
-        ThrowFehler(textid::kChartFehler, u"CopyToFile(strFile)3");
+        vrmcore::ReportError(textid::kChartFehler, u"CopyToFile(strFile)3");
 }
 
 void CHMXChart::CopyToClipboard() {

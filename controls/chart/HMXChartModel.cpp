@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
-#include "model/errors/Fehler.h"
 #include "platform/numbers/Numbers.h"
 
 namespace {
@@ -15,12 +15,12 @@ constexpr double kFesterBereichMindestens = 0.001;
 }  // namespace
 
 CHMXDataset& CHMXChartModel::Serie(int ds, const char16_t* ort) {
-    if (ds < 0 || ds >= kChartSerien) ThrowFehler(textid::kChartFehler, ort);
+    if (ds < 0 || ds >= kChartSerien) vrmcore::ReportError(textid::kChartFehler, ort);
     return m_serien[static_cast<std::size_t>(ds)];
 }
 
 const CHMXDataset& CHMXChartModel::Serie(int ds, const char16_t* ort) const {
-    if (ds < 0 || ds >= kChartSerien) ThrowFehler(textid::kChartFehler, ort);
+    if (ds < 0 || ds >= kChartSerien) vrmcore::ReportError(textid::kChartFehler, ort);
     return m_serien[static_cast<std::size_t>(ds)];
 }
 
@@ -29,14 +29,14 @@ const CHMXDataset& CHMXChartModel::GetDataset(int ds) const { return Serie(ds, u
 void CHMXChartModel::SetXLabelStep(int step) { m_xLabelStep = std::max(step, 1); }
 
 void CHMXChartModel::SetXScaleLabel(int index, const CVRMString& label) {
-    if (index < 0) ThrowFehler(textid::kChartFehler, u"SetXScaleLabel(...)");
+    if (index < 0) vrmcore::ReportError(textid::kChartFehler, u"SetXScaleLabel(...)");
     if (index >= m_xLabels.GetSize()) m_xLabels.resize(static_cast<std::size_t>(index) + 1);
     m_xLabels[static_cast<std::size_t>(index)] = label;
 }
 
 void CHMXChartModel::GetXScaleLabel(int index, CVRMString& label) const {
     if (index < 0 || index >= m_xLabels.GetSize())
-        ThrowFehler(textid::kChartFehler, u"GetXScaleLabel(...)");
+        vrmcore::ReportError(textid::kChartFehler, u"GetXScaleLabel(...)");
     label = m_xLabels[static_cast<std::size_t>(index)];
 }
 
@@ -51,7 +51,7 @@ void CHMXChartModel::SetYAxisTitle(const CVRMString& title) {
 }
 
 void CHMXChartModel::SetRoundY(double step) {
-    if (!(step > 0.0)) ThrowFehler(textid::kChartFehler, u"SetRoundY(...)");
+    if (!(step > 0.0)) vrmcore::ReportError(textid::kChartFehler, u"SetRoundY(...)");
     m_roundY = step;
 }
 
@@ -68,13 +68,13 @@ void CHMXChartModel::SetBkColor(uint32_t color) {
 }
 
 void CHMXChartModel::SetMaxDataset(int count) {
-    if (count < 0 || count > 5) ThrowFehler(textid::kChartFehler, u"SetMaxDataset");
+    if (count < 0 || count > 5) vrmcore::ReportError(textid::kChartFehler, u"SetMaxDataset");
     m_maxDataset = count;
 }
 
 void CHMXChartModel::SetDatasetSize(int ds, int size) {
     auto& serie = Serie(ds, u"Chart::SetDatasetSize");
-    if (size < 0) ThrowFehler(textid::kChartFehler, u"Chart::SetDatasetSize");
+    if (size < 0) vrmcore::ReportError(textid::kChartFehler, u"Chart::SetDatasetSize");
     serie.SetSize(size);
 }
 
@@ -190,5 +190,5 @@ bool CHMXChartModel::BestimmeWertebereich() {
 }
 
 void CHMXChartModel::FindeWertebereich() {
-    if (!BestimmeWertebereich()) ThrowFehler(0, u"");
+    if (!BestimmeWertebereich()) vrmcore::ReportError(0, u"");
 }

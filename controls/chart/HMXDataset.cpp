@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
-#include "model/errors/Fehler.h"
 
 void CHMXDataset::SetDrawSize(int size) { m_drawSize = std::clamp(size, 1, 10); }
 
 void CHMXDataset::SetData(int nIndex, double nData) {
     if (nIndex < 0 || nIndex >= GetSize())
-        ThrowFehler(textid::kChartFehler, u"SetData( int nIndex, double nData )");
+        vrmcore::ReportError(textid::kChartFehler, u"SetData( int nIndex, double nData )");
     m_werte[static_cast<std::size_t>(nIndex)] = nData;
 }
 
@@ -20,12 +20,12 @@ void CHMXDataset::AddData(double nData) {
 
 void CHMXDataset::GetData(int nIndex, double& nData) const {
     if (nIndex < 0 || nIndex >= GetSize())
-        ThrowFehler(textid::kChartFehler, u"GetData( int nIndex, double& nData )");
+        vrmcore::ReportError(textid::kChartFehler, u"GetData( int nIndex, double& nData )");
     nData = m_werte[static_cast<std::size_t>(nIndex)];
 }
 
 void CHMXDataset::SetSize(int size) {
-    if (size < 0) ThrowFehler(textid::kChartFehler, u"SetSize( int nSize )");
+    if (size < 0) vrmcore::ReportError(textid::kChartFehler, u"SetSize( int nSize )");
     if (size == 0) {
         std::vector<double>().swap(m_werte);
         return;

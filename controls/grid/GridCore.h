@@ -259,7 +259,6 @@ class GridCore {
     void SetFocusCellInternal(const CCellID& cell);
     void RedrawHeaders(const CCellID& cell, const CCellID& other);
     void SetSelectedBit(int row, int col, bool on);
-    void DropSelectionOutside();
     void SwapRows(int a, int b);
     int RowTop(int row) const;   // top edge in client coordinates, for visible rows
     int ColLeft(int col) const;  // left edge in client coordinates, for visible columns

@@ -132,7 +132,6 @@ class CHaus2 : public IDatenConsumer {
     void PruefeInit(const char16_t* ort) const;
     void InitWerte();
     void SetSolarWohin(const CVRMString& text, unsigned short system);
-    SolarWohinArray& WohinArray(unsigned short system, const char16_t* ort);
     void LeseKlima(MonatsWerte out);
     // What a month's demand reads of the house and its climate.
     struct SHeizJahr {

@@ -170,6 +170,55 @@ TEST(MainFrameLogikTest, SchliessenFragtInDerReihenfolge) {
     }
 }
 
+// The frame's own environment, with the exit question and the connection stood in for: the
+// master data are asked only through the questions the application handed over.
+struct FrameUmgebung : CHauptfensterSchliessen {
+    using CHauptfensterSchliessen::CHauptfensterSchliessen;
+    int FrageBeenden() override {
+        schritte->push_back("frage");
+        return platform::id::YES;
+    }
+    void VerbindungBeenden() override { schritte->push_back("verbindung"); }
+    std::vector<std::string>* schritte = nullptr;
+};
+
+TEST(MainFrameLogikTest, StammdatenFragenKommenVonDerAnwendung) {
+    using V = std::vector<std::string>;
+    struct Fall {
+        const char* name;
+        bool mitFragen, geaendert, seitenSchliessen;
+        bool schliesst;
+        V schritte;
+    };
+    const Fall faelle[] = {
+        // No sheet handed over: nothing of it can be unsaved.
+        {"ohne Fragen", false, false, false, true, V{"frage", "verbindung"}},
+        {"nichts geaendert", true, false, false, true, V{"geaendert?", "frage", "verbindung"}},
+        {"seiten schliessen", true, true, true, true, V{"geaendert?", "seiten", "frage", "verbindung"}},
+        {"seite bleibt offen", true, true, false, false, V{"geaendert?", "seiten"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        V schritte;
+        SStammdatenFragen fragen;
+        if (f.mitFragen) {
+            fragen.geaendert = [&] {
+                schritte.push_back("geaendert?");
+                return f.geaendert;
+            };
+            fragen.schliessen = [&] {
+                schritte.push_back("seiten");
+                return f.seitenSchliessen;
+            };
+        }
+        FrameUmgebung u(fragen);
+        u.schritte = &schritte;
+        CMainFrameLogik logik;
+        EXPECT_EQ(logik.OnClose(u), f.schliesst);
+        EXPECT_EQ(schritte, f.schritte);
+    }
+}
+
 TEST(MainFrameLogikTest, ClientNachrichtSchliesstOhneFrage) {
     CMainFrameLogik logik;
     EXPECT_FALSE(logik.Nachricht("activate").schliessen);

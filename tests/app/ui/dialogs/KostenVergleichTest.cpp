@@ -147,7 +147,7 @@ TEST_F(KostenVergleichTest, NutzerVergleichtBetriebskostenUndWirtschaftlichkeit)
             uitest::click(*ui::child(&dlg, 1), {5, 5});
             uitest::processEvents();
             EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(static_cast<CDlgZKosten&>(dlg).AustauschFehler(), 1);
+            EXPECT_EQ(Text(dlg, CDlgZKosten::kIdWerte[0]), QStringLiteral("x"));
             Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("40"));
             Tippe(dlg, CDlgZKosten::kIdWerte[5], QStringLiteral("25"));
             uitest::saveArtifact(dlg, "additional-costs");

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/base/KVSDatenSheet.h"
+#include "app/base/LangeRechnung.h"
 #include "app/frame/ChildFrame.h"
 #include "app/frame/LeftBarBkgnd.h"
 #include "app/frame/MainFrame.h"
@@ -39,6 +40,12 @@ namespace {
 
 using platform::id::NO;
 using platform::id::YES;
+
+// The sheet's questions as the application hands them to the frame.
+SStammdatenFragen Fragen(CKVSDatenSheet& sheet) {
+    return {[&sheet] { return sheet.AnyPageModified(); },
+            [&sheet] { return sheet.CanCloseAllPages() != 0; }};
+}
 
 QString Text(unsigned id) {
     return QString::fromStdU16String(CResManager::getLangText(static_cast<uint16_t>(id)));
@@ -251,7 +258,7 @@ TEST_F(MainFrameTest, StammdatenMitAenderungenZuerst) {
     testsupport::TestDatenPage wp(CKVSDatenSheet::kWP1);
     stammdaten.AddDatenPage(&wp);
     stammdaten.createModeless(true);
-    frame->SetStammdatenSheet(&stammdaten);
+    frame->SetStammdatenFragen(Fragen(stammdaten));
     frame->show();
     wp.m_modified = 1;
 
@@ -275,10 +282,10 @@ TEST_F(MainFrameTest, ClientNachrichtSchliesstOhneFrage) {
     CKVSDatenSheet stammdaten(u"Master data", nullptr);
     testsupport::TestDatenPage wp(CKVSDatenSheet::kWP1);
     stammdaten.AddDatenPage(&wp);
-    frame->SetStammdatenSheet(&stammdaten);
+    frame->SetStammdatenFragen(Fragen(stammdaten));
     wp.m_modified = 1;
     frame->show();
-    EXPECT_FALSE(CMainFrame::SchliessenVerlangt());
+    EXPECT_FALSE(SchliessenVerlangt());
 
     // Through the local socket, as another program sends it.
     ui::SingleInstance laufend(u"f22-mainframe-test");
@@ -290,10 +297,13 @@ TEST_F(MainFrameTest, ClientNachrichtSchliesstOhneFrage) {
     while (frame->isVisible() && uhr.elapsed() < 3000) uitest::processEvents();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(uitest::dialogs().boxes().empty());
-    EXPECT_TRUE(CMainFrame::SchliessenVerlangt());
+    EXPECT_TRUE(SchliessenVerlangt());
     // Pages no longer build themselves.
     testsupport::TestDatenPage spaet(CKVSDatenSheet::kHaus);
     EXPECT_THROW(spaet.onSetActive(), platform::UserException);
+    // The request goes with the window it was sent to: the next one's pages open again.
+    frame.reset();
+    EXPECT_FALSE(SchliessenVerlangt());
 }
 
 TEST_F(MainFrameTest, ReportNachrichtGehtAnDieAnwendung) {

@@ -198,7 +198,6 @@ TEST_F(EingabeSeiteTest, VerweigertesSpeichernSchreibtNichts) {
         Druecke(1);
         EXPECT_EQ(seite->schritte, f.schritte);
         EXPECT_EQ(seite->m_modified, 1);
-        EXPECT_FALSE(seite->AustauschFehlgeschlagen());
         EXPECT_EQ(Feld(TestEingabeSeite::kIdLast).text(), f.last);
         EXPECT_TRUE(dokument.geaendert.empty());
     }
