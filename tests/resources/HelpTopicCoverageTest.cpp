@@ -2,7 +2,7 @@
 // shipped language module, the contents page links every one of them, and every page the
 // contents page links exists. The topics are read from the sources: the lowercase string
 // literals of each statement that names a help topic (the help call, a topic constant or
-// accessor, and the constructors of the page and option bases that take one).
+// accessor, and the constructors of the page, option and dialog bases that take one).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,7 +67,7 @@ std::string Klammer(const std::string& text, size_t auf) {
 // statement about the help topic every such literal counts, in a base constructor's call only
 // those of its own arguments (the other members it initialises are no topic).
 std::set<std::string> ThemenDerQuelle(const std::string& quelle) {
-    static const std::regex kBasis(R"(\b(CEingabeSeite|CWPSeite|COptsPage)\()");
+    static const std::regex kBasis(R"(\b(CEingabeSeite|CWPSeite|COptsPage|CHilfeDlg|COrtsDlg)\()");
     static const std::regex kThema(R"(u"([a-z][a-z0-9]*)\")");
     const std::string code = OhneKommentare(quelle);
     std::set<std::string> themen;
@@ -140,6 +140,10 @@ TEST(HelpTopicCoverage, TheScannerReadsTheTopicOfEveryKindOfStatement) {
          "    Setze(u\"body\");\n}",
          {"datensol"}},
         {"    : COptsPage((R(), kVorlage), 5179, u\"opts1\"), m_logik(u) {}", {"opts1"}},
+        {"    : CHilfeDlg((R(), kIDD), u\"prjopen\", parent), m(u\"no\") {}", {"prjopen"}},
+        {"    : COrtsDlg(kIDD,\n               m == k ? u\"dlgbodentemp\" : u\"dlgklimatemp\",\n"
+         "               kIdNeuerOrt, parent),\n      m_logik(u\"no\") {}",
+         {"dlgbodentemp", "dlgklimatemp"}},
         // comments, literals of other statements and names that are no topic
         {"// ShowHilfeThema(u\"comment\");\n/* ShowHilfeThema(u\"block\"); */\n"
          "Zeige(u\"plain\"); ShowHilfeThema(CVRMString(u\"index\")); Text(u\"Index 2\");",
