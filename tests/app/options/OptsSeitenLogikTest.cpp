@@ -17,52 +17,21 @@
 #include "model/options/OptionsManager.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/app/options/OptionenTestUmgebung.h"
-#include "tests/core/db/GlobalFixture.h"
-#include "tests/support/Sprachmodul.h"
+#include "tests/model/options/OptionenFixture.h"
 
 namespace {
 
 using platform::id::NO;
 using platform::id::YES;
-using Zeilen = std::vector<std::u16string>;
 
-class OptsSeitenTest : public GlobalFixture {
+class OptsSeitenTest : public OptionenFixture {
   protected:
-    OptsSeitenTest() {
-        testsupport::LadeSprache();
-        manager.SetUmgebung(u"/opt/varmion/", [] { return CVRMString(u"office --open"); });
-    }
+    // The library holds the lists the pages offer.
+    OptsSeitenTest()
+        : OptionenFixture({u"[Tarife]", u"Basis (bib)", u"Nacht (bib)", u"[Laender]",
+                           u"1#Germany#D", u"2#Switzerland#CH", u"3#Austria#A", u"15#Ireland#IRL",
+                           u"[Klimaorte]", u"1 Dublin (IRL) (bib)"}) {}
 
-    // Both databases with the given "Optionen" lines; the library holds the lists the pages
-    // offer.
-    void Lade(Zeilen userOptionen, Zeilen biboOptionen = {}) {
-        CVRMglobApp::ResetForTests();
-        userOptionen.insert(userOptionen.begin(), u"[Optionen]");
-        biboOptionen.insert(biboOptionen.begin(), u"[Optionen]");
-        biboOptionen.insert(biboOptionen.end(),
-                            {u"[Tarife]", u"Basis (bib)", u"Nacht (bib)", u"[Laender]",
-                             u"1#Germany#D", u"2#Switzerland#CH", u"3#Austria#A",
-                             u"15#Ireland#IRL", u"[Klimaorte]", u"1 Dublin (IRL) (bib)"});
-        loadDatabases(userOptionen, biboOptionen);
-        ASSERT_EQ(CVRMglobApp::Get().SetDatenDir(u"/daten"), 1);
-        manager.LoadOptions();
-    }
-    // The options of the next start, from the files.
-    void NeuStart() {
-        CVRMglobApp::ResetForTests();
-        initialise();
-        ASSERT_EQ(CVRMglobApp::Get().SetDatenDatei(path("user.dat")), 1);
-        ASSERT_EQ(CVRMglobApp::Get().SetBiboDatei(path("bibo.ini"), 0), 1);
-        manager.LoadOptions();
-    }
-    // The lines of the user database file, lower-cased as the database writes its keys.
-    Zeilen UserZeilen() const {
-        auto zeilen = testsupport::ReadDatabaseLines(folder.file("user.dat"));
-        for (auto& z : zeilen)
-            std::transform(z.begin(), z.end(), z.begin(),
-                           [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; });
-        return zeilen;
-    }
     bool ImUserFile(std::u16string_view zeile) const {
         const auto z = UserZeilen();
         return std::find(z.begin(), z.end(), zeile) != z.end();
@@ -73,18 +42,6 @@ class OptsSeitenTest : public GlobalFixture {
             return l.starts_with(std::u16string(key) + u"=");
         });
     }
-    int32_t Zahl(uint32_t id) {
-        int32_t wert = 0;
-        return manager.GetLongWert(id, wert);
-    }
-    CVRMString Text(uint32_t id) {
-        CVRMString wert;
-        manager.GetStringWert(id, wert);
-        return wert;
-    }
-    CVRMString Roh(uint32_t id) { return manager.FindeOption(id)->GetStringWert(); }
-
-    COptionsManager manager;
     testsupport::OptionenTestUmgebung umgebung{manager};
 };
 

@@ -11,64 +11,14 @@
 #include "model/options/OptionTable.h"
 #include "model/options/OptionsManager.h"
 #include "platform/errors/UserException.h"
-#include "tests/core/db/GlobalFixture.h"
-#include "tests/support/Sprachmodul.h"
+#include "tests/model/options/OptionenFixture.h"
 
 namespace {
 
-const std::u16string kProgramm = u"/opt/varmion/";
-const std::u16string kDoc = u"office --open";
-
-class OptionsTest : public GlobalFixture {
+class OptionsTest : public OptionenFixture {
   protected:
-    OptionsTest() {
-        // The texts the options show and report are those of the shipped English table.
-        testsupport::LadeSprache();
-        manager.SetUmgebung(kProgramm, [] { return CVRMString(kDoc); });
-    }
-
-    // Both databases with the given "Optionen" lines; the library holds two tariffs.
-    void Lade(std::vector<std::u16string> userOptionen,
-              std::vector<std::u16string> biboOptionen = {}) {
-        CVRMglobApp::ResetForTests();
-        userOptionen.insert(userOptionen.begin(), u"[Optionen]");
-        biboOptionen.insert(biboOptionen.begin(), u"[Optionen]");
-        biboOptionen.insert(biboOptionen.end(), {u"[Tarife]", u"Basis (bib)", u"Nacht (bib)"});
-        loadDatabases(userOptionen, biboOptionen);
-        ASSERT_EQ(CVRMglobApp::Get().SetDatenDir(u"/daten"), 1);
-        manager.LoadOptions();
-    }
-
-    // Loads the databases again from their files, as the next start does.
-    void NeuStart() {
-        CVRMglobApp::ResetForTests();
-        initialise();
-        ASSERT_EQ(CVRMglobApp::Get().SetDatenDatei(path("user.dat")), 1);
-        ASSERT_EQ(CVRMglobApp::Get().SetBiboDatei(path("bibo.ini"), 0), 1);
-        manager.LoadOptions();
-    }
-
-    CVRMString Text(uint32_t id) {
-        CVRMString wert;
-        manager.GetStringWert(id, wert);
-        return wert;
-    }
-    int32_t Long(uint32_t id) {
-        int32_t wert = 0;
-        return manager.GetLongWert(id, wert);
-    }
-    // The user database file's lines, lower-cased (the database keeps its keys so).
-    std::vector<std::u16string> UserZeilen() const {
-        auto zeilen = testsupport::ReadDatabaseLines(folder.file("user.dat"));
-        for (auto& z : zeilen) {
-            std::transform(z.begin(), z.end(), z.begin(),
-                           [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; });
-        }
-        return zeilen;
-    }
-    CVRMString Roh(uint32_t id) { return manager.FindeOption(id)->GetStringWert(); }
-
-    COptionsManager manager;
+    // The library holds two tariffs.
+    OptionsTest() : OptionenFixture({u"[Tarife]", u"Basis (bib)", u"Nacht (bib)"}) {}
 };
 
 TEST_F(OptionsTest, WithoutStoredOptionsEveryOptionHasItsDefault) {
@@ -97,7 +47,7 @@ TEST_F(OptionsTest, WithoutStoredOptionsEveryOptionHasItsDefault) {
         int32_t wert;
     } zahlen[] = {{1284, 1},    {1250, 1},        {1302, 15}, {1248, 100}, {1305, -2},
                   {1269, 2000}, {1267, 0x93D9E6}, {1236, 0},  {1309, 1}};
-    for (const auto& z : zahlen) EXPECT_EQ(Long(z.id), z.wert) << z.id;
+    for (const auto& z : zahlen) EXPECT_EQ(Zahl(z.id), z.wert) << z.id;
     float pe = 0;
     EXPECT_FLOAT_EQ(manager.GetFloatWert(1296, pe), 2.6f);
     EXPECT_TRUE(boxes.shown.empty());
@@ -174,7 +124,7 @@ TEST_F(OptionsTest, AdditionalCostListsReadAsSumOfTheirNumbers) {
     };
     for (const auto& f : faelle) {
         Lade({u"ZKostenGas=" + f.gespeichert});
-        EXPECT_EQ(Long(1233), f.summe) << platform::toUtf8(f.gespeichert);
+        EXPECT_EQ(Zahl(1233), f.summe) << platform::toUtf8(f.gespeichert);
         EXPECT_EQ(Text(1233), f.gespeichert);
     }
 }
@@ -203,13 +153,13 @@ TEST_F(OptionsTest, ADamagedOptionIsReportedAndTakesItsDefault) {
 
     float pe = 0;
     EXPECT_FLOAT_EQ(manager.GetFloatWert(OPT_PEFAKTOR, pe), 2.6f);
-    EXPECT_EQ(Long(OPT_GRENZ_BT), 100);
+    EXPECT_EQ(Zahl(OPT_GRENZ_BT), 100);
     EXPECT_EQ(Text(OPT_ZKOSTEN_GAS), u"0#0#");
     EXPECT_EQ(Text(OPT_WIRTSCHAFT), u"1#2#0#");
     EXPECT_EQ(Text(OPT_BKOSTEN_DATEN), u"1.5#100#");
     EXPECT_EQ(Text(OPT_ZKOSTEN_WP), u"1#2#0#4#5#6#");
-    EXPECT_EQ(Long(OPT_ZKOSTEN_WP), 18);
-    EXPECT_EQ(Long(OPT_GRENZ_ERD_T), 30);
+    EXPECT_EQ(Zahl(OPT_ZKOSTEN_WP), 18);
+    EXPECT_EQ(Zahl(OPT_GRENZ_ERD_T), 30);
     EXPECT_EQ(Text(OPT_NAME_ZET), u"Ofen");
 
     manager.SaveOptions();
@@ -235,7 +185,7 @@ TEST_F(OptionsTest, AdditionalCostListWrittenAsLongBecomesFiveZerosAndTheValue) 
     for (const auto& f : faelle) {
         manager.SetLongWert(1236, f.wert);
         EXPECT_EQ(Roh(1236), f.text);
-        EXPECT_EQ(Long(1236), f.wert);
+        EXPECT_EQ(Zahl(1236), f.wert);
     }
 }
 
@@ -262,10 +212,10 @@ TEST_F(OptionsTest, SavedOptionsComeBackFromTheUserDatabaseFile) {
     NeuStart();
     EXPECT_EQ(Text(1211), pfad);
     EXPECT_EQ(Text(1246), u"");
-    EXPECT_EQ(Long(1248), 120);
-    EXPECT_EQ(Long(1267), 0x123456);
-    EXPECT_EQ(Long(1305), -5);
-    EXPECT_EQ(Long(1232), 75);
+    EXPECT_EQ(Zahl(1248), 120);
+    EXPECT_EQ(Zahl(1267), 0x123456);
+    EXPECT_EQ(Zahl(1305), -5);
+    EXPECT_EQ(Zahl(1232), 75);
     float pe = 0;
     EXPECT_FLOAT_EQ(manager.GetFloatWert(1296, pe), 1.8f);
     EXPECT_TRUE(boxes.shown.empty());
@@ -278,8 +228,8 @@ TEST_F(OptionsTest, SetzeStandardReturnsToLibraryValueOrCreationDefault) {
     manager.SetzeStandard(1257, 1);  // the library's value
     manager.SetzeStandard(1255, 1);
     manager.SetzeStandard(4711, 1);  // no such option: ignored
-    EXPECT_EQ(Long(1248), 100);
-    EXPECT_EQ(Long(1257), 30);
+    EXPECT_EQ(Zahl(1248), 100);
+    EXPECT_EQ(Zahl(1257), 30);
     EXPECT_EQ(Text(1255), u"Wood heating");
 
     const auto zeilen = UserZeilen();
