@@ -5,13 +5,15 @@
 #include <filesystem>
 
 #include "dialogs/DlgModule.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/Dialog.h"
 
 class CAboutDlg : public ui::Dialog {
   public:
     static constexpr int kIDD = 132;
     static constexpr int kIdcUntertitel = 1298, kIdcVersion = 1254, kIdcHersteller = 1299,
-                         kIdcDank = 2167, kIdcNetz = 1566, kIdcMehr = 1383, kIdcHilfe = 57670;
+                         kIdcDank = 2167, kIdcNetz = 1566, kIdcMehr = 1383,
+                         kIdcHilfe = ui::kIdHilfeBefehl;
 
     // `programm`: the running program's file, whose version the box shows; `module`:
     // what "Further information" shows.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/value/VRMString.h"
+#include "platform/ui/CommandIds.h"
 
 class CProjekt2;
 
@@ -45,7 +46,7 @@ class CDlgAufwandszahlLogik {
         kIdGruppePuffer = 2228, kIdLabelRegelung = 1742, kIdRegelung = 2217,
         kIdLabelVolumen = 1743, kIdVolumen = 2243, kIdLabelBereitschaft = 1736,
         kIdBereitschaft = 2246, kIdBerechnen = 1528, kIdHinweis = 1734, kIdLabelFaktor = 1741,
-        kIdFaktor = 1526, kIdAktualisieren = 1527, kIdReport = 2326, kIdHilfe = 57670,
+        kIdFaktor = 1526, kIdAktualisieren = 1527, kIdReport = 2326, kIdHilfe = ui::kIdHilfeBefehl,
     };
 
     // The plant expenditure factor; 0 when the energy is below 0.1 kWh. `peFaktor` is the

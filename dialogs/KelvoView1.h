@@ -12,6 +12,7 @@
 #include "controls/resizable/ResizableFormView.h"
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
+#include "platform/ui/CommandIds.h"
 
 class CButtonST;
 class CLabel;
@@ -30,7 +31,8 @@ class CKelvoView1 : public CResizableFormView, public IKelvoView {
                          kIdcOrtInfo = 1665, kIdcQuelleInfo = 1663, kIdcWawaInfo = 1662;
     // The captions of tariff and heat pump in the classic layout.
     static constexpr int kIdcTarifTitel = 2186, kIdcWPumpeTitel = 2188;
-    static constexpr int kIdcTarifDaten = 2193, kIdcWPumpeDaten = 2196, kIdcHilfe = 57670;
+    static constexpr int kIdcTarifDaten = 2193, kIdcWPumpeDaten = 2196,
+                         kIdcHilfe = ui::kIdHilfeBefehl;
     static constexpr int kIdcHausDaten = 32846, kIdcQuellDaten = 32849, kIdcWawaDaten = 32847,
                          kIdcProjektDaten = 32845, kIdcSolarDaten = 32848, kIdcKuehlDaten = 32850;
 

@@ -8,6 +8,7 @@
 #include "controls/chart/HMXChartModel.h"
 #include "core/value/VRMString.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "platform/ui/CommandIds.h"
 
 // The document's figures for one opening of the dialog.
 struct SQuellErgebnisse {
@@ -42,7 +43,7 @@ class CKelvoView2DlgLogik {
         kIdWinter1 = 1229, kIdChart2 = 1343, kIdLabel2 = 1370, kIdMittel2 = 1388,
         kIdLabelWinter2 = 1519, kIdWinter2 = 1389, kIdListeLabel = 2180, kIdListe = 1194,
         kIdReynoldsLabel1 = 1310, kIdReynolds1 = 1227, kIdReynoldsLabel2 = 1339,
-        kIdReynolds2 = 1387, kIdHilfe = 57670,
+        kIdReynolds2 = 1387, kIdHilfe = ui::kIdHilfeBefehl,
     };
     enum : int { kUngestoert = 0, kResultierend = 1, kSole = 2 };  // datasets
 

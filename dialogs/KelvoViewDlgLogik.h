@@ -13,6 +13,7 @@
 #include "core/value/VRMString.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "platform/ui/CommandIds.h"
 
 // The document's figures of the house for one opening of the dialog.
 struct SHausErgebnisse {
@@ -52,7 +53,7 @@ class CKelvoViewDlgLogik {
         kIdWPWW = 1083, kIdZeileZweiter = 2173, kIdZweiterHeiz = 1179, kIdZweiterWW = 1180,
         kIdGruppeSolar = 2174, kIdLabelSolarHeiz = 2175, kIdSolarHeiz = 1084,
         kIdLabelSolarWW = 2176, kIdSolarWW = 1085, kIdLabelSolarErde = 2177,
-        kIdSolarErde = 1086, kIdHilfe = 57670,
+        kIdSolarErde = 1086, kIdHilfe = ui::kIdHilfeBefehl,
     };
     enum : int { kHeizung = 0, kWarmwasser = 1, kSolar = 2 };  // datasets
 

@@ -9,6 +9,7 @@
 
 #include "app/doc/KostenVergleichLogik.h"
 #include "core/value/VRMString.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/PropertySheet.h"
 
 class CKelvoDoc;
@@ -19,7 +20,7 @@ class CBKVergleichPage : public ui::PropertyPage {
     static constexpr int kIdJahresWaerme = 1376, kIdWaermeNotiz = 1809, kIdEigenerName = 1797,
                          kIdSolar = 1790, kIdZusatztext = 1791, kIdHinweis = 1659,
                          kIdNeuRechnen = 1805, kIdReport = 32856, kIdGrafik = 1807,
-                         kIdHilfe = 57670;  // not a text id
+                         kIdHilfe = ui::kIdHilfeBefehl;  // not a text id
     // By comparison position.
     static constexpr std::array<int, 6> kIdPreis = {1161, 1274, 1277, 1271, 1280, 1283};
     static constexpr std::array<int, 6> kIdWirkungsgrad = {0, 1275, 1278, 1272, 1281, 1284};

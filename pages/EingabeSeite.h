@@ -60,6 +60,7 @@
 #include "core/value/VRMVariant.h"
 #include "dialogs/DlgTexte.h"
 #include "platform/ui/Colour.h"
+#include "platform/ui/CommandIds.h"
 
 class CKelvoDoc;
 class CVRMwerteListe;
@@ -67,7 +68,7 @@ class CVRMwerteListe;
 class CEingabeSeite : public CKVSDatenPage {
   public:
     // Buttons every input page carries.
-    static constexpr int kIdSpeichern = 1, kIdSchliessen = 2, kIdHilfe = 57670;
+    static constexpr int kIdSpeichern = 1, kIdSchliessen = 2, kIdHilfe = ui::kIdHilfeBefehl;
     // Explanation texts: this colour on that background.
     static constexpr ui::ColourRef kErklaerText = ui::rgb(21, 59, 99);
     static constexpr ui::ColourRef kErklaerGrund = ui::rgb(223, 233, 244);

@@ -7,6 +7,7 @@
 
 #include "app/doc/KostenVergleichLogik.h"
 #include "core/value/VRMString.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/PropertySheet.h"
 
 class CWirtschaftPage;
@@ -16,7 +17,7 @@ class CHeizSystemPage : public ui::PropertyPage {
     static constexpr int kIDD = 228;  // not a text id
     // Check boxes by comparison position.
     static constexpr std::array<int, 6> kIdChecks = {1644, 1645, 1647, 1649, 1650, 1652};
-    static constexpr int kIdLabel = 1656, kIdHilfe = 57670;  // not a text id
+    static constexpr int kIdLabel = 1656, kIdHilfe = ui::kIdHilfeBefehl;  // not a text id
 
     // `wirtschaft`: the economics page that answers whether investment costs are complete.
     explicit CHeizSystemPage(CWirtschaftPage* wirtschaft = nullptr);

@@ -13,6 +13,7 @@
 #include "app/base/KVSDatenSheetProtokoll.h"
 #include "core/value/VRMwerteListe.h"
 #include "dialogs/DlgTexte.h"
+#include "platform/ui/CommandIds.h"
 
 namespace ui {
 class DataExchange;
@@ -20,7 +21,7 @@ class DataExchange;
 
 class CWPSeite : public CKVSDatenPage {
   public:
-    static constexpr int kIdSpeichern = 1, kIdSchliessen = 2, kIdHilfe = 57670;
+    static constexpr int kIdSpeichern = 1, kIdSchliessen = 2, kIdHilfe = ui::kIdHilfeBefehl;
     static constexpr int kIdListe = 1100;
 
     struct SArt {

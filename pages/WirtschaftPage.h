@@ -8,6 +8,7 @@
 
 #include "app/doc/KostenVergleichLogik.h"
 #include "core/value/VRMString.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/PropertySheet.h"
 
 class CBKVergleichPage;
@@ -19,7 +20,7 @@ class CWirtschaftPage : public ui::PropertyPage {
     static constexpr int kIdJahre = 1573, kIdZins = 1575, kIdSteigerung = 1556,
                          kIdInvestDlg = 1607, kIdErklaerung = 1641, kIdHinweis = 1658,
                          kIdNeuRechnen = 2032, kIdReport = 32856, kIdGrafik = 2034,
-                         kIdHilfe = 57670;  // not a text id
+                         kIdHilfe = ui::kIdHilfeBefehl;  // not a text id
     // By comparison position.
     static constexpr std::array<int, 6> kIdBetrieb = {1577, 1578, 1579, 1580, 1582, 1581};
     static constexpr std::array<int, 6> kIdInvest = {1589, 1590, 1591, 1592, 1594, 1593};

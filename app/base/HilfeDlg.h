@@ -9,12 +9,13 @@
 //   };
 #include <string>
 
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/Dialog.h"
 
 class CHilfeDlg : public ui::Dialog {
   public:
     // The Help button of every dialog layout.
-    static constexpr int kIdHilfe = 57670;  // not a text id
+    static constexpr int kIdHilfe = ui::kIdHilfeBefehl;  // not a text id
 
     CHilfeDlg(int templateId, std::u16string hilfeThema, QWidget* parent = nullptr);
 

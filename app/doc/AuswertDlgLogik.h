@@ -16,6 +16,7 @@
 #include "model/data/KostenRechnung.h"
 #include "model/results/AuswertDaten.h"
 #include "model/tariff/Tarif2.h"
+#include "platform/ui/CommandIds.h"
 
 // What one seasonal performance factor counts (GetHilfsenergieText).
 struct SHilfsenergieAnfrage {
@@ -97,7 +98,7 @@ class CAuswertDlgLogik {
         kIdSolarWW = 1085, kIdLabelSolarErde = 1767, kIdSolarErde = 1086, kIdGruenJaz = 1395,
         kIdLabelJaz = 1396, kIdJaz = 1232, kIdAbtauHinweis = 1565, kIdRahmenReg = 1398,
         kIdLabelReg = 1399, kIdReg = 1233, kIdMitAllen = 1236, kIdReport = 32856,
-        kIdVDI4650 = 2269, kIdHilfe = 57670,
+        kIdVDI4650 = 2269, kIdHilfe = ui::kIdHilfeBefehl,
     };
 
     // One seasonal performance factor of the record: heat over the electricity the

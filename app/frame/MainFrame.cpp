@@ -31,6 +31,7 @@
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/CommandsRunning.h"
 #include "platform/ui/Menu.h"
 #include "resources/ResourceIds.h"
@@ -40,9 +41,10 @@ namespace {
 constexpr unsigned kWirklichBeenden = 3253;  // "Really exit Varmion© ?"
 
 // Commands of the frame itself.
-constexpr int kBeenden = 57665, kStatusleiste = 59393, kHilfe = 57670, kHilfeSuchen = 32841,
-              kHilfeFinder = 57667, kKontextHilfe = 57669, kStandardHilfe = 57671,
-              kAnordnen = 57649, kUeberlappend = 57650, kNebeneinander = 57651;
+constexpr int kBeenden = 57665, kStatusleiste = 59393, kHilfe = ui::kIdHilfeBefehl,
+              kHilfeSuchen = 32841, kHilfeFinder = 57667, kKontextHilfe = 57669,
+              kStandardHilfe = 57671, kAnordnen = 57649, kUeberlappend = 57650,
+              kNebeneinander = 57651;
 constexpr int kStatusleistenId = 59393;
 
 QString Text(unsigned id) {

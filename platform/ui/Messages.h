@@ -4,6 +4,8 @@
 // these by ui::WindowOf<>; nothing here is sent anywhere.
 #include <Qt>
 
+#include "platform/ui/CommandIds.h"
+
 namespace ui {
 
 enum class Msg : unsigned {
@@ -38,9 +40,6 @@ KeyMods modsFromQt(Qt::KeyboardModifiers m);
 enum class MouseKind { Move, LeftDown, LeftUp, LeftDouble, RightDown, RightUp, RightDouble,
                        MiddleDown, MiddleUp, Wheel, Leave };
 Msg msgOf(MouseKind kind);
-
-// Command ids of the standard dialog buttons.
-inline constexpr int kIdOk = 1, kIdCancel = 2, kIdHelp = 9;
 
 enum class CursorShape { Keep, Arrow, SizeNS, SizeWE, Hand, Wait, IBeam, Cross };
 Qt::CursorShape toQtCursor(CursorShape shape);
