@@ -340,6 +340,9 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // The same for a saved component of `kind`: the component objects, the calculations
     // and the windows (not the pages, which keep the user's entries) follow the file.
     void KomponenteFolgtDerDateiBeiRuecknahme(int kind);
+    // The same for the sources of the combined heat source (KelvoDocZweiteQuelle.cpp):
+    // their number, the second source's pages and values, the calculations and the windows.
+    void QuellenFolgenDerDateiBeiRuecknahme();
     // The project window's boxes and lines renewed from what the project names.
     void ZeigeProjektWieGespeichert();
     // Project value 457 for an air source as the project now stands; `still` as for

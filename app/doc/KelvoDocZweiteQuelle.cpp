@@ -1,11 +1,16 @@
 // The second heat source of a project: added with the first one's operating mode,
 // bivalence temperature and second generator, removed after a question; its pages follow.
+// Each command is one write of the user database, which reaches the file before the pages
+// change: a write that fails leaves the document, its pages and its commands as the file
+// has them, and the command's own message follows the file's.
 #include <exception>
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
+#include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
@@ -29,7 +34,36 @@ void MeldeFehler(std::exception_ptr fehler, unsigned textId) {
     ShowFehler(textId, nullptr);
 }
 
+// The writes of `schritt` reach the file together, now; a failure has been reported and
+// taken back (the document follows the file) and throws.
+template <class Schritt>
+void SchreibeZusammen(Schritt schritt) {
+    CSpeicherVorgang vorgang;
+    schritt();
+    vorgang.Abschliessen();
+    if (!CSpeicherVorgang::SchreibeAktion()) throw platform::UserException();
+}
+
 }  // namespace
+
+void CKelvoDoc::QuellenFolgenDerDateiBeiRuecknahme() {
+    const CVRMString kombi = ProjektText(ID_WQuelle);
+    CSpeicherVorgang::BeiRuecknahme([this, lebt = std::weak_ptr<int>(m_lebt), kombi] {
+        if (lebt.expired()) return;
+        try {
+            // A removed source's values were set to the defaults in the store's cache,
+            // which no take-back restores: read again from the database.
+            CVRMdatenProvider& store = CVRMdatenProvider::get();
+            store.forget(kombi + CKombiWQuelle2::Nummer(2));
+            store.fill(m_kombiQuelle, kombi);
+            InitWQuelle2Pages(hinweis::kWQuelle);
+        } catch (const platform::UserException&) {
+            // Reported; the windows still show what the document holds.
+        }
+        ResetAlleBerechnungen();
+        UpdateAllViews(nullptr, hinweis::kWQuelle);
+    });
+}
 
 bool CKelvoDoc::KannWQuelle2Hinzufuegen() {
     return m_kombiQuelle.IstGueltig() && m_kombiQuelle.IstZweiteWQuelleMoeglich();
@@ -46,11 +80,14 @@ void CKelvoDoc::OnAddWQuelle2() {
     }
     try {
         ResetAlleBerechnungen();
-        CWQuelle2* zweite = m_kombiQuelle.AddWQuelle();
-        CWQuelle2* erste = m_kombiQuelle.GetErsteWQuelle();
-        if (!zweite || !erste || zweite == erste) ThrowFehler(0, nullptr, 0);
-        for (TKelvoDatenID id : kUebernommen) zweite->SetzeWert(id, erste->GetWert(id));
-        zweite->Speichern(true);
+        SchreibeZusammen([this] {
+            QuellenFolgenDerDateiBeiRuecknahme();
+            CWQuelle2* zweite = m_kombiQuelle.AddWQuelle();
+            CWQuelle2* erste = m_kombiQuelle.GetErsteWQuelle();
+            if (!zweite || !erste || zweite == erste) ThrowFehler(0, nullptr, 0);
+            for (TKelvoDatenID id : kUebernommen) zweite->SetzeWert(id, erste->GetWert(id));
+            zweite->Speichern(true);
+        });
         const int aktiv = m_sheet->activeIndex();
         InitWQuelle2Pages(hinweis::kWQuelle);
         KVSMessageBoxID(kDurchflussTeilen, textid::kProduktCaption, kHinweis);
@@ -69,7 +106,10 @@ void CKelvoDoc::OnDelWQuelle2() {
     try {
         if (KVSMessageBoxTextID(kWirklichLoeschen, m_name, platform::mb::YESNO) != platform::id::YES)
             return;
-        m_kombiQuelle.LoescheZweiteWQuelle();
+        SchreibeZusammen([this] {
+            QuellenFolgenDerDateiBeiRuecknahme();
+            m_kombiQuelle.LoescheZweiteWQuelle();
+        });
         InitWQuelle2Pages(hinweis::kWQuelle);
     } catch (...) {
         MeldeFehler(std::current_exception(), kNichtGeloescht);

@@ -1,11 +1,12 @@
 // A user step whose save decides something (a window closes, the program ends, a project
-// opens) with the user database's write failing: the program, driven by menus, buttons,
-// typing, Yes and OK, shows exactly one message for the write; the window the save was to
-// close stays open with the entries on screen, unsaved (a dialog that was to show a new
-// location shows what it showed); the file is byte for byte the old one and the database
-// and the options in memory are what the file holds. Once the disk takes the write again,
-// the same step writes the entries. After the failure and after the retry, the project
-// window and the delete-components tree show what the file holds.
+// opens, a second heat source comes or goes) with the user database's write failing: the
+// program, driven by menus, buttons, typing, Yes and OK, shows exactly one message for the
+// write (a command that has its own message shows it after that one); the window the save
+// was to close stays open with the entries on screen, unsaved (a dialog that was to show a
+// new location shows what it showed); the file is byte for byte the old one and the
+// database and the options in memory are what the file holds. Once the disk takes the
+// write again, the same step writes the entries. After the failure and after the retry,
+// the project window and the delete-components tree show what the file holds.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -37,6 +38,7 @@
 #include "pages/HausPage.h"
 #include "pages/ProjektPage.h"
 #include "pages/SolarPage.h"
+#include "pages/WQ2Page.h"
 #include "pages/WWPage.h"
 #include "pages/TarifPage.h"
 #include "tests/app/ui/kill/DateiAnsicht.h"
@@ -46,6 +48,13 @@
 namespace {
 
 class SchreibFehlerSchliessenTest;
+
+// What a command shows besides its questions and the failed write's message: its own
+// message after the file's (a text id; 0: none), and the notices it shows once written.
+struct SMeldungen {
+    unsigned befehl = 0;
+    std::size_t hinweise = 0;
+};
 
 struct Fall {
     const char* name;
@@ -64,27 +73,34 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     // answer the questions the step asks before it writes; `offen` looks at the window
     // after the failure.
     void ZweiMal(const std::vector<int>& antworten, const std::function<void()>& schritt,
-                 const std::function<void()>& offen) {
+                 const std::function<void()>& offen, SMeldungen meldungen = {}) {
         auto& d = uitest::dialogs();
         const auto vorher = Bytes();
         const std::size_t boxen = d.boxes().size();
+        const std::size_t befehl = meldungen.befehl ? 1 : 0;
         for (int a : antworten) d.expectMessageBox(a);
         d.expectMessageBox(platform::id::OK);  // the failed write
+        if (befehl) d.expectMessageBox(platform::id::OK);
         killpoints::FailRenamesTo(Datenbank().string());
         schritt();
         killpoints::FailRenamesTo({});
-        ASSERT_EQ(d.boxes().size(), boxen + antworten.size() + 1);
-        EXPECT_NE(d.boxes().back().text.find(Datenbank().filename().u16string()),
+        ASSERT_EQ(d.boxes().size(), boxen + antworten.size() + 1 + befehl);
+        EXPECT_NE(d.boxes()[boxen + antworten.size()].text.find(Datenbank().filename().u16string()),
                   std::u16string::npos);
+        if (befehl) {
+            EXPECT_EQ(d.boxes().back().text, CVRMString(meldungen.befehl, nullptr));
+        }
         EXPECT_TRUE(Bytes() == vorher) << "the file changed";
         SpeicherWieDatei();
         offen();
         // A window that closed after all cannot take the step again.
         if (HasFatalFailure()) return;
 
+        const std::size_t nachFehler = d.boxes().size();
         for (int a : antworten) d.expectMessageBox(a);
+        for (std::size_t i = 0; i < meldungen.hinweise; ++i) d.expectMessageBox(platform::id::OK);
         schritt();
-        EXPECT_EQ(d.boxes().size(), boxen + 2 * antworten.size() + 1);
+        EXPECT_EQ(d.boxes().size(), nachFehler + antworten.size() + meldungen.hinweise);
         EXPECT_FALSE(Bytes() == vorher) << "nothing written";
         SpeicherWieDatei();
     }
@@ -715,6 +731,106 @@ class SchreibFehlerSchliessenTest : public solartest::SolarFixture, public testi
     void KlimaortNeu() { NeuerOrt(kBefehlKlimaorte, CKlimaDlg::kIdNeuerOrt); }
     void WetterortNeu() { NeuerOrt(kBefehlWetterdaten, CWetterDlg::kIdNeuerOrt); }
 
+    // A project of the user's own whose heat source came from its first design (probes),
+    // designed from the menu; its source's operating mode then chosen on the second
+    // heat-source page and saved, so that a second source takes one that is not the
+    // default.
+    void EntworfenesProjekt() {
+        NeuesProjekt(QStringLiteral("Meier"));
+        bool gelaufen = false;
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            gelaufen = true;
+            QListWidget* einheiten = nullptr;
+            CVRMString wp;
+            ErsteEinheit(d, QStringLiteral("9"), einheiten, wp);
+            if (HasFatalFailure()) return;
+            Druecke(d, ui::kIdFinish);
+            uitest::dialogs().expectMessageBox(platform::id::OK);  // check the pumps' power
+        });
+        Befehl(kBefehlDimensionieren)->trigger();
+        uitest::processEvents();
+        ASSERT_TRUE(gelaufen);
+        ASSERT_EQ(dokument->KombiWQuelle().GetAnzahlWQuellen(), 1);
+        CEingabeSeite& seite = Zeige<CEingabeSeite>(CKelvoDoc::kWQ2Seite);
+        QComboBox& modus = Element<QComboBox>(seite, CWQ2Page::kIdModus);
+        modus.setFocus();
+        uitest::key(modus, Qt::Key_Down);
+        uitest::key(modus, Qt::Key_Down);
+        uitest::processEvents();
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        Druecke(seite, CEingabeSeite::kIdSchliessen);
+        uitest::processEvents();
+        const CVRMString erste = dokument->KombiWQuelle().GetErsteWQuelle()->getConsumerName();
+        ASSERT_NE(dateiansicht::Zahl(Datei(), erste, ID_BetrWeiseIdx),
+                  static_cast<float>(vrmcore::FindDatenId(ID_BetrWeiseIdx)->def.number));
+    }
+
+    // The project's sources as the file holds them, everywhere: their number, the second
+    // source's pages in the sheet and its values in the value store, the commands offered,
+    // the project window.
+    void QuellenWieDatei() {
+        CKelvoDoc& doc = *dokument;
+        const CVRMString kombi = doc.ProjektText(ID_WQuelle);
+        const std::u16string zweite = Eintrag(kombi, CVRMwerteListe::getKey(ID_KQuelle2)).value_or(u"");
+        const bool zwei = !zweite.empty();
+        EXPECT_EQ(doc.KombiWQuelle().GetAnzahlWQuellen(), zwei ? 2 : 1);
+        for (int art : {CKelvoDoc::kWQ1Seite2, CKelvoDoc::kWQ2Seite2}) {
+            bool imSheet = false;
+            for (int i = 0; i < doc.DatenSheet().pageCount(); ++i)
+                imSheet = imSheet || (doc.GetSeite(art) && doc.DatenSheet().page(i) == doc.GetSeite(art));
+            EXPECT_EQ(imSheet, zwei) << art;
+        }
+        EXPECT_EQ(Befehl(kBefehlZweiteQuelle)->isEnabled(), !zwei);
+        EXPECT_EQ(Befehl(kBefehlZweiteQuelleLoeschen)->isEnabled(), zwei);
+        if (zwei) {
+            const CVRMwerteListe& werte = CVRMdatenProvider::get().getWerte(CVRMString(zweite));
+            for (TKelvoDatenID id : {ID_BetrWeiseIdx, ID_DimPunktTemp, ID_ZweiterETIdx, ID_QuellMediumIdx}) {
+                EXPECT_FLOAT_EQ(werte.get(id).GetFloatVal(), dateiansicht::Zahl(Datei(), zweite, id)) << id;
+                EXPECT_FLOAT_EQ(doc.GetWQuelle(2)->GetWert(id).GetFloatVal(), dateiansicht::Zahl(Datei(), zweite, id))
+                    << id;
+            }
+        }
+        dateiansicht::ProjektfensterWieDatei(Frame(), doc, Datei());
+    }
+
+    // Project > Add second heat source: after the failed write, the command's own message;
+    // once written, the notice that the flow is now shared.
+    void ZweiteQuelleHinzufuegen() {
+        EntworfenesProjekt();
+        if (HasFatalFailure()) return;
+        ZweiMal(
+            {},
+            [&] {
+                Befehl(kBefehlZweiteQuelle)->trigger();
+                uitest::processEvents();
+            },
+            [&] { QuellenWieDatei(); }, {kZweiteQuelleNichtHinzugefuegt, 1});
+        EXPECT_EQ(dokument->KombiWQuelle().GetAnzahlWQuellen(), 2);
+        QuellenWieDatei();
+    }
+
+    // Project > Delete second heat source, "Really delete?" Yes: after the failed write the
+    // second source stays whole, with the mode it took from the first.
+    void ZweiteQuelleLoeschen() {
+        EntworfenesProjekt();
+        if (HasFatalFailure()) return;
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // the flow is now shared
+        Befehl(kBefehlZweiteQuelle)->trigger();
+        uitest::processEvents();
+        ASSERT_EQ(dokument->KombiWQuelle().GetAnzahlWQuellen(), 2);
+        ZweiMal(
+            {platform::id::YES},
+            [&] {
+                Befehl(kBefehlZweiteQuelleLoeschen)->trigger();
+                uitest::processEvents();
+            },
+            [&] { QuellenWieDatei(); }, {kZweiteQuelleNichtGeloescht, 0});
+        EXPECT_EQ(dokument->KombiWQuelle().GetAnzahlWQuellen(), 1);
+        QuellenWieDatei();
+    }
+    static constexpr unsigned kZweiteQuelleNichtHinzugefuegt = 3372;  // "Error when adding a second heat source"
+    static constexpr unsigned kZweiteQuelleNichtGeloescht = 3663;     // "Deletion of second heat source failed"
+
     bool ImDatei(std::u16string_view zeile) const {
         for (const std::u16string& z : testsupport::ReadDatabaseLines(Datenbank()))
             if (z == zeile) return true;
@@ -785,6 +901,8 @@ std::vector<Fall> SchreibFehlerSchliessenTest::Faelle() {
         {"SolarSeite", &SchreibFehlerSchliessenTest::SolarSeite},
         {"BodenartOk", &SchreibFehlerSchliessenTest::BodenartOk},
         {"BenutzerOk", &SchreibFehlerSchliessenTest::BenutzerOk},
+        {"ZweiteQuelleHinzufuegen", &SchreibFehlerSchliessenTest::ZweiteQuelleHinzufuegen},
+        {"ZweiteQuelleLoeschen", &SchreibFehlerSchliessenTest::ZweiteQuelleLoeschen},
     };
 }
 
