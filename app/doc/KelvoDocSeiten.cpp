@@ -219,8 +219,13 @@ void CKelvoDoc::UpdateSolarAnlage(int hint, int speichern) {
         // a value of another type would be written in a form its own reader refuses. Rounded
         // as the house page rounds it, so that opening a project and saving the house agree.
         const uint32_t vorlauf = platform::toUInt32(std::round(m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()));
-        ISolar::set(solar, ID_SolSollTempH, CVRMVariant(static_cast<unsigned int>(vorlauf)), 0);
         const auto ziel = static_cast<int>(m_haus.GetWert(ID_WWSollTemp).GetUIntVal());
+        // A plant that holds both already is not written again: opening a project then
+        // writes nothing (in a program folder that is only read, too).
+        if (ISolar::get(solar, ID_SolSollTempH).GetUIntVal() == vorlauf &&
+            ISolar::get(solar, ID_SolSollTemp).GetUIntVal() == static_cast<uint32_t>(ziel))
+            return;
+        ISolar::set(solar, ID_SolSollTempH, CVRMVariant(static_cast<unsigned int>(vorlauf)), 0);
         ISolar::set(solar, ID_SolSollTemp, CVRMVariant(ziel),
                     speichern);
     } catch (...) {

@@ -14,6 +14,7 @@
 #include "app/shell/FensterFabrik.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
+#include "app/shell/SprachTabelle.h"
 #include "app/shell/StartDateien.h"
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
@@ -64,7 +65,7 @@ CKelvoApp* FindeKelvoAppObjekt() {
 }
 
 CKelvoApp::CKelvoApp() : m_docKommandoQuelle(&DocKommandoDesSystems) {
-    CResManager::init();
+    SetzeStartTexte();
     m_vorherigeApp = RegisterKelvoApp(this);
     g_app = this;
     m_vorherigeWoerter = ui::setWordSource(&m_woerter);

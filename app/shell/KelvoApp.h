@@ -17,6 +17,7 @@
 #include "app/shell/BenutzerDaten.h"
 #include "app/shell/KVSCommandLine.h"
 #include "app/shell/KelvoAppBefehle.h"
+#include "app/shell/OrdnerZugang.h"
 #include "app/shell/PropertyManager.h"
 #include "app/shell/SprachWoerter.h"
 #include "controls/resizable/Profile.h"
@@ -202,6 +203,9 @@ class CKelvoApp : public IKelvoAppServices,
     CKelvoDoc* OeffneDokument(const CVRMString& pfad, bool neu);
     // The steps of InitInstance, in order.
     bool IstErsteKopie(const std::filesystem::path& ordner);
+    // Once the language speaks: tells what this copy may do with the program folder;
+    // false when it must end.
+    bool SageOrdnerZugang();
     void LeseKonfiguration();
     void LeseKommandozeile(const std::vector<std::u16string>& argumente);
     void ErmittleSprache();
@@ -212,6 +216,7 @@ class CKelvoApp : public IKelvoAppServices,
     void SetzeDateinamen();
     void RegistriereFensterklasse();
     void ErzeugeHauptfenster();
+    std::unique_ptr<resizable::Profile> ErzeugeProfil();
     void InitialisiereKern();
     void BindeLaufzeitModule();
     void LadeStartKomponenten();
@@ -229,6 +234,7 @@ class CKelvoApp : public IKelvoAppServices,
     // Shows and closes the splash; the splash handle owns it.
     std::unique_ptr<CSplashThread> m_splash;
     std::unique_ptr<ui::SingleInstance> m_instanz;
+    SOrdnerZugang m_ordnerZugang;
 
     int m_initialisiert = 0;
     int m_fensterklasse = 0;

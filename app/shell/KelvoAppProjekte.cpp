@@ -162,14 +162,15 @@ void CKelvoApp::OeffneZuletzt(std::size_t index) {
 
 void CKelvoApp::SchreibeZuletzt() {
     if (!m_profil) return;
-    // Slots beyond the list are emptied, which reading skips. A profile that cannot be
+    // Slots beyond the list are emptied, which reading skips. The slots are one write, so
+    // that the file holds the old list or the new one whole. A profile that cannot be
     // written has said so once; the list in the menu stands, and the project's step goes
     // on without it.
+    resizable::Profile::Entries eintraege;
+    for (std::size_t i = 0; i < kZuletztAnzahl; ++i)
+        eintraege.emplace_back(ZuletztEintrag(i), i < m_zuletzt.size() ? m_zuletzt[i] : CVRMString());
     try {
-        for (std::size_t i = 0; i < kZuletztAnzahl; ++i) {
-            const CVRMString eintrag = i < m_zuletzt.size() ? m_zuletzt[i] : CVRMString();
-            m_profil->writeString(kZuletztSektion, ZuletztEintrag(i), eintrag);
-        }
+        m_profil->writeStrings(kZuletztSektion, eintraege);
     } catch (const platform::UserException&) {
     }
 }

@@ -3,12 +3,14 @@
 #include <QThread>
 #include <QWidget>
 #include <chrono>
+#include <unistd.h>
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/Hinweise.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/KelvoApp.h"
+#include "app/shell/SpeicherProfil.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/SprachTabelle.h"
@@ -45,6 +47,7 @@ constexpr unsigned kHilfeDateiName = 3657;        // "varmionEn.chm"
 constexpr unsigned kKlasseNichtRegistriert = 3580;  // "Window class not registered !"
 constexpr unsigned kKeineDatenbank = 3414;        // "No user database given!"
 constexpr unsigned kKeineBiboDatei = 3415;        // "No database file given!"
+constexpr unsigned kProfilUnlesbar = 7394;        // "The profile\n%s\nis not a file Varmion can read. ..."
 constexpr int kMindestVersionResModul = 42080;
 
 // Held by the copy that works with the program folder's databases.
@@ -85,6 +88,7 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
     m_splash.reset();
     m_fehlerText = CVRMString(kStartFehlerText);
     m_instanzSchluessel = umgebung.instanzSchluessel;
+    m_ordnerZugang = {};
     const CSplashVorBoxen boxen(m_splash);
     try {
         // A second copy hands over to the first and ends without a word.
@@ -101,6 +105,11 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
         CSplashThread::Starten(m_splash, [] { return std::make_unique<CMySplashWnd>(); });
         LadeSprachtexte();
         if (!m_schalter.bk.empty()) CResManager::setEntry(textid::kBiboMarke, m_schalter.bk);
+        if (!SageOrdnerZugang()) {
+            CSplashThread::Beenden(m_splash, nullptr);
+            m_instanz.reset();
+            return false;
+        }
         PruefeResModulVersion();
         SetzeDateinamen();
         RegistriereFensterklasse();
@@ -151,33 +160,66 @@ void CKelvoApp::BrichStillAb(const CVRMString& text) {
     throw platform::UserException();
 }
 
-// Connects first, so that a running copy comes to the front; then takes the program
-// folder's lock. A copy that holds the lock but answers nobody yet is still starting: it
-// is asked again until it answers or lets go, so that only one copy ever works with the
-// folder's user database. A socket name that nobody answers on is taken over.
+// Connects first, so that a running copy of the same user comes to the front; then takes
+// the program folder's lock. A copy of the same user that holds the lock but answers
+// nobody yet is still starting: it is asked again until it answers or lets go. A copy of
+// another user cannot be reached, and one of this user that never answers may be stuck:
+// either way this copy goes on only to say, in the user's language, that the folder is in
+// use, and ends; so that only one copy ever writes the folder. A folder that nobody can
+// write as this user, with no lock file to hold, is only read. A socket name that nobody
+// answers on is taken over.
 bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
+    using Art = SOrdnerZugang::Art;
     m_instanz = std::make_unique<ui::SingleInstance>(m_instanzSchluessel);
+    const auto lausche = [this] {
+        if (m_instanz->lausche([this] { AktiviereFenster(); },
+                               [this](std::string_view zeile) {
+                                   if (m_mainFrame) m_mainFrame->ClientNachricht(zeile);
+                               }))
+            return true;
+        // Failing to listen is reported once the language speaks (step of the window
+        // class), unless another copy began to answer in the meantime.
+        return !m_instanz->aktiviereLaufende();
+    };
     const auto bis = std::chrono::steady_clock::now() + kWarteAufStartendeKopie;
     while (!m_instanz->aktiviereLaufende()) {
-        if (m_instanz->sperre(ordner / kSperrDatei)) {
-            if (m_instanz->lausche([this] { AktiviereFenster(); },
-                                   [this](std::string_view zeile) {
-                                       if (m_mainFrame) m_mainFrame->ClientNachricht(zeile);
-                                   }))
-                return true;
-            // Failing to listen is reported once the language speaks (step of the window
-            // class), unless another copy began to answer in the meantime.
-            return !m_instanz->aktiviereLaufende();
+        const std::filesystem::path datei = ordner / kSperrDatei;
+        switch (m_instanz->sperre(datei)) {
+            case ui::Sperre::Gehalten:
+                m_ordnerZugang.art = OrdnerBeschreibbar(ordner) ? Art::Eigen : Art::NurLesen;
+                return lausche();
+            case ui::Sperre::Unmoeglich:
+                m_ordnerZugang.art = OrdnerBeschreibbar(ordner) ? Art::Ungeprueft : Art::NurLesen;
+                return m_ordnerZugang.Endet() || lausche();
+            case ui::Sperre::Belegt:
+                m_ordnerZugang.halter = ui::SperrHalterVon(datei);
+                if ((m_ordnerZugang.halter && m_ordnerZugang.halter->uid &&
+                     *m_ordnerZugang.halter->uid != ::getuid()) ||
+                    std::chrono::steady_clock::now() >= bis) {
+                    m_ordnerZugang.art = Art::Belegt;
+                    return true;
+                }
+                break;
         }
-        if (std::chrono::steady_clock::now() >= bis) return false;
         QThread::msleep(50);
     }
     return false;
 }
 
+bool CKelvoApp::SageOrdnerZugang() {
+    if (m_ordnerZugang.Schreibt()) return true;
+    const std::filesystem::path ordner = m_programmDatei.parent_path();
+    const CVRMString text = OrdnerZugangText(m_ordnerZugang, ordner, ordner / kSperrDatei);
+    const bool endet = m_ordnerZugang.Endet();
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption,
+                           endet ? platform::mb::ICONERROR : platform::mb::ICONINFORMATION);
+    return !endet;
+}
+
 void CKelvoApp::LeseKonfiguration() {
     m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
-    m_konfig->LegeAnWennFehlt();
+    // A copy that does not own the folder writes nothing there.
+    if (m_ordnerZugang.Schreibt()) m_konfig->LegeAnWennFehlt();
     m_primaer = m_konfig->Lese(kPrimaer);
     m_sub = m_konfig->Lese(kSub);
 }
@@ -196,12 +238,15 @@ void CKelvoApp::ErmittleSprache() {
         m_primaer = sprache & 0x3FF;
         m_sub = (sprache >> 10) & 0x3F;
         // A configuration file that cannot be written has said so, naming the file; the
-        // program runs in the language found and looks for it again at the next start.
-        try {
-            if (!m_konfig) m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
-            m_konfig->Schreibe(kPrimaer, m_primaer);
-            m_konfig->Schreibe(kSub, m_sub);
-        } catch (const platform::UserException&) {
+        // program runs in the language found and looks for it again at the next start, as
+        // it does in a folder that this copy does not write.
+        if (m_ordnerZugang.Schreibt()) {
+            try {
+                if (!m_konfig) m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
+                m_konfig->Schreibe(kPrimaer, m_primaer);
+                m_konfig->Schreibe(kSub, m_sub);
+            } catch (const platform::UserException&) {
+            }
         }
     } else if (m_sub == 0) {
         m_sub = 1;
@@ -255,7 +300,7 @@ void CKelvoApp::LadeSprachtexte() {
         CResManager::setLang(m_sprachDatei);
     }
     if (CResManager::isEmpty() || !CResManager::hasLang()) {
-        CResManager::init();
+        SetzeStartTexte();
         CSplashThread::ZeigeFenster(m_splash, 0);
         QThread::msleep(100);
         KVSMessageBoxCaptionID(CVRMString(kKeineSpracheText), textid::kProduktCaption,
@@ -304,8 +349,30 @@ void CKelvoApp::AktiviereFenster() {
     vorn->activateWindow();
 }
 
+// A profile that is no readable file (a folder, one the user may not read) is told of once:
+// the program goes on with the standard layout, kept in memory for the run. In a folder
+// this copy does not write, the profile is read and what changes stays in memory.
+std::unique_ptr<resizable::Profile> CKelvoApp::ErzeugeProfil() {
+    const bool schreiben = m_ordnerZugang.Schreibt();
+    const std::filesystem::path pfad(m_profilDatei.toUtf8());
+    std::error_code fehler;
+    if (std::filesystem::exists(pfad, fehler) &&
+        (!std::filesystem::is_regular_file(pfad, fehler) || ::access(pfad.c_str(), R_OK) != 0)) {
+        CVRMString text;
+        text.Format(kProfilUnlesbar, m_profilDatei);
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
+        return std::make_unique<CSpeicherProfil>();
+    }
+    try {
+        return std::make_unique<resizable::IniProfile>(m_profilDatei, schreiben);
+    } catch (const platform::UserException&) {
+        // Told with the file's own message.
+        return std::make_unique<CSpeicherProfil>();
+    }
+}
+
 void CKelvoApp::ErzeugeHauptfenster() {
-    m_profil = std::make_unique<resizable::IniProfile>(m_profilDatei);
+    m_profil = ErzeugeProfil();
     auto frame = std::make_unique<CMainFrame>(m_profil.get());
     frame->SetReportAntwort([this](long w, long l) { ReportAntwort(w, l); });
     // Closing asks the master-data sheet once it has been shown as a window of the frame.

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/text/ResManager.h"
+#include "core/text/TextIdConstants.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -45,4 +47,10 @@ int LandCodeFuer(const SSprachZeile& zeile, int subSprache) {
     if (zeile.primaer == 7 && subSprache == 2) return 2;  // Switzerland
     if (zeile.primaer == 9 && subSprache == 6) return 4;  // Ireland
     return zeile.landCode;
+}
+
+void SetzeStartTexte() {
+    CResManager::init();
+    for (unsigned id : {textid::kProduktCaption, textid::kProgrammTitel})
+        CResManager::setEntry(id, CVRMString(u"Varmion"));
 }

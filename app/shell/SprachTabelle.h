@@ -24,3 +24,7 @@ int LandCodeFuer(const SSprachZeile& zeile, int subSprache);
 
 // The failure text before a language was chosen, and the German one.
 inline constexpr std::u16string_view kStartFehlerText = u"Varmion kann nicht initialisiert werden";
+
+// The language texts before a table is loaded: the program's name under the caption and
+// the title, so that a box of start-up says whose it is.
+void SetzeStartTexte();

@@ -9,8 +9,12 @@ namespace {
 constexpr int kUserFileKind = 0;
 }
 
-IniProfile::IniProfile(const std::u16string& path)
-    : file_(std::make_unique<CIniFile>(kUserFileKind)) {
+void Profile::writeStrings(const std::u16string& section, const Entries& entries) {
+    for (const auto& [entry, value] : entries) writeString(section, entry, value);
+}
+
+IniProfile::IniProfile(const std::u16string& path, bool keep)
+    : file_(std::make_unique<CIniFile>(kUserFileKind)), keep_(keep) {
     file_->Init(CVRMString(path), false);
 }
 
@@ -28,7 +32,19 @@ std::optional<std::u16string> IniProfile::readString(const std::u16string& secti
 
 void IniProfile::writeString(const std::u16string& section, const std::u16string& entry,
                              const std::u16string& value) {
-    file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), true);
+    file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), keep_);
+}
+
+void IniProfile::writeStrings(const std::u16string& section, const Entries& entries) {
+    file_->BeginneVorgang();
+    try {
+        for (const auto& [entry, value] : entries)
+            file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), keep_);
+    } catch (...) {
+        file_->BeendeVorgang(false);
+        throw;
+    }
+    file_->BeendeVorgang(true);
 }
 
 }  // namespace resizable

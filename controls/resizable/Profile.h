@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CIniFile;
 
@@ -18,21 +20,29 @@ class Profile {
                                                      const std::u16string& entry) = 0;
     virtual void writeString(const std::u16string& section, const std::u16string& entry,
                              const std::u16string& value) = 0;
+    // Entries of one section written together: a profile kept in a file holds all of
+    // them new or all old. Here one by one.
+    using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
+    virtual void writeStrings(const std::u16string& section, const Entries& entries);
 };
 
 // A profile file; a missing file is created by the first write. Every write is flushed,
-// the file replaced as a whole.
+// the file replaced as a whole. A profile that must not write its file (`keep` false)
+// reads it and keeps what is written for the run.
 class IniProfile : public Profile {
   public:
-    explicit IniProfile(const std::u16string& path);
+    explicit IniProfile(const std::u16string& path, bool keep = true);
     ~IniProfile() override;
     std::optional<std::u16string> readString(const std::u16string& section,
                                              const std::u16string& entry) override;
     void writeString(const std::u16string& section, const std::u16string& entry,
                      const std::u16string& value) override;
+    // One flush for all the entries; a failed one takes them all back and is reported.
+    void writeStrings(const std::u16string& section, const Entries& entries) override;
 
   private:
     std::unique_ptr<CIniFile> file_;
+    bool keep_;
 };
 
 }  // namespace resizable

@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QLocalSocket>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/ui/SperrHalter.h"
 
 namespace ui {
 
@@ -20,16 +24,46 @@ SingleInstance::~SingleInstance() {
     if (sperre_ >= 0) ::close(sperre_);
 }
 
-bool SingleInstance::sperre(const std::filesystem::path& datei) {
-    if (sperre_ >= 0) return true;
-    const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return true;
+namespace {
+
+// Readable by all, writable by those who may write the folder: any of them may hold it
+// and say who does.
+mode_t ModusFuer(const std::filesystem::path& datei) {
+    struct stat ordner;
+    const std::filesystem::path pfad = datei.has_parent_path() ? datei.parent_path() : ".";
+    const mode_t schreiben = ::stat(pfad.c_str(), &ordner) == 0 ? ordner.st_mode & (S_IWGRP | S_IWOTH) : 0;
+    return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | schreiben;
+}
+
+}  // namespace
+
+Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
+    if (sperre_ >= 0) return Sperre::Gehalten;
+    bool schreibbar = true;
+    int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // Another user's file: a lock needs only an open file, and reading serves.
+        fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+        schreibbar = false;
+    }
+    if (fd < 0) return Sperre::Unmoeglich;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()) {
+        const mode_t modus = ModusFuer(datei);
+        if ((info.st_mode & 0777) != modus) ::fchmod(fd, modus);
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int fehler = errno;
         ::close(fd);
-        return false;
+        return fehler == EWOULDBLOCK ? Sperre::Belegt : Sperre::Unmoeglich;
     }
     sperre_ = fd;
-    return true;
+    // Where the file may not be written, the system's table of locks alone tells who holds it.
+    if (schreibbar && ::ftruncate(fd, 0) == 0) {
+        const std::string zeile = SperrHalterZeile();
+        [[maybe_unused]] const ssize_t geschrieben = ::pwrite(fd, zeile.data(), zeile.size(), 0);
+    }
+    return Sperre::Gehalten;
 }
 
 bool SingleInstance::antwortet(int timeoutMs) const {

@@ -6,7 +6,7 @@
 //
 //   ui::SingleInstance instanz(u"NORVANEWARE-Hauptfenster-Neu");
 //   if (instanz.aktiviereLaufende()) return false;       // another copy was told
-//   if (!instanz.sperre(ordner / "varmion.lock")) ...     // another copy is starting there
+//   if (instanz.sperre(ordner / "varmion.lock") != ui::Sperre::Gehalten) ...  // see Sperre
 //   instanz.lausche([&] { raise(mainWindow); });         // from now on this copy is found
 //   other.sende("VarmionClientCommunication");           // a line for the running copy
 #include <QLocalServer>
@@ -18,6 +18,13 @@
 
 namespace ui {
 
+// What taking a folder's lock came to.
+enum class Sperre {
+    Gehalten,    // this copy holds it
+    Belegt,      // another process holds it
+    Unmoeglich,  // the file can neither be opened nor made
+};
+
 class SingleInstance {
   public:
     // The socket name is the key and the user's id, so that users do not meet.
@@ -27,9 +34,11 @@ class SingleInstance {
     // True when another copy listens and took the request to activate itself.
     bool aktiviereLaufende(int timeoutMs = 1000);
     // Locks the file (created when missing) for as long as this object lives; the lock
-    // goes with the process, also when it crashes. False only when another copy holds it:
-    // a file that cannot be made locks nothing, and what then writes there reports it.
-    bool sperre(const std::filesystem::path& datei);
+    // goes with the process, also when it crashes. A file of another user is locked
+    // through reading, so that every user who may read it can hold it; one this user
+    // makes may be read by all and written by whoever may write its folder. The holder
+    // writes its process and user into the file where it may (SperrHalterZeile).
+    Sperre sperre(const std::filesystem::path& datei);
     // Listens for later copies; `aktivieren` runs on the main thread for each. Any other
     // line another program sends (without its line end) goes to `nachricht`. A socket that
     // another copy answers on stays its own (false); one that nobody answers on was left

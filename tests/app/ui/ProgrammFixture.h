@@ -50,15 +50,20 @@ class ProgrammFixture : public uitest::Fixture {
         CResManager::setLang(IDR_LNG_ENG);
     }
 
-    // Starts the program; `deutsch` in German.
-    void Starte(bool deutsch = false, std::vector<std::u16string> argumente = {}) {
+    // The modules, the library database and the configuration file laid into `ziel`.
+    void LegeProgrammOrdnerAn(const fs::path& ziel, bool deutsch = false) const {
         for (const char* modul : {"Varmtexteng.so", "Varmtext.so", "Varmregio.so", "Varmsun.so"})
-            fs::copy_file(modulOrdner / modul, ordner.path() / modul);
+            fs::copy_file(modulOrdner / modul, ziel / modul);
         const fs::path bibliothek = fs::path(VARM_LIBRARY_DB).filename();
-        fs::copy_file(modulOrdner / bibliothek, ordner.path() / bibliothek);
-        testsupport::WriteDatabaseFile(ordner.file("varmion.cfg"),
+        fs::copy_file(modulOrdner / bibliothek, ziel / bibliothek);
+        testsupport::WriteDatabaseFile(ziel / "varmion.cfg",
                                        {u"[config]", deutsch ? u"lang_pri=7" : u"lang_pri=9",
                                         u"lang_sub=1"});
+    }
+
+    // Starts the program; `deutsch` in German.
+    void Starte(bool deutsch = false, std::vector<std::u16string> argumente = {}) {
+        LegeProgrammOrdnerAn(ordner.path(), deutsch);
         umgebung.argumente = std::move(argumente);
         app = std::make_unique<CKelvoApp>();
         ASSERT_TRUE(app->InitInstance(umgebung));

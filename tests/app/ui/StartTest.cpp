@@ -223,8 +223,8 @@ TEST_F(StartTest, OhneModulMeldungMitPfadDannFehlertext) {
     EXPECT_EQ(boxTexte(), (std::vector<std::u16string>{
                               u"Resource file for Varmion not found !\n(" + pfad + u")",
                               u"Cannot initialize Varmion"}));
-    // Before a language table exists the caption is the default.
-    EXPECT_EQ(d.boxes().at(1).caption, u"Application");
+    // Before a language table exists the caption is the program's name.
+    EXPECT_EQ(d.boxes().at(1).caption, u"Varmion");
     EXPECT_EQ(app.GetMainFrame(), nullptr);
 }
 
@@ -256,7 +256,7 @@ TEST_F(StartTest, ModulOhneSprachtabelleEndetMit5222) {
     EXPECT_FALSE(app.InitInstance(umgebung));
     EXPECT_EQ(boxTexte(), (std::vector<std::u16string>{u"No language resource loaded!",
                                                        u"Cannot initialize Varmion (ENG)"}));
-    EXPECT_EQ(d.boxes().at(1).caption, u"Application");
+    EXPECT_EQ(d.boxes().at(1).caption, u"Varmion");
 }
 
 TEST_F(StartTest, LeereDatenbankenMeldenJedeListeInReihenfolge) {
@@ -370,7 +370,7 @@ TEST_F(StartTest, OhneSpracheTragenDieKnoepfeDieWorteDesToolkits) {
     auto& d = uitest::dialogs();
     std::vector<QString> knoepfe;
     for (int i = 0; i < 2; ++i)
-        d.expectDialog(u"Application", [&](QDialog& dlg) {
+        d.expectDialog(u"Varmion", [&](QDialog& dlg) {
             auto& box = static_cast<QMessageBox&>(dlg);
             knoepfe.push_back(box.button(QMessageBox::Ok)->text());
             if (knoepfe.size() == 1) uitest::saveArtifact(box, "start-box-without-language");

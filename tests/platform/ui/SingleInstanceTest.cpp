@@ -1,6 +1,7 @@
 // One copy of the program: a later copy reaches the first through its socket, never takes
 // a socket that somebody answers on, and the program folder's lock lets only one go on.
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/SperrHalter.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -81,18 +82,67 @@ TEST_F(SingleInstanceTest, EinVerwaisterSocketWirdUebernommen) {
     EXPECT_EQ(aktiviert, 1);
 }
 
-// The folder's lock: one holder at a time, free again when the holder goes.
+// The folder's lock: one holder at a time, free again when the holder goes. The holder is
+// found as the process that took it.
 TEST_F(SingleInstanceTest, NurEineKopieHaeltDenOrdner) {
     QTemporaryDir ordner;
     const std::filesystem::path datei =
         ordner.filePath(QStringLiteral("varmion.lock")).toStdString();
     auto erste = std::make_unique<SingleInstance>(schluessel);
     SingleInstance zweite(schluessel);
-    EXPECT_TRUE(erste->sperre(datei));
-    EXPECT_TRUE(erste->sperre(datei));  // its own lock again
-    EXPECT_FALSE(zweite.sperre(datei));
+    EXPECT_EQ(ui::SperrHalterVon(datei), std::nullopt);
+    EXPECT_EQ(erste->sperre(datei), ui::Sperre::Gehalten);
+    EXPECT_EQ(erste->sperre(datei), ui::Sperre::Gehalten);  // its own lock again
+    EXPECT_EQ(zweite.sperre(datei), ui::Sperre::Belegt);
+    const auto halter = ui::SperrHalterVon(datei);
+    ASSERT_TRUE(halter.has_value());
+    EXPECT_EQ(halter->pid, ::getpid());
+    EXPECT_EQ(halter->uid, std::optional<unsigned>(::getuid()));
+    EXPECT_FALSE(halter->benutzer.empty());
     erste.reset();
-    EXPECT_TRUE(zweite.sperre(datei));
+    // The line the first holder left names a process that still runs, but holds nothing.
+    EXPECT_EQ(ui::SperrHalterVon(datei), std::nullopt);
+    EXPECT_EQ(zweite.sperre(datei), ui::Sperre::Gehalten);
+}
+
+// A lock file made by a copy may be read by every user and written by whoever may write
+// its folder, so that another user's copy can take it and say who holds it; a file of its
+// own from before is brought to that. A lock file that cannot be made locks nothing.
+TEST_F(SingleInstanceTest, SperrDateiFuerJedenDerDenOrdnerSchreibt) {
+    struct Fall {
+        QFile::Permissions ordner;
+        bool vorhanden;  // a lock file rw------- of this user lies there already
+        QFile::Permissions datei;
+    };
+    using P = QFileDevice::Permission;
+    const QFile::Permissions besitzer = P::ReadOwner | P::WriteOwner | P::ExeOwner;
+    const QFile::Permissions lesen = P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther;
+    const Fall faelle[] = {
+        {besitzer | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther, false, lesen},
+        {besitzer | P::ReadGroup | P::WriteGroup | P::ExeGroup, false, lesen | P::WriteGroup},
+        {besitzer | P::ReadGroup | P::WriteGroup | P::ExeGroup, true, lesen | P::WriteGroup},
+        {besitzer | P::ReadOther | P::WriteOther | P::ExeOther, false, lesen | P::WriteOther},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString::number(f.ordner.toInt(), 16).toStdString() + (f.vorhanden ? " vorhanden" : ""));
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("varmion.lock"));
+        if (f.vorhanden) {
+            QFile alt(pfad);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.setPermissions(P::ReadOwner | P::WriteOwner);
+        }
+        ASSERT_TRUE(QFile::setPermissions(ordner.path(), f.ordner));
+        SingleInstance instanz(schluessel);
+        EXPECT_EQ(instanz.sperre(pfad.toStdString()), ui::Sperre::Gehalten);
+        const QFile::Permissions ohneUser = QFile::permissions(pfad) & ~QFile::Permissions(
+            P::ReadUser | P::WriteUser | P::ExeUser);
+        EXPECT_EQ(ohneUser.toInt(), f.datei.toInt());
+    }
+    QTemporaryDir ordner;
+    SingleInstance instanz(schluessel);
+    EXPECT_EQ(instanz.sperre(ordner.filePath(QStringLiteral("fehlt/varmion.lock")).toStdString()),
+              ui::Sperre::Unmoeglich);
 }
 
 }  // namespace

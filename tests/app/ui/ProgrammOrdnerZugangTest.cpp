@@ -1,0 +1,225 @@
+// One program folder, one writer, as an office meets it: two people start the program on
+// one shared folder (group-writable), and every project either of them saved is in the
+// user database once both have ended, the second copy having said in words who holds the
+// folder; a folder that the user cannot write and a profile that is a folder are each said
+// once at start, and the program goes on.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "core/db/IniFile.h"
+#include "core/db/Lists.h"
+#include "core/value/VRMStringArray.h"
+#include "tests/app/ui/AlsBenutzer.h"
+#include "tests/app/ui/ProgrammFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using alsbenutzer::Benutzer;
+
+// Two users of one group; a third who once made the lock file.
+constexpr Benutzer kAnna{61001, 61000}, kBert{61002, 61000};
+constexpr unsigned kDritter = 61003;
+constexpr int kBeenden = 57665;
+constexpr unsigned kBelegtVon = 7390, kNurLesen = 7393, kProfilUnlesbar = 7394;
+
+class ProgrammOrdnerZugangTest : public programmtest::ProgrammFixture {
+  protected:
+    // The program started on `programmOrdner`; true when it runs.
+    bool StarteIn(const fs::path& programmOrdner) {
+        umgebung.programmDatei = programmOrdner / "Varmion";
+        app = std::make_unique<CKelvoApp>();
+        return app->InitInstance(umgebung);
+    }
+    // File > Exit, "Really exit?" Yes.
+    void BeendeUeberMenu() {
+        uitest::dialogs().expectMessageBox(platform::id::YES);
+        Befehl(kBeenden)->trigger();
+        uitest::processEvents();
+        EXPECT_FALSE(Frame().isVisible());
+        Beende();
+    }
+    // The projects the user database file of `programmOrdner` lists.
+    static std::set<std::u16string> Projekte(const fs::path& programmOrdner) {
+        CIniFile datei(0);
+        datei.Init(CVRMString::fromUtf8((programmOrdner / "varmionDeng.dat").string()), false);
+        CVRMStringArray namen;
+        datei.GetValuesFromSection(LISTE_PROJEKTE, namen);
+        return {namen.begin(), namen.end()};
+    }
+    static std::set<fs::path> Dateien(const fs::path& programmOrdner) {
+        std::set<fs::path> namen;
+        for (const auto& e : fs::directory_iterator(programmOrdner)) namen.insert(e.path().filename());
+        return namen;
+    }
+    static void Melde(const fs::path& datei, const std::string& inhalt = {}) {
+        testsupport::WriteFileBytes(datei, inhalt);
+    }
+};
+
+struct Fall {
+    const char* name;
+    bool fremdeSperrDatei;  // a lock file rw-r--r-- of a third user lies in the folder
+};
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
+class ZweiBenutzerTest : public ProgrammOrdnerZugangTest, public testing::WithParamInterface<Fall> {};
+
+// Anna saves a project and keeps the program open; Bert's copy on the same folder says that
+// Anna's copy holds it and ends without writing; Anna saves another project and ends; then
+// Bert's copy works there and saves one. All three are in the file.
+TEST_P(ZweiBenutzerTest, JedesGespeicherteProjektBleibtImOrdner) {
+    // Beside the program folder: what the copies tell each other and the test.
+    const auto bescheid = [](const fs::path& programmOrdner) { return programmOrdner.parent_path() / "bescheid"; };
+    alsbenutzer::FuehreAusWennKind({
+        {"anna",
+         [&](const fs::path& programmOrdner) {
+             ASSERT_TRUE(StarteIn(programmOrdner));
+             NeuUeberMenu(QStringLiteral("Anna Eins"));
+             Melde(bescheid(programmOrdner) / "anna-offen", std::to_string(::getpid()));
+             ASSERT_TRUE(alsbenutzer::WarteAuf(bescheid(programmOrdner) / "weiter"));
+             NeuUeberMenu(QStringLiteral("Anna Zwei"));
+             BeendeUeberMenu();
+             EXPECT_TRUE(BoxTexte().size() == 1u) << BoxTexte().size();
+         }},
+        {"bert-belegt",
+         [&](const fs::path& programmOrdner) {
+             uitest::dialogs().expectMessageBox(platform::id::OK);
+             if (StarteIn(programmOrdner)) {
+                 ADD_FAILURE() << "the second copy started";
+                 NeuUeberMenu(QStringLiteral("Bert Null"));
+                 Melde(bescheid(programmOrdner) / "bert-null");
+                 BeendeUeberMenu();
+                 return;
+             }
+             const auto& boxen = uitest::dialogs().boxes();
+             ASSERT_EQ(boxen.size(), 1u);
+             // The text with the user's name left open: up to it and from after it.
+             const std::string pid = testsupport::ReadFileBytes(bescheid(programmOrdner) / "anna-offen");
+             CVRMString muster;
+             muster.Format(kBelegtVon, CVRMString::fromUtf8(programmOrdner.string()), CVRMString(u"\u0001"),
+                           CVRMString::fromUtf8(pid));
+             const std::size_t name = muster.find(u'\u0001');
+             const std::size_t danach = muster.size() - name - 1;
+             const std::u16string& text = boxen[0].text;
+             SCOPED_TRACE(QString::fromStdU16String(text).toStdString());
+             ASSERT_GT(text.size(), muster.size() - 1);
+             EXPECT_EQ(text.substr(0, name), muster.substr(0, name));
+             EXPECT_EQ(text.substr(text.size() - danach), muster.substr(name + 1));
+             EXPECT_EQ(boxen[0].caption, u"Varmion");
+         }},
+        {"bert",
+         [&](const fs::path& programmOrdner) {
+             ASSERT_TRUE(StarteIn(programmOrdner));
+             NeuUeberMenu(QStringLiteral("Bert Eins"));
+             BeendeUeberMenu();
+             EXPECT_TRUE(BoxTexte().size() == 1u) << BoxTexte().size();
+         }},
+    });
+    if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << "two users need root to become them";
+
+    testsupport::TempFolder basis;
+    const fs::path programmOrdner = basis.path() / "programm";
+    fs::create_directory(programmOrdner);
+    LegeProgrammOrdnerAn(programmOrdner);
+    ASSERT_EQ(::chown(programmOrdner.c_str(), 0, kAnna.gid), 0);
+    // Group-writable, and what is made there belongs to the group.
+    fs::permissions(programmOrdner, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                        fs::perms::others_exec | fs::perms::set_gid);
+    fs::create_directory(bescheid(programmOrdner));
+    fs::permissions(bescheid(programmOrdner), fs::perms::all);
+    if (GetParam().fremdeSperrDatei) {
+        const fs::path sperre = programmOrdner / "varmion.lock";
+        Melde(sperre);
+        ASSERT_EQ(::chown(sperre.c_str(), kDritter, kDritter), 0);
+        fs::permissions(sperre, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read);
+    }
+    const fs::path datenbank = programmOrdner / "varmionDeng.dat";
+
+    alsbenutzer::Kind anna = alsbenutzer::Starte("anna", kAnna, programmOrdner);
+    ASSERT_TRUE(alsbenutzer::WarteAuf(bescheid(programmOrdner) / "anna-offen", anna))
+        << alsbenutzer::Warte(anna);
+    const std::string vorher = testsupport::ReadFileBytes(datenbank);
+    alsbenutzer::Kind belegt = alsbenutzer::Starte("bert-belegt", kBert, programmOrdner);
+    EXPECT_EQ(alsbenutzer::Warte(belegt), "");
+    std::set<std::u16string> gespeichert = {u"Anna Eins", u"Anna Zwei", u"Bert Eins"};
+    if (fs::exists(bescheid(programmOrdner) / "bert-null"))
+        gespeichert.insert(u"Bert Null");
+    else
+        EXPECT_TRUE(testsupport::ReadFileBytes(datenbank) == vorher) << "the second copy wrote the file";
+    Melde(bescheid(programmOrdner) / "weiter");
+    EXPECT_EQ(alsbenutzer::Warte(anna), "");
+
+    alsbenutzer::Kind bert = alsbenutzer::Starte("bert", kBert, programmOrdner);
+    EXPECT_EQ(alsbenutzer::Warte(bert), "");
+    const std::set<std::u16string> imOrdner = Projekte(programmOrdner);
+    for (const std::u16string& projekt : gespeichert)
+        EXPECT_TRUE(imOrdner.count(projekt)) << QString::fromStdU16String(projekt).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZweiBenutzerTest,
+                         testing::Values(Fall{"OhneSperrDatei", false}, Fall{"FremdeSperrDatei", true}),
+                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+// A program folder the user may only read (a project in it from before): start-up says so
+// once, the project can be looked at, and ending adds no message and no file.
+TEST_F(ProgrammOrdnerZugangTest, NurLesbarerOrdnerWirdEinmalGesagt) {
+    alsbenutzer::FuehreAusWennKind({
+        {"leser",
+         [&](const fs::path& programmOrdner) {
+             const std::set<fs::path> vorher = Dateien(programmOrdner);
+             uitest::dialogs().expectMessageBox(platform::id::OK);
+             ASSERT_TRUE(StarteIn(programmOrdner));
+             CVRMString erwartet;
+             erwartet.Format(kNurLesen, CVRMString::fromUtf8(programmOrdner.string()));
+             ASSERT_EQ(BoxTexte(), std::vector<std::u16string>{erwartet});
+             EXPECT_TRUE(Frame().isVisible());
+             CKelvoDoc& doc = OeffneUeberMenu(CVRMString(u"Alt"));
+             EXPECT_EQ(doc.GetPathName(), u"Alt");
+             BeendeUeberMenu();
+             EXPECT_EQ(BoxTexte().size(), 2u);
+             EXPECT_EQ(Dateien(programmOrdner), vorher);
+         }},
+    });
+    if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << "a folder is read-only only for another user than root";
+    testsupport::TempFolder basis;
+    const fs::path programmOrdner = basis.path() / "programm";
+    fs::create_directory(programmOrdner);
+    LegeProgrammOrdnerAn(programmOrdner);
+    // A project of the user database from before, made by whoever may write there.
+    ASSERT_TRUE(StarteIn(programmOrdner));
+    NeuUeberMenu(QStringLiteral("Alt"));
+    BeendeUeberMenu();
+    fs::permissions(programmOrdner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    alsbenutzer::Kind leser = alsbenutzer::Starte("leser", kAnna, programmOrdner);
+    EXPECT_EQ(alsbenutzer::Warte(leser), "");
+}
+
+// A profile path that is a folder: one message at start, then the program works with its
+// standard layout; the recent list stands in the menu for the run, and ending is quiet.
+TEST_F(ProgrammOrdnerZugangTest, ProfilDasEinOrdnerIstWirdEinmalGesagt) {
+    const fs::path profil = ordner.file("varmionEng.ini");
+    fs::create_directory(profil);
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    Starte();
+    CVRMString erwartet;
+    erwartet.Format(kProfilUnlesbar, CVRMString::fromUtf8(profil.string()));
+    ASSERT_EQ(BoxTexte(), std::vector<std::u16string>{erwartet});
+    EXPECT_TRUE(Frame().isVisible());
+    NeuUeberMenu(QStringLiteral("Meier"));
+    EXPECT_EQ(BoxTexte().size(), 1u);
+    EXPECT_EQ(Befehl(57616)->text(), QStringLiteral("&1 Meier"));
+    BeendeUeberMenu();
+    EXPECT_EQ(BoxTexte().size(), 2u);
+    EXPECT_TRUE(fs::is_directory(profil));
+}
+
+}  // namespace
