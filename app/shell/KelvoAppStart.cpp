@@ -165,8 +165,8 @@ void CKelvoApp::BrichStillAb(const CVRMString& text) {
 // nobody yet is still starting: it is asked again until it answers or lets go. A copy of
 // another user cannot be reached, and one of this user that never answers may be stuck:
 // either way this copy goes on only to say, in the user's language, that the folder is in
-// use, and ends; so that only one copy ever writes the folder. A folder that nobody can
-// write as this user, with no lock file to hold, is only read. A socket name that nobody
+// use, and ends; so that only one copy ever writes the folder. A folder this user cannot
+// write is only read, also when there is no lock file to hold. A socket name that nobody
 // answers on is taken over.
 bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
     using Art = SOrdnerZugang::Art;

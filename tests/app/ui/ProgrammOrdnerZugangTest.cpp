@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "core/db/IniFile.h"
 #include "core/db/Lists.h"
 #include "core/value/VRMStringArray.h"
+#include "platform/ui/QtMessageBoxPresenter.h"
 #include "tests/app/ui/AlsBenutzer.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
@@ -208,17 +211,28 @@ TEST_F(ProgrammOrdnerZugangTest, NurLesbarerOrdnerWirdEinmalGesagt) {
 TEST_F(ProgrammOrdnerZugangTest, ProfilDasEinOrdnerIstWirdEinmalGesagt) {
     const fs::path profil = ordner.file("varmionEng.ini");
     fs::create_directory(profil);
-    uitest::dialogs().expectMessageBox(platform::id::OK);
-    Starte();
+    std::vector<QString> texte;
+    {
+        // The box as the user sees it.
+        ui::QtMessageBoxPresenter qt;
+        const platform::ScopedMessageBoxPresenter presenter(qt);
+        uitest::dialogs().expectDialog(u"Varmion", [&](QDialog& dlg) {
+            auto& box = static_cast<QMessageBox&>(dlg);
+            texte.push_back(box.text());
+            uitest::saveArtifact(box, "start-profile-not-a-file");
+            box.button(QMessageBox::Ok)->click();
+        });
+        Starte();
+    }
     CVRMString erwartet;
     erwartet.Format(kProfilUnlesbar, CVRMString::fromUtf8(profil.string()));
-    ASSERT_EQ(BoxTexte(), std::vector<std::u16string>{erwartet});
+    ASSERT_EQ(texte, std::vector<QString>{QString::fromStdU16String(erwartet)});
     EXPECT_TRUE(Frame().isVisible());
     NeuUeberMenu(QStringLiteral("Meier"));
-    EXPECT_EQ(BoxTexte().size(), 1u);
+    EXPECT_TRUE(BoxTexte().empty());
     EXPECT_EQ(Befehl(57616)->text(), QStringLiteral("&1 Meier"));
     BeendeUeberMenu();
-    EXPECT_EQ(BoxTexte().size(), 2u);
+    EXPECT_EQ(BoxTexte().size(), 1u);
     EXPECT_TRUE(fs::is_directory(profil));
 }
 
