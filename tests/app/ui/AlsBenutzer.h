@@ -2,7 +2,8 @@
 // Parts of a test run as other users, as an office where several people start the program
 // on one shared folder: the test program is started again with the running test alone, and
 // that child drops to the user and group it is given before it runs its part. Dropping to
-// another user needs root (as the tests run here and in CI); without it the test skips.
+// another user needs root (as the tests run here and in CI); without it, or when other
+// users cannot reach the temporary folder, the test skips.
 //
 //   alsbenutzer::FuehreAusWennKind({{"anna", [&](const fs::path& ordner) { ... }}});  // first
 //   if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << ...;
@@ -52,8 +53,14 @@ struct Benutzer {
 
 using Teile = std::map<std::string, std::function<void(const fs::path& ordner)>>;
 
+// Whether this process may become other users, and they reach the system's temporary
+// folder, where their folders are made.
 inline bool KannWechseln() {
-    return ::geteuid() == 0;
+    if (::geteuid() != 0) return false;
+    for (fs::path p = fs::temp_directory_path(); ; p = p.parent_path()) {
+        if ((fs::status(p).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+        if (p == p.parent_path()) return true;
+    }
 }
 
 // In a child started by Starte: the part the environment names, run as its user in its

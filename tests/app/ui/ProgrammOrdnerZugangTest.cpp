@@ -125,7 +125,7 @@ TEST_P(ZweiBenutzerTest, JedesGespeicherteProjektBleibtImOrdner) {
              EXPECT_TRUE(BoxTexte().size() == 1u) << BoxTexte().size();
          }},
     });
-    if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << "two users need root to become them";
+    if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << "two users need root, and a temporary folder they reach";
 
     testsupport::TempFolder basis;
     const fs::path programmOrdner = basis.path() / "programm";
