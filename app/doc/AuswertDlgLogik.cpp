@@ -1,6 +1,7 @@
 #include "app/doc/AuswertDlgLogik.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/text/TextIdConstants.h"
 #include "model/data/HeizungsNamen.h"
@@ -35,6 +36,16 @@ CVRMString LangText(unsigned id) {
 }
 
 CVRMString Gepolstert(const CVRMString& text) { return u" " + text + u" "; }
+
+// A figure of the window: "n/a" for one that is no number (a record the read check could
+// not guard, a division by nothing), never "nan" or "inf".
+constexpr unsigned kNichtVorhanden = 3456;  // "n/a"
+CVRMString Zahl(const char16_t* format, float wert) {
+    if (!std::isfinite(wert)) return LangText(kNichtVorhanden);
+    CVRMString t;
+    t.Format(format, static_cast<double>(wert));
+    return t;
+}
 
 void Anhaengen(CVRMString& liste, const CVRMString& eintrag) {
     if (eintrag.empty()) return;
@@ -383,11 +394,7 @@ void CAuswertDlgLogik::SetzeFesteTexte() {
 
 void CAuswertDlgLogik::SetzeWerte() {
     const CAuswertDaten& r = m_daten.daten;
-    const auto zahl = [](float wert) {
-        CVRMString t;
-        t.Format(u"%.0f", static_cast<double>(wert));
-        return t;
-    };
+    const auto zahl = [](float wert) { return Zahl(u"%.0f", wert); };
     const std::pair<int, TAuswertFeld> felder[] = {
         {kIdLaufHeiz, AF_LaufzeitHeiz},       {kIdLaufWW, AF_LaufzeitWW},
         {kIdQuelleHeiz, AF_QuellEnergieHeiz}, {kIdQuelleWW, AF_QuellEnergieWW},
@@ -432,11 +439,7 @@ void CAuswertDlgLogik::BerechneErgebnisse(bool mitAllenHilfsenergien) {
     CVRMString unbenutzt;
     m_regFaktor = GetHilfsenergieText(m_daten.daten, a, unbenutzt);
 
-    const auto faktor = [](float f) {
-        CVRMString t;
-        t.Format(u"%.2f", static_cast<double>(f));
-        return t;
-    };
+    const auto faktor = [](float f) { return Zahl(u"%.2f", f); };
     Setze(kIdJaz, faktor(m_jaz));
     Setze(kIdReg, faktor(m_regFaktor));
 

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
+#include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Words.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertySheet.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -137,7 +140,9 @@ TEST_F(Dialogs, RuledNumberFieldsKeepWhatTheyShowOrRefuseWithOneBox) {
         int temperaturDanach;
         const char16_t* box;  // nullptr: accepted
     };
-    const char16_t* kPreisBox = u"Please enter a number between 0 and 500.\nDecimal places: at most 2.";
+    // The language table's line break as the test's word source gives it.
+    const std::u16string preisBox = platform::format(languageText(ddxtext::kNumberRangeDecimals), u"0", u"500", u"2");
+    const char16_t* kPreisBox = preisBox.c_str();
     const char16_t* kGradBox = u"Please enter an integer between -25 and 20.";
     const Case cases[] = {
         {"23,55", "-25", 23.55f, -25, nullptr},
