@@ -78,7 +78,7 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_TempDiffVerdampf, kTempDifferenz},
     {ID_LeistungSP, kPumpe},
     {ID_LeistungUP, kPumpe},
-    {ID_MaxVorlaufTemp, {20, 80, 0}},    // °C
+    {ID_MaxVorlaufTemp, {20, 80, 0}, false},  // °C; 0 in an incomplete record
     {ID_MinInterpolTempVL, {10, 50, 0}}, // °C
     {ID_MaxInterpolTempSO, {0, 50, 0}},  // °C
     {ID_VolStromSole, {0, 1000, 2}},     // m³/h
@@ -123,6 +123,12 @@ const SFeldRegel* FeldRegelVon(TKelvoDatenID id) {
     const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
                                  [id](const SFeldRegelEintrag& e) { return e.id == id; });
     return it == std::end(kTabelle) ? nullptr : &it->regel;
+}
+
+const SFeldRegel* LeseRegelVon(TKelvoDatenID id) {
+    const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
+                                 [id](const SFeldRegelEintrag& e) { return e.id == id; });
+    return it == std::end(kTabelle) || !it->lesenPruefen ? nullptr : &it->regel;
 }
 
 const SFeldRegel& FeldRegel(TKelvoDatenID id) {

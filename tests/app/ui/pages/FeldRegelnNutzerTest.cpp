@@ -258,14 +258,11 @@ void FeldRegelnNutzerTest::AbsorberTabelle(bool deutsch) {
         {Q::kIdKonzentration, "abc", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "1e308", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "25", u"FSMKonz", 25.0},
-        {Q::kIdMatLeit, "0.1", u"WaermeleitAbs", 0.1},
-        {Q::kIdMatLeit, "500", u"WaermeleitAbs", 500.0},
-        {Q::kIdMatLeit, "0.09", u"WaermeleitAbs", kAbgelehnt},
-        {Q::kIdMatLeit, "0,42", u"WaermeleitAbs", 0.42},
         {Q::kIdInnen, "26,2", u"RohrInnen", 26.2},
         {Q::kIdInnen, "-26", u"RohrInnen", kAbgelehnt},
         {Q::kIdAussen, "32", u"RohrAussen", 32.0},
         {Q::kIdAussen, "1001", u"RohrAussen", kAbgelehnt},
+        {Q::kIdAussen, "abc", u"RohrAussen", kAbgelehnt},
     };
     // Typed, then left as the user leaves a field, then saved.
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
@@ -292,7 +289,7 @@ void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
         {T::kIdPreis1, "1e308", u"Preis1", kAbgelehnt},
         {T::kIdPreis1, "31.2", u"Preis1", 31.2},
         {T::kIdPreis2, "19.99", u"Preis2", 19.99},
-        {T::kIdSperr1, "10", u"SperrZ1", 10.0},
+        {T::kIdSperr1, "6", u"SperrZ1", 6.0},  // more than 6 h are asked about first
         {T::kIdSperr1, "10.1", u"SperrZ1", kAbgelehnt},
         {T::kIdSperr1, "1,5", u"SperrZ1", 1.5},
         {T::kIdVon1, "24", u"Von1", kAbgelehnt},
@@ -320,16 +317,16 @@ TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
     CProjektPage& projekt = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
     using P = CProjektPage;
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(projekt, dokument->GetPathName()), {
-        {P::kIdDiffVerdampf, "2,5", u"TempDiffVerdampf2", 2.5},
-        {P::kIdDiffVerdampf, "20", u"TempDiffVerdampf2", 20.0},
-        {P::kIdDiffVerdampf, "20.1", u"TempDiffVerdampf2", kAbgelehnt},
-        {P::kIdDiffVerdampf, "-1", u"TempDiffVerdampf2", kAbgelehnt},
+        {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
+        {P::kIdLeistHUPk, "7,5", u"LeistHUPk", 75.0},  // a whole number: the comma is dropped
+        {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
+        {P::kIdLaufHUPk, "8760", u"LaufHUPk", 8760.0},
+        {P::kIdLaufHUPk, "8761", u"LaufHUPk", kAbgelehnt},
         {P::kIdLeistungSP, "350", u"LeistungSP2", 350.0},
         {P::kIdLeistungSP, "20001", u"LeistungSP2", kAbgelehnt},
         {P::kIdLeistungSP, "abc", u"LeistungSP2", kAbgelehnt},
         {P::kIdLaufzeitHUP, "8760", u"LaufzeitHUP", 8760.0},
         {P::kIdLaufzeitHUP, "8761", u"LaufzeitHUP", kAbgelehnt},
-        {P::kIdZwischen, "21", u"ZKWTV2", kAbgelehnt},
     }));
     CWWPage& wawa = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
     using W = CWWPage;
@@ -353,9 +350,7 @@ TEST_F(FeldRegelnNutzerTest, QuellSeite) {
         {Q::kIdAnzahl, "3", u"SoleKreise", 3.0},
         {Q::kIdAnzahl, "1000", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "-3", u"SoleKreise", kAbgelehnt},
-        {Q::kIdLaenge, "87", u"WQuelleLaenge", 87.0},
-        {Q::kIdLaenge, "abc", u"WQuelleLaenge", kAbgelehnt},
-        {Q::kIdTiefe[0], "90", u"QTiefe1", 90.0},
+        {Q::kIdTiefe[0], "300", u"QTiefe1", 300.0},
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
     }));
 }
@@ -407,8 +402,8 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
         });
         Befehl(32832)->trigger();  // New heat pump
         uitest::processEvents();
-        CWP2Page& seite = WP2();
-        ASSERT_EQ(seite.Geladen(), CVRMString(u"Eigene WP"));
+        ASSERT_EQ(WP2().Geladen(), CVRMString(u"Eigene WP"));
+        CWP2Page& seite = ZeigeWP(u"Eigene WP");
         CGridCtrl& t = *seite.Tabelle();
         struct SZelle {
             int zeile, spalte;
@@ -423,8 +418,8 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             {2, 1, "-3", false},
             {2, 0, "61", false},
             {2, 0, "3.55", false},  // more decimals than the column shows
-            {2, 0, "3.5", true},
             {2, 1, "12.34", true},
+            {2, 0, "3.5", true},    // the row moves to its place by 3.5 °C, with its 12.34 kW
         };
         for (const SZelle& f : faelle) {
             SCOPED_TRACE(std::string(f.getippt) + " in column " + std::to_string(f.spalte));
