@@ -10,7 +10,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app/doc/AuswertDlgLogik.h"
+#include "app/frame/LeftBarBkgnd.h"
 #include "app/frame/MainFrame.h"
+#include "controls/buttons/ShadeButtonST.h"
 #include "controls/grid/GridCtrl.h"
 #include "core/value/FeldRegeln.h"
 #include "platform/format/Format.h"
@@ -208,6 +211,39 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
 TEST_F(FeldRegelnNutzerTest, HausSeiteEnglisch) { HausTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, HausSeiteDeutsch) { HausTabelle(true); }
 
+// The year results after a refused and a kept exponent on the sample's house (a copy in the
+// user database, with the "conf" switch): the exponent 0 never reaches the evaluation, which
+// then opens without a box and shows its annual factor as a number.
+TEST_F(FeldRegelnNutzerTest, JahresergebnisNachDenEingaben) {
+    BeispielConf(u"ground probe monovalent");
+    CHausPage& seite = Haus();
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), {
+        {CHausPage::kIdExponent[0], "0", u"ExponentFB", kAbgelehnt},
+        {CHausPage::kIdExponent[0], "1,2", u"ExponentFB", 1.2},
+    }));
+    Druecke(seite, CEingabeSeite::kIdSchliessen);
+    const std::size_t boxen = BoxTexte().size();
+    QString faktor;
+    uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(), [&](QDialog& dlg) {
+        auto* feld = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz));
+        ASSERT_NE(feld, nullptr);
+        faktor = feld->text();
+        uitest::click(*ui::child(&dlg, 1), {5, 5});
+    });
+    CShadeButtonST* knopf = Frame().LeftBar()->Knopf(6);  // "Annual evaluation"
+    Frame().Router().idle().runNow();
+    ASSERT_TRUE(knopf->isEnabled());
+    uitest::click(*knopf, {10, 10});
+    uitest::processEvents();
+    EXPECT_EQ(BoxTexte().size(), boxen);
+    bool zahl = false;
+    const double wert = faktor.toDouble(&zahl);
+    EXPECT_TRUE(zahl) << faktor.toStdString();
+    EXPECT_GT(wert, 1.0);
+    EXPECT_LT(wert, 10.0);
+}
+
 // A heating limit at which the location has no month cold enough to heat (0 or 1 °C at
 // Freiburg) is refused on Save with one box, not one for every month the evaluation asks.
 TEST_F(FeldRegelnNutzerTest, HeizgrenzeOhneHeizmonatEineBox) {
@@ -300,6 +336,7 @@ void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
     const std::size_t boxen = BoxTexte().size();
     Tippe(seite, T::kIdPreis1, QStringLiteral("1.000"));
     EXPECT_EQ(Text(seite, T::kIdPreis1), QStringLiteral("1.000"));
+    uitest::saveArtifact(seite, deutsch ? "field-rule-tariff-de" : "field-rule-tariff");
     uitest::dialogs().expectMessageBox(OK);
     Speichere(seite);
     ASSERT_EQ(BoxTexte().size(), boxen + 1);
