@@ -13,7 +13,7 @@ using namespace feldregel;
 // Ranges from the fields' own tables; plausible ones where a table gives none: a count,
 // a length or a power of a single family house's plant, a share of 0 to 100 %.
 constexpr SFeldRegel kProzent{0, 100, 0};
-constexpr SFeldRegel kStundenImJahr{0, 8760, 0};   // h/year
+constexpr SFeldRegel kStundenImJahr{0, 8760, 0};   // h/year; not a text id
 constexpr SFeldRegel kPumpe{0, 20000, 0};          // W
 constexpr SFeldRegel kKWhImJahr{0, 10000000, 0};   // kWh/year
 constexpr SFeldRegel kLiter{0, 100000, 0};         // l
