@@ -27,7 +27,9 @@
 #include "pages/TarifPage.h"
 #include "pages/WP2Page.h"
 #include "pages/WQ1Page.h"
+#include "pages/WP1Page.h"
 #include "pages/WQ2Page.h"
+#include "pages/WW2Page.h"
 #include "pages/WWPage.h"
 #include "tests/app/ui/dialogs/StandortFenster.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
@@ -378,6 +380,47 @@ TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
     }));
 }
 
+// The hot-water losses dialog: a refused entry keeps the dialog open with one box and the
+// field at its former value; OK with entries in range writes them at once.
+TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDialog) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    CWWPage& seite = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+    using D = CWW2Page;
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        if (!Element(d, D::kIdLaenge).isEnabled()) Druecke(d, D::kIdZirkulation);
+        struct SFall {
+            int feld;
+            const char* getippt;
+        };
+        const SFall abgelehnt[] = {
+            {D::kIdLaufzeit, "24.1"}, {D::kIdLaufzeit, "-1"},   {D::kIdLaufzeit, "abc"},
+            {D::kIdLaufzeit, "1e308"}, {D::kIdLeitwert, "1.01"}, {D::kIdLeitwert, "0.005"},
+            {D::kIdLaenge, "100001"},  {D::kIdPumpe, "-5"},      {D::kIdBereitschaft, "100.1"},
+        };
+        for (const SFall& f : abgelehnt) {
+            SCOPED_TRACE(f.getippt);
+            const QString vorher = Text(d, f.feld);
+            const std::size_t boxen = BoxTexte().size();
+            Tippe(d, f.feld, QString::fromUtf8(f.getippt));
+            uitest::dialogs().expectMessageBox(OK);
+            Druecke(d, ui::kIdOk);
+            EXPECT_EQ(BoxTexte().size(), boxen + 1);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(Text(d, f.feld).toDouble(), vorher.toDouble());
+        }
+        Tippe(d, D::kIdLaufzeit, QStringLiteral("24"));
+        Tippe(d, D::kIdLeitwert, QStringLiteral("0,25"));
+        Tippe(d, D::kIdLaenge, QStringLiteral("20"));
+        Tippe(d, D::kIdLaengeInnen, QStringLiteral("10"));
+        Druecke(d, ui::kIdOk);
+    });
+    Druecke(seite, CWWPage::kIdVerlusteDlg);
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    EXPECT_EQ(Zahl(Eintrag(satz, u"LAZ")), 24.0);
+    EXPECT_NEAR(*Zahl(Eintrag(satz, u"WDZ")), 0.25, 1e-6);
+    EXPECT_EQ(Zahl(Eintrag(satz, u"LZL")), 20.0);
+}
+
 // The first source page of a new project: probes, lengths and layer depths.
 TEST_F(FeldRegelnNutzerTest, QuellSeite) {
     NeueQuelle(false);
@@ -497,6 +540,48 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             for (const auto& zelle : z) EXPECT_LT(zelle.size(), 10u) << QString::fromStdU16String(zelle).toStdString();
     }
 };
+
+// The fields of the heat pump's two pages, saved with each page's Save.
+TEST_F(FeldRegelnLeistungsTabelleTest, Felder) {
+    Starte();
+    Befehl(32834)->trigger();
+    uitest::processEvents();
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        uitest::type(*ui::child(&d, 1033), QStringLiteral("Eigene WP"));
+        uitest::click(*ui::child(&d, 1), {5, 5});
+    });
+    Befehl(32832)->trigger();
+    uitest::processEvents();
+    CWP2Page& daten = ZeigeWP(u"Eigene WP");
+    const CVRMString satz(u"Eigene WP");
+    const auto fenster = [&](QWidget& seite) {
+        return SFenster{[&seite](int id, const QString& t) { Tippe(seite, id, t); },
+                        [&seite](int id) { return Text(seite, id); },
+                        [this, satz](const std::u16string& key) { return Eintrag(satz, key); },
+                        [this] { return BoxTexte().size(); },
+                        [&seite] { Druecke(seite, CWPSeite::kIdSpeichern); }};
+    };
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(daten), {
+        {CWP2Page::kIdLeistungSP, "180", u"LeistungSP", 180.0},
+        {CWP2Page::kIdLeistungSP, "20001", u"LeistungSP", kAbgelehnt},
+        {CWP2Page::kIdLeistungSP, "1,5", u"LeistungSP", 15.0},  // a whole number: the comma is dropped
+        {CWP2Page::kIdLeistungUP, "-1", u"LeistungUP", kAbgelehnt},
+        {CWP2Page::kIdFluss, "1,25", u"VolStromSole", 1.25},
+        {CWP2Page::kIdFluss, "1000.01", u"VolStromSole", kAbgelehnt},
+        {CWP2Page::kIdFluss, "abc", u"VolStromSole", kAbgelehnt},
+    }));
+    CWP1Page& wahl = ZeigeWP1();
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(wahl), {
+        {CWP1Page::kIdVerdampfer, "4,5", u"TempDiffVerdampf", 4.5},
+        {CWP1Page::kIdVerdampfer, "20.1", u"TempDiffVerdampf", kAbgelehnt},
+        {CWP1Page::kIdVerfluessiger, "7.5", u"TempDiffVerfluess", kAbgelehnt},  // whole: shows 75, beyond 20
+        {CWP1Page::kIdVerfluessiger, "7", u"TempDiffVerfluess", 7.0},
+        {CWP1Page::kIdMinVorlauf, "9", u"MinInterpolTempVL", kAbgelehnt},
+        {CWP1Page::kIdMinVorlauf, "50", u"MinInterpolTempVL", 50.0},
+        {CWP1Page::kIdMaxQuelle, "51", u"MaxInterpolTempSO", kAbgelehnt},
+        {CWP1Page::kIdMaxQuelle, "-1", u"MaxInterpolTempSO", kAbgelehnt},
+    }));
+}
 
 TEST_F(FeldRegelnLeistungsTabelleTest, Englisch) { Tabelle(false); }
 TEST_F(FeldRegelnLeistungsTabelleTest, Deutsch) { Tabelle(true); }
