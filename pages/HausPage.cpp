@@ -6,13 +6,14 @@
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
-#include "app/shell/KelvoApp.h"
 #include "app/frame/MainFrame.h"
+#include "app/shell/KelvoApp.h"
 #include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/DatenBereich.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgHeizlast.h"
 #include "dialogs/KlimaDlg2.h"
@@ -39,6 +40,7 @@ constexpr unsigned kNichtInitialisiert = 3092; // "Data page not initialized"
 constexpr unsigned kDeckungNicht100 = 3164;    // "The sum of all degrees of supply must be 100%!"
 constexpr unsigned kMRUFalsch = 5700;          // "The minimum return temperature must be ..."
 constexpr unsigned kKeinKlima = 3165;          // "You have not specified any monthly average ..."
+constexpr unsigned kKeinHeizmonat = 3251;      // "There is no month as cold as to heat the building."
 constexpr unsigned kNATNichtUnterRaum = 7600;  // "\"%s\" must be below \"%s\"."
 constexpr unsigned kTextNAT = 4641, kTextRaum = 5701;  // the two fields' labels
 constexpr unsigned kVorlaufGeaendert = 3572;   // "You have changed the flow heating temperature ..."
@@ -54,10 +56,10 @@ constexpr int kGrHeizlast = 1442, kTxKW = 1833, kTxKWhJahr = 1834, kTxIntern = 1
               kGrVerteilung = 1447, kTxExponenten = 1446, kGrKlima = 1448, kTxNAT = 1843,
               kTxGrenz = 1449, kGrWeitere = 1838, kTxRaum = 1450;
 constexpr int kTxProzent[3] = {1840, 1841, 1842};
+constexpr TKelvoDatenID kDeckungIds[3] = {ID_DeckungFB, ID_DeckungRA, ID_DeckungWH};
+constexpr TKelvoDatenID kExponentIds[3] = {ID_ExponentFB, ID_ExponentRA, ID_ExponentWH};
 
-ui::ControlSpec Zahl(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
-}
+ui::ControlSpec Zahl(int id, ui::Rect du, TKelvoDatenID datenId) { return ZahlFeld(id, du, FeldRegel(datenId)); }
 
 void RegistriereVorlage() {
     using H = CHausPage;
@@ -65,27 +67,27 @@ void RegistriereVorlage() {
     std::vector<ui::ControlSpec> c = {
         // Left: heat load, gains, temperatures.
         {kGrHeizlast, K::Group, {7, 3, 209, 90}},
-        Zahl(H::kIdHeizlast, {14, 15, 64, 27}),
+        Zahl(H::kIdHeizlast, {14, 15, 64, 27}, ID_NormwaermeBedarf),
         {kTxKW, K::Static, {68, 17, 100, 27}},
         {H::kIdSchaetzen, K::Button, {14, 31, 80, 45}},
-        Zahl(H::kIdJahresBedarf, {84, 32, 134, 44}),
+        ZahlFeld(H::kIdJahresBedarf, {84, 32, 134, 44}, feldregel::kJahresBedarf),
         {kTxKWhJahr, K::Static, {138, 34, 202, 44}},
         {H::kIdRegeln, K::Button, {14, 50, 202, 64}},
         {H::kIdExtern, K::Button, {14, 68, 202, 82}},
         {kTxIntern, K::Static, {14, 98, 150, 108}},
-        {H::kIdGewinnIntern, K::Edit, {156, 96, 202, 108}},
+        Zahl(H::kIdGewinnIntern, {156, 96, 202, 108}, ID_GewinnIntern),
         {kTxSolar, K::Static, {14, 113, 150, 123}},
-        {H::kIdGewinnSolar, K::Edit, {156, 111, 202, 123}},
+        Zahl(H::kIdGewinnSolar, {156, 111, 202, 123}, ID_GewinnSolar),
         {kGrTemperaturen, K::Group, {7, 130, 209, 160}},
         {kTxVorlauf, K::Static, {14, 144, 56, 154}},
-        Zahl(H::kIdVorlauf, {58, 142, 98, 154}),
+        Zahl(H::kIdVorlauf, {58, 142, 98, 154}, ID_HeizVorlauf),
         {kTxRuecklauf, K::Static, {110, 144, 156, 154}},
-        Zahl(H::kIdRuecklauf, {158, 142, 198, 154}),
+        Zahl(H::kIdRuecklauf, {158, 142, 198, 154}, ID_HeizRuecklauf),
         {kGrWeitere, K::Group, {7, 164, 209, 208}},
         {kTxRaum, K::Static, {14, 178, 150, 188}},
-        {H::kIdRaumTemp, K::Edit, {156, 176, 202, 188}},
+        Zahl(H::kIdRaumTemp, {156, 176, 202, 188}, ID_MittlRaumTemp),
         {H::kIdTextMRU, K::Static, {14, 193, 150, 203}},
-        {H::kIdMRU, K::Edit, {156, 191, 202, 203}},
+        Zahl(H::kIdMRU, {156, 191, 202, 203}, ID_MRU),
         // Right: heating kinds, climate.
         {kGrVerteilung, K::Group, {215, 3, 413, 90}},
         {kTxExponenten, K::Static, {358, 17, 410, 35}, 0, u"", ui::dt::Center},
@@ -93,17 +95,17 @@ void RegistriereVorlage() {
     for (int i = 0; i < 3; ++i) {
         const int y = 38 + i * 16;
         c.push_back({H::kIdArt[i], K::Check, {222, y, 318, y + 12}});
-        c.push_back({H::kIdDeckung[i], K::Edit, {320, y, 346, y + 12}});
+        c.push_back(Zahl(H::kIdDeckung[i], {320, y, 346, y + 12}, kDeckungIds[i]));
         c.push_back({kTxProzent[i], K::Static, {349, y + 2, 357, y + 12}});
-        c.push_back(Zahl(H::kIdExponent[i], {364, y, 404, y + 12}));
+        c.push_back(Zahl(H::kIdExponent[i], {364, y, 404, y + 12}, kExponentIds[i]));
     }
     const std::vector<ui::ControlSpec> rest = {
         {kGrKlima, K::Group, {215, 94, 413, 160}},
         {H::kIdKlimaort, K::Button, {222, 106, 406, 120}},
         {kTxNAT, K::Static, {222, 127, 352, 137}},
-        Zahl(H::kIdNAT, {356, 125, 406, 137}),
+        Zahl(H::kIdNAT, {356, 125, 406, 137}, ID_NAT),
         {kTxGrenz, K::Static, {222, 143, 352, 153}},
-        {H::kIdGrenzTemp, K::Edit, {356, 141, 406, 153}},
+        Zahl(H::kIdGrenzTemp, {356, 141, 406, 153}, ID_HeizGrenzTemp),
         {CEingabeSeite::kIdSpeichern, K::DefButton, {257, 242, 307, 256}},
         {CEingabeSeite::kIdSchliessen, K::Button, {310, 242, 360, 256}},
         {CEingabeSeite::kIdHilfe, K::Button, {363, 242, 413, 256}},
@@ -244,21 +246,21 @@ std::vector<int> CHausPage::Aenderungen() const {
 }
 
 void CHausPage::Austausch(ui::DataExchange& dx) {
-    dx.floating(kIdHeizlast, m_heizlast, datenbereich::kHeizlast.min, datenbereich::kHeizlast.max);
-    dx.floating(kIdJahresBedarf, m_jahresBedarf);
-    dx.unsignedInt(kIdGewinnIntern, m_gewinnIntern);
-    dx.unsignedInt(kIdGewinnSolar, m_gewinnSolar);
-    dx.floating(kIdVorlauf, m_vorlauf, datenbereich::kVorlauf.min, datenbereich::kVorlauf.max);
-    dx.floating(kIdRuecklauf, m_ruecklauf, datenbereich::kRuecklauf.min, datenbereich::kRuecklauf.max);
-    for (int i = 0; i < 3; ++i) {
-        dx.check(kIdArt[i], m_arten.an[static_cast<std::size_t>(i)]);
-        dx.unsignedInt(kIdDeckung[i], m_arten.deckung[static_cast<std::size_t>(i)]);
-        dx.floating(kIdExponent[i], m_exponent[i], datenbereich::kExponent.min, datenbereich::kExponent.max);
+    dx.zahl(kIdHeizlast, m_heizlast, FeldRegel(ID_NormwaermeBedarf));
+    dx.zahl(kIdJahresBedarf, m_jahresBedarf, feldregel::kJahresBedarf);
+    dx.zahl(kIdGewinnIntern, m_gewinnIntern, FeldRegel(ID_GewinnIntern));
+    dx.zahl(kIdGewinnSolar, m_gewinnSolar, FeldRegel(ID_GewinnSolar));
+    dx.zahl(kIdVorlauf, m_vorlauf, FeldRegel(ID_HeizVorlauf));
+    dx.zahl(kIdRuecklauf, m_ruecklauf, FeldRegel(ID_HeizRuecklauf));
+    for (std::size_t i = 0; i < 3; ++i) {
+        dx.check(kIdArt[i], m_arten.an[i]);
+        dx.zahl(kIdDeckung[i], m_arten.deckung[i], FeldRegel(kDeckungIds[i]));
+        dx.zahl(kIdExponent[i], m_exponent[i], FeldRegel(kExponentIds[i]));
     }
-    dx.floating(kIdNAT, m_nat, datenbereich::kNormAussenTemp.min, datenbereich::kNormAussenTemp.max);
-    dx.unsignedInt(kIdGrenzTemp, m_grenzTemp, 0, 30);
-    dx.unsignedInt(kIdRaumTemp, m_raumTemp, 10, 30);
-    dx.unsignedInt(kIdMRU, m_mru);
+    dx.zahl(kIdNAT, m_nat, FeldRegel(ID_NAT));
+    dx.zahl(kIdGrenzTemp, m_grenzTemp, FeldRegel(ID_HeizGrenzTemp));
+    dx.zahl(kIdRaumTemp, m_raumTemp, FeldRegel(ID_MittlRaumTemp));
+    dx.zahl(kIdMRU, m_mru, FeldRegel(ID_MRU));
     if (!dx.saving()) ZeigeKlimaort();
 }
 
@@ -269,7 +271,7 @@ void CHausPage::ZeigeKlimaort() {
 void CHausPage::ZeigeZahl(int id, float wert) {
     if (!hasWindow()) return;
     ui::DataExchange dx(*this, false);
-    dx.floating(id, wert);
+    dx.zahl(id, wert, id == kIdNAT ? FeldRegel(ID_NAT) : FeldRegel(ID_NormwaermeBedarf));
 }
 
 bool CHausPage::Befehl(int id) {
@@ -333,8 +335,8 @@ void CHausPage::OnRegeln() {
     if (GetKelvoApp().GetLandCode() == kLandMitGewinnen) {
         m_gewinnIntern = m_gewinnSolar = GewinnAusHeizlast(m_heizlast);
         ui::DataExchange dx(*this, false);
-        dx.unsignedInt(kIdGewinnIntern, m_gewinnIntern);
-        dx.unsignedInt(kIdGewinnSolar, m_gewinnSolar);
+        dx.zahl(kIdGewinnIntern, m_gewinnIntern, FeldRegel(ID_GewinnIntern));
+        dx.zahl(kIdGewinnSolar, m_gewinnSolar, FeldRegel(ID_GewinnSolar));
     }
     Geaendert();
 }
@@ -426,6 +428,13 @@ bool CHausPage::PruefeEingaben() {
     }
     if (!IstOrtGewaehlt(m_klimaort)) {
         KVSMessageBoxID(kKeinKlima, kTitel, platform::mb::ICONINFORMATION);
+        return false;
+    }
+    // A heating limit below every month's mean leaves the house without a heating month:
+    // said once here, instead of once for every month the evaluation asks.
+    if (HausDerEingaben()->AnzahlHeizMonate() == 0) {
+        KVSMessageBoxID(kKeinHeizmonat, kTitel, platform::mb::ICONINFORMATION);
+        if (QWidget* feld = ui::child(this, kIdGrenzTemp)) feld->setFocus();
         return false;
     }
     return true;

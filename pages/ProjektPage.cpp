@@ -8,7 +8,7 @@
 #include "app/doc/KelvoDoc.h"
 #include "controls/small/FloatEdit.h"
 #include "core/text/TextIdConstants.h"
-#include "core/value/DatenBereich.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
@@ -36,9 +36,7 @@ constexpr int kGrAdresse = 1918, kGrLaufzeit = 1928, kGrAbtauen = 1345, kGrHUP =
 constexpr int kTxAbtauen = 1346, kTxInfo = 1473, kTxVerdampf = 1926, kTxVerfluess = 1927,
               kTxZwischen = 1933, kTxRegler = 1824;
 
-ui::ControlSpec Zahl(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
-}
+ui::ControlSpec Zahl(int id, ui::Rect du, TKelvoDatenID datenId) { return ZahlFeld(id, du, FeldRegel(datenId)); }
 
 void RegistriereVorlage() {
     if (ui::findDialogTemplate(CProjektPage::kIDD)) return;
@@ -54,38 +52,38 @@ void RegistriereVorlage() {
         {kGrLaufzeit, K::Group, {7, 64, 209, 120}},
         {CProjektPage::kIdBerechneAnteile, K::Check, {14, 76, 202, 87}},
         {1929, K::Static, {14, 92, 150, 102}},
-        {CProjektPage::kIdTag, K::Edit, {156, 90, 202, 102}},
+        Zahl(CProjektPage::kIdTag, {156, 90, 202, 102}, ID_TAnteil1),
         {1930, K::Static, {14, 106, 150, 116}},
-        {CProjektPage::kIdNacht, K::Edit, {156, 104, 202, 116}},
+        Zahl(CProjektPage::kIdNacht, {156, 104, 202, 116}, ID_TAnteil2),
         {kGrAbtauen, K::Group, {7, 124, 209, 180}},
         {kTxAbtauen, K::Static, {14, 136, 150, 156}},
         {CProjektPage::kIdAbtauen, K::Edit, {156, 138, 202, 150}},
         {CProjektPage::kIdBerechneAbtauen, K::Check, {14, 162, 202, 174}},
         {kGrHUP, K::Group, {7, 184, 209, 236}},
-        {CProjektPage::kIdLaufzeitHUP, K::Edit, {14, 198, 54, 210}},
+        Zahl(CProjektPage::kIdLaufzeitHUP, {14, 198, 54, 210}, ID_LaufzeitHUP),
         {kTxInfo, K::Static, {60, 196, 202, 230}},
         // Right: pump powers, temperature differences, other heating systems, controller.
         {kGrPumpen, K::Group, {215, 3, 413, 60}},
         {CProjektPage::kIdTextQuellpumpe, K::Static, {222, 18, 362, 28}},
-        {CProjektPage::kIdLeistungSP, K::Edit, {366, 16, 406, 28}},
+        Zahl(CProjektPage::kIdLeistungSP, {366, 16, 406, 28}, ID_LeistungSP2),
         {CProjektPage::kIdTextVentilator, K::Static, {222, 18, 406, 28}, 0, u"", ui::cs::Hidden},
         {1924, K::Static, {222, 38, 362, 48}},
-        {CProjektPage::kIdLeistungHUP, K::Edit, {366, 36, 406, 48}},
+        Zahl(CProjektPage::kIdLeistungHUP, {366, 36, 406, 48}, ID_LeistungHUP2),
         {kGrTemperatur, K::Group, {215, 64, 413, 120}},
         {kTxVerdampf, K::Static, {222, 78, 362, 88}},
-        Zahl(CProjektPage::kIdDiffVerdampf, {366, 76, 406, 88}),
+        Zahl(CProjektPage::kIdDiffVerdampf, {366, 76, 406, 88}, ID_TempDiffVerdampf2),
         {kTxVerfluess, K::Static, {222, 92, 362, 102}},
-        Zahl(CProjektPage::kIdDiffVerfluess, {366, 90, 406, 102}),
+        Zahl(CProjektPage::kIdDiffVerfluess, {366, 90, 406, 102}, ID_TempDiffVerfluess2),
         {kTxZwischen, K::Static, {222, 106, 362, 116}},
-        {CProjektPage::kIdZwischen, K::Edit, {366, 104, 406, 116}},
+        Zahl(CProjektPage::kIdZwischen, {366, 104, 406, 116}, ID_ZKWTV2),
         {kGrAndere, K::Group, {215, 124, 413, 162}},
         {1806, K::Static, {222, 140, 266, 150}},
-        {CProjektPage::kIdLeistHUPk, K::Edit, {268, 138, 300, 150}},
+        Zahl(CProjektPage::kIdLeistHUPk, {268, 138, 300, 150}, ID_LeistHUPk),
         {1822, K::Static, {310, 140, 364, 150}},
-        {CProjektPage::kIdLaufHUPk, K::Edit, {366, 138, 406, 150}},
+        Zahl(CProjektPage::kIdLaufHUPk, {366, 138, 406, 150}, ID_LaufHUPk),
         {kGrRegler, K::Group, {215, 166, 413, 204}},
         {kTxRegler, K::Static, {222, 182, 266, 192}},
-        {CProjektPage::kIdRleist, K::Edit, {268, 180, 300, 192}},
+        Zahl(CProjektPage::kIdRleist, {268, 180, 300, 192}, ID_Rleist),
         {CProjektPage::kIdRlauf, K::Check, {310, 180, 406, 192}},
         {CEingabeSeite::kIdSpeichern, K::DefButton, {257, 242, 307, 256}},
         {CEingabeSeite::kIdSchliessen, K::Button, {310, 242, 360, 256}},
@@ -310,19 +308,19 @@ void CProjektPage::Austausch(ui::DataExchange& dx) {
     dx.text(kIdStrasse, m_strasse);
     dx.text(kIdOrt, m_ort);
     dx.check(kIdBerechneAnteile, m_berechneAnteile);
-    dx.unsignedInt(kIdTag, m_anteile.tag, 0, 100);
-    dx.unsignedInt(kIdNacht, m_anteile.nacht, 0, 100);
+    dx.zahl(kIdTag, m_anteile.tag, FeldRegel(ID_TAnteil1));
+    dx.zahl(kIdNacht, m_anteile.nacht, FeldRegel(ID_TAnteil2));
     dx.text(kIdAbtauen, m_abtauen);
     dx.check(kIdBerechneAbtauen, m_berechneAbtauen);
-    dx.unsignedInt(kIdLaufzeitHUP, m_laufzeitHUP);
-    dx.unsignedInt(kIdLeistungSP, m_leistungSP);
-    dx.unsignedInt(kIdLeistungHUP, m_leistungHUP);
-    dx.floating(kIdDiffVerdampf, m_diffVerdampf, datenbereich::kTempDifferenz.min, datenbereich::kTempDifferenz.max);
-    dx.floating(kIdDiffVerfluess, m_diffVerfluess, datenbereich::kTempDifferenz.min, datenbereich::kTempDifferenz.max);
-    dx.unsignedInt(kIdZwischen, m_zwischenVerluste, 0, 20);
-    dx.unsignedInt(kIdLeistHUPk, m_leistHUPk);
-    dx.unsignedInt(kIdLaufHUPk, m_laufHUPk);
-    dx.unsignedInt(kIdRleist, m_rleist);
+    dx.zahl(kIdLaufzeitHUP, m_laufzeitHUP, FeldRegel(ID_LaufzeitHUP));
+    dx.zahl(kIdLeistungSP, m_leistungSP, FeldRegel(ID_LeistungSP2));
+    dx.zahl(kIdLeistungHUP, m_leistungHUP, FeldRegel(ID_LeistungHUP2));
+    dx.zahl(kIdDiffVerdampf, m_diffVerdampf, FeldRegel(ID_TempDiffVerdampf2));
+    dx.zahl(kIdDiffVerfluess, m_diffVerfluess, FeldRegel(ID_TempDiffVerfluess2));
+    dx.zahl(kIdZwischen, m_zwischenVerluste, FeldRegel(ID_ZKWTV2));
+    dx.zahl(kIdLeistHUPk, m_leistHUPk, FeldRegel(ID_LeistHUPk));
+    dx.zahl(kIdLaufHUPk, m_laufHUPk, FeldRegel(ID_LaufHUPk));
+    dx.zahl(kIdRleist, m_rleist, FeldRegel(ID_Rleist));
     dx.check(kIdRlauf, m_rlauf);
 }
 

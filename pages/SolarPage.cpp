@@ -11,10 +11,12 @@
 #include "app/doc/KelvoDocSolar.h"
 #include "app/shell/KelvoApp.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
 #include "core/db/TextIds.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/BiboSchreibschutz.h"
@@ -63,18 +65,18 @@ void RegistriereVorlage() {
     const std::vector<ui::ControlSpec> c = {
         {1963, K::Group, {7, 3, 168, 92}},
         {1964, K::Static, {14, 17, 118, 27}},
-        {S::kIdFlaeche, K::Edit, {122, 15, 162, 27}},
+        ZahlFeld(S::kIdFlaeche, {122, 15, 162, 27}, FeldRegel(ID_KFlaeche)),
         {1965, K::Static, {14, 33, 118, 43}},
-        {S::kIdNeigung, K::Edit, {122, 31, 162, 43}},
+        ZahlFeld(S::kIdNeigung, {122, 31, 162, 43}, FeldRegel(ID_KNeigung)),
         {1966, K::Static, {14, 49, 118, 59}},
-        {S::kIdAusrichtung, K::Edit, {122, 47, 162, 59}},
+        ZahlFeld(S::kIdAusrichtung, {122, 47, 162, 59}, FeldRegel(ID_KAusrichtung)),
         {1967, K::Static, {14, 65, 118, 75}},
-        {S::kIdPumpe, K::Edit, {122, 63, 162, 75}},
+        ZahlFeld(S::kIdPumpe, {122, 63, 162, 75}, FeldRegel(ID_SolarPumpe)),
         {1968, K::Group, {7, 96, 168, 140}},
         {1969, K::Static, {14, 110, 118, 120}},
-        {S::kIdPuffer, K::Edit, {122, 108, 162, 120}},
+        ZahlFeld(S::kIdPuffer, {122, 108, 162, 120}, FeldRegel(ID_PufferVolumen)),
         {1970, K::Static, {14, 126, 118, 136}},
-        {S::kIdPufferUe, K::Edit, {122, 124, 162, 136}},
+        ZahlFeld(S::kIdPufferUe, {122, 124, 162, 136}, FeldRegel(ID_PufferUeTemp)),
         {S::kIdBenutzt, K::Check, {7, 146, 168, 164}},
         {S::kIdGewinne, K::Button, {7, 168, 168, 182}},
         {S::kIdHinweisBenutzt, K::Static, {7, 186, 168, 236}},
@@ -296,12 +298,12 @@ std::vector<int> CSolarPage::Aenderungen() const {
 
 void CSolarPage::Austausch(ui::DataExchange& dx) {
     dx.check(kIdBenutzt, m_benutzt);
-    dx.floating(kIdFlaeche, m_flaeche);
-    dx.unsignedInt(kIdNeigung, m_neigung);
-    dx.integer(kIdAusrichtung, m_ausrichtung);
-    dx.unsignedInt(kIdPuffer, m_puffer);
-    dx.unsignedInt(kIdPufferUe, m_pufferUe);
-    dx.unsignedInt(kIdPumpe, m_pumpe);
+    dx.zahl(kIdFlaeche, m_flaeche, FeldRegel(ID_KFlaeche));
+    dx.zahl(kIdNeigung, m_neigung, FeldRegel(ID_KNeigung));
+    dx.zahl(kIdAusrichtung, m_ausrichtung, FeldRegel(ID_KAusrichtung));
+    dx.zahl(kIdPuffer, m_puffer, FeldRegel(ID_PufferVolumen));
+    dx.zahl(kIdPufferUe, m_pufferUe, FeldRegel(ID_PufferUeTemp));
+    dx.zahl(kIdPumpe, m_pumpe, FeldRegel(ID_SolarPumpe));
 }
 
 // ---- enabling --------------------------------------------------------------------------

@@ -7,11 +7,12 @@
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
+#include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
-#include "core/value/DatenBereich.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/MonateDlg.h"
 #include "model/app/OptionIds.h"
@@ -56,26 +57,26 @@ void RegistriereVorlage() {
         // Left: tariff windows and prices, blocking hours, the choice of tariff.
         {kGrZeiten, K::Group, {7, 3, 209, 112}},
         {P::kIdTag, K::Check, {14, 18, 62, 28}},
-        {P::kIdVon1, K::Edit, {64, 16, 86, 28}},
+        ZahlFeld(P::kIdVon1, {64, 16, 86, 28}, FeldRegel(ID_Von1)),
         {kTxBis1, K::Static, {97, 18, 111, 28}},
-        {P::kIdBis1, K::Edit, {113, 16, 135, 28}},
+        ZahlFeld(P::kIdBis1, {113, 16, 135, 28}, FeldRegel(ID_Bis1)),
         {kTxUhr1, K::Static, {146, 18, 202, 28}},
-        {P::kIdPreis1, K::Edit, {64, 32, 110, 44}},
+        ZahlFeld(P::kIdPreis1, {64, 32, 110, 44}, FeldRegel(ID_Preis1)),
         {P::kIdEinheit[0], K::Static, {113, 34, 202, 44}},
         {P::kIdNacht, K::Check, {14, 54, 62, 64}},
-        {P::kIdVon2, K::Edit, {64, 52, 86, 64}},
+        ZahlFeld(P::kIdVon2, {64, 52, 86, 64}, FeldRegel(ID_Von2)),
         {kTxBis2, K::Static, {97, 54, 111, 64}},
-        {P::kIdBis2, K::Edit, {113, 52, 135, 64}},
+        ZahlFeld(P::kIdBis2, {113, 52, 135, 64}, FeldRegel(ID_Bis2)),
         {kTxUhr2, K::Static, {146, 54, 202, 64}},
-        {P::kIdPreis2, K::Edit, {64, 68, 110, 80}},
+        ZahlFeld(P::kIdPreis2, {64, 68, 110, 80}, FeldRegel(ID_Preis2)),
         {P::kIdEinheit[1], K::Static, {113, 70, 202, 80}},
         {P::kIdMonate, K::Button, {14, 90, 202, 104}},
         {kGrSperr, K::Group, {7, 116, 209, 198}},
         {kTxSperr1, K::Static, {14, 131, 120, 141}},
-        {P::kIdSperr1, K::Edit, {122, 129, 152, 141}},
+        ZahlFeld(P::kIdSperr1, {122, 129, 152, 141}, FeldRegel(ID_SperrZ1)),
         {kTxStd1, K::Static, {155, 131, 202, 141}},
         {kTxSperr2, K::Static, {14, 147, 120, 157}},
-        {P::kIdSperr2, K::Edit, {122, 145, 152, 157}},
+        ZahlFeld(P::kIdSperr2, {122, 145, 152, 157}, FeldRegel(ID_SperrZ2)),
         {kTxStd2, K::Static, {155, 147, 202, 157}},
         {P::kIdWochenende, K::Radio, {14, 164, 202, 174}, 0, u"", start},
         {P::kIdWochenendeFrei, K::Radio, {14, 178, 202, 188}},
@@ -102,14 +103,14 @@ void RegistriereVorlage() {
         c.push_back({kTxStab[i], K::Static, {222, y, 296, y + 20}});
         c.push_back({P::kIdGleich[i], K::Radio, {298, y, 406, y + 10}, 0, u"", start});
         c.push_back({P::kIdEigen[i], K::Radio, {298, y + 14, 308, y + 24}});
-        c.push_back({P::kIdPreisEigen[i], K::Edit, {310, y + 13, 350, y + 25}});
+        c.push_back(ZahlFeld(P::kIdPreisEigen[i], {310, y + 13, 350, y + 25}, FeldRegel(ID_Preis3)));
         c.push_back({P::kIdEinheit[2 + i], K::Static, {353, y + 15, 406, y + 25}});
     }
     const std::vector<ui::ControlSpec> rest = {
         {kGrPumpen, K::Group, {215, 122, 413, 166}},
         {P::kIdGleich[3], K::Radio, {222, 135, 406, 145}, 0, u"", start},
         {P::kIdEigen[3], K::Radio, {222, 150, 232, 160}},
-        {P::kIdPreisEigen[3], K::Edit, {234, 149, 274, 161}},
+        ZahlFeld(P::kIdPreisEigen[3], {234, 149, 274, 161}, FeldRegel(ID_Preis6)),
         {P::kIdEinheit[5], K::Static, {277, 151, 330, 161}},
         {CEingabeSeite::kIdSpeichern, K::DefButton, {257, 242, 307, 256}},
         {CEingabeSeite::kIdSchliessen, K::Button, {310, 242, 360, 256}},
@@ -261,16 +262,17 @@ std::vector<int> CTarifPage::Aenderungen() const {
 void CTarifPage::Austausch(ui::DataExchange& dx) {
     dx.check(kIdTag, m_tag);
     dx.check(kIdNacht, m_nacht);
-    dx.unsignedInt(kIdVon1, m_von1, 0, 23);
-    dx.unsignedInt(kIdBis1, m_bis1, 0, 23);
-    dx.unsignedInt(kIdVon2, m_von2, 0, 23);
-    dx.unsignedInt(kIdBis2, m_bis2, 0, 23);
-    dx.floating(kIdSperr1, m_sperr1, datenbereich::kSperrzeit.min, datenbereich::kSperrzeit.max);
-    dx.floating(kIdSperr2, m_sperr2, datenbereich::kSperrzeit.min, datenbereich::kSperrzeit.max);
-    dx.floating(kIdPreis1, m_preis1);
-    dx.floating(kIdPreis2, m_preis2);
+    dx.zahl(kIdVon1, m_von1, FeldRegel(ID_Von1));
+    dx.zahl(kIdBis1, m_bis1, FeldRegel(ID_Bis1));
+    dx.zahl(kIdVon2, m_von2, FeldRegel(ID_Von2));
+    dx.zahl(kIdBis2, m_bis2, FeldRegel(ID_Bis2));
+    dx.zahl(kIdSperr1, m_sperr1, FeldRegel(ID_SperrZ1));
+    dx.zahl(kIdSperr2, m_sperr2, FeldRegel(ID_SperrZ2));
+    dx.zahl(kIdPreis1, m_preis1, FeldRegel(ID_Preis1));
+    dx.zahl(kIdPreis2, m_preis2, FeldRegel(ID_Preis2));
+    constexpr TKelvoDatenID kEigenIds[4] = {ID_Preis3, ID_Preis4, ID_Preis5, ID_Preis6};
     for (int i = 0; i < 4; ++i) {
-        dx.floating(kIdPreisEigen[i], m_preisEigen[i]);
+        dx.zahl(kIdPreisEigen[i], m_preisEigen[i], FeldRegel(kEigenIds[i]));
         dx.radio(kIdGleich[i], m_wahl[i]);
     }
     dx.radio(kIdWochenende, m_wochenende);

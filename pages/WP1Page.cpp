@@ -4,6 +4,7 @@
 
 #include "app/shell/KelvoApp.h"
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegeln.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/errors/UserException.h"
 #include "platform/ui/DataExchange.h"
@@ -21,9 +22,8 @@ constexpr int kGrVerdampfer = 2035, kTxVerdampfer = 1462, kTxVerfluessiger = 146
               kTxWaWaSommer = 1688, kGrProdukt = 2202, kTxIdent = 2037, kTxDatei = 2039, kTxPreis = 2044,
               kTxPGS = 2439, kTxWaehlen = 2038;
 
-// `punkt`: the field refuses the decimal separator (whole numbers only).
-ui::ControlSpec Zahl(int id, ui::Rect du, bool ganz) {
-    return {id, K::Custom, du, 0, u"", 0, [ganz](QWidget* p) { return new CFloatEdit(p, ganz ? 0 : 1); }};
+ui::ControlSpec Zahl(int id, ui::Rect du, TKelvoDatenID datenId, unsigned style = 0) {
+    return ZahlFeld(id, du, FeldRegel(datenId), style);
 }
 
 void RegistriereVorlage() {
@@ -34,16 +34,16 @@ void RegistriereVorlage() {
         {P::kIdListe, K::DropList, {106, 4, 320, 16}},
         {kGrVerdampfer, K::Group, {7, 22, 413, 118}},
         {kTxVerdampfer, K::Static, {14, 40, 150, 50}},
-        Zahl(P::kIdVerdampfer, {152, 38, 196, 50}, false),
+        Zahl(P::kIdVerdampfer, {152, 38, 196, 50}, ID_TempDiffVerdampf),
         {kTxVerfluessiger, K::Static, {14, 84, 150, 94}},
-        Zahl(P::kIdVerfluessiger, {152, 82, 196, 94}, true),
+        Zahl(P::kIdVerfluessiger, {152, 82, 196, 94}, ID_TempDiffVerfluess),
         {kErVerdampfer, K::Static, {204, 31, 406, 73}},
         {kErVerfluessiger, K::Static, {204, 76, 406, 113}},
         {kGrInterpol, K::Group, {7, 122, 413, 202}},
         {kTxMinVorlauf, K::Static, {14, 137, 150, 147}},
-        {P::kIdMinVorlauf, K::Edit, {152, 135, 196, 147}},
+        Zahl(P::kIdMinVorlauf, {152, 135, 196, 147}, ID_MinInterpolTempVL),
         {kTxMaxQuelle, K::Static, {14, 170, 150, 180}},
-        {P::kIdMaxQuelle, K::Edit, {152, 168, 196, 180}},
+        Zahl(P::kIdMaxQuelle, {152, 168, 196, 180}, ID_MaxInterpolTempSO),
         // Three lines each in German.
         {kErMinVorlauf, K::Static, {204, 131, 406, 159}},
         {kErMaxQuelle, K::Static, {204, 161, 406, 199}},
@@ -51,14 +51,14 @@ void RegistriereVorlage() {
         {P::kIdAuslegung, K::Check, {14, 217, 406, 233}, 0, u"", versteckt},
         {kGrZweistufig, K::Group, {7, 208, 200, 236}, 0, u"", versteckt},
         {kTxWaWaSommer, K::Static, {14, 220, 150, 230}, 0, u"", versteckt},
-        {P::kIdWaWaSommer, K::Edit, {152, 218, 196, 230}, 0, u"", versteckt},
+        Zahl(P::kIdWaWaSommer, {152, 218, 196, 230}, ID_WaWaSommer, versteckt),
         {kGrProdukt, K::Group, {210, 208, 413, 236}},
         {kTxIdent, K::Static, {214, 214, 250, 222}},
         {P::kIdIdent, K::Edit, {252, 212, 330, 222}},
         {kTxDatei, K::Static, {214, 224, 250, 232}},
         {P::kIdDatei, K::Edit, {252, 224, 330, 234}},
         {kTxPreis, K::Static, {334, 214, 360, 222}},
-        {P::kIdPreis, K::Edit, {362, 212, 410, 222}},
+        Zahl(P::kIdPreis, {362, 212, 410, 222}, ID_WPpreis),
         {kTxPGS, K::Static, {334, 224, 360, 232}, 0, u"PGS"},
         {P::kIdPGS, K::Edit, {362, 224, 410, 234}, 0, u"", ui::cs::EditReadOnly},
         {CWPSeite::kIdSpeichern, K::DefButton, {257, 242, 307, 256}},
@@ -113,20 +113,13 @@ std::vector<int> CWP1Page::Aenderungen() const {
 }
 
 void CWP1Page::Austausch(ui::DataExchange& dx) {
-    if (PruefeBereiche()) {
-        dx.floating(kIdVerdampfer, m_verdampfer, 0.0f, 20.0f);
-        dx.floating(kIdVerfluessiger, m_verfluessiger, 0.0f, 20.0f);
-        dx.unsignedInt(kIdMinVorlauf, m_minVorlauf, 10, 50);
-        dx.unsignedInt(kIdMaxQuelle, m_maxQuelle, 0, 50);
-    } else {
-        dx.floating(kIdVerdampfer, m_verdampfer);
-        dx.floating(kIdVerfluessiger, m_verfluessiger);
-        dx.unsignedInt(kIdMinVorlauf, m_minVorlauf);
-        dx.unsignedInt(kIdMaxQuelle, m_maxQuelle);
-    }
+    dx.zahl(kIdVerdampfer, m_verdampfer, Regel(ID_TempDiffVerdampf));
+    dx.zahl(kIdVerfluessiger, m_verfluessiger, Regel(ID_TempDiffVerfluess));
+    dx.zahl(kIdMinVorlauf, m_minVorlauf, Regel(ID_MinInterpolTempVL));
+    dx.zahl(kIdMaxQuelle, m_maxQuelle, Regel(ID_MaxInterpolTempSO));
     dx.check(kIdAuslegung, m_auslegung);
-    dx.unsignedInt(kIdWaWaSommer, m_waWaSommer);
-    dx.unsignedInt(kIdPreis, m_preis);
+    dx.zahl(kIdWaWaSommer, m_waWaSommer, Regel(ID_WaWaSommer));
+    dx.zahl(kIdPreis, m_preis, Regel(ID_WPpreis));
     dx.text(kIdIdent, m_ident);
     dx.text(kIdDatei, m_datei);
     dx.text(kIdPGS, m_pgs);

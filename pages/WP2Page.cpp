@@ -8,6 +8,7 @@
 #include "controls/small/FloatEdit.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/BiboSchreibschutz.h"
 #include "model/app/KelvoAppServices.h"
@@ -31,7 +32,7 @@ constexpr unsigned kArtFehlt = 3178;           // "You must select a type!"
 constexpr unsigned kKeineTabelle = 3179;       // "Could not create table!"
 constexpr unsigned kQuellTempBereich = 3490;   // "Heat source temperature must be between %i°C and %i°C."
 constexpr unsigned kCOPberechnet = 4313;       // "The coefficients of performance are calculated ..."
-constexpr unsigned kFormatGanz = 3353, kFormatZahl = 3355, kNichtVorhanden = 3456;
+constexpr unsigned kFormatZahl = 3355, kNichtVorhanden = 3456;
 constexpr unsigned kTextSole = 3329, kTextVentilator = 3330, kTextWasser = 3331;
 constexpr unsigned kTextLuftFluss = 3443, kTextErdFluss = 3442;
 constexpr unsigned kArten[] = {4449, 5256, 5300, 5301};
@@ -43,8 +44,8 @@ constexpr int kCOPSpalten[] = {wptabelle::kSpalteCOP35, wptabelle::kSpalteCOP2};
 constexpr unsigned kKopfTexte1[wptabelle::kSpalten] = {3474, 3476, 3505, 3507, 3506, 3473,
                                                       3476, 3505, 3507, 3506, 5698};
 
-ui::ControlSpec Zahl(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
+ui::ControlSpec Zahl(int id, ui::Rect du, TKelvoDatenID datenId, unsigned style = 0) {
+    return ZahlFeld(id, du, FeldRegel(datenId), style);
 }
 
 void RegistriereVorlage() {
@@ -55,21 +56,21 @@ void RegistriereVorlage() {
         {kTxArt, K::Static, {7, 25, 78, 35}},
         {P::kIdArt, K::DropList, {82, 23, 200, 35}},
         {P::kIdTextFluss, K::Static, {7, 39, 128, 57}},
-        Zahl(P::kIdFluss, {132, 42, 200, 54}),
+        Zahl(P::kIdFluss, {132, 42, 200, 54}, ID_VolStromSole),
         {P::kIdTextMinLuft, K::Static, {7, 61, 128, 71}},
-        {P::kIdMinLuft, K::Edit, {132, 59, 200, 71}},
+        Zahl(P::kIdMinLuft, {132, 59, 200, 71}, ID_MinLuftTemp),
         {P::kIdAVE, K::Check, {7, 76, 205, 86}},
         {P::kIdVSE, K::Check, {7, 88, 205, 98}},
         {P::kIdTextMaxVorlauf, K::Static, {212, 100, 300, 110}, 0, u"", ui::cs::Hidden},
-        {P::kIdMaxVorlauf, K::Edit, {340, 100, 400, 110}, 0, u"", ui::cs::Hidden},
+        Zahl(P::kIdMaxVorlauf, {340, 100, 400, 110}, ID_MaxVorlaufTemp, ui::cs::Hidden),
         {P::kIdTextPumpe, K::Static, {212, 22, 340, 40}},
-        {P::kIdLeistungSP, K::Edit, {345, 25, 406, 37}},
+        Zahl(P::kIdLeistungSP, {345, 25, 406, 37}, ID_LeistungSP),
         {P::kIdTextUP, K::Static, {212, 42, 340, 60}},
-        {P::kIdLeistungUP, K::Edit, {345, 45, 406, 57}},
+        Zahl(P::kIdLeistungUP, {345, 45, 406, 57}, ID_LeistungUP),
         {P::kIdTextZKWT, K::Static, {212, 64, 340, 74}},
-        {P::kIdZKWTverlust, K::Edit, {345, 62, 406, 74}},
+        Zahl(P::kIdZKWTverlust, {345, 62, 406, 74}, ID_ZKWTverlust),
         {P::kIdTextZKWTpumpe, K::Static, {212, 79, 340, 89}},
-        {P::kIdZKWTpumpe, K::Edit, {345, 77, 406, 89}},
+        Zahl(P::kIdZKWTpumpe, {345, 77, 406, 89}, ID_ZKWTpumpe),
         {P::kIdTabellenRahmen, K::Static, {7, 102, 413, 237}},
         {P::kIdTabelleBearbeiten, K::Button, {7, 242, 92, 256}},
         {P::kIdTabelleSpeichern, K::Button, {7, 242, 92, 256}},
@@ -253,19 +254,13 @@ std::vector<int> CWP2Page::Aenderungen() const {
 }
 
 void CWP2Page::Austausch(ui::DataExchange& dx) {
-    dx.unsignedInt(kIdLeistungSP, m_leistungSP);
-    dx.unsignedInt(kIdLeistungUP, m_leistungUP);
-    if (PruefeBereiche())
-        dx.unsignedInt(kIdMaxVorlauf, m_maxVorlauf, 20, 80);
-    else
-        dx.unsignedInt(kIdMaxVorlauf, m_maxVorlauf);
-    dx.unsignedInt(kIdZKWTverlust, m_zkwtVerlust);
-    dx.unsignedInt(kIdZKWTpumpe, m_zkwtPumpe);
-    dx.floating(kIdFluss, m_fluss);
-    if (PruefeBereiche())
-        dx.integer(kIdMinLuft, m_minLuft, -25, 20);
-    else
-        dx.integer(kIdMinLuft, m_minLuft);
+    dx.zahl(kIdLeistungSP, m_leistungSP, Regel(ID_LeistungSP));
+    dx.zahl(kIdLeistungUP, m_leistungUP, Regel(ID_LeistungUP));
+    dx.zahl(kIdMaxVorlauf, m_maxVorlauf, Regel(ID_MaxVorlaufTemp));
+    dx.zahl(kIdZKWTverlust, m_zkwtVerlust, Regel(ID_ZKWTverlust));
+    dx.zahl(kIdZKWTpumpe, m_zkwtPumpe, Regel(ID_ZKWTpumpe));
+    dx.zahl(kIdFluss, m_fluss, Regel(ID_VolStromSole));
+    dx.zahl(kIdMinLuft, m_minLuft, Regel(ID_MinLuftTemp));
     dx.check(kIdAVE, m_ave);
     dx.check(kIdVSE, m_vse);
     dx.listIndex(kIdArt, m_kind);
@@ -361,12 +356,11 @@ void CWP2Page::FillTabelle() {
     if (!hasWindow() || !m_tabelle) return;
     if (m_tabelle->GetColumnCount() < wptabelle::kSpalten) ThrowFehler(0, nullptr, 0);
     LeereDatenZellen();
-    const std::u16string ganz = Sprachtext(kFormatGanz), zahl = Sprachtext(kFormatZahl),
-                         na = Sprachtext(kNichtVorhanden);
+    const std::u16string zahl = Sprachtext(kFormatZahl), na = Sprachtext(kNichtVorhanden);
     for (int i = 0; i < m_saetze.GetSize() && kErsteDatenZeile + i < wptabelle::kZeilen; ++i) {
         const CWPLeistDaten* satz = m_saetze.GetAt(i);
         if (!satz) continue;
-        const wptabelle::Zeile texte = wptabelle::ZeileVon(*satz, ganz, zahl, na);
+        const wptabelle::Zeile texte = wptabelle::ZeileVon(*satz, zahl, na);
         for (int spalte = 0; spalte < wptabelle::kSpalten; ++spalte)
             m_tabelle->SetItemText(kErsteDatenZeile + i, spalte, texte[static_cast<std::size_t>(spalte)]);
     }
@@ -432,19 +426,27 @@ void CWP2Page::TabelleSpeichern() {
             z[static_cast<std::size_t>(spalte)] = m_tabelle->GetItemText(zeile, spalte);
         zeilen.push_back(std::move(z));
     }
-    const std::optional<std::vector<CWPLeistDaten>> saetze = wptabelle::LeseZeilen(zeilen);
-    if (!saetze) {
-        // The held records and the user's rows stay; nothing is written.
-        CVRMString detail;
-        detail.Format(kQuellTempBereich, wptabelle::kMinQuellTemp, wptabelle::kMaxQuellTemp);
-        try {
-            ThrowFehler(textid::kDatenFehlen, std::u16string_view(detail));
-        } catch (const platform::UserException&) {
+    const auto gelesen = wptabelle::LeseZeilen(zeilen, Sprachtext(kNichtVorhanden));
+    if (const auto* zelle = std::get_if<wptabelle::SZelle>(&gelesen)) {
+        // The held records and the user's rows stay; nothing is written. One box names the
+        // cell's range, and the focus goes to the cell.
+        if (zelle->quellBereich) {
+            CVRMString detail;
+            detail.Format(kQuellTempBereich, wptabelle::kMinQuellTemp, wptabelle::kMaxQuellTemp);
+            try {
+                ThrowFehler(textid::kDatenFehlen, std::u16string_view(detail));
+            } catch (const platform::UserException&) {
+            }
+        } else {
+            ui::showNumberRefusal(wptabelle::RegelDerSpalte(zelle->spalte));
         }
+        m_tabelle->setFocus();
+        m_tabelle->SetFocusCell(kErsteDatenZeile + zelle->zeile, zelle->spalte);
         return;
     }
+    const auto& saetze = std::get<std::vector<CWPLeistDaten>>(gelesen);
     m_saetze.LoescheAlle();
-    for (const CWPLeistDaten& s : *saetze) m_saetze.Add(std::make_unique<CWPLeistDaten>(s));
+    for (const CWPLeistDaten& s : saetze) m_saetze.Add(std::make_unique<CWPLeistDaten>(s));
     CVRMdatenProvider2::Get().SaveWPLeistDaten(Geladen(), m_saetze, true);
     FillTabelle();
     m_tabelle->SetEditable(false);

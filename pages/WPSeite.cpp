@@ -12,6 +12,7 @@
 #include "core/db/Lists.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwertFabrik.h"
@@ -296,6 +297,15 @@ void CWPSeite::doDataExchange(ui::DataExchange& dx) {
 bool CWPSeite::onKillActive() {
     // An entry that is no number of its field keeps the user on the page.
     return !hasWindow() || LeseEingaben();
+}
+
+SFeldRegel CWPSeite::Regel(TKelvoDatenID id) const {
+    SFeldRegel regel = FeldRegel(id);
+    if (m_bereichePruefen) return regel;
+    constexpr double kWeit = 1e9;
+    regel.min = regel.min < 0 ? -kWeit : 0;
+    regel.max = kWeit;
+    return regel;
 }
 
 bool CWPSeite::LeseEingaben() {

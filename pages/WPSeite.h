@@ -13,6 +13,7 @@
 #include "app/base/KVSDatenSheetProtokoll.h"
 #include "core/value/VRMwerteListe.h"
 #include "dialogs/DlgTexte.h"
+#include "platform/numbers/FeldRegel.h"
 #include "platform/ui/CommandIds.h"
 
 namespace ui {
@@ -91,8 +92,10 @@ class CWPSeite : public CKVSDatenPage {
     // Controls to members without the range checks, so that the user's entries survive a
     // reload of the controls; only a save checks the ranges.
     bool LeseEingaben();
-    // False while the controls are read without range checks.
-    bool PruefeBereiche() const { return m_bereichePruefen; }
+    // The rule of the field of value `id`; while the controls are read without range checks
+    // (a switch of heat pump, leaving the page), any number the field can show: a hidden
+    // field of an incomplete record does not stop the user.
+    SFeldRegel Regel(TKelvoDatenID id) const;
     // The speichern steps both pages share after their own checks: stale results, trace,
     // write, modified flag, report. False (after 3094) for a library heat pump the database
     // cannot keep: nothing written, the page stays modified. A write taken back (now or at

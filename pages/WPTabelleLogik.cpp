@@ -4,52 +4,62 @@
 #include <limits>
 
 #include "platform/format/Format.h"
-#include "platform/numbers/Numbers.h"
 
 namespace wptabelle {
 
-std::optional<int> QuellTemperatur(std::u16string_view text) {
-    if (text.empty()) return std::nullopt;
-    const int32_t wert = platform::parseInt32(text);
-    if (wert == 0 && text.front() != u'0') return std::nullopt;
-    return wert;
+namespace {
+constexpr int kSpalteVorlauf2 = 5, kSpalteMaxVorlauf = 10;
+}  // namespace
+
+const SFeldRegel& RegelDerSpalte(int spalte) {
+    if (spalte == kSpalteQuelle) return feldregel::kTabelleQuellTemp;
+    if (spalte == kSpalteVorlauf2 || spalte == kSpalteMaxVorlauf) return feldregel::kTabelleVorlauf;
+    return feldregel::kTabelleLeistung;
 }
 
-float ZellenWert(std::u16string_view text) {
-    constexpr double kGroesste = std::numeric_limits<float>::max();
-    const double wert = platform::parseDouble(text);
-    return static_cast<float>(std::clamp(wert, -kGroesste, kGroesste));
-}
-
-std::optional<std::vector<CWPLeistDaten>> LeseZeilen(const std::vector<Zeile>& zeilen) {
+std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Zeile>& zeilen,
+                                                            std::u16string_view nichtVorhanden) {
     struct SZaehlt {
-        int temperatur;
-        const Zeile* zeile;
+        double temperatur;
+        std::array<float, 8> felder;
     };
     std::vector<SZaehlt> zaehlt;
-    for (const Zeile& z : zeilen) {
-        const std::optional<int> t = QuellTemperatur(z[kSpalteQuelle]);
-        if (!t) continue;
-        // Every row is checked before anything is taken: a refused save changes nothing.
-        if (*t < kMinQuellTemp || *t > kMaxQuellTemp) return std::nullopt;
-        zaehlt.push_back({*t, &z});
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Zeile& z = zeilen[i];
+        const int zeile = static_cast<int>(i);
+        if (z[kSpalteQuelle].find_first_not_of(u' ') == std::u16string::npos) continue;
+        // Every cell is checked before anything is taken: a refused save changes nothing.
+        const std::optional<double> t = LeseFeld(z[kSpalteQuelle], feldregel::kTabelleQuellTemp);
+        if (!t) {
+            // A number of the column's decimals outside its range is named by that range.
+            constexpr double kJede = std::numeric_limits<double>::max();
+            const bool zahl = LeseFeld(z[kSpalteQuelle], {-kJede, kJede, feldregel::kTabelleQuellTemp.nachkomma}).has_value();
+            return SZelle{zeile, kSpalteQuelle, zahl};
+        }
+        SZaehlt s{*t, {}};
+        for (std::size_t f = 0; f < kFeldSpalten.size(); ++f) {
+            const int spalte = kFeldSpalten[f];
+            const std::u16string& text = z[static_cast<std::size_t>(spalte)];
+            if (text.find_first_not_of(u' ') == std::u16string::npos || text == nichtVorhanden) continue;
+            const std::optional<double> wert = LeseFeld(text, RegelDerSpalte(spalte));
+            if (!wert) return SZelle{zeile, spalte, false};
+            s.felder[f] = static_cast<float>(*wert);
+        }
+        zaehlt.push_back(s);
     }
     std::stable_sort(zaehlt.begin(), zaehlt.end(),
                      [](const SZaehlt& a, const SZaehlt& b) { return a.temperatur < b.temperatur; });
     std::vector<CWPLeistDaten> saetze;
     for (const SZaehlt& s : zaehlt) {
-        std::array<float, 8> f{};
-        for (std::size_t i = 0; i < f.size(); ++i)
-            f[i] = ZellenWert((*s.zeile)[static_cast<std::size_t>(kFeldSpalten[i])]);
+        const auto& f = s.felder;
         saetze.emplace_back(static_cast<float>(s.temperatur), f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
     }
     return saetze;
 }
 
-Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatGanz, std::u16string_view formatZahl,
-               std::u16string_view nichtVorhanden) {
+Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatZahl, std::u16string_view nichtVorhanden) {
     Zeile zeile;
-    zeile[kSpalteQuelle] = platform::format(formatGanz, static_cast<double>(satz.quellTemp));
+    zeile[kSpalteQuelle] = FeldText(satz.quellTemp, feldregel::kTabelleQuellTemp);
     const float felder[8] = {satz.heiz35,    satz.heiz2,    satz.elektro35, satz.elektro2,
                              satz.quelle35,  satz.quelle2,  satz.vorlauf2,  satz.maxVorlauf};
     for (std::size_t i = 0; i < kFeldSpalten.size(); ++i) {
@@ -74,7 +84,7 @@ std::optional<int> NennQuellTemperatur(int kind) {
 int NennZeile(const std::vector<std::u16string>& ersteZellen, int nennTemperatur) {
     int gefunden = -1;
     for (std::size_t i = 0; i < ersteZellen.size(); ++i)
-        if (!ersteZellen[i].empty() && platform::parseInt32(ersteZellen[i]) == nennTemperatur)
+        if (LeseFeld(ersteZellen[i], feldregel::kTabelleQuellTemp) == static_cast<double>(nennTemperatur))
             gefunden = static_cast<int>(i);
     return gefunden;
 }

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "core/value/FeldRegeln.h"
 #include "model/heatpump/WPLeistDaten.h"
 
 namespace wptabelle {
@@ -16,8 +18,9 @@ namespace wptabelle {
 constexpr int kSpalten = 11, kZeilen = 10, kKopfZeilen = 2;
 constexpr int kDatenZeilen = kZeilen - kKopfZeilen;  // the records one heat pump keeps
 constexpr int kSpalteQuelle = 0, kSpalteCOP35 = 4, kSpalteCOP2 = 9;
-// A source temperature a record may have, °C.
-constexpr int kMinQuellTemp = -20, kMaxQuellTemp = 60;
+// A source temperature a record may have, °C (its rule).
+constexpr int kMinQuellTemp = static_cast<int>(feldregel::kTabelleQuellTemp.min),
+              kMaxQuellTemp = static_cast<int>(feldregel::kTabelleQuellTemp.max);
 // Values at or below this show as "n/a" (fields) or stay empty (coefficients).
 constexpr float kAnzeigeGrenze = 0.1f;
 
@@ -28,33 +31,38 @@ constexpr std::array<int, 8> kFeldSpalten = {1, 6, 2, 7, 3, 8, 5, 10};
 // The texts of one data row, columns 0 to 10.
 using Zeile = std::array<std::u16string, kSpalten>;
 
-// The source temperature of a row's first cell, or none when the row does not count: an
-// empty text, or one whose leading whole number reads 0 although it does not begin with
-// "0" (letters only, "-0", " 0"). The leading whole number saturates at the ends of 32 bits.
-std::optional<int> QuellTemperatur(std::u16string_view text);
+// The field rule of a data column: the source temperature, a power or a flow temperature
+// (core/value/FeldRegeln.h).
+const SFeldRegel& RegelDerSpalte(int spalte);
 
-// A power or temperature cell as the record takes it: its leading decimal number, 0 when
-// there is none; saturated to the float range.
-float ZellenWert(std::u16string_view text);
+// A cell a save refuses: its row (index into the rows given) and column; `quellBereich`
+// when it is a source temperature outside kMinQuellTemp..kMaxQuellTemp.
+struct SZelle {
+    int zeile = 0;
+    int spalte = 0;
+    bool quellBereich = false;
+};
 
 // The records of the typed rows, sorted by source temperature (of equal ones the upper
-// row first); rows that do not count are dropped. When a counting row's temperature lies
-// outside kMinQuellTemp..kMaxQuellTemp, none: the caller keeps what it held.
-std::optional<std::vector<CWPLeistDaten>> LeseZeilen(const std::vector<Zeile>& zeilen);
+// row first), or the first cell that is refused; nothing is taken then. A row whose source
+// temperature is empty does not count, whatever its other cells hold. Every other cell of a
+// counting row is a number of its column's rule, or empty or `nichtVorhanden` for a field
+// the heat pump does not give (0).
+std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Zeile>& zeilen,
+                                                            std::u16string_view nichtVorhanden);
 
-// The texts of a record's row: the source temperature with `formatGanz`, the fields with
-// `formatZahl` above kAnzeigeGrenze and `nichtVorhanden` otherwise, the coefficients of
-// performance with `formatZahl` above kAnzeigeGrenze and empty otherwise.
-Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatGanz,
-               std::u16string_view formatZahl, std::u16string_view nichtVorhanden);
+// The texts of a record's row: the source temperature as its rule shows it ("-5", "3.5"),
+// the fields with `formatZahl` above kAnzeigeGrenze and `nichtVorhanden` otherwise, the
+// coefficients of performance with `formatZahl` above kAnzeigeGrenze and empty otherwise.
+Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatZahl, std::u16string_view nichtVorhanden);
 
 // The source temperature of the rating point of a heat-pump kind (373): brine/water 0,
 // air/water 2, water/water 10, direct evaporation 0, the stored kind 4 20 °C; none for
 // no kind.
 std::optional<int> NennQuellTemperatur(int kind);
 
-// The rating row among the first cells of the data rows: the last one whose non-empty text
-// reads, as its leading whole number, the rating temperature; -1 for none.
+// The rating row among the first cells of the data rows: the last one whose text reads, by
+// the source temperature's rule, the rating temperature; -1 for none.
 int NennZeile(const std::vector<std::u16string>& ersteZellen, int nennTemperatur);
 
 }  // namespace wptabelle

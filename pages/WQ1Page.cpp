@@ -13,7 +13,7 @@
 #include "core/db/Lists.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
-#include "core/value/DatenBereich.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/BodenartDlg.h"
 #include "dialogs/DlgErdluftDaten.h"
@@ -60,7 +60,7 @@ constexpr unsigned kLabelAnzahlSonde = 3555, kLabelAnzahlKollektor = 3556,
                    kLabelLaengeSonde = 3553, kLabelLaengeKollektor = 3554;
 constexpr float kSondenFlaeche = 25.0f;  // m² of ground per probe
 constexpr int32_t kVorgabeBohrtiefe = 100;  // m, when the option is not set
-constexpr int kMaxTiefe = 300;
+constexpr TKelvoDatenID kTiefeIds[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
 constexpr int kUnbenutzt[4] = {5341, 5344, 5346, 5348};  // not a text id
 
 constexpr int kGrBoden = 1456, kTxBis = 1935, kGrKollektor = 1303, kGrWasser = 1673,
@@ -85,13 +85,13 @@ void RegistriereVorlage() {
         {P::kIdGruppeQuelle, K::Group, {7, 3, 209, 132}},
         {P::kIdArt, K::DropList, {14, 15, 202, 27}},
         {P::kIdTextAnzahl, K::Static, {14, 34, 126, 44}},
-        {P::kIdAnzahl, K::Edit, {130, 32, 202, 44}},
+        ZahlFeld(P::kIdAnzahl, {130, 32, 202, 44}, FeldRegel(ID_SoleKreise)),
         {P::kIdTextReihe, K::Static, {14, 50, 126, 60}},
         {P::kIdReihe, K::DropList, {130, 48, 202, 60}},
         {P::kIdTextLaenge, K::Static, {14, 66, 126, 76}},
-        {P::kIdLaenge, K::Edit, {130, 64, 202, 76}},
+        ZahlFeld(P::kIdLaenge, {130, 64, 202, 76}, FeldRegel(ID_WQuelleLaenge)),
         {P::kIdTextFlaeche, K::Static, {14, 82, 126, 92}},
-        {P::kIdFlaeche, K::Edit, {130, 80, 202, 92}},
+        ZahlFeld(P::kIdFlaeche, {130, 80, 202, 92}, FeldRegel(ID_WQuelleFlaeche)),
         {kTxAbstand, K::Static, {14, 82, 60, 92}, 0, u"", ui::cs::Hidden},
         // Computed on save, not shown.
         {P::kIdAbstand, K::Custom, {62, 80, 100, 92}, 0, u"", ui::cs::Hidden,
@@ -105,14 +105,14 @@ void RegistriereVorlage() {
         {P::kIdTemperaturen, K::Button, {106, 149, 202, 163}},
         {kGrWasser, K::Group, {7, 174, 209, 236}},
         {kTxWasser, K::Static, {14, 186, 126, 206}},
-        {P::kIdWasserTemp, K::Edit, {130, 189, 202, 201}},
+        ZahlFeld(P::kIdWasserTemp, {130, 189, 202, 201}, FeldRegel(ID_WasserTemp)),
         {P::kIdZwischenWT, K::Check, {14, 214, 202, 226}},
         {kGrBoden, K::Group, {215, 3, 413, 132}},
         {kTxBis, K::Static, {222, 14, 252, 40}},
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 44 + i * 16;
-        c.push_back({P::kIdTiefe[i], K::Edit, {222, y, 252, y + 12}});
+        c.push_back(ZahlFeld(P::kIdTiefe[i], {222, y, 252, y + 12}, FeldRegel(ID_QTiefe1)));
         c.push_back({P::kIdBoden[i], K::DropList, {256, y, 406, y + 12}});
         c.push_back({kUnbenutzt[i], K::DropList, {256, y, 406, y + 12}, 0, u"", ui::cs::Hidden});
     }
@@ -336,20 +336,20 @@ void CWQ1Page::Austausch(ui::DataExchange& dx) {
             art->setCurrentIndex(m_art >= 0 && m_art < art->count() ? m_art : -1);
         }
     }
-    dx.unsignedInt(kIdAnzahl, m_anzahl, static_cast<unsigned>(datenbereich::kSoleKreise.min),
-                   static_cast<unsigned>(datenbereich::kSoleKreise.max));
-    dx.unsignedInt(kIdLaenge, m_laenge);
-    dx.unsignedInt(kIdFlaeche, m_flaeche);
-    dx.floating(kIdAbstand, m_abstand);
+    dx.zahl(kIdAnzahl, m_anzahl, FeldRegel(ID_SoleKreise));
+    dx.zahl(kIdLaenge, m_laenge, FeldRegel(ID_WQuelleLaenge));
+    dx.zahl(kIdFlaeche, m_flaeche, FeldRegel(ID_WQuelleFlaeche));
+    // Computed on save from area and length; nobody types it.
+    if (!dx.saving()) dx.floating(kIdAbstand, m_abstand);
     if (!dx.saving()) dx.unsignedInt(kIdReynolds, m_reynolds);
     dx.listIndex(kIdRichtung, m_richtung);
     dx.listIndex(kIdFeuchte, m_feuchte);
-    dx.unsignedInt(kIdWasserTemp, m_wasserTemp, 5, 30);
+    dx.zahl(kIdWasserTemp, m_wasserTemp, FeldRegel(ID_WasserTemp));
     dx.check(kIdZwischenWT, m_zwischenWT);
     dx.check(kIdLuftVorw, m_luftVorw);
     dx.check(kIdUserTemps, m_userTemps);
     for (int i = 0; i < 4; ++i) {
-        dx.unsignedInt(kIdTiefe[i], m_schichten.tiefe[i], 0, kMaxTiefe);
+        dx.zahl(kIdTiefe[i], m_schichten.tiefe[i], FeldRegel(kTiefeIds[i]));
         if (dx.saving()) LeseBoden(i);
     }
 }

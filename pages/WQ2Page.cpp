@@ -14,6 +14,7 @@
 #include "core/db/TextIds.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
@@ -66,7 +67,7 @@ void RegistriereVorlage() {
         {1939, K::Static, {14, 18, 100, 28}},
         {P::kIdFrostschutz, K::DropList, {104, 16, 202, 28}},
         {1940, K::Static, {14, 36, 100, 46}},
-        Zahl(P::kIdKonzentration, {104, 34, 150, 46}),
+        ZahlFeld(P::kIdKonzentration, {104, 34, 150, 46}, FeldRegel(ID_FSMKonz)),
         {1941, K::Static, {14, 54, 100, 74}},
         {P::kIdKonzMenge, K::Edit, {104, 58, 150, 70}, 0, u"", ui::cs::EditReadOnly},
         {1942, K::Static, {14, 80, 60, 90}, 0, u"", H},
@@ -84,7 +85,7 @@ void RegistriereVorlage() {
         {P::kIdModus, K::DropList, {304, 16, 406, 28}},
         // Three lines in German: centred on its edit, like the two-line labels.
         {P::kIdTextBivTemp, K::Static, {222, 32, 350, 56}},
-        {P::kIdBivTemp, K::Edit, {360, 38, 406, 50}},
+        ZahlFeld(P::kIdBivTemp, {360, 38, 406, 50}, FeldRegel(ID_DimPunktTemp)),
         {P::kIdTextZweiterET, K::Static, {222, 60, 406, 70}},
         {P::kIdZweiterET, K::DropList, {222, 73, 406, 85}},
         {P::kIdKosten, K::Button, {222, 86, 406, 98}, 0, u"", H},
@@ -92,19 +93,19 @@ void RegistriereVorlage() {
         // Two lines where the words need them ("Rohrdurchmesser / [mm]"), centred on the edits.
         {1946, K::Static, {14, 114, 84, 134}},
         {1947, K::Static, {88, 120, 110, 130}},
-        Zahl(P::kIdInnen, {112, 118, 142, 130}),
+        ZahlFeld(P::kIdInnen, {112, 118, 142, 130}, FeldRegel(ID_RohrInnen)),
         {1948, K::Static, {148, 120, 170, 130}},
-        Zahl(P::kIdAussen, {172, 118, 202, 130}),
+        ZahlFeld(P::kIdAussen, {172, 118, 202, 130}, FeldRegel(ID_RohrAussen)),
         {1949, K::Static, {14, 138, 84, 148}},
         {P::kIdMaterial, K::DropList, {88, 136, 202, 148}},
         {1950, K::Static, {14, 154, 140, 174}},
-        Zahl(P::kIdMatLeit, {150, 158, 202, 170}, 0, 2),
+        ZahlFeld(P::kIdMatLeit, {150, 158, 202, 170}, FeldRegel(ID_WaermeleitAbs)),
         {1953, K::Static, {14, 182, 84, 192}, 0, u"", H},
         {P::kIdUmhuellung, K::DropList, {88, 180, 202, 192}, 0, u"", H},
         {1954, K::Static, {14, 198, 84, 208}, 0, u"", H},
-        Zahl(P::kIdUmhDurchm, {88, 196, 130, 208}, H),
+        ZahlFeld(P::kIdUmhDurchm, {88, 196, 130, 208}, FeldRegel(ID_DurchmUmhuell), H),
         {P::kIdTextVolStrom, K::Static, {222, 116, 336, 136}},
-        Zahl(P::kIdVolStrom, {346, 120, 406, 132}),
+        ZahlFeld(P::kIdVolStrom, {346, 120, 406, 132}, FeldRegel(ID_VolStrom)),
         {P::kIdBerechne, K::Check, {222, 142, 406, 162}},
         {P::kIdTextReynolds, K::Static, {222, 170, 336, 180}},
         {P::kIdReynolds, K::Edit, {346, 168, 406, 180}, 0, u"", ui::cs::EditReadOnly},
@@ -114,8 +115,6 @@ void RegistriereVorlage() {
     };
     ui::registerDialogTemplate({P::kIDD, {420, 262}, 0, u"", std::move(c)});
 }
-
-int Ganz(float wert) { return platform::toInt32(std::floor(wert)); }
 
 void FuelleListe(QComboBox* box, TKelvoListID liste) {
     CVRMStringArray namen;
@@ -176,7 +175,7 @@ void CWQ2Page::FillPageDaten(int reload) {
     m_gespeicherterET = m_zweiterET;
     m_bivTemp = i(ID_DimPunktTemp);
     m_dichte = f(ID_FSMDichte);
-    m_konzentration = static_cast<float>(m_quelle.get(ID_FSMKonz).GetUIntVal());
+    m_konzentration = m_quelle.get(ID_FSMKonz).GetFloatVal();
     m_spezWaerme = f(ID_FSMSpezW);
     m_viskos = f(ID_FSMViskos);
     m_fluidLeit = f(ID_FSMWaermeLF);
@@ -307,21 +306,21 @@ std::vector<int> CWQ2Page::Aenderungen() const {
 void CWQ2Page::Austausch(ui::DataExchange& dx) {
     if (QComboBox* art = Box(kIdArt); art && !dx.saving())
         art->setCurrentIndex(m_art >= 0 && m_art < art->count() ? m_art : -1);
-    dx.floating(kIdKonzentration, m_konzentration, 0.0f, 100.0f);
+    dx.zahl(kIdKonzentration, m_konzentration, FeldRegel(ID_FSMKonz));
     dx.floating(kIdSpezWaerme, m_spezWaerme);
     dx.floating(kIdDichte, m_dichte);
     dx.floating(kIdFluidLeit, m_fluidLeit);
     dx.floating(kIdViskos, m_viskos);
     if (!dx.saving()) dx.unsignedInt(kIdKonzMenge, m_konzMenge);
-    dx.floating(kIdInnen, m_innen);
-    dx.floating(kIdAussen, m_aussen);
-    dx.floating(kIdMatLeit, m_matLeit, 0.1f, 500.0f);
-    dx.floating(kIdUmhDurchm, m_umhDurchm);
-    dx.floating(kIdVolStrom, m_volStrom);
+    dx.zahl(kIdInnen, m_innen, FeldRegel(ID_RohrInnen));
+    dx.zahl(kIdAussen, m_aussen, FeldRegel(ID_RohrAussen));
+    dx.zahl(kIdMatLeit, m_matLeit, FeldRegel(ID_WaermeleitAbs));
+    dx.zahl(kIdUmhDurchm, m_umhDurchm, FeldRegel(ID_DurchmUmhuell));
+    dx.zahl(kIdVolStrom, m_volStrom, FeldRegel(ID_VolStrom));
     dx.check(kIdBerechne, m_berechne);
     if (!dx.saving()) dx.unsignedInt(kIdReynolds, m_reynolds);
     dx.listIndex(kIdModus, m_modus);
-    dx.integer(kIdBivTemp, m_bivTemp);
+    dx.zahl(kIdBivTemp, m_bivTemp, FeldRegel(ID_DimPunktTemp));
     dx.listIndex(kIdZweiterET, m_zweiterET);
     if (dx.saving()) {
         m_frostschutz = Gewaehlt(Box(kIdFrostschutz));
@@ -380,7 +379,7 @@ void CWQ2Page::UpdateSpezMasze() {
 // ---- brine and flow --------------------------------------------------------------------
 
 void CWQ2Page::UpdateSoleWerte() {
-    const unsigned konz = static_cast<unsigned>(std::max(0, Ganz(m_konzentration)));
+    const float konz = m_konzentration;
     if (m_frostschutz.empty()) return;
     m_dichte = CFSMdaten::getDichte(m_frostschutz, konz, kFluidTemp);
     m_spezWaerme = CFSMdaten::getSpezWaerme(m_frostschutz, konz, kFluidTemp);
@@ -568,7 +567,7 @@ void CWQ2Page::UebernimmWerte() {
     m_quelle.get(ID_ZweiterETIdx) = m_zweiterET;
     m_quelle.get(ID_DimPunktTemp) = m_bivTemp;
     m_quelle.get(ID_FSMDichte) = m_dichte;
-    m_quelle.get(ID_FSMKonz) = static_cast<unsigned>(std::max(0, Ganz(m_konzentration)));
+    m_quelle.get(ID_FSMKonz) = m_konzentration;
     m_quelle.get(ID_FSMSpezW) = m_spezWaerme;
     m_quelle.get(ID_FSMViskos) = m_viskos;
     m_quelle.get(ID_FSMWaermeLF) = m_fluidLeit;

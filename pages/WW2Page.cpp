@@ -5,6 +5,7 @@
 
 #include "controls/small/FloatEdit.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMwerteListe.h"
 #include "dialogs/DlgTexte.h"
 #include "model/app/KelvoAppServices.h"
@@ -34,9 +35,7 @@ constexpr ui::ColourRef kErklaerGrund = ui::rgb(223, 233, 244);
 void RegistriereVorlage() {
     if (ui::findDialogTemplate(D::kIDD)) return;
     constexpr unsigned nurLesen = ui::cs::EditReadOnly;
-    const auto zahl = [](int id, ui::Rect du) {
-        return ui::ControlSpec{id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
-    };
+    const auto zahl = [](int id, ui::Rect du, TKelvoDatenID datenId) { return ZahlFeld(id, du, FeldRegel(datenId)); };
     std::vector<ui::ControlSpec> c = {
         {kGrSpeicher, K::Group, {7, 4, 433, 128}},
         {kTxVolumen, K::Static, {14, 18, 170, 28}},
@@ -44,29 +43,29 @@ void RegistriereVorlage() {
         {kTxSoll, K::Static, {14, 34, 170, 44}},
         {D::kIdSoll, K::Edit, {172, 32, 212, 44}, 0, u"", nurLesen},
         {kTxBereitschaft, K::Static, {14, 50, 170, 60}},
-        zahl(D::kIdBereitschaft, {172, 48, 212, 60}),
+        zahl(D::kIdBereitschaft, {172, 48, 212, 60}, ID_BWV),
         {D::kIdRechneBereitschaft, K::Button, {216, 47, 266, 61}},
         {kErklBereitschaft, K::Static, {272, 14, 426, 66}},
         {D::kIdInnen, K::Radio, {14, 70, 250, 80}, 0, u"", ui::cs::RadioGroupStart},
         {D::kIdAussen, K::Radio, {14, 83, 250, 93}},
         {kTxSpeicher, K::Static, {14, 104, 170, 114}},
-        {D::kIdSpeicherVerlust, K::Edit, {172, 102, 212, 114}},
+        zahl(D::kIdSpeicherVerlust, {172, 102, 212, 114}, ID_GSV),
         {D::kIdRechneSpeicher, K::Button, {216, 101, 266, 115}},
         {kErklSpeicher, K::Static, {272, 70, 426, 122}},
         {kGrZirk, K::Group, {7, 134, 433, 256}},
         {D::kIdZirkulation, K::Check, {14, 146, 250, 156}},
         {kTxLaenge, K::Static, {14, 162, 190, 172}},
-        {D::kIdLaenge, K::Edit, {192, 160, 226, 172}},
+        zahl(D::kIdLaenge, {192, 160, 226, 172}, ID_LZL),
         {kTxLaengeInnen, K::Static, {14, 177, 190, 187}},
-        {D::kIdLaengeInnen, K::Edit, {192, 175, 226, 187}},
+        zahl(D::kIdLaengeInnen, {192, 175, 226, 187}, ID_LZI),
         {kTxPumpe, K::Static, {14, 192, 190, 202}},
-        {D::kIdPumpe, K::Edit, {192, 190, 226, 202}},
+        zahl(D::kIdPumpe, {192, 190, 226, 202}, ID_LZP),
         {kTxLaufzeit, K::Static, {14, 207, 190, 217}},
-        zahl(D::kIdLaufzeit, {192, 205, 226, 217}),
+        zahl(D::kIdLaufzeit, {192, 205, 226, 217}, ID_LAZ),
         {kTxLeitwert, K::Static, {14, 222, 190, 232}},
-        zahl(D::kIdLeitwert, {192, 220, 226, 232}),
+        zahl(D::kIdLeitwert, {192, 220, 226, 232}, ID_WDZ),
         {kTxZirkVerlust, K::Static, {14, 238, 190, 248}},
-        {D::kIdZirkVerlust, K::Edit, {192, 236, 226, 248}},
+        zahl(D::kIdZirkVerlust, {192, 236, 226, 248}, ID_ZIV),
         {D::kIdRechneZirk, K::Button, {230, 235, 266, 249}},
         {kErklZirk, K::Static, {272, 146, 426, 196}},
         {ui::kIdOk, K::DefButton, {277, 262, 327, 276}},
@@ -137,18 +136,18 @@ bool CWW2Page::onInitDialog() {
 void CWW2Page::doDataExchange(ui::DataExchange& dx) {
     dx.unsignedInt(kIdVolumen, m_volumen);
     dx.unsignedInt(kIdSoll, m_soll);
-    dx.floating(kIdBereitschaft, m_bereitschaft);
+    dx.zahl(kIdBereitschaft, m_bereitschaft, FeldRegel(ID_BWV));
     // The standby loss is shown, and so taken back, with one decimal.
     if (!dx.saving()) ui::setChildText(this, kIdBereitschaft, platform::format(u"%.1f", static_cast<double>(m_bereitschaft)));
     dx.radio(kIdInnen, m_ort);
-    dx.unsignedInt(kIdSpeicherVerlust, m_speicherVerlust);
+    dx.zahl(kIdSpeicherVerlust, m_speicherVerlust, FeldRegel(ID_GSV));
     dx.check(kIdZirkulation, m_zirkulation);
-    dx.unsignedInt(kIdLaenge, m_laenge);
-    dx.unsignedInt(kIdLaengeInnen, m_laengeInnen);
-    dx.unsignedInt(kIdPumpe, m_pumpe);
-    dx.floating(kIdLaufzeit, m_laufzeit, 0.0f, 24.0f);
-    dx.floating(kIdLeitwert, m_leitwert, 0.0f, 1.0f);
-    dx.unsignedInt(kIdZirkVerlust, m_zirkVerlust);
+    dx.zahl(kIdLaenge, m_laenge, FeldRegel(ID_LZL));
+    dx.zahl(kIdLaengeInnen, m_laengeInnen, FeldRegel(ID_LZI));
+    dx.zahl(kIdPumpe, m_pumpe, FeldRegel(ID_LZP));
+    dx.zahl(kIdLaufzeit, m_laufzeit, FeldRegel(ID_LAZ));
+    dx.zahl(kIdLeitwert, m_leitwert, FeldRegel(ID_WDZ));
+    dx.zahl(kIdZirkVerlust, m_zirkVerlust, FeldRegel(ID_ZIV));
 }
 
 bool CWW2Page::LaengenPassen() const {

@@ -18,6 +18,7 @@
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/binding/Solar.h"
 #include "model/errors/Fehler.h"
@@ -84,19 +85,19 @@ void RegistriereVorlage() {
         {kTxTyp, K::Static, {7, 24, 80, 42}},
         {W::kIdTyp, K::DropList, {82, 26, 209, 38}},
         {kTxBedarf, K::Static, {7, 47, 150, 65}},
-        {W::kIdBedarf, K::Edit, {156, 49, 202, 61}},
+        ZahlFeld(W::kIdBedarf, {156, 49, 202, 61}, FeldRegel(ID_WWproTag)),
         {kTxSoll, K::Static, {7, 70, 150, 80}},
-        {W::kIdSoll, K::Edit, {156, 68, 202, 80}},
+        ZahlFeld(W::kIdSoll, {156, 68, 202, 80}, FeldRegel(ID_WWSollTemp)),
         {kTxVolumen, K::Static, {7, 86, 150, 96}},
-        {W::kIdVolumen, K::Edit, {156, 84, 202, 96}},
+        ZahlFeld(W::kIdVolumen, {156, 84, 202, 96}, FeldRegel(ID_WWSpeicherVolumen)),
         {kTxKalt, K::Static, {7, 102, 150, 112}},
-        {W::kIdKalt, K::Edit, {156, 100, 202, 112}},
+        ZahlFeld(W::kIdKalt, {156, 100, 202, 112}, FeldRegel(ID_KaltWTemp)),
         {kTxVerluste, K::Static, {7, 118, 150, 128}},
-        {W::kIdVerluste, K::Edit, {156, 116, 202, 128}},
+        ZahlFeld(W::kIdVerluste, {156, 116, 202, 128}, FeldRegel(ID_WWTVerluste)),
         {W::kIdTxEintritt, K::Static, {7, 134, 150, 144}},
-        {W::kIdEintritt, K::Edit, {156, 132, 202, 144}},
+        ZahlFeld(W::kIdEintritt, {156, 132, 202, 144}, FeldRegel(ID_EintrittsTemp)),
         {W::kIdTxBWW, K::Static, {7, 149, 150, 167}},
-        {W::kIdBWW, K::Custom, {156, 151, 202, 163}, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }},
+        ZahlFeld(W::kIdBWW, {156, 151, 202, 163}, FeldRegel(ID_BWW)),
         {W::kIdNachheiz, K::Static, {7, 172, 209, 182}},
         {W::kIdVerlusteDlg, K::Button, {7, 188, 209, 202}},
         {kGrTypen, K::Group, {215, 3, 413, 192}},
@@ -230,14 +231,14 @@ std::vector<int> CWWPage::Aenderungen() const {
 
 void CWWPage::Austausch(ui::DataExchange& dx) {
     dx.listIndex(kIdDienst, m_dienst);
-    dx.unsignedInt(kIdBedarf, m_bedarf);
-    dx.unsignedInt(kIdSoll, m_soll, 5, 90);
-    dx.unsignedInt(kIdVolumen, m_volumen);
-    dx.unsignedInt(kIdKalt, m_kalt, 5, 50);
+    dx.zahl(kIdBedarf, m_bedarf, FeldRegel(ID_WWproTag));
+    dx.zahl(kIdSoll, m_soll, FeldRegel(ID_WWSollTemp));
+    dx.zahl(kIdVolumen, m_volumen, FeldRegel(ID_WWSpeicherVolumen));
+    dx.zahl(kIdKalt, m_kalt, FeldRegel(ID_KaltWTemp));
     dx.listIndex(kIdTyp, m_typ);
-    dx.unsignedInt(kIdVerluste, m_verluste);
-    dx.unsignedInt(kIdEintritt, m_eintritt, 5, 60);
-    dx.floating(kIdBWW, m_bww, 1.0f, 6.0f);
+    dx.zahl(kIdVerluste, m_verluste, FeldRegel(ID_WWTVerluste));
+    dx.zahl(kIdEintritt, m_eintritt, FeldRegel(ID_EintrittsTemp));
+    dx.zahl(kIdBWW, m_bww, FeldRegel(ID_BWW));
 }
 
 void CWWPage::FreigabeNachDienst() {

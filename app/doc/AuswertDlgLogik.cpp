@@ -1,6 +1,7 @@
 #include "app/doc/AuswertDlgLogik.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/text/TextIdConstants.h"
 #include "model/data/HeizungsNamen.h"
@@ -35,6 +36,16 @@ CVRMString LangText(unsigned id) {
 }
 
 CVRMString Gepolstert(const CVRMString& text) { return u" " + text + u" "; }
+
+// A figure of the window: "n/a" for one that is no number (a record the read check could
+// not guard, a division by nothing), never "nan" or "inf".
+constexpr unsigned kNichtVorhanden = 3456;  // "n/a"
+CVRMString Zahl(const char16_t* format, float wert) {
+    if (!std::isfinite(wert)) return LangText(kNichtVorhanden);
+    CVRMString t;
+    t.Format(format, static_cast<double>(wert));
+    return t;
+}
 
 void Anhaengen(CVRMString& liste, const CVRMString& eintrag) {
     if (eintrag.empty()) return;
@@ -71,6 +82,15 @@ struct SEnergien {
           eab(Energie(r, AF_StromAbtauen)), ezw(Energie(r, AF_StromZwkPumpe)),
           eump(Energie(r, AF_StromZirkPumpe)), ex(Energie(r, AF_Abluft)),
           sh(Energie(r, AF_SolarHeiz)), sw(Energie(r, AF_SolarWW)) {}
+    // Whether every figure is one a plant could give in a year: a record with one that is
+    // no number, or beyond a billion kWh or hours, is billed nowhere (its costs would be
+    // sums beyond every bound).
+    bool Endlich() const {
+        constexpr float kHoechstens = 1e9f;
+        for (float f : {th, tw, eh, ew, eq, qh, qw, z2h, z2w, ehup, eab, ezw, eump, ex, sh, sw})
+            if (!(f <= kHoechstens)) return false;
+        return true;
+    }
 };
 
 unsigned PumpenLabel(int medium) {
@@ -219,6 +239,7 @@ CVRMString CAuswertDlgLogik::getNameZwErzeuger(int betriebsweise, int wwModus, i
 SBetriebskosten CAuswertDlgLogik::BerechneBetriebskosten(const SAuswertDlgDaten& d,
                                                          float solarPumpenEnergie) {
     const SEnergien e(d.daten);
+    if (!e.Endlich() || !std::isfinite(solarPumpenEnergie)) return {};
     const STarifPreise& p = d.preise;
     SStromPreise strom;
     strom.preis1 = p.preis1;
@@ -383,11 +404,7 @@ void CAuswertDlgLogik::SetzeFesteTexte() {
 
 void CAuswertDlgLogik::SetzeWerte() {
     const CAuswertDaten& r = m_daten.daten;
-    const auto zahl = [](float wert) {
-        CVRMString t;
-        t.Format(u"%.0f", static_cast<double>(wert));
-        return t;
-    };
+    const auto zahl = [](float wert) { return Zahl(u"%.0f", wert); };
     const std::pair<int, TAuswertFeld> felder[] = {
         {kIdLaufHeiz, AF_LaufzeitHeiz},       {kIdLaufWW, AF_LaufzeitWW},
         {kIdQuelleHeiz, AF_QuellEnergieHeiz}, {kIdQuelleWW, AF_QuellEnergieWW},
@@ -432,11 +449,7 @@ void CAuswertDlgLogik::BerechneErgebnisse(bool mitAllenHilfsenergien) {
     CVRMString unbenutzt;
     m_regFaktor = GetHilfsenergieText(m_daten.daten, a, unbenutzt);
 
-    const auto faktor = [](float f) {
-        CVRMString t;
-        t.Format(u"%.2f", static_cast<double>(f));
-        return t;
-    };
+    const auto faktor = [](float f) { return Zahl(u"%.2f", f); };
     Setze(kIdJaz, faktor(m_jaz));
     Setze(kIdReg, faktor(m_regFaktor));
 
@@ -447,7 +460,9 @@ void CAuswertDlgLogik::BerechneErgebnisse(bool mitAllenHilfsenergien) {
 }
 
 void CAuswertDlgLogik::SetzeKosten() {
-    const auto zahl = [](int32_t wert) {
+    const bool endlich = SEnergien(m_daten.daten).Endlich();
+    const auto zahl = [endlich](int32_t wert) {
+        if (!endlich) return LangText(kNichtVorhanden);
         CVRMString t;
         t.Format(u"%u", static_cast<unsigned>(std::max(wert, 0)));
         return t;

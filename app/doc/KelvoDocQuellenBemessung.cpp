@@ -9,7 +9,7 @@
 
 #include "app/doc/KelvoDoc.h"
 #include "core/text/TextIdConstants.h"
-#include "core/value/DatenBereich.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
 #include "model/app/KelvoAppServices.h"
@@ -94,7 +94,7 @@ unsigned BohrGrenze() {
 // it as well, for a ground that gets better with depth.
 template <class LaengeBei>
 std::pair<unsigned, unsigned> WenigsteSonden(float gesamt, unsigned grenze, LaengeBei laengeBei) {
-    const auto hoechste = static_cast<unsigned>(datenbereich::kSoleKreise.max);
+    const auto hoechste = static_cast<unsigned>(feldregel::kSoleKreise.max);
     std::map<unsigned, unsigned> laengen;
     const auto laenge = [&](unsigned anzahl) {
         auto it = laengen.find(anzahl);

@@ -28,3 +28,8 @@ bool CFloatEdit::onChar(char32_t c) {
     if (gekuerzt != neu) setText(QString::fromStdU16String(gekuerzt));  // caret to the end
     return true;
 }
+
+ui::ControlSpec ZahlFeld(int id, ui::Rect du, const SFeldRegel& regel, unsigned style) {
+    return {id, ui::ControlKind::Custom, du, 0, u"", style,
+            [regel](QWidget* p) { return new CFloatEdit(p, regel); }};
+}

@@ -3,11 +3,15 @@
 // typed becomes a point) and the fraction cut to a fixed number of digits.
 #include <QLineEdit>
 
+#include "platform/numbers/FeldRegel.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Window.h"
 
 class CFloatEdit : public ui::WindowOf<QLineEdit> {
   public:
     explicit CFloatEdit(QWidget* parent = nullptr, unsigned short nachkommastellen = 1);
+    // A field that follows its rule: the rule's decimals (none: separators are dropped).
+    CFloatEdit(QWidget* parent, const SFeldRegel& regel) : CFloatEdit(parent, regel.nachkomma) {}
 
     unsigned short nachkommastellen() const { return m_nNachkomma; }
 
@@ -18,3 +22,6 @@ class CFloatEdit : public ui::WindowOf<QLineEdit> {
   private:
     unsigned short m_nNachkomma;
 };
+
+// The layout row of a number field that follows `regel`: a CFloatEdit with its decimals.
+ui::ControlSpec ZahlFeld(int id, ui::Rect du, const SFeldRegel& regel, unsigned style = 0);

@@ -3,42 +3,13 @@
 #include "core/db/Global.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMwert.h"
-
-namespace {
-
-struct SEintrag {
-    TKelvoDatenID id;
-    SDatenBereich bereich;
-};
-
-constexpr SEintrag kBereiche[] = {
-    {ID_NormwaermeBedarf, datenbereich::kHeizlast},
-    {ID_HeizVorlauf, datenbereich::kVorlauf},
-    {ID_HeizRuecklauf, datenbereich::kRuecklauf},
-    {ID_NAT, datenbereich::kNormAussenTemp},
-    {ID_ExponentFB, datenbereich::kExponent},
-    {ID_ExponentRA, datenbereich::kExponent},
-    {ID_ExponentWH, datenbereich::kExponent},
-    {ID_SoleKreise, datenbereich::kSoleKreise},
-    {ID_SperrZ1, datenbereich::kSperrzeit},
-    {ID_SperrZ2, datenbereich::kSperrzeit},
-    {ID_TempDiffVerdampf2, datenbereich::kTempDifferenz},
-    {ID_TempDiffVerfluess2, datenbereich::kTempDifferenz},
-};
-
-}  // namespace
-
-std::optional<SDatenBereich> DatenBereich(TKelvoDatenID id) {
-    for (const SEintrag& e : kBereiche)
-        if (e.id == id) return e.bereich;
-    return std::nullopt;
-}
 
 void PruefeGelesenenWert(const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                          const CVRMwert& wert) {
-    const std::optional<SDatenBereich> bereich = DatenBereich(id);
-    if (!bereich) return;
+    const SFeldRegel* regel = LeseRegelVon(id);
+    if (!regel) return;
     double zahl = 0.0;
     switch (wert.GetVRMType()) {
         case vrmFloat:
@@ -56,7 +27,11 @@ void PruefeGelesenenWert(const CVRMString& section, const CVRMString& key, TKelv
         default:
             return;
     }
-    if (zahl >= bereich->min && zahl <= bereich->max) return;
+    // A float holds the ends of the range as floats: 0.35 is stored a little above 0.35.
+    const bool alsFloat = wert.GetVRMType() == vrmFloat;
+    const double min = alsFloat ? static_cast<float>(regel->min) : regel->min;
+    const double max = alsFloat ? static_cast<float>(regel->max) : regel->max;
+    if (zahl >= min && zahl <= max) return;
     if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return;
     // Named as stored: the read may have clamped it ("-5" for a count reads as 4294967291).
     CVRMString text;

@@ -158,7 +158,7 @@ constexpr DatenIdEntry kTable[] = {
     {273, u"BerechneVolStrom", kBool, false, kStored},
     {274, u"FSMittel", kString, kEmpty, kStored},
     {275, u"FSMDichte", kFloat, 0, kStored},
-    {276, u"FSMKonz", kUInt, 0, kStored},
+    {276, u"FSMKonz", kFloat, 0, kStored},
     {277, u"FSMViskos", kFloat, 0, kStored},
     {278, u"FSMWaermeLF", kFloat, 0, kStored},
     {279, u"FSMSpezW", kFloat, 0, kStored},

@@ -123,6 +123,9 @@ class CHaus2 : public IDatenConsumer {
     // Heat of the exhaust air the source capacity can take, plus the electric power.
     float GetLueftungsLeistung(float quellLeistung, float elLeistung);
 
+    // The months of the climate location colder than both the room and the heating limit.
+    uint16_t AnzahlHeizMonate();
+
     // Checks: each shows its message and answers false.
     bool DatenOK(bool wetterPruefen, const CVRMString& solarAnlage);
     bool SolarDatenOK(const CVRMString& solarAnlage);
@@ -151,7 +154,6 @@ class CHaus2 : public IDatenConsumer {
     SVorlaufDaten LeseVorlaufDaten();
     void VorlaufAus(const SVorlaufDaten& daten, float faktor, float last, float& out, bool quiet);
     void HeizbedarfAus(const SHeizJahr& jahr, unsigned short monat, int modus, float& out);
-    uint16_t AnzahlHeizMonate();
     float getSolarGewinn(unsigned short monat, uint16_t heizMonate);
     void HeizbedarfBeiTemp(float temp, float gewinnIntern, float gewinnSolar, float& out);
     void HolGewinne(const CVRMString& solarAnlage, unsigned short art, CSolareGewinne& gewinne);

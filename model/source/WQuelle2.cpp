@@ -124,7 +124,7 @@ void CWQuelle2::SetzeFrostschutzVorgabe() {
     if (!GetKelvoApp().GetDefFSMittel(name)) name = BiboName(textid::kEthylenglykol);
     if (name.IsEmpty()) ThrowFehler(0, nullptr);
     m_werte.get(ID_FSMittel) = name;
-    const unsigned konz = CVRMdatenProvider::get().getWert(name, ID_FSMKonz).GetUIntVal();
+    const float konz = CVRMdatenProvider::get().getWert(name, ID_FSMKonz).GetFloatVal();
     m_werte.get(ID_FSMKonz) = konz;
     m_werte.get(ID_FSMDichte) = CFSMdaten::getDichte(name, konz, 0.0f);
     m_werte.get(ID_FSMViskos) = CFSMdaten::getKinViskos(name, konz, 0.0f);

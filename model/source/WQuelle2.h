@@ -69,7 +69,7 @@ class CWQuelle2 : public IDatenConsumer {
     struct SSoleDaten {
         int art = 0;
         bool nichtEthylenglykol = true;  // the fluid's family
-        unsigned konzentration = 0;
+        float konzentration = 0;
         float rohrLambda = 0.0f, innen = 0.0f, aussen = 0.0f, laenge = 0.0f, volStrom = 0.0f;
         int kreise = 0, reihe = 0, sondenart = 0;
     };

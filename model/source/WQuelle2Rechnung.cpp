@@ -53,7 +53,7 @@ CWQuelle2::SSoleDaten CWQuelle2::LeseSoleDaten() {
     d.art = Int(ID_QuellMediumIdx);
     if (quellart::IstErdreich(d.art)) {
         d.nichtEthylenglykol = CFSMdaten::IstNichtEthylenglykol(Text(ID_FSMittel));
-        d.konzentration = UInt(ID_FSMKonz);
+        d.konzentration = Float(ID_FSMKonz);
     }
     d.rohrLambda = Float(ID_WaermeleitAbs);
     d.innen = Float(ID_RohrInnen);
@@ -122,7 +122,7 @@ float CWQuelle2::GetReynoldsZahl() {
     PruefeInit(u"CWQuelle2::GetReynoldsZahl");
     const int art = Int(ID_QuellMediumIdx);
     if (!quellart::IstErdreich(art)) return 0.0f;
-    const float viskos = CFSMdaten::getKinViskos(Text(ID_FSMittel), UInt(ID_FSMKonz), 0.0f);
+    const float viskos = CFSMdaten::getKinViskos(Text(ID_FSMittel), Float(ID_FSMKonz), 0.0f);
     int kreise = static_cast<int>(UInt(ID_SoleKreise));
     if (art == quellart::kKollektorForm2) kreise *= 20;
     return m_berechnung.GetReynoldsZahl(art, Float(ID_RohrInnen), kreise, Float(ID_VolStrom),
@@ -153,7 +153,7 @@ float CWQuelle2::MinVolStromSole(float spreizung, float leistung, float minimum,
 float CWQuelle2::MinVolStromSole2(float spreizung, float leistung, float minimum) {
     PruefeInit(u"CWQuelle2::MinVolStromSole2");
     const CVRMString fluid = Text(ID_FSMittel);
-    const unsigned konz = UInt(ID_FSMKonz);
+    const float konz = Float(ID_FSMKonz);
     return MinVolStromSole(spreizung, leistung, minimum, CFSMdaten::getDichte(fluid, konz, 0.0f),
                            CFSMdaten::getSpezWaerme(fluid, konz, 0.0f), Float(ID_RohrInnen),
                            CFSMdaten::getKinViskos(fluid, konz, 0.0f), Int(ID_QuellMediumIdx));

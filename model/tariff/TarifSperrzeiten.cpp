@@ -5,7 +5,7 @@
 
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
-#include "core/value/DatenBereich.h"
+#include "core/value/FeldRegeln.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/tariff/Tarif2.h"
@@ -92,7 +92,7 @@ void CTarif2::BerechneSperrzeiten() {
     // more than the blocking-hour range, so that a converted tariff loads again. The user
     // is told, since the tariff then blocks less than its periods did.
     const auto begrenzt = [this](int stunden) {
-        const float hoechstens = datenbereich::kSperrzeit.max;
+        const float hoechstens = static_cast<float>(feldregel::kSperrzeit.max);
         if (static_cast<float>(stunden) <= hoechstens) return static_cast<float>(stunden);
         CVRMString text;
         text.Format(kSperrzeitBegrenzt, getConsumerName(), stunden, static_cast<int>(hoechstens));

@@ -135,6 +135,43 @@ void DataExchange::floating(int id, float& value, float min, float max) {
     value = v;
 }
 
+void showNumberRefusal(const SFeldRegel& regel) {
+    std::u16string message =
+        regel.ganz() ? languageText(ddxtext::kIntegerRange) : languageText(ddxtext::kNumberRangeDecimals);
+    message = platform::format(message, FeldText(regel.min, regel), FeldText(regel.max, regel),
+                               platform::format(u"%u", static_cast<unsigned>(regel.nachkomma)));
+    platform::showMessageBox({message, boxCaption(), platform::mb::OK | platform::mb::ICONEXCLAMATION});
+}
+
+std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFeldRegel& regel) {
+    if (!saving_) {
+        write(id, FeldText(bisher, regel));
+        return std::nullopt;
+    }
+    if (const std::optional<double> v = LeseFeld(read(id), regel)) return v;
+    showNumberRefusal(regel);
+    // The field shows again what it held before, so that what it shows is what is kept.
+    write(id, FeldText(bisher, regel));
+    if (QWidget* w = control(id)) w->setFocus();
+    throw platform::UserException();
+}
+
+void DataExchange::zahl(int id, float& value, const SFeldRegel& regel) {
+    if (const auto v = ruledNumber(id, value, regel)) value = static_cast<float>(*v);
+}
+
+void DataExchange::zahl(int id, double& value, const SFeldRegel& regel) {
+    if (const auto v = ruledNumber(id, value, regel)) value = *v;
+}
+
+void DataExchange::zahl(int id, unsigned& value, const SFeldRegel& regel) {
+    if (const auto v = ruledNumber(id, value, regel)) value = static_cast<unsigned>(std::lround(*v));
+}
+
+void DataExchange::zahl(int id, int& value, const SFeldRegel& regel) {
+    if (const auto v = ruledNumber(id, value, regel)) value = static_cast<int>(std::lround(*v));
+}
+
 void DataExchange::check(int id, int& state) {
     auto* box = qobject_cast<QAbstractButton*>(control(id));
     if (!box) return;

@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/numbers/FeldRegel.h"
+
 namespace ui {
 
 class DataExchange {
@@ -37,6 +39,15 @@ class DataExchange {
     void floating(int id, float& value, float min, float max);
     void floating(int id, double& value);
     void floating(int id, double& value, double min, double max);
+    // A number field by its rule (platform/numbers/FeldRegel.h): shown with the rule's
+    // decimals; read with a point or a comma as separator. A text the rule refuses (no plain
+    // number, more decimals than the field takes, outside the range) shows one box naming
+    // the range (and the decimals), puts the field back at the member's value, focuses it
+    // and throws; the member keeps its value. A whole member takes a rule without decimals.
+    void zahl(int id, float& value, const SFeldRegel& regel);
+    void zahl(int id, double& value, const SFeldRegel& regel);
+    void zahl(int id, unsigned& value, const SFeldRegel& regel);
+    void zahl(int id, int& value, const SFeldRegel& regel);
     // Check box state 0, 1 or 2 (indeterminate).
     void check(int id, int& state);
     // Index of the checked button of the radio group that starts at `firstId`; -1: none.
@@ -51,10 +62,16 @@ class DataExchange {
     void write(int id, const std::u16string& text);
     [[noreturn]] void fail(int id, unsigned textId, std::u16string_view min = {},
                            std::u16string_view max = {});
+    // The ruled field's value: written when loading, read when saving (none: refused).
+    std::optional<double> ruledNumber(int id, double bisher, const SFeldRegel& regel);
 
     QWidget& dialog_;
     bool saving_;
 };
+
+// The one box of a number refused by its field's rule: it names the range, and the decimals
+// of a field that has them.
+void showNumberRefusal(const SFeldRegel& regel);
 
 // Language-text ids of the framework's refusals.
 namespace ddxtext {
@@ -64,6 +81,8 @@ constexpr unsigned kNumber = 61715;         // "Please enter a number."
 constexpr unsigned kNumberRange = 61716;    // "Please enter a number between %s and %s."
 constexpr unsigned kUnsigned = 61717;       // "Please enter a positive integer."
 constexpr unsigned kUnsignedRange = 61718;  // "Please enter a positive integer between %s and %s."
+// "Please enter a number between %s and %s.\nDecimal places: at most %s."
+constexpr unsigned kNumberRangeDecimals = 61719;
 }  // namespace ddxtext
 
 }  // namespace ui

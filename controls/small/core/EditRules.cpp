@@ -11,6 +11,8 @@ namespace small {
 namespace {
 constexpr char16_t kBackspace = 8;
 
+constexpr std::size_t kTausenderGruppe = 3;
+
 bool istTrenner(char16_t c) { return c == u'.' || c == u','; }
 }  // namespace
 
@@ -29,6 +31,10 @@ Tastenwirkung floatEditZeichen(const std::u16string& text, int selStart, int sel
 std::u16string kuerzeNachkomma(const std::u16string& text, unsigned nachkommastellen) {
     const auto p = text.find(u'.');
     if (p == std::u16string::npos || text.size() - p - 1 <= nachkommastellen) return text;
+    // Three digits after the separator are a group of thousands to a German reader ("1.000")
+    // and to an English one who typed "1,000": cut, the field would show 1 for a thousand.
+    // It keeps them, and the field's rule refuses the text when it is read.
+    if (text.size() - p - 1 == kTausenderGruppe && nachkommastellen < kTausenderGruppe) return text;
     return text.substr(0, p + nachkommastellen + 1);
 }
 

@@ -16,7 +16,9 @@ struct Tastenwirkung {
 // part [selStart, selEnd) is about to be replaced, so a separator inside it does not count.
 Tastenwirkung floatEditZeichen(const std::u16string& text, int selStart, int selEnd,
                                char16_t c, unsigned nachkommastellen);
-// The text cut to `nachkommastellen` digits after its point; unchanged when it fits.
+// The text cut to `nachkommastellen` digits after its point; unchanged when it fits, and
+// when exactly three digits follow the point in a field of fewer decimals: they read as a
+// group of thousands ("1.000"), which the field's rule refuses rather than the cut keeping 1.
 std::u16string kuerzeNachkomma(const std::u16string& text, unsigned nachkommastellen);
 
 // The strict number field's acceptance test for `c` typed with the caret at `caret`.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/errors/UserException.h"
 #include "tests/support/EnglischeTexte.h"
@@ -446,6 +447,35 @@ TEST_F(AuswertDlgLogikTest, WasDerDialogNachMediumZeigt) {
     d.medium = 5;
     EXPECT_THROW(CAuswertDlgLogik(d, Umgebung()), platform::UserException);
     EXPECT_TRUE(boxes.texts().back().find(u"CAuswertDlg::OnInitDialog") != std::u16string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A record with figures the program could not have computed from plausible values (a
+// heat-pump table of 1e308 kW gives an infinite heat and a factor of inf / inf): the dialog
+// shows "n/a" for them and for the costs, never "nan", "inf" or a sum that overflowed.
+TEST_F(AuswertDlgLogikTest, KeineNanOderInfImDialog) {
+    SAuswertDlgDaten d = KostenDaten();
+    const float unendlich = std::numeric_limits<float>::infinity();
+    d.daten.Feld(AF_WPWaermeHeiz) = unendlich;
+    d.daten.Feld(AF_StromHeiz) = unendlich;
+    d.daten.Feld(AF_QuellEnergieHeiz) = std::numeric_limits<float>::quiet_NaN();
+    CAuswertDlgLogik logik(d, Umgebung());
+    using L = CAuswertDlgLogik;
+    for (const auto& [id, text] : logik.Texte()) {
+        SCOPED_TRACE(id);
+        std::u16string t = text;
+        for (char16_t& c : t)
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        EXPECT_EQ(t.find(u"nan"), std::u16string::npos);
+        EXPECT_EQ(t.find(u"inf"), std::u16string::npos);
+    }
+    EXPECT_EQ(logik.Texte().at(L::kIdJaz), u"n/a");
+    EXPECT_EQ(logik.Texte().at(L::kIdStromHeiz), u"n/a");
+    EXPECT_EQ(logik.Texte().at(L::kIdQuelleHeiz), u"n/a");
+    EXPECT_EQ(logik.Texte().at(L::kIdKostenSumme), u"n/a");  // no sum beyond every bound
 }
 
 }  // namespace

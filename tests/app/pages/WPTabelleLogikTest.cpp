@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <variant>
 
 namespace {
 
@@ -20,46 +21,69 @@ Zeile Reihe(std::u16string quelle) {
     return z;
 }
 
-TEST(WPTabelleLogikTest, QuellTemperaturEinerZeile) {
+// What a save takes of one counting row's cells, or which cell it refuses: every cell by the
+// rule of its column, a comma as a decimal separator too; an empty cell or "n/a" is a field
+// the heat pump does not give. Nothing of a refused table is taken.
+TEST(WPTabelleLogikTest, ZellenNachDerRegelIhrerSpalte) {
     struct Fall {
+        int spalte;
         std::u16string text;
-        std::optional<int> temperatur;
+        std::optional<float> wert;  // none: the save refuses this cell
+        bool quellBereich = false;  // refused as a source temperature out of its range
     };
     const Fall faelle[] = {
-        {u"", std::nullopt},           // empty: dropped
-        {u"abc", std::nullopt},        // letters only read 0 without a leading "0"
-        {u"0", 0},                     // the digit 0 counts
-        {u"0abc", 0},
-        {u"-0", std::nullopt},
-        {u" 0", std::nullopt},
-        {u"-5", -5},
-        {u"12.7", 12},                 // whole degrees: the leading whole number
-        {u"7K", 7},
-        {u"99999999999", std::numeric_limits<int32_t>::max()},   // saturates, never wraps
-        {u"-99999999999", std::numeric_limits<int32_t>::min()},
+        {0, u"3.5", 3.5f},             // kept as typed, not cut to 3
+        {0, u"3,5", 3.5f},
+        {0, u"-20", -20.0f},
+        {0, u"60", 60.0f},
+        {0, u"61", std::nullopt, true},
+        {0, u"-21", std::nullopt, true},
+        {0, u"99999999999", std::nullopt, true},
+        {0, u"abc", std::nullopt},     // refused, never a dropped row
+        {0, u"3.55", std::nullopt},    // more decimals than the column shows
+        {1, u"8.4", 8.4f},
+        {1, u"8,45", 8.45f},
+        {1, u"500", 500.0f},
+        {1, u"1000", std::nullopt},    // no heat pump of this kind gives 1000 kW
+        {1, u"1e308", std::nullopt},
+        {1, u"abc", std::nullopt},     // never "n/a" without a word
+        {1, u"-3", std::nullopt},
+        {1, u"", 0.0f},
+        {1, u"n/a", 0.0f},
+        {5, u"55", 55.0f},             // a flow temperature
+        {10, u"91", std::nullopt},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.text.begin(), f.text.end()));
-        EXPECT_EQ(wptabelle::QuellTemperatur(f.text), f.temperatur);
+        SCOPED_TRACE(std::to_string(f.spalte) + " " + std::string(f.text.begin(), f.text.end()));
+        Zeile z = Reihe(u"0");
+        z[static_cast<std::size_t>(f.spalte)] = f.text;
+        const auto gelesen = wptabelle::LeseZeilen({Reihe(u"-5"), z}, u"n/a");
+        if (!f.wert) {
+            const auto* zelle = std::get_if<wptabelle::SZelle>(&gelesen);
+            ASSERT_NE(zelle, nullptr);
+            EXPECT_EQ(zelle->zeile, 1);
+            EXPECT_EQ(zelle->spalte, f.spalte);
+            EXPECT_EQ(zelle->quellBereich, f.quellBereich);
+            continue;
+        }
+        const auto* saetze = std::get_if<std::vector<CWPLeistDaten>>(&gelesen);
+        ASSERT_NE(saetze, nullptr);
+        ASSERT_EQ(saetze->size(), 2u);
+        const CWPLeistDaten& s = (*saetze)[f.spalte == 0 && *f.wert < -5.0f ? 0 : 1];
+        const float felder[11] = {s.quellTemp, s.heiz35, s.elektro35, s.quelle35, 0, s.vorlauf2,
+                                  s.heiz2,     s.elektro2, s.quelle2, 0, s.maxVorlauf};
+        EXPECT_EQ(felder[f.spalte], *f.wert);
     }
-}
-
-TEST(WPTabelleLogikTest, ZellenWertNimmtDieFuehrendeZahl) {
-    EXPECT_FLOAT_EQ(wptabelle::ZellenWert(u"5.25kW"), 5.25f);
-    EXPECT_FLOAT_EQ(wptabelle::ZellenWert(u""), 0.0f);
-    EXPECT_FLOAT_EQ(wptabelle::ZellenWert(u"n/a"), 0.0f);
-    EXPECT_FLOAT_EQ(wptabelle::ZellenWert(u"5,5"), 5.0f);  // the C locale's point only
-    EXPECT_EQ(wptabelle::ZellenWert(u"1e999"), std::numeric_limits<float>::max());
-    EXPECT_EQ(wptabelle::ZellenWert(u"-1e999"), -std::numeric_limits<float>::max());
 }
 
 // Rows 10, -5, 0 with empty rows between come out as -5, 0, 10; dropped rows whatever their
 // other cells hold; equal temperatures keep their order (upper row first).
 TEST(WPTabelleLogikTest, ZeilenNachQuellTemperaturSortiert) {
-    std::vector<Zeile> zeilen = {Reihe(u"10"), Reihe(u""), Reihe(u"-5"), Reihe(u"abc"),
+    std::vector<Zeile> zeilen = {Reihe(u"10"), Reihe(u""), Reihe(u"-5"), Reihe(u" "),
                                  Reihe(u"0"),  Reihe(u"10"), Zeile{}, Zeile{}};
     zeilen[5][1] = u"9";  // the second row of 10 °C: its heat output tells it apart
-    const auto saetze = wptabelle::LeseZeilen(zeilen);
+    const auto gelesen = wptabelle::LeseZeilen(zeilen, u"n/a");
+    const auto* saetze = std::get_if<std::vector<CWPLeistDaten>>(&gelesen);
     ASSERT_TRUE(saetze);
     ASSERT_EQ(saetze->size(), 4u);
     const float erwartet[] = {-5, 0, 10, 10};
@@ -73,38 +97,26 @@ TEST(WPTabelleLogikTest, ZeilenNachQuellTemperaturSortiert) {
               (std::array<float, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-// Any counting row outside -20..60 refuses the whole table, wherever it stands.
-TEST(WPTabelleLogikTest, QuellTemperaturAusserhalbVerweigertAlles) {
-    struct Fall {
-        std::u16string quelle;
-        bool gut;
-    };
-    const Fall faelle[] = {{u"-20", true}, {u"60", true}, {u"61", false}, {u"-21", false},
-                           {u"99999999999", false}, {u"abc", true}};
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.quelle.begin(), f.quelle.end()));
-        const std::vector<Zeile> zeilen = {Reihe(u"0"), Reihe(u"5"), Reihe(f.quelle)};
-        EXPECT_EQ(wptabelle::LeseZeilen(zeilen).has_value(), f.gut);
-    }
-}
-
 // A value of 0.1 or less shows "n/a"; a coefficient of 0.1 or less stays empty.
 TEST(WPTabelleLogikTest, ZeileEinesSatzes) {
     // COP 35 = 8.4 / 2 = 4.2; COP x = 7.5 / 0.1 = 75: the field 0.1 shows "n/a", its quotient counts.
     const CWPLeistDaten satz(-5.0f, 8.4f, 7.5f, 2.0f, 0.1f, 6.4f, 0.05f, 55.0f, 60.0f);
-    const Zeile z = wptabelle::ZeileVon(satz, u"%.0f", u"%.2f", u"n/a");
+    const Zeile z = wptabelle::ZeileVon(satz, u"%.2f", u"n/a");
     const Zeile erwartet = {u"-5", u"8.40", u"2.00", u"6.40", u"4.20", u"55.00",
                             u"7.50", u"n/a",  u"n/a",  u"75.00", u"60.00"};
     EXPECT_EQ(z, erwartet);
     // Electric input 0.01 or less: the coefficient is 0 and its cell empty.
     const CWPLeistDaten ohne(0.0f, 8.0f, 7.0f, 0.01f, 0.0f, 6.0f, 5.0f, 55.0f, 60.0f);
-    const Zeile leer = wptabelle::ZeileVon(ohne, u"%.0f", u"%.2f", u"n/a");
+    const Zeile leer = wptabelle::ZeileVon(ohne, u"%.2f", u"n/a");
+    // The source temperature shows as its rule keeps it: 3.5 stays 3.5.
+    const CWPLeistDaten halb(3.5f, 8.0f, 7.0f, 2.0f, 2.0f, 6.0f, 5.0f, 55.0f, 60.0f);
+    EXPECT_EQ(wptabelle::ZeileVon(halb, u"%.2f", u"n/a")[0], u"3.5");
     EXPECT_EQ(leer[wptabelle::kSpalteCOP35], u"");
     EXPECT_EQ(leer[wptabelle::kSpalteCOP2], u"");
 }
 
 TEST(WPTabelleLogikTest, NennZeileDerArt) {
-    const std::vector<std::u16string> ersteZellen = {u"-5", u"0", u"2", u"10", u"", u"20", u"2", u""};
+    const std::vector<std::u16string> ersteZellen = {u"-5", u"0", u"2", u"10", u"2.5", u"20", u"2", u""};
     struct Fall {
         int kind;
         int zeile;

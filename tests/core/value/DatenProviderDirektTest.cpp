@@ -70,7 +70,7 @@ TEST_F(DatenProviderDirekt, EachIdIsReadAtItsPlace) {
         {u"Lehm", 249, CVRMVariant(2.1f)},
         {u"Lehm", 250, CVRMVariant(2000.0f)},
         {u"Sonde A", 246, CVRMVariant(0)},
-        {u"Sonde A", 276, CVRMVariant(25u)},
+        {u"Sonde A", 276, CVRMVariant(25.0f)},  // a float: 3.5 % is not 3 %
         {u"Projekt1", 447, CVRMVariant(CVRMString(u"Haus1"))},
         {u"Projekt1", 449, CVRMVariant(CVRMString(u"Kombi"))},
         // The sources of the project's combined heat source, read as 280 and 340.

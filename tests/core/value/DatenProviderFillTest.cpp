@@ -141,8 +141,9 @@ TEST_F(DatenProviderFill, AbsurdStoredValuesAreReportedWhenTheRecordIsRead) {
         {ID_NAT, u"NAT", u"-50", u""},
         {ID_NAT, u"NAT", u"1000", u""},
         {ID_SoleKreise, u"SoleKreise", u"999", u""},
-        // A value whose field takes any number keeps what it holds, but must be one.
-        {ID_KFlaeche, u"KFlaeche", u"-3", u""},
+        // A collector area is never negative: its field's plausible range guards it too.
+        {ID_KFlaeche, u"KFlaeche", u"-3", errorBox(4298, u"Kaputt: KFlaeche=-3")},
+        {ID_KFlaeche, u"KFlaeche", u"12.25", u""},
         {ID_KFlaeche, u"KFlaeche", u"nan", errorBox(4298, u"Kaputt: KFlaeche=nan")},
     };
     for (const Fall& f : faelle) {

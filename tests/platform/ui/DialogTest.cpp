@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
+#include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Words.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertySheet.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -100,6 +103,79 @@ TEST_F(Dialogs, RefusedEntryShowsTheMessageAndKeepsTheDialogOpen) {
         ASSERT_FALSE(uitest::dialogs().boxes().empty());
         EXPECT_EQ(uitest::dialogs().boxes().back().text, c.message);
         EXPECT_EQ(uitest::dialogs().boxes().back().caption, u"Varmion");
+        uitest::dialogs().finishTest();
+    }
+}
+
+constexpr int kZahlDialog = 90005;
+
+// A dialog of two ruled number fields: a price with two decimals, a temperature whole.
+class ZahlDialog : public Dialog {
+  public:
+    ZahlDialog() : Dialog(kZahlDialog) {
+        if (!findDialogTemplate(kZahlDialog))
+            registerDialogTemplate({kZahlDialog, {160, 70}, 0, u"Numbers",
+                                    {{1000, ControlKind::Edit, {10, 10, 80, 24}},
+                                     {1001, ControlKind::Edit, {10, 30, 80, 44}},
+                                     {kIdOk, ControlKind::DefButton, {50, 50, 100, 64}, 61730},
+                                     {kIdCancel, ControlKind::Button, {105, 50, 155, 64}, 61731}}});
+    }
+    float preis = 11.5f;
+    int temperatur = -16;
+
+  protected:
+    void doDataExchange(DataExchange& dx) override {
+        dx.zahl(1000, preis, SFeldRegel{0, 500, 2});
+        dx.zahl(1001, temperatur, SFeldRegel{-25, 20, 0});
+    }
+};
+
+// A ruled field keeps what it shows, or refuses with one box naming its range: the field
+// shows its former value again, the member keeps it, the dialog stays open.
+TEST_F(Dialogs, RuledNumberFieldsKeepWhatTheyShowOrRefuseWithOneBox) {
+    struct Case {
+        const char* preis;
+        const char* temperatur;
+        float preisDanach;
+        int temperaturDanach;
+        const char16_t* box;  // nullptr: accepted
+    };
+    // The language table's line break as the test's word source gives it.
+    const std::u16string preisBox = platform::format(languageText(ddxtext::kNumberRangeDecimals), u"0", u"500", u"2");
+    const char16_t* kPreisBox = preisBox.c_str();
+    const char16_t* kGradBox = u"Please enter an integer between -25 and 20.";
+    const Case cases[] = {
+        {"23,55", "-25", 23.55f, -25, nullptr},
+        {"500", "20", 500.0f, 20, nullptr},
+        {"1.000", "0", 11.5f, -16, kPreisBox},  // no thousands read as 1
+        {"-20", "0", 11.5f, -16, kPreisBox},
+        {"1e308", "0", 11.5f, -16, kPreisBox},
+        {"abc", "0", 11.5f, -16, kPreisBox},
+        {"12", "2.5", 12.0f, -16, kGradBox},  // the price before it is taken
+        {"12", "21", 12.0f, -16, kGradBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.preis) + " " + c.temperatur);
+        ZahlDialog dlg;
+        if (c.box) uitest::dialogs().expectMessageBox(platform::id::OK);
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            EXPECT_EQ(edit(d, 1000)->text(), QStringLiteral("11.5"));
+            EXPECT_EQ(edit(d, 1001)->text(), QStringLiteral("-16"));
+            edit(d, 1000)->setText(QString::fromUtf8(c.preis));
+            edit(d, 1001)->setText(QString::fromUtf8(c.temperatur));
+            uitest::click(*child(&d, kIdOk), {5, 5});
+            if (!c.box) return;
+            EXPECT_TRUE(d.isVisible());
+            const int feld = c.box == kPreisBox ? 1000 : 1001;
+            EXPECT_EQ(edit(d, feld)->text(), feld == 1000 ? QStringLiteral("11.5") : QStringLiteral("-16"));
+            EXPECT_TRUE(edit(d, feld)->hasFocus());
+            uitest::click(*child(&d, kIdCancel), {5, 5});
+        });
+        EXPECT_EQ(dlg.doModal(), c.box ? kIdCancel : kIdOk);
+        EXPECT_EQ(dlg.preis, c.preisDanach);
+        EXPECT_EQ(dlg.temperatur, c.temperaturDanach);
+        ASSERT_EQ(uitest::dialogs().boxes().size(), c.box ? 1u : 0u);
+        if (c.box) EXPECT_EQ(uitest::dialogs().boxes().back().text, c.box);
         uitest::dialogs().finishTest();
     }
 }

@@ -86,7 +86,7 @@ TEST_F(QuellenNutzerTest, NutzerGibtSondenfeldEin) {
     Tippe(*seite2, CWQ2Page::kIdVolStrom, QStringLiteral("3.9"));  // above the unit's 3.46 m³/h
     Druecke(*seite2, CEingabeSeite::kIdSpeichern);
     EXPECT_EQ(seite2->m_modified, 0);
-    EXPECT_EQ(Gespeichert(quelle, ID_FSMKonz).GetUIntVal(), 25u);  // cut to whole percent
+    EXPECT_FLOAT_EQ(Gespeichert(quelle, ID_FSMKonz).GetFloatVal(), 25.7f);  // as typed
     EXPECT_FLOAT_EQ(Gespeichert(quelle, ID_VolStrom).GetFloatVal(), 3.9f);
     Druecke(*seite2, CEingabeSeite::kIdSchliessen);
     EXPECT_FALSE(Sheet().isVisible());
@@ -157,7 +157,8 @@ TEST_F(QuellenNutzerTest, NeuesProjektQuelleBisInDieDatei) {
     EXPECT_EQ(wert(ID_SoleKreise), std::optional<std::u16string>(u"3"));
     EXPECT_EQ(wert(ID_WQuelleLaenge), std::optional<std::u16string>(u"87"));
     EXPECT_EQ(wert(ID_QTiefe1), std::optional<std::u16string>(u"90"));
-    EXPECT_EQ(wert(ID_FSMKonz), std::optional<std::u16string>(u"27"));  // cut to whole percent
+    ASSERT_TRUE(wert(ID_FSMKonz).has_value());  // as typed, not cut to whole percent
+    EXPECT_FLOAT_EQ(QString::fromStdU16String(*wert(ID_FSMKonz)).toFloat(), 27.4f);
     ASSERT_TRUE(wert(ID_VolStrom).has_value());
     EXPECT_FLOAT_EQ(QString::fromStdU16String(*wert(ID_VolStrom)).toFloat(), 3.1f);
 }

@@ -282,7 +282,7 @@ TEST_F(WPSeitenTest, TabelleSortiertUndSchreibt) {
     for (int z = 2; z < 10; ++z) TippeZelle(t, z, 0, QString());
     TippeZelle(t, 2, 0, QStringLiteral("10"));
     TippeZelle(t, 3, 0, QStringLiteral("-5"));
-    TippeZelle(t, 4, 0, QStringLiteral("kalt"));  // letters only: dropped
+    // Row 4 keeps an empty source temperature: dropped, whatever its other cells hold.
     TippeZelle(t, 5, 0, QStringLiteral("0"));
     for (int z : {2, 3, 4, 5}) TippeZelle(t, z, 1, QString::number(z + 5));
     Druecke(seite, CWP2Page::kIdTabelleSpeichern);

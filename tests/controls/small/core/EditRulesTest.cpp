@@ -38,6 +38,12 @@ TEST(FloatEditTippen, TabelleDerEingaben) {
         {u"1.5", 0, u"15"},
         {u"ab-3", 1, u"ab-3"},  // the free field does not filter other characters
         {u"3.14159", 3, u"3.141"},
+        // Three digits after the separator read as thousands: kept for the rule to refuse,
+        // not cut to one; a fourth digit is no group and is cut.
+        {u"1.000", 2, u"1.000"},
+        {u"1,000", 2, u"1.000"},
+        {u"1.0005", 2, u"1.00"},
+        {u"1.000", 1, u"1.0"},  // one decimal: the cut came at the second digit already
     };
     for (const auto& f : faelle)
         EXPECT_EQ(tippeFloat(f.tasten, f.stellen), f.erwartet)

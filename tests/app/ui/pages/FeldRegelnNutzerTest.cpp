@@ -1,0 +1,589 @@
+// Every number a user types into a data page is kept exactly as the field shows it, or
+// refused at once with one box naming its range, the field back at its former value: one
+// table per window over its fields, in English and in German, typed into the shown fields
+// of the real program, saved with the page's Save button and read back from the user
+// database file.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+#include <optional>
+
+#include "app/doc/AuswertDlgLogik.h"
+#include "app/frame/LeftBarBkgnd.h"
+#include "app/frame/MainFrame.h"
+#include "controls/buttons/ShadeButtonST.h"
+#include "controls/grid/GridCtrl.h"
+#include "core/value/FeldRegeln.h"
+#include "platform/format/Format.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Words.h"
+#include "dialogs/KelvoView1.h"
+#include "dialogs/KlimaDlg2.h"
+#include "pages/HausPage.h"
+#include "pages/ProjektPage.h"
+#include "pages/SolarPage.h"
+#include "pages/TarifPage.h"
+#include "pages/WP2Page.h"
+#include "pages/WQ1Page.h"
+#include "pages/WP1Page.h"
+#include "pages/WQ2Page.h"
+#include "pages/WW2Page.h"
+#include "pages/WWPage.h"
+#include "tests/app/ui/dialogs/StandortFenster.h"
+#include "tests/app/ui/pages/QuellenSeitenFixture.h"
+#include "tests/app/ui/pages/SolarFixture.h"
+#include "tests/app/ui/pages/WPSeitenFixture.h"
+
+namespace {
+
+using platform::id::OK;
+
+// One row: what is typed into a field, and what the file then holds under the field's key
+// (none: refused with one box, the field shows its former value, the file is unchanged).
+struct SZeile {
+    int feld;
+    const char* getippt;
+    const char16_t* key;
+    std::optional<double> gespeichert;
+};
+
+constexpr std::nullopt_t kAbgelehnt = std::nullopt;
+
+std::string Name(const SZeile& z) { return std::to_string(z.feld) + " \"" + z.getippt + "\""; }
+
+std::optional<double> Zahl(const std::optional<std::u16string>& text) {
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const double wert = QString::fromStdU16String(*text).toDouble(&ok);
+    return ok ? std::optional<double>(wert) : std::nullopt;
+}
+
+// What a table needs of its window: typing into a field, the field's text, the file's
+// entry of a key of the record, the boxes shown so far, the page's Save.
+struct SFenster {
+    std::function<void(int, const QString&)> tippe;
+    std::function<QString(int)> text;
+    std::function<std::optional<std::u16string>(const std::u16string&)> datei;
+    std::function<std::size_t()> boxen;
+    std::function<void()> speichern;
+};
+
+// Each row typed, the page saved, the boxes counted and the record read back from the file.
+void PruefeTabelle(const SFenster& w, const std::vector<SZeile>& zeilen) {
+    for (const SZeile& z : zeilen) {
+        SCOPED_TRACE(Name(z));
+        const std::optional<std::u16string> vorher = w.datei(z.key);
+        const double gezeigt = w.text(z.feld).toDouble();
+        const std::size_t boxen = w.boxen();
+        w.tippe(z.feld, QString::fromUtf8(z.getippt));
+        if (!z.gespeichert) uitest::dialogs().expectMessageBox(OK);
+        w.speichern();
+        ASSERT_EQ(w.boxen(), boxen + (z.gespeichert ? 0 : 1));
+        if (!z.gespeichert) {
+            // Refused: the field shows what it held, nothing of it reaches the file.
+            EXPECT_EQ(w.text(z.feld).toDouble(), gezeigt);
+            EXPECT_EQ(w.datei(z.key), vorher);
+            continue;
+        }
+        const std::optional<double> datei = Zahl(w.datei(z.key));
+        ASSERT_TRUE(datei);
+        EXPECT_NEAR(*datei, *z.gespeichert, 1e-5 * std::max(1.0, std::fabs(*z.gespeichert)));
+        // Kept as shown: the field's text is that number.
+        EXPECT_NEAR(w.text(z.feld).toDouble(), *z.gespeichert, 1e-9);
+    }
+}
+
+// The box of a refused number with decimals, in the program's language: the language
+// table's text with the range and the decimals.
+std::u16string BereichsBox(bool deutsch, const char16_t* min, const char16_t* max, const char16_t* stellen) {
+    const std::u16string text =
+        platform::format(ui::languageText(ui::ddxtext::kNumberRangeDecimals), min, max, stellen);
+    EXPECT_NE(text.find(deutsch ? u"Nachkommastellen" : u"Decimal places"), std::u16string::npos);
+    return text;
+}
+
+class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
+  protected:
+    SFenster Fenster(QWidget& seite, const CVRMString& satz) {
+        return {[&seite](int id, const QString& t) { Tippe(seite, id, t); },
+                [&seite](int id) { return Text(seite, id); },
+                [this, satz](const std::u16string& key) { return Eintrag(satz, key); },
+                [this] { return BoxTexte().size(); },
+                [&seite] { Druecke(seite, CEingabeSeite::kIdSpeichern); }};
+    }
+
+    CHausPage& Haus() { return Zeige<CHausPage>(CKelvoDoc::kHausSeite); }
+    // File > New project with the first source a design gives it, the source's pages shown
+    // through the project window's button; the second page.
+    CWQ2Page& NeueQuelle(bool deutsch) {
+        NeuesProjekt(QStringLiteral("Kruse"), deutsch);
+        dokument->GibNeuemProjektErsteWQuelle();
+        auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+        EXPECT_NE(view, nullptr);
+        auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
+        uitest::click(knopf, knopf.rect().center());
+        uitest::processEvents();
+        Sheet().setActivePage(Sheet().indexOf(dokument->GetSeite(CKelvoDoc::kWQ2Seite)));
+        uitest::processEvents();
+        auto* seite = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
+        EXPECT_TRUE(seite && seite->isVisible());
+        return *seite;
+    }
+    // File > New tariff in the master-data sheet.
+    CTarifPage& NeuerTarif(bool deutsch) {
+        Starte(deutsch);
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), QStringLiteral("Mein Tarif"));
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(32833)->trigger();
+        uitest::processEvents();
+        auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+        EXPECT_TRUE(seite && seite->isVisible());
+        return *seite;
+    }
+    void Speichere(QWidget& seite) { Druecke(seite, CEingabeSeite::kIdSpeichern); }
+
+    void HausTabelle(bool deutsch);
+    void AbsorberTabelle(bool deutsch);
+    void TarifTabelle(bool deutsch);
+};
+
+// The house page, each field with its ends, beyond them, negative, letters, "1e308" and
+// the other language's separator; the floor-heating exponent 0 is refused where it is
+// typed. In German the decimal comma is a number and the box speaks German.
+void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
+    using H = CHausPage;
+    NeuesProjekt(QStringLiteral("Meier"), deutsch);
+    CHausPage& seite = Haus();
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    const std::vector<SZeile> zeilen = {
+        {H::kIdHeizlast, "9.5", u"NormwaermeBedarf", 9.5},
+        {H::kIdHeizlast, "23,55", u"NormwaermeBedarf", 23.5},  // the comma a point, cut to one decimal
+        {H::kIdHeizlast, "0", u"NormwaermeBedarf", 0.0},
+        {H::kIdHeizlast, "10000", u"NormwaermeBedarf", 10000.0},
+        {H::kIdHeizlast, "10001", u"NormwaermeBedarf", kAbgelehnt},
+        {H::kIdHeizlast, "-1", u"NormwaermeBedarf", kAbgelehnt},
+        {H::kIdHeizlast, "abc", u"NormwaermeBedarf", kAbgelehnt},
+        {H::kIdHeizlast, "1e308", u"NormwaermeBedarf", kAbgelehnt},
+        {H::kIdExponent[0], "0", u"ExponentFB", kAbgelehnt},  // the calculation cannot use it
+        {H::kIdExponent[0], "0.5", u"ExponentFB", 0.5},
+        {H::kIdExponent[0], "2", u"ExponentFB", 2.0},
+        {H::kIdExponent[0], "2.1", u"ExponentFB", kAbgelehnt},
+        {H::kIdExponent[0], "1,3", u"ExponentFB", 1.3},
+        {H::kIdExponent[1], "-1.1", u"ExponentRA", kAbgelehnt},
+        {H::kIdVorlauf, "50", u"HeizVorlauf", 50.0},
+        {H::kIdVorlauf, "90.1", u"HeizVorlauf", kAbgelehnt},
+        {H::kIdRuecklauf, "10", u"HeizRuecklauf", 10.0},
+        {H::kIdRuecklauf, "9.9", u"HeizRuecklauf", kAbgelehnt},
+        {H::kIdNAT, "-50", u"NAT", -50.0},
+        {H::kIdNAT, "-12,5", u"NAT", -12.5},
+        {H::kIdNAT, "-50.1", u"NAT", kAbgelehnt},
+        {H::kIdDeckung[0], "101", u"DeckungFB", kAbgelehnt},
+        {H::kIdDeckung[0], "10.0", u"DeckungFB", 100.0},  // a whole number: the point is dropped
+        {H::kIdGrenzTemp, "30", u"HeizGrenzTemp", 30.0},
+        {H::kIdGrenzTemp, "31", u"HeizGrenzTemp", kAbgelehnt},
+        {H::kIdGrenzTemp, "-1", u"HeizGrenzTemp", kAbgelehnt},
+        {H::kIdRaumTemp, "9", u"MittlRaumTemp", kAbgelehnt},
+        {H::kIdGewinnIntern, "3500", u"GewinnIntern", 3500.0},
+        {H::kIdGewinnIntern, "-5", u"GewinnIntern", kAbgelehnt},
+        {H::kIdGewinnIntern, "99999999", u"GewinnIntern", kAbgelehnt},
+    };
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
+    // The exponent's refusal names its range in the program's language.
+    const std::size_t boxen = BoxTexte().size();
+    Tippe(seite, H::kIdExponent[0], QStringLiteral("0"));
+    uitest::dialogs().expectMessageBox(OK);
+    Speichere(seite);
+    ASSERT_EQ(BoxTexte().size(), boxen + 1);
+    EXPECT_EQ(BoxTexte().back(), BereichsBox(deutsch, u"0.5", u"2", u"1"));
+    EXPECT_EQ(Text(seite, H::kIdExponent[0]), QStringLiteral("1.3"));
+
+    // Shown again after the next start: the fields show what the file holds.
+    Neustart();
+    dokument = &OeffneUeberMenu(u"Meier");
+    CHausPage& wieder = Haus();
+    EXPECT_EQ(Text(wieder, H::kIdHeizlast), QStringLiteral("10000"));
+    EXPECT_EQ(Text(wieder, H::kIdExponent[0]), QStringLiteral("1.3"));
+    EXPECT_EQ(Text(wieder, H::kIdNAT), QStringLiteral("-12.5"));
+}
+
+TEST_F(FeldRegelnNutzerTest, HausSeiteEnglisch) { HausTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, HausSeiteDeutsch) { HausTabelle(true); }
+
+// The year results after a refused and a kept exponent on the sample's house (a copy in the
+// user database, with the "conf" switch): the exponent 0 never reaches the evaluation, which
+// then opens without a box and shows its annual factor as a number.
+TEST_F(FeldRegelnNutzerTest, JahresergebnisNachDenEingaben) {
+    BeispielConf(u"ground probe monovalent");
+    CHausPage& seite = Haus();
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), {
+        {CHausPage::kIdExponent[0], "0", u"ExponentFB", kAbgelehnt},
+        {CHausPage::kIdExponent[0], "1,2", u"ExponentFB", 1.2},
+    }));
+    Druecke(seite, CEingabeSeite::kIdSchliessen);
+    const std::size_t boxen = BoxTexte().size();
+    QString faktor;
+    uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(), [&](QDialog& dlg) {
+        auto* feld = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz));
+        ASSERT_NE(feld, nullptr);
+        faktor = feld->text();
+        uitest::click(*ui::child(&dlg, 1), {5, 5});
+    });
+    CShadeButtonST* knopf = Frame().LeftBar()->Knopf(6);  // "Annual evaluation"
+    Frame().Router().idle().runNow();
+    ASSERT_TRUE(knopf->isEnabled());
+    uitest::click(*knopf, {10, 10});
+    uitest::processEvents();
+    EXPECT_EQ(BoxTexte().size(), boxen);
+    bool zahl = false;
+    const double wert = faktor.toDouble(&zahl);
+    EXPECT_TRUE(zahl) << faktor.toStdString();
+    EXPECT_GT(wert, 1.0);
+    EXPECT_LT(wert, 10.0);
+}
+
+// A heating limit at which the location has no month cold enough to heat (0 or 1 °C at
+// Freiburg) is refused on Save with one box, not one for every month the evaluation asks.
+TEST_F(FeldRegelnNutzerTest, HeizgrenzeOhneHeizmonatEineBox) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    CHausPage& seite = Haus();
+    uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+        standortfenster::waehle(dlg, CKlimaDlg2::kIdLand, QStringLiteral("Germany"));
+        auto* orte = standortfenster::element<QComboBox>(dlg, CKlimaDlg2::kIdOrt);
+        const int freiburg = orte->findText(QStringLiteral("79 Freiburg"), Qt::MatchStartsWith);
+        ASSERT_GE(freiburg, 0);
+        standortfenster::waehle(dlg, CKlimaDlg2::kIdOrt, orte->itemText(freiburg));
+        standortfenster::druecke(dlg, ui::kIdOk);
+    });
+    Druecke(seite, CHausPage::kIdKlimaort);
+    ASSERT_TRUE(Text(seite, CHausPage::kIdKlimaort).startsWith(QStringLiteral("79 Freiburg")));
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    for (const char* grenze : {"0", "1"}) {
+        SCOPED_TRACE(grenze);
+        const std::size_t boxen = BoxTexte().size();
+        Tippe(seite, CHausPage::kIdGrenzTemp, QString::fromUtf8(grenze));
+        uitest::dialogs().expectMessageBox(OK);
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        ASSERT_EQ(BoxTexte().size(), boxen + 1);
+        EXPECT_EQ(BoxTexte().back(), u"There is no month as cold as to heat the building.");
+        EXPECT_EQ(seite.m_modified, 1);
+        EXPECT_NE(Eintrag(satz, u"HeizGrenzTemp"), std::optional<std::u16string>(QString::fromUtf8(grenze).toStdU16String()));
+    }
+    Tippe(seite, CHausPage::kIdGrenzTemp, QStringLiteral("15"));
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(seite.m_modified, 0);
+    EXPECT_EQ(Eintrag(satz, u"HeizGrenzTemp"), std::optional<std::u16string>(u"15"));
+}
+
+// The absorber page: the antifreeze's 3.5 % is kept as 3.5, not stored as 3; a number far
+// beyond its range gives one box, not three (leaving the field reads it once, and the
+// field then shows its former value again).
+void FeldRegelnNutzerTest::AbsorberTabelle(bool deutsch) {
+    using Q = CWQ2Page;
+    CWQ2Page& seite = NeueQuelle(deutsch);
+    const CVRMString satz = dokument->GetWQuelle(1)->getConsumerName();
+    const std::vector<SZeile> zeilen = {
+        {Q::kIdKonzentration, "3.5", u"FSMKonz", 3.5},
+        {Q::kIdKonzentration, "99999999", u"FSMKonz", kAbgelehnt},
+        {Q::kIdKonzentration, "3,5", u"FSMKonz", 3.5},
+        {Q::kIdKonzentration, "100", u"FSMKonz", 100.0},
+        {Q::kIdKonzentration, "0", u"FSMKonz", 0.0},
+        {Q::kIdKonzentration, "-1", u"FSMKonz", kAbgelehnt},
+        {Q::kIdKonzentration, "abc", u"FSMKonz", kAbgelehnt},
+        {Q::kIdKonzentration, "1e308", u"FSMKonz", kAbgelehnt},
+        {Q::kIdKonzentration, "25", u"FSMKonz", 25.0},
+        {Q::kIdInnen, "26,2", u"RohrInnen", 26.2},
+        {Q::kIdInnen, "-26", u"RohrInnen", kAbgelehnt},
+        {Q::kIdAussen, "32", u"RohrAussen", 32.0},
+        {Q::kIdAussen, "1001", u"RohrAussen", kAbgelehnt},
+        {Q::kIdAussen, "abc", u"RohrAussen", kAbgelehnt},
+    };
+    // Typed, then left as the user leaves a field, then saved.
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
+}
+
+TEST_F(FeldRegelnNutzerTest, AbsorberSeiteEnglisch) { AbsorberTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, AbsorberSeiteDeutsch) { AbsorberTabelle(true); }
+
+// The tariff page: a German "23,55" is a price, "1.000" (a thousand to a German reader) is
+// never kept as 1, a negative price is refused.
+void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
+    using T = CTarifPage;
+    CTarifPage& seite = NeuerTarif(deutsch);
+    const CVRMString satz(u"Mein Tarif");
+    const std::vector<SZeile> zeilen = {
+        {T::kIdPreis1, "23,55", u"Preis1", 23.55},
+        {T::kIdPreis1, "1.000", u"Preis1", kAbgelehnt},
+        {T::kIdPreis1, "1,000", u"Preis1", kAbgelehnt},
+        {T::kIdPreis1, "-20", u"Preis1", kAbgelehnt},
+        {T::kIdPreis1, "0", u"Preis1", 0.0},
+        {T::kIdPreis1, "500", u"Preis1", 500.0},
+        {T::kIdPreis1, "500.01", u"Preis1", kAbgelehnt},
+        {T::kIdPreis1, "abc", u"Preis1", kAbgelehnt},
+        {T::kIdPreis1, "1e308", u"Preis1", kAbgelehnt},
+        {T::kIdPreis1, "31.2", u"Preis1", 31.2},
+        {T::kIdPreis2, "19.99", u"Preis2", 19.99},
+        {T::kIdSperr1, "6", u"SperrZ1", 6.0},  // more than 6 h are asked about first
+        {T::kIdSperr1, "10.1", u"SperrZ1", kAbgelehnt},
+        {T::kIdSperr1, "1,5", u"SperrZ1", 1.5},
+        {T::kIdVon1, "24", u"Von1", kAbgelehnt},
+        {T::kIdVon1, "-1", u"Von1", kAbgelehnt},
+    };
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
+    // "1.000" stays in the field as typed, and the box says why it is no price.
+    const std::size_t boxen = BoxTexte().size();
+    Tippe(seite, T::kIdPreis1, QStringLiteral("1.000"));
+    EXPECT_EQ(Text(seite, T::kIdPreis1), QStringLiteral("1.000"));
+    uitest::saveArtifact(seite, deutsch ? "field-rule-tariff-de" : "field-rule-tariff");
+    uitest::dialogs().expectMessageBox(OK);
+    Speichere(seite);
+    ASSERT_EQ(BoxTexte().size(), boxen + 1);
+    EXPECT_EQ(BoxTexte().back(), BereichsBox(deutsch, u"0", u"500", u"2"));
+    EXPECT_EQ(Text(seite, T::kIdPreis1), QStringLiteral("31.2"));
+}
+
+TEST_F(FeldRegelnNutzerTest, TarifSeiteEnglisch) { TarifTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, TarifSeiteDeutsch) { TarifTabelle(true); }
+
+// The project page and the hot-water page of a new project: shares, temperature
+// differences, pump powers, litres and temperatures by their rules.
+TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    CProjektPage& projekt = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+    using P = CProjektPage;
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(projekt, dokument->GetPathName()), {
+        {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
+        {P::kIdLeistHUPk, "7,5", u"LeistHUPk", 75.0},  // a whole number: the comma is dropped
+        {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
+        {P::kIdLaufHUPk, "8760", u"LaufHUPk", 8760.0},
+        {P::kIdLaufHUPk, "8761", u"LaufHUPk", kAbgelehnt},
+        {P::kIdLeistungSP, "350", u"LeistungSP2", 350.0},
+        {P::kIdLeistungSP, "20001", u"LeistungSP2", kAbgelehnt},
+        {P::kIdLeistungSP, "abc", u"LeistungSP2", kAbgelehnt},
+        {P::kIdLaufzeitHUP, "8760", u"LaufzeitHUP", 8760.0},
+        {P::kIdLaufzeitHUP, "8761", u"LaufzeitHUP", kAbgelehnt},
+    }));
+    CWWPage& wawa = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+    using W = CWWPage;
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(wawa, dokument->Haus().getConsumerName()), {
+        {W::kIdBedarf, "250", u"WWproTag", 250.0},
+        {W::kIdBedarf, "-1", u"WWproTag", kAbgelehnt},
+        {W::kIdBedarf, "1e308", u"WWproTag", kAbgelehnt},
+        {W::kIdSoll, "4", u"WWSollTemp", kAbgelehnt},
+        {W::kIdSoll, "91", u"WWSollTemp", kAbgelehnt},
+        {W::kIdVolumen, "3,00", u"WWSpeicherVolumen", 300.0},  // a whole number: the comma is dropped
+        {W::kIdVolumen, "100001", u"WWSpeicherVolumen", kAbgelehnt},
+    }));
+}
+
+// The hot-water losses dialog: a refused entry keeps the dialog open with one box and the
+// field at its former value; OK with entries in range writes them at once.
+TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDialog) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    CWWPage& seite = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+    using D = CWW2Page;
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        if (!Element(d, D::kIdLaenge).isEnabled()) Druecke(d, D::kIdZirkulation);
+        struct SFall {
+            int feld;
+            const char* getippt;
+        };
+        const SFall abgelehnt[] = {
+            {D::kIdLaufzeit, "24.1"}, {D::kIdLaufzeit, "-1"},   {D::kIdLaufzeit, "abc"},
+            {D::kIdLaufzeit, "1e308"}, {D::kIdLeitwert, "1.01"}, {D::kIdLeitwert, "0.005"},
+            {D::kIdLaenge, "100001"},  {D::kIdPumpe, "-5"},      {D::kIdBereitschaft, "100.1"},
+        };
+        for (const SFall& f : abgelehnt) {
+            SCOPED_TRACE(f.getippt);
+            const QString vorher = Text(d, f.feld);
+            const std::size_t boxen = BoxTexte().size();
+            Tippe(d, f.feld, QString::fromUtf8(f.getippt));
+            uitest::dialogs().expectMessageBox(OK);
+            Druecke(d, ui::kIdOk);
+            EXPECT_EQ(BoxTexte().size(), boxen + 1);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(Text(d, f.feld).toDouble(), vorher.toDouble());
+        }
+        Tippe(d, D::kIdLaufzeit, QStringLiteral("24"));
+        Tippe(d, D::kIdLeitwert, QStringLiteral("0,25"));
+        Tippe(d, D::kIdLaenge, QStringLiteral("20"));
+        Tippe(d, D::kIdLaengeInnen, QStringLiteral("10"));
+        Druecke(d, ui::kIdOk);
+    });
+    Druecke(seite, CWWPage::kIdVerlusteDlg);
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    EXPECT_EQ(Zahl(Eintrag(satz, u"LAZ")), 24.0);
+    EXPECT_NEAR(*Zahl(Eintrag(satz, u"WDZ")), 0.25, 1e-6);
+    EXPECT_EQ(Zahl(Eintrag(satz, u"LZL")), 20.0);
+}
+
+// The first source page of a new project: probes, lengths and layer depths.
+TEST_F(FeldRegelnNutzerTest, QuellSeite) {
+    NeueQuelle(false);
+    CWQ1Page& seite = Seite1();
+    using Q = CWQ1Page;
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, Quelle()), {
+        {Q::kIdAnzahl, "3", u"SoleKreise", 3.0},
+        {Q::kIdAnzahl, "1000", u"SoleKreise", kAbgelehnt},
+        {Q::kIdAnzahl, "-3", u"SoleKreise", kAbgelehnt},
+        {Q::kIdTiefe[0], "300", u"QTiefe1", 300.0},
+        {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
+    }));
+}
+
+// The solar page of a copy of the library's solar sample: the collector area "-10" is
+// refused where it is typed; in German "12,25" is an area.
+class FeldRegelnSolarTest : public solartest::SolarFixture {
+  protected:
+    void Tabelle(bool deutsch) {
+        Meier(deutsch);
+        CSolarPage& seite = Seite();
+        using S = CSolarPage;
+        const CVRMString anlage(solartest::kMeierAnlage);
+        const SFenster w{[&seite](int id, const QString& t) { Tippe(seite, id, t); },
+                         [&seite](int id) { return Text(seite, id); },
+                         [this, anlage](const std::u16string& key) { return Eintrag(anlage, key); },
+                         [this] { return BoxTexte().size(); },
+                         [&seite] { Druecke(seite, CEingabeSeite::kIdSpeichern); }};
+        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
+            {S::kIdFlaeche, "-10", u"KFlaeche", kAbgelehnt},
+            {S::kIdFlaeche, "12,25", u"KFlaeche", 12.25},
+            {S::kIdFlaeche, "10000.01", u"KFlaeche", kAbgelehnt},
+            {S::kIdFlaeche, "abc", u"KFlaeche", kAbgelehnt},
+            {S::kIdNeigung, "90", u"KNeigung", 90.0},
+            {S::kIdNeigung, "91", u"KNeigung", kAbgelehnt},
+            {S::kIdAusrichtung, "-180", u"KAusrichtung", -180.0},
+            {S::kIdAusrichtung, "181", u"KAusrichtung", kAbgelehnt},
+            {S::kIdPuffer, "1e308", u"PufferVolumen", kAbgelehnt},
+        }));
+    }
+};
+
+TEST_F(FeldRegelnSolarTest, SolarSeiteEnglisch) { Tabelle(false); }
+TEST_F(FeldRegelnSolarTest, SolarSeiteDeutsch) { Tabelle(true); }
+
+// The performance table of a heat pump of the user's own (Master data > New heat pump): a
+// source temperature "3.5" is kept as 3.5 in its row; letters, "1e308" and 1000 kW are
+// refused with one box naming the column's range, the table stays in edit mode with the
+// user's rows and nothing is written; a row is never dropped for a typed cell.
+class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
+  protected:
+    void Tabelle(bool deutsch) {
+        Starte(deutsch);
+        Befehl(32834)->trigger();  // Master data > Heat pumps
+        uitest::processEvents();
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), QStringLiteral("Eigene WP"));
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(32832)->trigger();  // New heat pump
+        uitest::processEvents();
+        ASSERT_EQ(WP2().Geladen(), CVRMString(u"Eigene WP"));
+        CWP2Page& seite = ZeigeWP(u"Eigene WP");
+        CGridCtrl& t = *seite.Tabelle();
+        struct SZelle {
+            int zeile, spalte;
+            const char* getippt;
+            bool angenommen;
+        };
+        const SZelle faelle[] = {
+            {2, 0, "abc", false},   // never a silently dropped row
+            {2, 1, "abc", false},   // never "n/a" without a word
+            {2, 1, "1e308", false},
+            {2, 1, "1000", false},  // no heat pump of its kind gives 1000 kW
+            {2, 1, "-3", false},
+            {2, 0, "61", false},
+            {2, 0, "3.55", false},  // more decimals than the column shows
+            {2, 1, "12.34", true},
+            {2, 0, "3.5", true},    // the row moves to its place by 3.5 °C, with its 12.34 kW
+        };
+        for (const SZelle& f : faelle) {
+            SCOPED_TRACE(std::string(f.getippt) + " in column " + std::to_string(f.spalte));
+            const auto vorher = LeistDaten(u"Eigene WP");
+            const auto gehalten = Zeilen(t);
+            uitest::dialogs().expectMessageBox(OK);  // the coefficients are the program's
+            Druecke(seite, CWP2Page::kIdTabelleBearbeiten);
+            ASSERT_TRUE(seite.TabelleBearbeitet());
+            ASSERT_NO_FATAL_FAILURE(TippeZelle(t, f.zeile, f.spalte, QString::fromUtf8(f.getippt)));
+            const std::size_t boxen = BoxTexte().size();
+            if (!f.angenommen) uitest::dialogs().expectMessageBox(OK);
+            Druecke(seite, CWP2Page::kIdTabelleSpeichern);
+            ASSERT_EQ(BoxTexte().size(), boxen + (f.angenommen ? 0 : 1));
+            if (!f.angenommen) {
+                EXPECT_TRUE(seite.TabelleBearbeitet());
+                EXPECT_EQ(t.GetItemText(f.zeile, f.spalte), QString::fromUtf8(f.getippt).toStdU16String());
+                EXPECT_EQ(LeistDaten(u"Eigene WP"), vorher);
+                Druecke(seite, CWP2Page::kIdBearbeitenAbbrechen);
+                EXPECT_EQ(Zeilen(t), gehalten);
+                continue;
+            }
+            EXPECT_FALSE(seite.TabelleBearbeitet());
+        }
+        // 3.5 °C stays 3.5 in its row (the rows sort by it), 12.34 kW as typed; the file holds both.
+        const auto zeilen = Zeilen(t);
+        const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [](const auto& z) { return z[0] == u"3.5"; });
+        ASSERT_NE(zeile, zeilen.end());
+        EXPECT_EQ((*zeile)[1], u"12.34");
+        bool imFile = false;
+        for (const auto& satz : LeistDaten(u"Eigene WP"))
+            if (satz) {
+                const CWPLeistDaten d(*satz, {u"", u""});
+                imFile = imFile || (d.quellTemp == 3.5f && std::fabs(d.heiz35 - 12.34f) < 1e-4f);
+            }
+        EXPECT_TRUE(imFile);
+        // No cell shows a number the table could not have taken.
+        for (const auto& z : zeilen)
+            for (const auto& zelle : z) EXPECT_LT(zelle.size(), 10u) << QString::fromStdU16String(zelle).toStdString();
+    }
+};
+
+// The fields of the heat pump's two pages, saved with each page's Save.
+TEST_F(FeldRegelnLeistungsTabelleTest, Felder) {
+    Starte();
+    Befehl(32834)->trigger();
+    uitest::processEvents();
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        uitest::type(*ui::child(&d, 1033), QStringLiteral("Eigene WP"));
+        uitest::click(*ui::child(&d, 1), {5, 5});
+    });
+    Befehl(32832)->trigger();
+    uitest::processEvents();
+    CWP2Page& daten = ZeigeWP(u"Eigene WP");
+    const CVRMString satz(u"Eigene WP");
+    const auto fenster = [&](QWidget& seite) {
+        return SFenster{[&seite](int id, const QString& t) { Tippe(seite, id, t); },
+                        [&seite](int id) { return Text(seite, id); },
+                        [this, satz](const std::u16string& key) { return Eintrag(satz, key); },
+                        [this] { return BoxTexte().size(); },
+                        [&seite] { Druecke(seite, CWPSeite::kIdSpeichern); }};
+    };
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(daten), {
+        {CWP2Page::kIdLeistungSP, "180", u"LeistungSP", 180.0},
+        {CWP2Page::kIdLeistungSP, "20001", u"LeistungSP", kAbgelehnt},
+        {CWP2Page::kIdLeistungSP, "1,5", u"LeistungSP", 15.0},  // a whole number: the comma is dropped
+        {CWP2Page::kIdLeistungUP, "-1", u"LeistungUP", kAbgelehnt},
+        {CWP2Page::kIdFluss, "1,25", u"VolStromSole", 1.25},
+        {CWP2Page::kIdFluss, "1000.01", u"VolStromSole", kAbgelehnt},
+        {CWP2Page::kIdFluss, "abc", u"VolStromSole", kAbgelehnt},
+    }));
+    CWP1Page& wahl = ZeigeWP1();
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(wahl), {
+        {CWP1Page::kIdVerdampfer, "4,5", u"TempDiffVerdampf", 4.5},
+        {CWP1Page::kIdVerdampfer, "20.1", u"TempDiffVerdampf", kAbgelehnt},
+        {CWP1Page::kIdVerfluessiger, "7.5", u"TempDiffVerfluess", kAbgelehnt},  // whole: shows 75, beyond 20
+        {CWP1Page::kIdVerfluessiger, "7", u"TempDiffVerfluess", 7.0},
+        {CWP1Page::kIdMinVorlauf, "9", u"MinInterpolTempVL", kAbgelehnt},
+        {CWP1Page::kIdMinVorlauf, "50", u"MinInterpolTempVL", 50.0},
+        {CWP1Page::kIdMaxQuelle, "51", u"MaxInterpolTempSO", kAbgelehnt},
+        {CWP1Page::kIdMaxQuelle, "-1", u"MaxInterpolTempSO", kAbgelehnt},
+    }));
+}
+
+TEST_F(FeldRegelnLeistungsTabelleTest, Englisch) { Tabelle(false); }
+TEST_F(FeldRegelnLeistungsTabelleTest, Deutsch) { Tabelle(true); }
+
+}  // namespace

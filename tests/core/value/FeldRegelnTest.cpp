@@ -1,0 +1,39 @@
+// The rules of the number fields agree with the records that hold their values: a field
+// with decimals writes a float (the antifreeze's 3.5 % is not stored as 3), a whole-number
+// field of an unsigned value starts at 0, and the value's default passes its own check.
+#include "core/value/FeldRegeln.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/value/DatenBereich.h"
+#include "core/value/DatenId.h"
+
+namespace {
+
+TEST(FeldRegeln, JedeRegelPasstZumTypUndZurVorgabeIhresWerts) {
+    std::set<unsigned> gesehen;
+    for (const SFeldRegelEintrag& e : FeldRegeln()) {
+        SCOPED_TRACE(e.id);
+        EXPECT_TRUE(gesehen.insert(e.id).second) << "two rules for one value";
+        const vrmcore::DatenIdEntry* satz = vrmcore::FindDatenId(e.id);
+        ASSERT_NE(satz, nullptr);
+        ASSERT_TRUE(satz->stored);
+        EXPECT_LT(e.regel.min, e.regel.max);
+        if (!e.regel.ganz()) EXPECT_EQ(satz->type, vrmcore::kFloat);
+        EXPECT_TRUE(satz->type == vrmcore::kFloat || satz->type == vrmcore::kUInt ||
+                    satz->type == vrmcore::kInt);
+        if (satz->type == vrmcore::kUInt) EXPECT_GE(e.regel.min, 0.0);
+        // The default stands for "not entered" and is never refused on reading; a field that
+        // shows it must take it as well (the design temperature's "from the location" aside).
+        if (e.id != ID_NAT) {
+            EXPECT_TRUE(ImBereich(satz->def.number, e.regel)) << satz->def.number;
+            EXPECT_TRUE(LeseFeld(FeldText(satz->def.number, e.regel), e.regel));
+        }
+    }
+    EXPECT_EQ(FeldRegelVon(ID_Konfiguration), nullptr);
+    EXPECT_EQ(&FeldRegel(ID_ExponentFB), FeldRegelVon(ID_ExponentFB));
+}
+
+}  // namespace
