@@ -408,7 +408,6 @@ std::unique_ptr<IDlgProgress> CKelvoApp::CreateDlgProgress(platform::Window* par
                                                            unsigned titleTextId) {
     QWidget* eltern = nullptr;
     if (auto* fenster = dynamic_cast<ui::Window*>(parent)) eltern = fenster->widget();
-    const auto& fortschritt = FensterFabrik().fortschritt;
-    if (!fortschritt) return nullptr;
-    return fortschritt(eltern, CResManager::getLangText(titleTextId));
+    return Macher(FensterFabrik().fortschritt, u"FensterFabrik::fortschritt")(eltern,
+                                                                           CResManager::getLangText(titleTextId));
 }
