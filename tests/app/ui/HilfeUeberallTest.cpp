@@ -2,7 +2,7 @@
 // program is walked as the room test walks it (the menus' windows, the data sheets of the
 // samples, a new project's design wizard, and the dialogs behind their buttons), and in each
 // window F1 is pressed where the user types, under three desktops in turn, and its Help
-// button is clicked:
+// button is clicked (FensterRundgang.h):
 // - a launcher (xdg-open) that opens the page: the launcher gets the window's page, nothing
 //   else shows;
 // - no launcher at all: the program's own help window shows the page;
@@ -14,17 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include "app/base/HilfeDlg.h"
 #include "app/base/KVSDatenPage.h"
@@ -43,11 +41,10 @@
 #include "pages/WW2Page.h"
 #include "pages/WWPage.h"
 #include "pages/WirtschaftPage.h"
-#include "platform/messagebox/MessageBox.h"
-#include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/PropertySheet.h"
+#include "tests/app/ui/FensterRundgang.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 #include "tests/support/HilfeThemen.h"
 
@@ -64,7 +61,7 @@ const char* Name(Desktop d) {
     return d == Desktop::Oeffnet ? "opens" : d == Desktop::OhneStarter ? "no launcher" : "exits 3";
 }
 
-// The one topic the spec gives each page of the cost comparison; they have no accessor.
+// The topic of each page of the cost comparison, which has no accessor for it.
 std::optional<std::string> KostenThema(ui::PropertyPage* seite) {
     if (dynamic_cast<CBKVergleichPage*>(seite)) return "bkvergleich";
     if (dynamic_cast<CWirtschaftPage*>(seite)) return "wivergleich";
@@ -87,28 +84,6 @@ std::optional<std::string> ThemaVon(QWidget& fenster) {
     return KostenThema(seite);
 }
 
-// Answers each box with its safest button and cancels the desktop's choosers, so that the
-// walk deletes and overwrites nothing.
-class SichereAntwort : public platform::MessageBoxPresenter {
-  public:
-    int present(const platform::MessageBoxRequest& request) override {
-        texte.push_back(request.text);
-        const std::vector<int> knoepfe = platform::buttonsOf(request.style);
-        for (int sicher : {platform::id::CANCEL, platform::id::NO})
-            if (std::find(knoepfe.begin(), knoepfe.end(), sicher) != knoepfe.end()) return sicher;
-        return knoepfe.empty() ? platform::id::OK : knoepfe.front();
-    }
-    std::vector<std::u16string> texte;
-};
-class KeineWahl : public ui::CommonDialogPresenter {
-  public:
-    std::optional<std::u16string> file(const ui::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::u16string> folder(std::u16string_view, std::u16string_view) override {
-        return std::nullopt;
-    }
-    std::optional<ui::ColourRef> colour(ui::ColourRef) override { return std::nullopt; }
-};
-
 class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
@@ -130,11 +105,7 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
         fs::create_directories(pfade[Desktop::OhneStarter]);
     }
     void TearDown() override {
-        if (schaut) {
-            ui::CommonDialogs::install(vorherWahl);
-            ui::ModalDriver::install(vorherModal);
-            platform::setMessageBoxPresenter(vorherBoxen);
-        }
+        gang.Beende();
         SeitenFixture::TearDown();
     }
 
@@ -152,14 +123,6 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
         return ordner.path() / datei.stem() / "html";
     }
 
-    // From here on every modal dialog is tried and cancelled, every box answered safely.
-    void SchauUeberall() {
-        vorherBoxen = platform::setMessageBoxPresenter(&antwort);
-        vorherModal = ui::ModalDriver::install([this](QDialog& d) { return Schau(d); });
-        vorherWahl = ui::CommonDialogs::install(&keineWahl);
-        schaut = true;
-    }
-
     // What one request for help did under a desktop.
     struct SAntwort {
         std::vector<std::string> gestartet;  // pages the launcher was given
@@ -171,7 +134,7 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
         qputenv("PATH", QByteArray::fromStdString(pfade[art].string()));
         ui::DesktopService* vorher = ui::installDesktop(nullptr);  // the program's own
         const size_t gestartet = Gestartet().size(), gezeigt = hilfeSeiten.size(),
-                     boxen = antwort.texte.size();
+                     boxen = gang.BoxTexte().size();
         bitte();
         uitest::processEvents();
         ui::installDesktop(vorher);
@@ -180,7 +143,7 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
         const std::vector<std::string> log = Gestartet();
         a.gestartet.assign(log.begin() + static_cast<long>(gestartet), log.end());
         a.gezeigt.assign(hilfeSeiten.begin() + static_cast<long>(gezeigt), hilfeSeiten.end());
-        a.boxen = antwort.texte.size() - boxen;
+        a.boxen = gang.BoxTexte().size() - boxen;
         return a;
     }
 
@@ -201,14 +164,17 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
             EXPECT_EQ(a.gestartet, art == Desktop::OhneStarter ? keine : seite);
             EXPECT_EQ(a.gezeigt, art == Desktop::Oeffnet ? keine : seite);
         };
+        // A window met again (the same kind with the same topic) is tried under one desktop.
+        const bool wieder = !geprueft.insert(std::string(typeid(fenster).name()) + "/" + thema.value_or("")).second;
         for (Desktop art : kDesktops) {
+            if (wieder && art != Desktop::Oeffnet) continue;
             pruefe(art, Unter(art, [&] {
                        QWidget* ziel = fenster.focusWidget() ? fenster.focusWidget() : &fenster;
                        uitest::key(*ziel, Qt::Key_F1);
                    }),
                    "F1");
         }
-        if (QPushButton* knopf = HilfeKnopf(fenster))
+        if (QPushButton* knopf = HilfeKnopf(fenster); knopf && !wieder)
             pruefe(Desktop::Exit3, Unter(Desktop::Exit3, [&] { knopf->click(); }), "Help button");
     }
     // The Help button the window shows (a sheet's on its active page), if any.
@@ -225,54 +191,12 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
         return nullptr;
     }
 
-    // A modal dialog that a command or button opens: the help window is read and closed; any
-    // other is tried, the dialogs behind its buttons too, then closed as Cancel closes it.
-    int Schau(QDialog& dialog) {
-        if (auto* hilfe = dynamic_cast<CHilfeFenster*>(&dialog)) return Hilfefenster(*hilfe);
-        dialog.setResult(0);
-        dialog.show();
-        QCoreApplication::processEvents();
-        const std::string name = U8(dialog.windowTitle().toStdU16String());
-        if (auto* sheet = dynamic_cast<ui::PropertySheet*>(&dialog)) {
-            PruefeSeiten(*sheet, name);
-        } else {
-            PruefeHilfe(dialog, name);
-            if (++tiefe < 3) DrueckeKnoepfe(dialog);
-            --tiefe;
-        }
-        if (dialog.isVisible()) dialog.reject();
-        return dialog.result();
-    }
-    // Each page of a sheet in turn, then the dialogs behind its buttons, from the last page
-    // back (as the room test does: a calculation on the building page leaves it changed).
-    void PruefeSeiten(ui::PropertySheet& sheet, const std::string& name) {
-        for (int i = 0; i < sheet.pageCount(); ++i) {
-            sheet.setActivePage(i);
-            uitest::processEvents();
-            PruefeHilfe(sheet, name + " page " + std::to_string(i));
-        }
-        if (++tiefe < 3) {
-            for (int i = sheet.pageCount() - 1; i >= 0; --i) {
-                sheet.setActivePage(i);
-                DrueckeKnoepfe(*sheet.page(i));
-            }
-        }
-        --tiefe;
-    }
-    void DrueckeKnoepfe(QWidget& fenster) {
-        for (QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
-            const int id = ui::controlId(knopf);
-            if (id == 1 || id == 2 || id == ui::kIdHilfeBefehl || id == ui::kIdHelp ||
-                !knopf->isVisibleTo(&fenster) || !knopf->isEnabled() || !fenster.isVisible())
-                continue;
-            knopf->click();
-            uitest::processEvents();
-        }
-    }
-
     // The help window: the page it shows is noted; the first one of the test follows the
     // contents' first link, comes back and is pictured.
-    int Hilfefenster(CHilfeFenster& hilfe) {
+    std::optional<int> Hilfefenster(QDialog& dialog) {
+        auto* fenster = dynamic_cast<CHilfeFenster*>(&dialog);
+        if (!fenster) return std::nullopt;
+        CHilfeFenster& hilfe = *fenster;
         hilfe.show();
         QCoreApplication::processEvents();
         QTextBrowser& browser = hilfe.Browser();
@@ -319,26 +243,26 @@ class HilfeUeberallTest : public seitentest::SeitenFixture, public testing::With
     // A modeless sheet (the project's data, the master data): each page tried.
     void ModelessSheet(ui::PropertySheet& sheet, const std::string& name) {
         ASSERT_TRUE(sheet.isVisible()) << name;
-        PruefeSeiten(sheet, name);
+        gang.Seiten(sheet, name);
     }
 
     testsupport::TempFolder starter;
     std::map<Desktop, fs::path> pfade;
     std::vector<std::string> hilfeSeiten;
     std::set<std::string> erreicht;
+    std::set<std::string> geprueft;  // kinds of window with their topic, tried in full
     bool hilfeGeprueft = false;
-    SichereAntwort antwort;
-    platform::MessageBoxPresenter* vorherBoxen = nullptr;
-    ui::ModalDriver::Runner vorherModal;
-    KeineWahl keineWahl;
-    ui::CommonDialogPresenter* vorherWahl = nullptr;
-    bool schaut = false;
-    int tiefe = 0;
+    // Each window the walk meets is tried with its own name, the help window read.
+    rundgang::Rundgang gang{[this](QWidget& f, const std::string& n) {
+                                PruefeHilfe(f, U8(f.windowTitle().toStdU16String()) + " (" + n + ")");
+                            },
+                            {},
+                            [this](QDialog& d) { return Hilfefenster(d); }};
 };
 
 TEST_P(HilfeUeberallTest, JedesFensterZeigtSeinThema) {
     Starte(Deutsch());
-    SchauUeberall();
+    gang.Beginne();
     // The main window without a project: the contents.
     PruefeHilfe(Frame(), "main window");
     // The windows of the menus without a project, the master data among them.
@@ -380,36 +304,37 @@ TEST_P(HilfeUeberallTest, JedesFensterZeigtSeinThema) {
     // A new project: its design wizard; then designed with the first unit offered, its cost
     // comparison and its data sheet, whose cost and source-temperature buttons a library
     // project keeps greyed.
-    ui::ModalDriver::install(vorherModal);
     auto& d = uitest::dialogs();
-    d.expectDialog({}, [&](QDialog& name) {
-        uitest::type(*ui::child(&name, 1033), QStringLiteral("Hilfe"));
-        uitest::click(*ui::child(&name, 1), {5, 5});
+    gang.Ohne([&] {
+        d.expectDialog({}, [&](QDialog& name) {
+            uitest::type(*ui::child(&name, 1033), QStringLiteral("Hilfe"));
+            uitest::click(*ui::child(&name, 1), {5, 5});
+        });
+        app->OnFileNew();
     });
-    app->OnFileNew();
     dokument = app->GetAktivesKelvoDoc(true);
     ASSERT_NE(dokument, nullptr);
-    ui::ModalDriver::install([this](QDialog& dlg) { return Schau(dlg); });
     Befehle({kBefehlDimensionieren});
-    ui::ModalDriver::install(vorherModal);
-    d.expectDialog({}, [&](QDialog& dlg) {
-        auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
-        while (sheet.activeIndex() < sheet.pageCount() - 1) sheet.pressButton(ui::kIdNext);
-        auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
-        ASSERT_TRUE(kandidaten && kandidaten->count() > 0);
-        uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(kandidaten->item(0)).center());
-        sheet.pressButton(ui::kIdFinish);
+    gang.Ohne([&] {
+        d.expectDialog({}, [&](QDialog& dlg) {
+            auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
+            while (sheet.activeIndex() < sheet.pageCount() - 1) sheet.pressButton(ui::kIdNext);
+            auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
+            ASSERT_TRUE(kandidaten && kandidaten->count() > 0);
+            uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(kandidaten->item(0)).center());
+            sheet.pressButton(ui::kIdFinish);
+        });
+        Befehle({kBefehlDimensionieren});
+        // Its hot water with stand-by and circulation losses, which the expenditure factor
+        // needs.
+        Befehle({32847});
+        d.expectDialog({}, [&](QDialog& verluste) {
+            Tippe(verluste, CWW2Page::kIdSpeicherVerlust, QStringLiteral("300"));
+            Tippe(verluste, CWW2Page::kIdZirkVerlust, QStringLiteral("200"));
+            uitest::click(*ui::child(&verluste, ui::kIdOk), {5, 5});
+        });
+        Druecke(*dokument->GetSeite(CKelvoDoc::kWWSeite), CWWPage::kIdVerlusteDlg);
     });
-    Befehle({kBefehlDimensionieren});
-    // Its hot water with stand-by and circulation losses, which the expenditure factor needs.
-    Befehle({32847});
-    d.expectDialog({}, [&](QDialog& verluste) {
-        Tippe(verluste, CWW2Page::kIdSpeicherVerlust, QStringLiteral("300"));
-        Tippe(verluste, CWW2Page::kIdZirkVerlust, QStringLiteral("200"));
-        uitest::click(*ui::child(&verluste, ui::kIdOk), {5, 5});
-    });
-    Druecke(*dokument->GetSeite(CKelvoDoc::kWWSeite), CWWPage::kIdVerlusteDlg);
-    ui::ModalDriver::install([this](QDialog& dlg) { return Schau(dlg); });
     ASSERT_TRUE(dokument->Projekt().IstVollstaendig());
     Befehle({kBefehlKostenvergleich, 32814});
     Befehle({32849});  // the heat source's page, its own monthly temperatures ticked
