@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include "core/text/ResManager.h"
-#include "model/app/KelvoAppServices.h"
 #include "model/data/DateiHilfen.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/DialogTemplate.h"
@@ -109,7 +108,7 @@ void RegistriereAboutDlgVorlage() {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent, std::filesystem::path programm, SModulDaten module)
-    : ui::Dialog((RegistriereAboutDlgVorlage(), kIDD), parent),
+    : CHilfeDlg((RegistriereAboutDlgVorlage(), kIDD), kHilfeThema, parent),
       m_programm(std::move(programm)),
       m_module(std::move(module)) {}
 
@@ -138,10 +137,7 @@ bool CAboutDlg::onCommand(int id, int notifyCode, ui::Window* from) {
             module.doModal();
             return true;
         }
-        case kIdcHilfe:
-            GetKelvoApp().ShowHilfeThema(kHilfeThema);
-            return true;
         default:
-            return ui::Dialog::onCommand(id, notifyCode, from);
+            return CHilfeDlg::onCommand(id, notifyCode, from);
     }
 }

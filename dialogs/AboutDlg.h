@@ -1,19 +1,18 @@
 #pragma once
 // The about box (dialog 132): the product's subtitle, the program's file version, the
-// maker's notice and the credits; its help button opens the contact topic and "Further
-// information" shows the files and modules in use.
+// maker's notice and the credits; its help button and F1 open the contact topic and
+// "Further information" shows the files and modules in use.
 #include <filesystem>
 
+#include "app/base/HilfeDlg.h"
 #include "dialogs/DlgModule.h"
-#include "platform/ui/CommandIds.h"
-#include "platform/ui/Dialog.h"
 
-class CAboutDlg : public ui::Dialog {
+class CAboutDlg : public CHilfeDlg {
   public:
     static constexpr int kIDD = 132;
     static constexpr int kIdcUntertitel = 1298, kIdcVersion = 1254, kIdcHersteller = 1299,
                          kIdcDank = 2167, kIdcNetz = 1566, kIdcMehr = 1383,
-                         kIdcHilfe = ui::kIdHilfeBefehl;
+                         kIdcHilfe = CHilfeDlg::kIdHilfe;
 
     // `programm`: the running program's file, whose version the box shows; `module`:
     // what "Further information" shows.

@@ -233,7 +233,7 @@ bool CAuswertDlg::onCommand(int id, int notifyCode, ui::Window* from) {
         case L::kIdReport:
             // Only the report module makes reports, and this dialog enables the button
             // only while it is bound; the document's command is then the one to run.
-            if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true)) doc->onCommand(id);
+            GetKelvoAppObjekt().GetAktivesKelvoDoc(false)->onCommand(id);
             return true;
         default:
             return CHilfeDlg::onCommand(id, notifyCode, from);

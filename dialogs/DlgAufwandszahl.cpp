@@ -183,8 +183,7 @@ bool CDlgAufwandszahl::onCommand(int id, int notifyCode, ui::Window* from) {
         case L::kIdReport:
             OnAktualisieren();
             IReport::SetDaten(kReportSchluessel, kReportWert);
-            if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true))
-                doc->ErstelleReport(false, kReportArt, false);
+            GetKelvoAppObjekt().GetAktivesKelvoDoc(false)->ErstelleReport(false, kReportArt, false);
             return true;
         default:
             return CHilfeDlg::onCommand(id, notifyCode, from);

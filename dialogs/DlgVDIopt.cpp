@@ -106,11 +106,11 @@ void RegistriereDlgVDIoptVorlage() {
 CDlgVDIopt::CDlgVDIopt(const CVDI4650Rechner& rechner, QWidget* parent)
     : CHilfeDlg(kIDD, u"dlgvdiopt", parent), m_rechner(rechner) {
     RegistriereDlgVDIoptVorlage();
-    if (IKelvoDocServices* doc = rechner.GetDokument()) m_mitProjekt = LeseOptProjekt(*doc, m_projekt);
+    if (IKelvoDocServices* doc = rechner.GetDokument()) m_projekt = LeseOptProjekt(*doc);
 }
 
 void CDlgVDIopt::Berechne(bool flachkollektor) {
-    m_daten = BerechneOptDaten(m_rechner, m_mitProjekt ? &m_projekt : nullptr, flachkollektor);
+    m_daten = BerechneOptDaten(m_rechner, m_projekt ? &*m_projekt : nullptr, flachkollektor);
 }
 
 bool CDlgVDIopt::onInitDialog() {

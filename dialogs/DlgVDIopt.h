@@ -3,6 +3,8 @@
 // uses beside those the guideline recommends, the heat pump's power share with the
 // bivalence temperature table 8 gives for it, and advice on the mode of operation. It
 // changes nothing: the user changes the values in the calculator.
+#include <optional>
+
 #include "app/base/HilfeDlg.h"
 #include "evaluation/vdi4650/VDI4650Optimierung.h"
 
@@ -42,8 +44,8 @@ class CDlgVDIopt : public CHilfeDlg {
     void Zeige();
 
     const CVDI4650Rechner& m_rechner;
-    SVDIoptProjekt m_projekt;
-    bool m_mitProjekt = false;
+    // The project's figures; none for the calculator without a project.
+    std::optional<SVDIoptProjekt> m_projekt;
     SVDIoptDaten m_daten;
 };
 

@@ -2,7 +2,9 @@
 // The windows the project document opens. The document knows none of the dialogs and
 // pages above it: the program fills these makers once at start-up (RegistriereFenster,
 // app/main), and tests that start the application call the same. Each operation keeps its
-// own steps; only the window it shows comes from here. A maker left empty shows nothing.
+// own steps; only the window it shows comes from here, asked for through Macher
+// (FensterMacher.h), which reports a maker left empty. Only the wait window may be missing:
+// the work then goes on without it.
 #include <array>
 #include <cstdint>
 #include <functional>

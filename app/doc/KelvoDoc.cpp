@@ -159,8 +159,10 @@ void CKelvoDoc::WPLeistungOhneKorr(int kind, float quellTemp, float vorlaufTemp,
     }
 }
 
+// The hot water a month asks of the heat, its losses included, as the design takes it: the
+// losses alone would leave out the water drawn.
 void CKelvoDoc::MonatlicherWWbedarf(float& kWh) {
-    kWh = m_haus.GetWWbedarfProMonat();
+    m_haus.MonatlicherWWbedarf(0, kWh);
 }
 
 SDimWerte CKelvoDoc::GetDimWerte(const SDimAnfrage& anfrage) {

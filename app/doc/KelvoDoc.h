@@ -148,6 +148,7 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     CWQuelle2* GetWQuelle(int erste) override;
     void WPLeistungOhneKorr(int kind, float quellTemp, float vorlaufTemp, float& wert) override;
     void MonatlicherWWbedarf(float& kWh) override;
+    float GetSperrzeitProTag() override { return m_tarif.GetSperrzeitProTag(); }
     SDimWerte GetDimWerte(const SDimAnfrage& anfrage) override;
     void BroadcastDimDaten(const SDimDaten& daten) override;
     SDimQuellWerte BemesseErsteQuelle(const SQuellBemessung& bemessung) override;

@@ -7,6 +7,7 @@
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DokumentFenster.h"
 #include "app/doc/DokumentUmgebung.h"
+#include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/QuellenEingaben.h"
 #include "app/doc/WQTestDlgLogik.h"
@@ -139,7 +140,7 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         werte.energie = eje;
         werte.energieMit = ejeMit;
         werte.energieGrenze = ejeGrenze;
-        if (const auto& zeige = DokumentFenster().auslegungTest) zeige(werte, mediumSeite);
+        Macher(DokumentFenster().auslegungTest, u"DokumentFenster::auslegungTest")(werte, mediumSeite);
     } catch (const platform::UserException&) {
         ShowFehler(kTestFehler, u"KelvoDoc::AuslegungTestWQuelle");
     }

@@ -6,6 +6,7 @@
 #include "app/doc/DokumentFenster.h"
 #include "app/doc/DokumentUmgebung.h"
 #include "app/doc/ErgebnisBefehle.h"
+#include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/KelvoDocBefehle.h"
 #include "app/doc/VDI4650Fenster.h"
@@ -74,7 +75,7 @@ void CKelvoDoc::OnJahresErgebnisse() {
             KVSMessageBoxCaptionID(text, textid::kProduktCaption,
                                    platform::mb::OK | platform::mb::ICONINFORMATION);
         }
-        if (const auto& auswertung = DokumentFenster().auswertung) auswertung(std::move(d), m_umgebung.Hauptfenster());
+        Macher(DokumentFenster().auswertung, u"DokumentFenster::auswertung")(std::move(d), m_umgebung.Hauptfenster());
     } catch (const platform::UserException&) {
         ShowFehler(kKeineAuswertung, nullptr);
     } catch (const std::exception& e) {

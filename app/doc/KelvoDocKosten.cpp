@@ -6,6 +6,7 @@
 
 #include "app/doc/AuswertDlgLogik.h"
 #include "app/doc/DokumentFenster.h"
+#include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/KelvoDocBefehle.h"
 #include "app/doc/KostenBefehle.h"
@@ -60,8 +61,8 @@ int CKelvoDoc::InitWirtschaftPages(CVRMString& bild1, CVRMString& bild2, int mod
         vergleich.projekt = m_name;
         vergleich.werte = werte;
         vergleich.mitSpeicher = m_haus.GetWert(ID_WWmitWP).GetIntVal() != 0;
-        const auto& blatt = DokumentFenster().kostenVergleich;
-        return blatt ? blatt(vergleich, bild1, bild2, modus) : 0;
+        return Macher(DokumentFenster().kostenVergleich, u"DokumentFenster::kostenVergleich")(vergleich, bild1,
+                                                                                             bild2, modus);
     } catch (const platform::UserException&) {
     } catch (const std::exception& e) {
         ShowFehlerText(CVRMString::fromUtf8(e.what()), nullptr);

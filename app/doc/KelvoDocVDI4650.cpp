@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/VDI4650Fenster.h"
 #include "core/text/TextIdConstants.h"
@@ -41,7 +42,7 @@ int VDIBetriebsweise(int modus) {
 void CKelvoDoc::DoVDI4650(int modus, QWidget* parent) {
     SVDI4650Projektdaten daten;
     if (!GetVDI4650Daten(daten)) return;
-    if (const VDI4650Fenster& fenster = GetVDI4650Fenster()) fenster(modus, *this, parent, daten);
+    Macher(GetVDI4650Fenster(), u"VDI4650Fenster")(modus, *this, parent, daten);
 }
 
 bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {

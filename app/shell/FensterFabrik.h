@@ -2,8 +2,10 @@
 // The windows the application opens. app/ knows none of the dialogs and pages above it:
 // the program fills these makers once at start-up (RegistriereFenster, app/main), and
 // tests that start the application call the same. Each operation keeps its own steps; only
-// the window it shows comes from here. A maker left empty shows nothing. The project
-// document's own windows are in app/doc/DokumentFenster.h.
+// the window it shows comes from here, asked for through Macher (FensterMacher.h), which
+// reports a maker left empty. Tests that build part of the program may leave the project
+// view and the commands out. The project document's own windows are in
+// app/doc/DokumentFenster.h.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -7,11 +7,13 @@
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DokumentFenster.h"
+#include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/frame/KelvoDocTemplate.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/DocKommando.h"
 #include "app/shell/FensterFabrik.h"
+#include "app/shell/HilfeFenster.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/SprachTabelle.h"
@@ -35,6 +37,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ExceptionBarrier.h"
+#include "platform/ui/ModalDriver.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/ToolkitLanguage.h"
 
@@ -49,7 +52,7 @@ constexpr unsigned kStandardG = 3611;
 constexpr unsigned kStandardS = 3228;
 constexpr unsigned kAusKlima = 5218;              // "<calculated from climate>"
 constexpr unsigned kTempOrdnerErsatz = 3681;      // "c:"
-constexpr unsigned kHilfeNichtGeoeffnet = 7351;   // "The help could not be opened ...\n%s"
+constexpr unsigned kHilfeFehlt = 7384;            // "The help page could not be found:\n%s"
 
 CKelvoApp* g_app = nullptr;
 
@@ -209,12 +212,20 @@ unsigned CKelvoApp::GetWaehrungProJahrText() {
 void CKelvoApp::ShowHilfeThema(const CVRMString& topic) {
     if (topic.empty()) ThrowFehler(0, nullptr, 0);
     const std::filesystem::path hilfe(m_hilfeDatei.toUtf8());
+    const std::filesystem::path seite = ui::HelpViewer::pageOf(hilfe, topic);
+    if (!std::filesystem::is_regular_file(seite)) {
+        CVRMString text;
+        text.Format(kHilfeFehlt, CVRMString::fromUtf8(seite.string()));
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+        return;
+    }
     if (ui::HelpViewer::showTopic(hilfe, topic)) return;
-    // Without a browser the user can still open the page by hand: say where it lies.
-    CVRMString text;
-    text.Format(kHilfeNichtGeoeffnet,
-                CVRMString::fromUtf8(ui::HelpViewer::pageOf(hilfe, topic).string()));
-    KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+    // No browser took it: the program shows the page itself, over the window that asked.
+    QWidget* eltern = QApplication::activeModalWidget();
+    if (!eltern) eltern = QApplication::activeWindow();
+    if (!eltern) eltern = m_mainFrame.get();
+    CHilfeFenster fenster(seite, eltern);
+    ui::ModalDriver::runModal(fenster);
 }
 
 void CKelvoApp::WinHelp() {
@@ -390,15 +401,14 @@ bool CKelvoApp::ShowNameDlg(const CVRMString& prompt, int kind, platform::Window
     if (!eltern) eltern = QApplication::activeModalWidget();
     if (!eltern) eltern = QApplication::activeWindow();
     if (!eltern) eltern = m_mainFrame.get();
-    const auto& namensDialog = FensterFabrik().namensDialog;
-    return namensDialog && namensDialog(prompt, static_cast<uint32_t>(kind), eltern, name);
+    return Macher(FensterFabrik().namensDialog, u"FensterFabrik::namensDialog")(prompt, static_cast<uint32_t>(kind),
+                                                                               eltern, name);
 }
 
 std::unique_ptr<IDlgProgress> CKelvoApp::CreateDlgProgress(platform::Window* parent,
                                                            unsigned titleTextId) {
     QWidget* eltern = nullptr;
     if (auto* fenster = dynamic_cast<ui::Window*>(parent)) eltern = fenster->widget();
-    const auto& fortschritt = FensterFabrik().fortschritt;
-    if (!fortschritt) return nullptr;
-    return fortschritt(eltern, CResManager::getLangText(titleTextId));
+    return Macher(FensterFabrik().fortschritt, u"FensterFabrik::fortschritt")(eltern,
+                                                                           CResManager::getLangText(titleTextId));
 }

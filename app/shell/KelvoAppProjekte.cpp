@@ -3,6 +3,7 @@
 // opened twice.
 #include <QMdiArea>
 
+#include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/frame/ChildFrame.h"
 #include "app/frame/KelvoDocTemplate.h"
@@ -90,8 +91,7 @@ void CKelvoApp::OnFileOpen() {
             return;
         }
     }
-    const auto& projektWahl = FensterFabrik().projektWahl;
-    if (!projektWahl || !projektWahl(m_mainFrame.get(), name)) return;
+    if (!Macher(FensterFabrik().projektWahl, u"FensterFabrik::projektWahl")(m_mainFrame.get(), name)) return;
     if (name.empty()) ThrowFehler(0, nullptr, 0);
     if (AktiviereOffenesProjekt(name)) return;
     if (!m_mainFrame) return;

@@ -23,14 +23,12 @@ float AuslegungsLast(const SVDIoptProjekt& p, int warmwasser) {
 
 }  // namespace
 
-bool LeseOptProjekt(IKelvoDocServices& doc, SVDIoptProjekt& projekt) {
-    auto* tarif = dynamic_cast<IVDI4650Tarifdaten*>(&doc);
-    CHaus2* haus = doc.GetHaus();
-    if (!tarif || !haus) return false;
-    projekt.heizlast = haus->GetWert(ID_NormwaermeBedarf).GetFloatVal();
+SVDIoptProjekt LeseOptProjekt(IKelvoDocServices& doc) {
+    SVDIoptProjekt projekt;
+    projekt.heizlast = doc.GetHaus()->GetWert(ID_NormwaermeBedarf).GetFloatVal();
     doc.MonatlicherWWbedarf(projekt.wwBedarfMonat);
-    projekt.sperrStunden = tarif->GetSperrzeitProTag();
-    return true;
+    projekt.sperrStunden = doc.GetSperrzeitProTag();
+    return projekt;
 }
 
 SVDIoptDaten BerechneOptDaten(const CVDI4650Rechner& r, const SVDIoptProjekt* projekt,

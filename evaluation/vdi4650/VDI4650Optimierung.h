@@ -7,15 +7,6 @@
 class CVDI4650Rechner;
 class IKelvoDocServices;
 
-// What the power share needs of the project document beyond IKelvoDocServices: the
-// tariff's blocked hours per day. The application's document implements it beside
-// IKelvoDocServices; a document without it leaves the power share unknown.
-class IVDI4650Tarifdaten {
-  public:
-    virtual ~IVDI4650Tarifdaten() = default;
-    virtual float GetSperrzeitProTag() = 0;
-};
-
 // The project's figures behind the power share.
 struct SVDIoptProjekt {
     float heizlast = 0.0f;       // kW, the house's design heat load
@@ -38,9 +29,8 @@ struct SVDIoptDaten {
     float bivalenzInUse = 0.0f;
 };
 
-// The figures of the calculator's document; false when it has no document, no house or
-// cannot tell its blocked hours.
-bool LeseOptProjekt(IKelvoDocServices& doc, SVDIoptProjekt& projekt);
+// The figures of the calculator's document.
+SVDIoptProjekt LeseOptProjekt(IKelvoDocServices& doc);
 // The dialog's values; the power share only for a project in monoenergetic operation
 // (`projekt` none: unknown). `flachkollektor` chooses the brine recommendation.
 SVDIoptDaten BerechneOptDaten(const CVDI4650Rechner& rechner, const SVDIoptProjekt* projekt,

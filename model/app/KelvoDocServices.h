@@ -104,7 +104,11 @@ class IKelvoDocServices {
     // The project heat pump's capacity of `kind` (0 source, 1 heating, 2 electric) at the
     // two temperatures, all units, no spread correction.
     virtual void WPLeistungOhneKorr(int kind, float quellTemp, float vorlaufTemp, float& wert) = 0;
+    // The house's hot-water demand of a month (January's), its losses included; 0 without
+    // hot water.
     virtual void MonatlicherWWbedarf(float& kWh) = 0;
+    // The hours a day the tariff's utility blocks the heat pump.
+    virtual float GetSperrzeitProTag() = 0;
     virtual SDimWerte GetDimWerte(const SDimAnfrage& anfrage) = 0;
     virtual void BroadcastDimDaten(const SDimDaten& daten) = 0;
     // The first heat source's size for the design: probe length and count, or collector

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace ui {
 namespace {
@@ -23,9 +26,46 @@ QString qs(std::u16string_view t) {
     return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
 }
 
+// How long the launcher may take to answer. One still running then has started a program
+// that it waits for, as a launcher outside a desktop session runs the browser itself.
+constexpr int kLauncherWaitMs = 3000;  // not a text id
+
+// Opens a local file through the desktop's launcher and answers its verdict: Qt's own
+// request reports success as soon as the launcher starts, also when it then finds no program
+// for the file. Meanwhile the windows still paint; the user's input waits.
+bool openWithLauncher(const QString& file) {
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty()) return false;
+    WaitCursor wait;
+    // Owned by the application: one still running when the program ends goes with it.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(launcher);
+    process->setArguments({file});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kLauncherWaitMs, &loop, &QEventLoop::quit);
+    process->start();
+    if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning) {
+        // It lives on with the program it started and goes when that ends.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->error() != QProcess::FailedToStart &&
+                        process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+}
+
 }  // namespace
 
-bool QtDesktop::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtDesktop::openUrl(const QUrl& url) {
+    if (url.isLocalFile()) return openWithLauncher(url.toLocalFile());
+    return QDesktopServices::openUrl(url);
+}
 
 bool QtDesktop::startProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);

@@ -25,6 +25,8 @@ namespace ui {
 class DesktopService {
   public:
     virtual ~DesktopService() = default;
+    // True when a program took the address. A local file goes to the desktop's launcher,
+    // whose answer is waited for (a few seconds at most).
     virtual bool openUrl(const QUrl& url) = 0;
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     virtual void setWaitCursor(bool on) = 0;
@@ -62,7 +64,8 @@ class HelpViewer {
     // The page showTopic opens: the topic's, else the contents page.
     static std::filesystem::path pageOf(const std::filesystem::path& helpFile,
                                         std::u16string_view topic);
-    // False when the desktop could not open the page (no browser).
+    // False when the desktop could not open the page (no launcher, or one that found no
+    // browser).
     static bool showTopic(const std::filesystem::path& helpFile, std::u16string_view topic);
     static bool showContents(const std::filesystem::path& helpFile);
 };

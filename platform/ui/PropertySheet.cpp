@@ -286,6 +286,12 @@ void PropertySheet::cancel() {
     endDialog(kIdCancel);
 }
 
+bool PropertySheet::onKeyDown(Key key, KeyMods mods) {
+    if (key != Key::F1) return WindowOf<QDialog>::onKeyDown(key, mods);
+    pressButton(kIdHelp);
+    return true;
+}
+
 void PropertySheet::wizardStep(int answer, int fallbackIndex) {
     if (answer == -1) return;
     int target = fallbackIndex;

@@ -118,6 +118,8 @@ class PropertySheet : public WindowOf<QDialog> {
     void pressButton(int id);
     void endDialog(int result) { QDialog::done(result); }
     bool onCommand(int id, int notifyCode, Window* from) override;
+    // F1 anywhere in the sheet asks the active page for its help, as its Help button does.
+    bool onKeyDown(Key key, KeyMods mods) override;
     // Re-reads the pages' modified flags and the wizard flags into the buttons.
     void updateButtons();
 

@@ -26,6 +26,7 @@ class FakeKelvoDoc : public IKelvoDocServices {
     CWQuelle2* GetWQuelle(int erste) override { return erste ? quelle1 : quelle2; }
     void WPLeistungOhneKorr(int kind, float quellTemp, float vorlaufTemp, float& wert) override;
     void MonatlicherWWbedarf(float& kWh) override { kWh = wwBedarf; }
+    float GetSperrzeitProTag() override { return sperrStunden; }
     SDimWerte GetDimWerte(const SDimAnfrage& anfrage) override;
     void BroadcastDimDaten(const SDimDaten& daten) override { dimDaten.push_back(daten); }
     SDimQuellWerte BemesseErsteQuelle(const SQuellBemessung& b) override {
@@ -50,6 +51,7 @@ class FakeKelvoDoc : public IKelvoDocServices {
     bool projektAenderbar = true;
     float wpLeistung[3] = {0.0f, 0.0f, 0.0f};  // by kind 0, 1, 2
     float wwBedarf = 0.0f;
+    float sperrStunden = 0.0f;
     SDimWerte dimWerte;
     SDimQuellWerte quellGroesse;
     SProjektRechnung rechnung{true, true};

@@ -5,8 +5,10 @@
 
 #include "app/base/KVSDatenSheetProtokoll.h"
 #include "app/doc/DatenSeitenFabrik.h"
+#include "app/doc/DokumentFenster.h"
 #include "app/doc/DimWizard.h"
 #include "app/doc/KelvoDocBefehle.h"
+#include "app/doc/VDI4650Fenster.h"
 #include "app/main/FensterRegistrierung.h"
 #include "app/shell/FensterFabrik.h"
 #include "app/shell/KelvoApp.h"
@@ -39,4 +41,28 @@ TEST(FensterRegistrierung, DieBefehleUndSeitenDerFensterKommenMitDemBefehlsverze
     for (int id : {kBefehlHausErgebnisse, kBefehlQuellErgebnisse, kBefehlEnergiedeckung, kBefehlAufwandszahl})
         EXPECT_NE(FindeDokumentBefehl(id), nullptr) << id;
     for (int kind : seiten) EXPECT_TRUE(HatDatenSeite(kind)) << kind;
+}
+
+// Every window the shell and the document ask for by a maker is registered by the program:
+// a maker left empty would leave its command to report a missing window.
+TEST(FensterRegistrierung, JederFenstermacherIstBelegt) {
+    RegistriereFenster();
+    CKelvoApp app;
+    CKelvoAppBefehle befehle;
+    RegistriereAppBefehle(befehle);
+    const SFensterFabrik& f = FensterFabrik();
+    const SDokumentFenster& d = DokumentFenster();
+    const std::pair<const char*, bool> macher[] = {
+        {"project view", static_cast<bool>(f.projektAnsicht)},
+        {"project choice", static_cast<bool>(f.projektWahl)},
+        {"name prompt", static_cast<bool>(f.namensDialog)},
+        {"progress", static_cast<bool>(f.fortschritt)},
+        {"commands", static_cast<bool>(f.befehle)},
+        {"wait", static_cast<bool>(d.warten)},
+        {"evaluation", static_cast<bool>(d.auswertung)},
+        {"design test", static_cast<bool>(d.auslegungTest)},
+        {"cost comparison", static_cast<bool>(d.kostenVergleich)},
+        {"VDI 4650 calculator", static_cast<bool>(GetVDI4650Fenster())},
+    };
+    for (const auto& [name, belegt] : macher) EXPECT_TRUE(belegt) << name;
 }

@@ -467,8 +467,9 @@ TEST_F(StartTest, EinFehlerBeimZeichnenWirdEinmalGemeldet) {
     ASSERT_EQ(boxTexte(), std::vector<std::u16string>{u"paint failed"});
 }
 
-// Help without a browser to show it: the user is told where the page lies.
-TEST_F(StartTest, HilfeOhneBrowserSagtWoDieSeiteLiegt) {
+// Help whose pages are not in the program folder: the user is told which page is missing,
+// in one box, also where no browser could have shown it.
+TEST_F(StartTest, HilfeOhneIhreSeiteSagtWelcheFehlt) {
     legeProgrammordnerAn();
     CKelvoApp app;
     ASSERT_TRUE(app.InitInstance(umgebung));
@@ -477,10 +478,9 @@ TEST_F(StartTest, HilfeOhneBrowserSagtWoDieSeiteLiegt) {
     app.WinHelp();
     const std::u16string seite = (ordner.path() / "varmionEn" / "html" / "index.htm").u16string();
     ASSERT_EQ(boxTexte().size(), 1u);
-    EXPECT_EQ(boxTexte()[0],
-              u"The help could not be opened in a web browser. You can open the help page "
-              u"yourself:\r\n" + seite);
+    EXPECT_EQ(boxTexte()[0], u"The help page could not be found:\r\n" + seite);
     EXPECT_EQ(uitest::dialogs().boxes()[0].caption, u"Varmion");
+    EXPECT_TRUE(uitest::desktop().opened.empty());
     uitest::desktop().oeffnet = true;
     app.ExitInstance();
 }

@@ -21,52 +21,19 @@
 #include "dialogs/ProjektDlg.h"
 #include "model/app/OptionIds.h"
 #include "pages/EingabeSeite.h"
-#include "platform/messagebox/MessageBox.h"
-#include "platform/ui/CommonDialogs.h"
-#include "platform/ui/ModalDriver.h"
 #include "platform/ui/PropertySheet.h"
 #include "tests/app/ui/AbgeschnitteneTexte.h"
+#include "tests/app/ui/FensterRundgang.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
 
-// Answers each box of a command with its safest button, so that nothing is deleted or
-// overwritten while the windows are looked at.
-class SichereAntwort : public platform::MessageBoxPresenter {
-  public:
-    int present(const platform::MessageBoxRequest& request) override {
-        const std::vector<int> knoepfe = platform::buttonsOf(request.style);
-        for (int sicher : {platform::id::CANCEL, platform::id::NO})
-            if (std::find(knoepfe.begin(), knoepfe.end(), sicher) != knoepfe.end()) return sicher;
-        return knoepfe.empty() ? platform::id::OK : knoepfe.front();
-    }
-};
-
-// The desktop's choosers cancelled: they are the toolkit's, not the program's.
-class KeineWahl : public ui::CommonDialogPresenter {
-  public:
-    std::optional<std::u16string> file(const ui::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::u16string> folder(std::u16string_view, std::u16string_view) override {
-        return std::nullopt;
-    }
-    std::optional<ui::ColourRef> colour(ui::ColourRef) override { return std::nullopt; }
-};
-
 class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithParamInterface<bool> {
   protected:
     // From here on every modal dialog is looked at and cancelled, every box answered safely.
-    void SchauUeberall() {
-        vorherBoxen = platform::setMessageBoxPresenter(&antwort);
-        vorherModal = ui::ModalDriver::install([this](QDialog& d) { return Schau(d); });
-        vorherWahl = ui::CommonDialogs::install(&keineWahl);
-        schaut = true;
-    }
+    void SchauUeberall() { gang.Beginne(); }
     void TearDown() override {
-        if (schaut) {
-            ui::CommonDialogs::install(vorherWahl);
-            ui::ModalDriver::install(vorherModal);
-            platform::setMessageBoxPresenter(vorherBoxen);
-        }
+        gang.Beende();
         SeitenFixture::TearDown();
     }
 
@@ -94,67 +61,25 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
     static bool BekanntOffen(const std::string& t) {
         return t.starts_with("QComboBox 1105 \"Heat-pump tariff two-rate with blocking (DE example)_(bib)\"");
     }
-    // A modal dialog that a command or button opens: looked at, the dialogs behind its
-    // buttons too, then closed as Cancel closes it.
-    int Schau(QDialog& dialog) {
-        dialog.setResult(0);
-        dialog.show();
-        QCoreApplication::processEvents();
-        const std::string name = reihe + "-dialog-" + std::to_string(++dialoge);
-        Pruefe(dialog, name);
-        if (auto* projekte = qobject_cast<QComboBox*>(ui::child(&dialog, CProjektDlg::kIdcProjekt)))
+    // A window the walk meets: looked at; the project choice with each of its projects.
+    void Schau(QWidget& fenster, const std::string& name) {
+        Pruefe(fenster, name);
+        if (auto* projekte = qobject_cast<QComboBox*>(ui::child(&fenster, CProjektDlg::kIdcProjekt)))
             for (int i = 0; i < projekte->count(); ++i) {
                 projekte->setCurrentIndex(i);
                 emit projekte->activated(i);
-                Pruefe(dialog, name + "-" + std::to_string(i));
+                Pruefe(fenster, name + "-" + std::to_string(i));
             }
-        if (auto* sheet = dynamic_cast<ui::PropertySheet*>(&dialog)) PruefeSeiten(*sheet, name);
-        ++tiefe;
-        if (tiefe < 3) DrueckeKnoepfe(dialog, name);
-        --tiefe;
-        if (dialog.isVisible()) dialog.reject();
-        return dialog.result();
     }
-    // Each button of the window that opens something, and the window again after it.
-    void DrueckeKnoepfe(QWidget& fenster, const std::string& name) {
-        for (QPushButton* knopf : fenster.findChildren<QPushButton*>()) {
-            const int id = ui::controlId(knopf);
-            if (id == 1 || id == 2 || id == CEingabeSeite::kIdHilfe || !knopf->isVisibleTo(&fenster) ||
-                !knopf->isEnabled() || !fenster.isVisible())
-                continue;
-            knopf->click();
-            uitest::processEvents();
-        }
-        // Texts that a button changed; no picture: the window was shown before.
-        PruefeTexte(fenster, name + "-after");
-    }
-    // Every page of a sheet in turn, then the dialogs behind its buttons, from the last
-    // page back: a calculation on the building page leaves it changed, and the heat
-    // source's design test asks for the building saved first.
-    void PruefeSeiten(ui::PropertySheet& sheet, const std::string& name) {
-        for (int i = 0; i < sheet.pageCount(); ++i) {
-            sheet.setActivePage(i);
-            Pruefe(sheet, name + "-" + std::to_string(i));
-        }
-        for (int i = sheet.pageCount() - 1; i >= 0; --i) {
-            sheet.setActivePage(i);
-            DrueckeKnoepfe(*sheet.page(i), name + "-" + std::to_string(i));
-        }
-    }
+    void PruefeSeiten(ui::PropertySheet& sheet, const std::string& name) { gang.Seiten(sheet, name); }
 
-    SichereAntwort antwort;
-    platform::MessageBoxPresenter* vorherBoxen = nullptr;
-    ui::ModalDriver::Runner vorherModal;
-    KeineWahl keineWahl;
-    ui::CommonDialogPresenter* vorherWahl = nullptr;
-    bool schaut = false;
-    std::string reihe;  // the dialogs' pictures are named after the test's series
-    int dialoge = 0;
-    int tiefe = 0;
+    // Texts that a button changed are measured again; no picture: the window was shown before.
+    rundgang::Rundgang gang{[this](QWidget& f, const std::string& n) { Schau(f, n); },
+                            [this](QWidget& f, const std::string& n) { PruefeTexte(f, n); }};
 };
 
 TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
-    reihe = "sheet";
+    gang.reihe = "sheet";
     Starte(Deutsch());
     SchauUeberall();
     int klassisch = 0;
@@ -170,11 +95,11 @@ TEST_P(TextPlatzTest, DatenseitenDerBeispielprojekte) {
         PruefeSeiten(Sheet(), "sheet-" + name);
     }
     // The walk reached the dialogs behind the pages' buttons.
-    EXPECT_GE(dialoge, 20);
+    EXPECT_GE(gang.dialoge, 20);
 }
 
 TEST_P(TextPlatzTest, FensterDerMenues) {
-    reihe = "menu";
+    gang.reihe = "menu";
     Starte(Deutsch());
     SchauUeberall();
     for (int befehl : {57601, 32832, 32833, 32836, 32837, 32839, 32838, 32843, 32830,
@@ -206,13 +131,13 @@ TEST_P(TextPlatzTest, FensterDerMenues) {
         aktion->trigger();
         uitest::processEvents();
     }
-    EXPECT_GE(dialoge, 30);
+    EXPECT_GE(gang.dialoge, 30);
 }
 
 // A project of the user's own: its design wizard, its pages as a new project shows them,
 // and what the menus open for it.
 TEST_P(TextPlatzTest, NeuesProjekt) {
-    reihe = "new";
+    gang.reihe = "new";
     Starte(Deutsch());
     // File > New project: the name prompt reads as a sentence of the language.
     uitest::dialogs().expectDialog({}, [&](QDialog& d) {
@@ -236,7 +161,7 @@ TEST_P(TextPlatzTest, NeuesProjekt) {
         aktion->trigger();
         uitest::processEvents();
     }
-    EXPECT_GE(dialoge, 15);
+    EXPECT_GE(gang.dialoge, 15);
 }
 
 // The measure itself: each kind of control is reported when its text is wider or taller

@@ -65,6 +65,48 @@ TEST_F(Services, HelpOpensTheTopicPageOrTheContents) {
     EXPECT_EQ(d.opened[2].toLocalFile().toStdString(), (html / "index.htm").string());
 }
 
+// A local page goes to the desktop's launcher, and its verdict counts: a launcher that
+// finds no browser exits 3 after starting fine, and none at all opens nothing. One that
+// still runs after a few seconds has started the browser and waits for it.
+TEST_F(Services, ALocalPageIsOpenedAsTheLauncherAnswers) {
+    QTemporaryDir dir;
+    const std::filesystem::path wurzel = dir.path().toStdString();
+    const std::filesystem::path log = wurzel / "launched.log";
+    const std::filesystem::path page = wurzel / "a page.htm";
+    std::ofstream(page) << "<html></html>";
+    const struct {
+        const char* name;
+        const char* script;  // the launcher's last line; none: no launcher on PATH
+        bool opened;
+    } faelle[] = {
+        {"opens", "exit 0", true},
+        {"finds no browser", "exit 3", false},
+        {"no launcher", nullptr, false},
+        {"runs the browser itself", "/bin/sleep 5", true},
+    };
+    const QByteArray pfad = qgetenv("PATH");
+    DesktopService* vorher = installDesktop(nullptr);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::filesystem::path bin = wurzel / f.name;
+        std::filesystem::create_directories(bin);
+        if (f.script) {
+            std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log.string() << "'\n"
+                                            << f.script << "\n";
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        std::filesystem::remove(log);
+        qputenv("PATH", QByteArray::fromStdString(bin.string()));
+        EXPECT_EQ(desktop().openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string()))), f.opened);
+        std::ifstream ein(log);
+        std::string zeile;
+        std::getline(ein, zeile);
+        EXPECT_EQ(zeile, f.script ? page.string() : std::string());
+    }
+    qputenv("PATH", pfad);
+    installDesktop(vorher);
+}
+
 TEST_F(Services, WaitCursorNestsAndClipboardTakesTheImage) {
     {
         WaitCursor outer;
