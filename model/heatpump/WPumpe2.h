@@ -78,6 +78,8 @@ class CWPumpe2 : public IDatenConsumer {
 
     // The valid records in array order, not copied.
     void GetGueltigeLeistDaten(WPLeistDatenZeiger& daten) const;
+    // Whether it has the two valid records every capacity needs.
+    bool HatLeistDaten() const;
     // The record slots, empty ones included.
     size_t GetLeistDatenSlots() const { return static_cast<size_t>(m_leistDaten.GetSize()); }
     // The records that bracket `quellTemp`; false when `quellTemp` was moved down to the
@@ -101,7 +103,7 @@ class CWPumpe2 : public IDatenConsumer {
     };
     // Whether the catalogue heat pump `name` may be chosen by the dimensioning: its
     // medium, its maximum flow temperature and its capacity at the design point. A heat
-    // pump with fewer than two valid performance records is left out without a message.
+    // pump without its records (HatLeistDaten) is left out without a message.
     static Auslegung PruefeAuslegung(const CVRMString& name, float& leistung, int medium,
                                      int auslegQuellTempGanz, bool ohneVorlaufTest,
                                      int vorlaufTestModus, bool zweiterPunkt,

@@ -29,9 +29,7 @@ CWPumpe2::Auslegung CWPumpe2::PruefeAuslegung(const CVRMString& name, float& lei
     if (!wp.GetWert(ID_Auslegung).GetBoolVal()) return Auslegung::kNichtAngeboten;
     // A heat pump of the user's own may lack its records; every question below would stop
     // the search with the records' error.
-    WPLeistDatenZeiger gueltig;
-    wp.GetGueltigeLeistDaten(gueltig);
-    if (gueltig.size() < 2) return Auslegung::kOhneLeistDaten;
+    if (!wp.HatLeistDaten()) return Auslegung::kOhneLeistDaten;
 
     const int eigenesMedium = wp.Medium();
     if (medium >= 0) {

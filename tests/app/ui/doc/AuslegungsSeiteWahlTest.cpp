@@ -260,8 +260,9 @@ TEST_F(AuslegungsSeiteWahlTest, KeinePassendeWaermepumpeNenntDenGrund) {
 
 // Heat pumps of the user's own made under Master data > New heat pump, one with a single
 // performance record kept in its table, one copied from it with none: the design leaves
-// both out and names them in one notice, on the first search only; it works with the units
-// that have data, and Finish writes the unit chosen.
+// both out and names them in one notice, on the first search only, and its design-point
+// dialog does not offer them; it works with the units that have data, and Finish writes
+// the unit chosen.
 TEST_F(AuslegungsSeiteWahlTest, WaermepumpeOhneLeistungsdatenBleibtDraussen) {
     Starte();
     Befehl(kWPumpen)->trigger();
@@ -313,6 +314,15 @@ TEST_F(AuslegungsSeiteWahlTest, WaermepumpeOhneLeistungsdatenBleibtDraussen) {
         ASSERT_NO_FATAL_FAILURE(Gehe(dlg, kDimSeite));
         Klicke(seite, CDimPage::kIdcBetriebsweise, 0);
         Knopf(dlg, CDimPage::kIdcSuchen);
+        // The design-point dialog does not offer them either.
+        QStringList angeboten;
+        d.expectDialog(Sprachtext(4578), [&](QDialog& dpt) {
+            angeboten = Eintraege(dpt, CDlgCalcDPT::kIdcWPName);
+            Knopf(dpt, ui::kIdCancel);
+        });
+        Knopf(dlg, CDimPage::kIdcDimPunktDialog);
+        EXPECT_FALSE(angeboten.isEmpty());
+        for (const auto& w : wps) EXPECT_FALSE(angeboten.contains(w.name)) << w.name.toStdString();
         wp = ErsteWaehlen(seite);
         ASSERT_FALSE(wp.empty());
         EXPECT_FALSE(wp.starts_with(u"Aa"));
