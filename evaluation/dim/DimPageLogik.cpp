@@ -28,7 +28,7 @@ constexpr unsigned kCaptionAuslegung = 3193;         // "Design"
 constexpr unsigned kTempZuHoch = 3821;               // "The required temperatures are too high ..."
 constexpr unsigned kZuKlein = 3261;    // "Heat output of heat pump (%.1f kW)\nis smaller than ..."
 constexpr unsigned kPasstNicht = 7500;  // "Heat pump '%s' does not fit this design ..."
-constexpr unsigned kOhneDaten = 7540;   // "These heat pumps have too few performance data ...\n%s"
+constexpr unsigned kOhneDaten = 7540;   // "These heat pumps lack performance data ...\n%s"
 constexpr unsigned kKeinVorlauf = 7541;    // "No heat pump ... the required flow temperature of %.1f °C."
 constexpr unsigned kKeineLeistung = 7542;  // "No heat pump ... gives the %.1f kW ... of %i °C."
 

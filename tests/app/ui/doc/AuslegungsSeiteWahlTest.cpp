@@ -22,10 +22,10 @@ namespace sf = standortfenster;
 
 constexpr unsigned kNichtMoeglich = 3240;        // "Design not possible!"
 constexpr unsigned kZweiteQuelleWaehlen = 5581;  // the reminder of a bivalent design
-constexpr unsigned kOhneDaten = 7540;    // "These heat pumps have too few performance data ...\n%s"
-constexpr unsigned kKeinVorlauf = 7541;  // "No heat pump ... flow temperature of %.1f °C."
-constexpr unsigned kKeineLeistung = 7542;  // "No heat pump ... %.1f kW ... point of %i °C."
-constexpr unsigned kLand = 3214;           // the location dialog's caption
+constexpr unsigned kOhneDaten = 7540;            // "These heat pumps lack performance data ...\n%s"
+constexpr unsigned kKeinVorlauf = 7541;          // "No heat pump ... flow temperature of %.1f °C."
+constexpr unsigned kKeineLeistung = 7542;        // "No heat pump ... %.1f kW ... point of %i °C."
+constexpr unsigned kLand = 3214;                 // the location dialog's caption
 constexpr int kNeueWP = 32832, kWPumpen = 32834;
 constexpr int kDimSeite = 4;  // the wizard's last page
 
