@@ -109,8 +109,8 @@ bool CDlgCalcDPT::onInitDialog() {
     return true;
 }
 
-// The heat pumps of the databases marked for the design, loaded one after the other
-// while the progress window keeps the program alive.
+// The heat pumps of the databases marked for the design that have their performance
+// records, loaded one after the other while the progress window keeps the program alive.
 void CDlgCalcDPT::FuelleWaermepumpen() {
     CVRMStringArray namen;
     GetKelvoApp().GetListe(namen, 1);
@@ -124,7 +124,8 @@ void CDlgCalcDPT::FuelleWaermepumpen() {
         try {
             CWPumpe2 wp;
             CVRMdatenProvider::get().fill(wp, name);
-            if (wp.GetWert(ID_Auslegung).GetBoolVal()) geeignet << QString::fromStdU16String(name);
+            if (wp.GetWert(ID_Auslegung).GetBoolVal() && wp.HatLeistDaten())
+                geeignet << QString::fromStdU16String(name);
         } catch (const platform::UserException&) {
             // A heat pump that cannot be loaded is not offered.
         }

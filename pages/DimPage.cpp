@@ -220,16 +220,18 @@ bool CDimPage::onSetActive() {
     CDimPageLogik& l = *m_logik;
     CWQuelle2* quelle = m_dok->GetWQuelle(1);
     if (!quelle) ThrowFehler(textid::kNichtInitialisiert, u"CDimPage::OnSetActive");
-    if (!m_artGewaehlt) {
-        l.quellArt = quelle->GetWert(ID_QuellMediumIdx).GetIntVal();
-        FuelleArten(l.quellArt);
-    }
-    l.betriebsweise = SeitenModus(quelle->GetWert(ID_BetrWeiseIdx).GetIntVal());
-    l.dimPunktTemp = static_cast<int>(quelle->GetWert(ID_DimPunktTemp).GetFloatVal());
+    // Back and Next keep what the user chose here; what the earlier steps decide (the
+    // fixed point, the lowest usable point) is found anew.
+    CDimPageLogik::SAuswahl saetze;
+    saetze.quellArt = quelle->GetWert(ID_QuellMediumIdx).GetIntVal();
+    saetze.betriebsweise = SeitenModus(quelle->GetWert(ID_BetrWeiseIdx).GetIntVal());
+    saetze.dimPunktTemp = static_cast<int>(quelle->GetWert(ID_DimPunktTemp).GetFloatVal());
+    saetze.sondenart = quelle->GetWert(ID_Sondenart).GetIntVal();
+    const int anzahl = static_cast<int>(m_dok->Projekt().GetWert(ID_AnzahlWP).GetUIntVal());
+    saetze.anzahlIndex = std::clamp(anzahl - 1, 0, kAnzahlWPMax - 1);
+    l.UebernimmSaetze(saetze);
+    FuelleArten(saetze.quellArt);
     l.festerDimPunkt = quelle->GetWert(ID_UserQuellTemp).GetBoolVal();
-    l.variante = l.quellArt == quellart::kSonde ? quelle->GetWert(ID_Sondenart).GetIntVal() : 0;
-    l.anzahlIndex = std::clamp(static_cast<int>(m_dok->Projekt().GetWert(ID_AnzahlWP).GetUIntVal()) - 1, 0,
-                               kAnzahlWPMax - 1);
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
     l.SetMinDimPunktTemp();
     l.dimPunktTemp = std::max(l.dimPunktTemp, l.minDimPunktTemp);
@@ -313,8 +315,12 @@ void CDimPage::Suche(bool meldeLeere) {
     }
     const bool gefunden = l.Dimensioniere(l.AuslegungsWerte(), this);
     ZeigeKandidaten();
-    // A cancelled search keeps its list; a search without a fitting unit says so.
-    if (meldeLeere && !gefunden && l.kandidaten.empty()) Meldung(CResManager::getLangText(kNichtMoeglich));
+    // A cancelled search keeps its list; a search without a fitting unit says so, and why
+    // where the catalogue tells.
+    if (!meldeLeere || gefunden || l.abgebrochen) return;
+    CVRMString text = CResManager::getLangText(kNichtMoeglich);
+    if (!l.keinTrefferGrund.empty()) text += u"\n" + l.keinTrefferGrund;
+    Meldung(text);
 }
 
 void CDimPage::ZeigeKandidaten() {
@@ -380,7 +386,6 @@ void CDimPage::OnQuellArt() {
     const int index = qobject_cast<QComboBox*>(ui::child(this, kIdcQuellArt))->currentIndex();
     if (index < 0 || index >= static_cast<int>(m_arten.size())) return;
     CDimPageLogik& l = *m_logik;
-    m_artGewaehlt = true;
     if (m_arten[static_cast<size_t>(index)] == l.quellArt) return;
     WechsleArt(m_arten[static_cast<size_t>(index)]);
     l.wpName.clear();
@@ -433,7 +438,6 @@ void CDimPage::PasseArtAn(const CVRMString& wpName) {
     const auto art = std::find_if(m_arten.begin(), m_arten.end(),
                                   [&wp](int a) { return wp.PasstZuQuellenMedium(a, -2); });
     if (art == m_arten.end()) return;
-    m_artGewaehlt = true;
     WechsleArt(*art);
 }
 
@@ -468,6 +472,8 @@ bool CDimPage::onCommand(int id, int notifyCode, ui::Window* from) {
                 Meldung(CResManager::getLangText(kModusWaehlen));
                 return true;
             }
+            // The fields show the point the search takes, the bivalence temperature with it.
+            updateData(false);
             FillPageDaten(1);
             return true;
         case kIdcDimPunktDialog:

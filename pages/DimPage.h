@@ -81,10 +81,8 @@ class CDimPage : public CKVSDatenPage {
     std::unique_ptr<CDimPageLogik> m_logik;
     CKelvoDoc* m_dok = nullptr;
     CVRMString m_projekt;
-    // The kinds the kind box offers, in its order; once the user chose one, entering the
-    // page again keeps it.
+    // The kinds the kind box offers, in its order.
     std::vector<int> m_arten;
-    bool m_artGewaehlt = false;
 };
 
 void RegistriereDimPageVorlage();

@@ -1,14 +1,21 @@
 #include "evaluation/dim/AuslegungsFilter.h"
 
+#include <algorithm>
+
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
-#include "model/heatpump/WPumpe2.h"
 #include "model/source/QuellArtBetriebsweise.h"
 
 namespace {
 
 int Ganz(float wert) {
     return static_cast<int>(wert);
+}
+
+// In the fully parallel modes the unit is also asked at the lowest usable point.
+bool MitZweitemPunkt(const SSeitenAuslegung& a) {
+    return betrweise::IstVollParallel(a.dokModus) && !a.festerDimPunkt &&
+           a.minDimPunktTemp < a.dimPunktTemp;
 }
 
 }  // namespace
@@ -31,12 +38,21 @@ int MediumFuerQuellArt(int quellArt) {
     }
 }
 
-bool PasstZurSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a, float& leistung) {
-    const bool zweiterPunkt = betrweise::IstVollParallel(a.dokModus) && !a.festerDimPunkt &&
-                              a.minDimPunktTemp < a.dimPunktTemp;
+CWPumpe2::Auslegung PruefeSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a,
+                                          float& leistung) {
+    const bool zweiterPunkt = MitZweitemPunkt(a);
     bool zwischenkreis = false;
-    return CWPumpe2::PasstZurAuslegung(
+    return CWPumpe2::PruefeAuslegung(
         name, leistung, MediumFuerQuellArt(a.quellArt), Ganz(a.werte.quellTemp), a.keineHeizlast,
         zweiterPunkt ? 1 : 0, zweiterPunkt, a.minDimPunktTemp, a.werte.quellTemp, a.werte.vorlaufTemp1,
         a.werte.vorlaufTemp2, a.werte.ruecklaufTemp, a.werte.leistung, zwischenkreis);
+}
+
+bool PasstZurSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a, float& leistung) {
+    return PruefeSeitenAuslegung(name, a, leistung) == CWPumpe2::Auslegung::kPasst;
+}
+
+float GeforderterVorlauf(const SSeitenAuslegung& a) {
+    return MitZweitemPunkt(a) ? std::max(a.werte.vorlaufTemp1, a.werte.vorlaufTemp2)
+                              : a.werte.vorlaufTemp2;
 }

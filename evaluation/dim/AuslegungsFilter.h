@@ -2,6 +2,7 @@
 // The one place where the dimensioning page's design is turned into the questions the
 // catalogue filter of the heat pump asks (`CWPumpe2::PasstZurAuslegung`).
 #include "core/value/VRMString.h"
+#include "model/heatpump/WPumpe2.h"
 
 // The five design values the search is given.
 struct SAuslegungsWerte {
@@ -26,8 +27,13 @@ struct SSeitenAuslegung {
 // The heat-pump medium a kind of heat source needs.
 int MediumFuerQuellArt(int quellArt);
 
-// Whether catalogue unit `name` fits. In the parallel modes the heat pump keeps running
-// below the dimensioning point, so it must also reach the flow temperature and, as an air
-// heat pump, still run at the lowest usable point; without heating load the flow
-// temperature is not tested.
+// What the filter finds for catalogue unit `name`. In the parallel modes the heat pump
+// keeps running below the dimensioning point, so it must also reach the flow temperature
+// and, as an air heat pump, still run at the lowest usable point; without heating load the
+// flow temperature is not tested.
+CWPumpe2::Auslegung PruefeSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a,
+                                          float& leistung);
+// Whether catalogue unit `name` fits.
 bool PasstZurSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a, float& leistung);
+// The highest flow temperature the filter asks of a unit (°C).
+float GeforderterVorlauf(const SSeitenAuslegung& a);

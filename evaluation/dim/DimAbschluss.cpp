@@ -130,8 +130,9 @@ void CDimAbschluss::PruefeSonden(const SDimQuellWerte& groesse) {
 bool CDimAbschluss::SchliesseAb() {
     if (!PruefeSeite()) return false;
     CDimPageLogik& s = m_seite;
-    if (s.betriebsweise == 1) s.variante = 2;
-    if (s.betriebsweise == 2) s.variante = 3;
+    // The modes 1 and 2 have a variant of their own; the one chosen for the others stays
+    // the page's, should the design not be finished.
+    const int variante = s.betriebsweise == 1 ? 2 : s.betriebsweise == 2 ? 3 : s.variante;
     try {
         // A design that fails part-way takes back what it wrote.
         CSpeicherVorgang vorgang;
@@ -140,7 +141,7 @@ bool CDimAbschluss::SchliesseAb() {
         CWQuelle2* quelle = m_dok.GetWQuelle(1);
         const bool gewaehlt = s.quellArt == quellart::kSonde && EigeneVariante(s.betriebsweise);
         const int sondenart =
-            gewaehlt || !quelle ? s.variante : quelle->GetWert(ID_Sondenart).GetIntVal();
+            gewaehlt || !quelle ? variante : quelle->GetWert(ID_Sondenart).GetIntVal();
         SQuellBemessung b;
         b.wpName = s.wpName;
         b.anzahl = s.anzahlIndex + 1;
@@ -156,7 +157,7 @@ bool CDimAbschluss::SchliesseAb() {
         SDimDaten d;
         d.wpName = s.wpName;
         d.anzahl = s.anzahlIndex + 1;
-        d.variante = s.variante;
+        d.variante = variante;
         d.modus = s.betriebsweise;
         d.dimPunkt = static_cast<float>(b.dimPunktTemp);
         d.tiefsterPunkt = static_cast<float>(s.minDimPunktTemp);

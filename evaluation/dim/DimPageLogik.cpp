@@ -24,9 +24,13 @@ constexpr float kMaxAuslegTemp = 76.0f;
 constexpr float kKeineLast = 0.1f;
 
 constexpr unsigned kTitelPruefeWP = 3237;            // "Checking heat pumps in database"
+constexpr unsigned kCaptionAuslegung = 3193;         // "Design"
 constexpr unsigned kTempZuHoch = 3821;               // "The required temperatures are too high ..."
 constexpr unsigned kZuKlein = 3261;    // "Heat output of heat pump (%.1f kW)\nis smaller than ..."
 constexpr unsigned kPasstNicht = 7500;  // "Heat pump '%s' does not fit this design ..."
+constexpr unsigned kOhneDaten = 7540;   // "These heat pumps lack performance data ...\n%s"
+constexpr unsigned kKeinVorlauf = 7541;    // "No heat pump ... the required flow temperature of %.1f °C."
+constexpr unsigned kKeineLeistung = 7542;  // "No heat pump ... gives the %.1f kW ... of %i °C."
 
 void Meldung(unsigned textId, unsigned captionId) {
     KVSMessageBoxID(textId, captionId, platform::mb::OK | platform::mb::ICONEXCLAMATION);
@@ -176,19 +180,75 @@ SSeitenAuslegung CDimPageLogik::SeitenAuslegung(const SAuslegungsWerte& werte) {
     return a;
 }
 
+void CDimPageLogik::UebernimmSaetze(const SAuswahl& saetze) {
+    const bool erstes = !m_saetze;
+    const auto geaendert = [&](int SAuswahl::*wahl) {
+        return erstes || saetze.*wahl != (*m_saetze).*wahl;
+    };
+    const bool neueArt = geaendert(&SAuswahl::quellArt) && (erstes || quellArt != saetze.quellArt);
+    if (neueArt) {
+        quellArt = saetze.quellArt;
+        minDimPunktTemp = kKeinMinDimPunkt;
+    }
+    if (geaendert(&SAuswahl::betriebsweise)) betriebsweise = saetze.betriebsweise;
+    if (geaendert(&SAuswahl::dimPunktTemp)) dimPunktTemp = saetze.dimPunktTemp;
+    if (geaendert(&SAuswahl::anzahlIndex)) anzahlIndex = saetze.anzahlIndex;
+    if (neueArt || geaendert(&SAuswahl::sondenart))
+        variante = quellArt == quellart::kSonde ? saetze.sondenart : 0;
+    m_saetze = saetze;
+}
+
 bool CDimPageLogik::Dimensioniere(const SAuslegungsWerte& werte, platform::Window* parent) {
     const SSeitenAuslegung a = SeitenAuslegung(werte);
-    return Dimensioniere(
-        [&a](const CVRMString& name, float& leistung) {
-            return PasstZurSeitenAuslegung(name, a, leistung);
+    bool zuWenigVorlauf = false;
+    bool zuWenigLeistung = false;
+    std::vector<CVRMString> neuOhneDaten;
+    const bool gefunden = Dimensioniere(
+        [&](const CVRMString& name, float& leistung) {
+            using U = CWPumpe2::Auslegung;
+            const U urteil = PruefeSeitenAuslegung(name, a, leistung);
+            zuWenigVorlauf |= urteil == U::kVorlaufZuNiedrig;
+            zuWenigLeistung |= urteil == U::kLeistungZuKlein;
+            if (urteil == U::kOhneLeistDaten &&
+                std::find(m_ohneDaten.begin(), m_ohneDaten.end(), name) == m_ohneDaten.end()) {
+                m_ohneDaten.push_back(name);
+                neuOhneDaten.push_back(name);
+            }
+            return urteil == U::kPasst;
         },
         parent);
+    MeldeOhneDaten(neuOhneDaten);
+    keinTrefferGrund =
+        gefunden || abgebrochen ? CVRMString() : KeinTrefferGrund(a, zuWenigVorlauf, zuWenigLeistung);
+    return gefunden;
+}
+
+void CDimPageLogik::MeldeOhneDaten(const std::vector<CVRMString>& namen) {
+    if (namen.empty()) return;
+    CVRMString liste;
+    for (const CVRMString& name : namen) liste += (liste.empty() ? u"" : u"\r\n") + name;
+    CVRMString text;
+    text.Format(kOhneDaten, liste);
+    KVSMessageBoxCaptionID(text, kCaptionAuslegung, platform::mb::OK | platform::mb::ICONINFORMATION);
+}
+
+// The furthest the units of the kind's medium got decides: a unit that reaches the flow
+// temperature but not the output tells the output; the flow temperature only when no unit
+// reached it.
+CVRMString CDimPageLogik::KeinTrefferGrund(const SSeitenAuslegung& a, bool vorlauf, bool leistung) {
+    CVRMString grund;
+    if (leistung)
+        grund.Format(kKeineLeistung, a.werte.leistung, a.dimPunktTemp);
+    else if (vorlauf)
+        grund.Format(kKeinVorlauf, GeforderterVorlauf(a));
+    return grund;
 }
 
 bool CDimPageLogik::Dimensioniere(const KandidatenFilter& filter, platform::Window* parent) {
     std::unique_ptr<IDlgProgress> progress =
         GetKelvoApp().CreateDlgProgress(parent, kTitelPruefeWP);
     std::optional<std::vector<SKandidat>> treffer;
+    abgebrochen = false;
     try {
         treffer = SucheKandidaten(katalog, filter, progress.get());
     } catch (...) {
@@ -196,6 +256,7 @@ bool CDimPageLogik::Dimensioniere(const KandidatenFilter& filter, platform::Wind
         throw;
     }
     if (progress) progress->Close();
+    abgebrochen = !treffer;
     if (!treffer) return false;
     const bool gefunden = !treffer->empty();
     kandidaten = GruppiereKandidaten(std::move(*treffer));

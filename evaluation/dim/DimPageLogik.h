@@ -3,6 +3,7 @@
 // dimensioning point in the page's operating mode, the lowest usable dimensioning point,
 // the search of the catalogue for heat pumps that fit, and the finishing of the design,
 // which hands it to the document. The page shows the state kept here.
+#include <optional>
 #include <vector>
 
 #include "core/value/VRMStringArray.h"
@@ -45,9 +46,26 @@ class CDimPageLogik {
     // The design values the search takes: at the design's point and, for the flow
     // temperature, at the lowest usable point.
     SAuslegungsWerte AuslegungsWerte();
+    // The page's choices as the project's records hold them.
+    struct SAuswahl {
+        int quellArt = 0;
+        int betriebsweise = -1;
+        int dimPunktTemp = 0;
+        int sondenart = 0;
+        int anzahlIndex = 0;
+        bool operator==(const SAuswahl&) const = default;
+    };
+    // Takes the choices from the records on entering the page: all of them the first time;
+    // later the user's choices on the page stay, and a choice follows the records only
+    // where they changed since the last entry (an earlier step of the wizard changed them).
+    // A kind taken from the records brings the probe's form and a lowest point to be found
+    // anew.
+    void UebernimmSaetze(const SAuswahl& saetze);
     // Searches the catalogue with the heat pump's own filter, or with `filter`; true when
     // any unit fits. A cancelled search returns false and leaves the candidates as they
-    // were.
+    // were. The heat pump's own filter leaves out the units without enough performance
+    // data and names them in one notice, once for all searches of the page; when nothing
+    // fits it keeps the reason.
     bool Dimensioniere(const SAuslegungsWerte& werte, platform::Window* parent = nullptr);
     bool Dimensioniere(const KandidatenFilter& filter, platform::Window* parent = nullptr);
     // Whether `name`, a unit the user accepted outside the search, fits the design as the
@@ -80,10 +98,18 @@ class CDimPageLogik {
     CVRMString wpName;
     CVRMStringArray katalog;            // the catalogue names searched
     std::vector<SKandidat> kandidaten;  // one unit per maker
+    bool abgebrochen = false;           // the last search was cancelled
+    // Why the last search with the design values found no unit, where the catalogue tells
+    // (no unit reaches the flow temperature, none gives the output); empty otherwise.
+    CVRMString keinTrefferGrund;
 
   private:
     bool KeineHeizlast();
+    void MeldeOhneDaten(const std::vector<CVRMString>& namen);
+    static CVRMString KeinTrefferGrund(const SSeitenAuslegung& a, bool vorlauf, bool leistung);
     int NormAussenTemp();
 
     IKelvoDocServices& m_dok;
+    std::optional<SAuswahl> m_saetze;     // the records' choices at the last entry
+    std::vector<CVRMString> m_ohneDaten;  // the units told to lack performance data
 };

@@ -172,6 +172,12 @@ void CWPumpe2::GetGueltigeLeistDaten(WPLeistDatenZeiger& daten) const {
             daten.push_back(satz);
 }
 
+bool CWPumpe2::HatLeistDaten() const {
+    WPLeistDatenZeiger gueltig;
+    GetGueltigeLeistDaten(gueltig);
+    return gueltig.size() >= 2;
+}
+
 bool TesteConsumerName(const CWPumpe2&) {
     return false;
 }

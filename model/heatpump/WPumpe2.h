@@ -78,6 +78,8 @@ class CWPumpe2 : public IDatenConsumer {
 
     // The valid records in array order, not copied.
     void GetGueltigeLeistDaten(WPLeistDatenZeiger& daten) const;
+    // Whether it has the two valid records every capacity needs.
+    bool HatLeistDaten() const;
     // The record slots, empty ones included.
     size_t GetLeistDatenSlots() const { return static_cast<size_t>(m_leistDaten.GetSize()); }
     // The records that bracket `quellTemp`; false when `quellTemp` was moved down to the
@@ -86,8 +88,28 @@ class CWPumpe2 : public IDatenConsumer {
     bool FindeLeistDaten(float& quellTemp, const WPLeistDatenZeiger& daten,
                          const CWPLeistDaten*& unten, const CWPLeistDaten*& oben);
 
+    // What the dimensioning's filter finds for a catalogue heat pump, in the order it asks:
+    // offered for designs at all, performance records enough to compute with, the medium,
+    // an air heat pump still running at the source temperature, the flow temperature, the
+    // capacity.
+    enum class Auslegung {
+        kPasst,
+        kNichtAngeboten,
+        kOhneLeistDaten,
+        kAnderesMedium,
+        kLuftZuKalt,
+        kVorlaufZuNiedrig,
+        kLeistungZuKlein
+    };
     // Whether the catalogue heat pump `name` may be chosen by the dimensioning: its
-    // medium, its maximum flow temperature and its capacity at the design point.
+    // medium, its maximum flow temperature and its capacity at the design point. A heat
+    // pump without its records (HatLeistDaten) is left out without a message.
+    static Auslegung PruefeAuslegung(const CVRMString& name, float& leistung, int medium,
+                                     int auslegQuellTempGanz, bool ohneVorlaufTest,
+                                     int vorlaufTestModus, bool zweiterPunkt,
+                                     int zweiteQuellTempGanz, float auslegQuellTemp,
+                                     float vorlaufTemp1, float vorlaufTemp2, float ruecklaufTemp,
+                                     float benoetigteLeistung, bool& zwischenkreis);
     static bool PasstZurAuslegung(const CVRMString& name, float& leistung, int medium,
                                   int auslegQuellTempGanz, bool ohneVorlaufTest,
                                   int vorlaufTestModus, bool zweiterPunkt, int zweiteQuellTempGanz,

@@ -15,25 +15,29 @@ float Ganzzahlig(float wert) {
 
 }  // namespace
 
-bool CWPumpe2::PasstZurAuslegung(const CVRMString& name, float& leistung, int medium,
-                                 int auslegQuellTempGanz, bool ohneVorlaufTest,
-                                 int vorlaufTestModus, bool zweiterPunkt, int zweiteQuellTempGanz,
-                                 float auslegQuellTemp, float vorlaufTemp1, float vorlaufTemp2,
-                                 float ruecklaufTemp, float benoetigteLeistung,
-                                 bool& zwischenkreis) {
+CWPumpe2::Auslegung CWPumpe2::PruefeAuslegung(const CVRMString& name, float& leistung, int medium,
+                                              int auslegQuellTempGanz, bool ohneVorlaufTest,
+                                              int vorlaufTestModus, bool zweiterPunkt,
+                                              int zweiteQuellTempGanz, float auslegQuellTemp,
+                                              float vorlaufTemp1, float vorlaufTemp2,
+                                              float ruecklaufTemp, float benoetigteLeistung,
+                                              bool& zwischenkreis) {
     leistung = 0.0f;
     CWPumpe2 wp;
     CVRMdatenProvider::get().fill(wp, name);
     zwischenkreis = wp.GetWert(ID_ZWKWT).GetBoolVal();
-    if (!wp.GetWert(ID_Auslegung).GetBoolVal()) return false;
+    if (!wp.GetWert(ID_Auslegung).GetBoolVal()) return Auslegung::kNichtAngeboten;
+    // A heat pump of the user's own may lack its records; every question below would stop
+    // the search with the records' error.
+    if (!wp.HatLeistDaten()) return Auslegung::kOhneLeistDaten;
 
     const int eigenesMedium = wp.Medium();
     if (medium >= 0) {
-        if (eigenesMedium != medium) return false;
+        if (eigenesMedium != medium) return Auslegung::kAnderesMedium;
         if (eigenesMedium == kMediumLuft) {
             const int minLuftTemp = wp.GetWert(ID_MinLuftTemp).GetIntVal();
-            if (auslegQuellTempGanz < minLuftTemp) return false;
-            if (zweiterPunkt && zweiteQuellTempGanz < minLuftTemp) return false;
+            if (auslegQuellTempGanz < minLuftTemp) return Auslegung::kLuftZuKalt;
+            if (zweiterPunkt && zweiteQuellTempGanz < minLuftTemp) return Auslegung::kLuftZuKalt;
         }
     }
 
@@ -42,12 +46,26 @@ bool CWPumpe2::PasstZurAuslegung(const CVRMString& name, float& leistung, int me
             const float quellTemp = eigenesMedium == kMediumLuft
                                         ? static_cast<float>(zweiteQuellTempGanz)
                                         : auslegQuellTemp;
-            if (Ganzzahlig(wp.getMVT(quellTemp)) + kVorlaufReserve < vorlaufTemp1) return false;
+            if (Ganzzahlig(wp.getMVT(quellTemp)) + kVorlaufReserve < vorlaufTemp1)
+                return Auslegung::kVorlaufZuNiedrig;
         }
-        if (Ganzzahlig(wp.getMVT(auslegQuellTemp)) + kVorlaufReserve < vorlaufTemp2) return false;
+        if (Ganzzahlig(wp.getMVT(auslegQuellTemp)) + kVorlaufReserve < vorlaufTemp2)
+            return Auslegung::kVorlaufZuNiedrig;
     }
 
     wp.GetLeistungGesamt(kHeizLeistung, auslegQuellTemp, vorlaufTemp2, vorlaufTemp2, ruecklaufTemp,
                          leistung);
-    return leistung >= benoetigteLeistung;
+    return leistung >= benoetigteLeistung ? Auslegung::kPasst : Auslegung::kLeistungZuKlein;
+}
+
+bool CWPumpe2::PasstZurAuslegung(const CVRMString& name, float& leistung, int medium,
+                                 int auslegQuellTempGanz, bool ohneVorlaufTest,
+                                 int vorlaufTestModus, bool zweiterPunkt, int zweiteQuellTempGanz,
+                                 float auslegQuellTemp, float vorlaufTemp1, float vorlaufTemp2,
+                                 float ruecklaufTemp, float benoetigteLeistung,
+                                 bool& zwischenkreis) {
+    return PruefeAuslegung(name, leistung, medium, auslegQuellTempGanz, ohneVorlaufTest,
+                           vorlaufTestModus, zweiterPunkt, zweiteQuellTempGanz, auslegQuellTemp,
+                           vorlaufTemp1, vorlaufTemp2, ruecklaufTemp, benoetigteLeistung,
+                           zwischenkreis) == Auslegung::kPasst;
 }

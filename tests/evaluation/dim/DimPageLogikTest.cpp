@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "evaluation/dim/DimPageLogik.h"
 #include "tests/evaluation/engine/EngineFixture.h"
@@ -214,6 +215,44 @@ TEST_F(DimPageLogikTest, TheRequestCarriesTheSourceKindAndTheFlagsOfTheMode) {
     }
 }
 
+// Entering the page again keeps the user's choices; a choice follows the records only
+// where they changed since the last entry, and a kind taken from them brings the probe's
+// form and a lowest point to be found anew.
+TEST_F(DimPageLogikTest, EnteringAgainKeepsTheChoicesTheRecordsDidNotChange) {
+    using A = CDimPageLogik::SAuswahl;
+    struct Schritt {
+        const char* was;
+        A saetze;
+        // The user's choices made after the entry: kind, mode, point, variant, count index.
+        std::optional<A> gewaehlt;
+        A erwartet;  // the page's choices after the entry (sondenart: the variant)
+        bool tiefsterNeu;
+    };
+    const Schritt schritte[] = {
+        {"first entry takes the records", {0, 3, -5, 1, 0}, A{2, 1, 2, 0, 1}, {0, 3, -5, 1, 0}, true},
+        {"records as before: the user's stay", {0, 3, -5, 1, 0}, std::nullopt, {2, 1, 2, 0, 1}, false},
+        {"the count changed in the records", {0, 3, -5, 1, 3}, std::nullopt, {2, 1, 2, 0, 3}, false},
+        {"the kind changed: its form with it", {1, 3, -5, 1, 3}, std::nullopt, {1, 1, 2, 0, 3}, true},
+        {"back to a probe of the other form", {0, 3, -5, 0, 3}, std::nullopt, {0, 1, 2, 0, 3}, true},
+        {"mode and point changed", {0, 2, 4, 0, 3}, std::nullopt, {0, 2, 4, 0, 3}, false},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        seite.minDimPunktTemp = 7;
+        seite.UebernimmSaetze(s.saetze);
+        const A gezeigt{seite.quellArt, seite.betriebsweise, seite.dimPunktTemp, seite.variante,
+                        seite.anzahlIndex};
+        EXPECT_EQ(gezeigt, s.erwartet);
+        EXPECT_EQ(seite.minDimPunktTemp, s.tiefsterNeu ? CDimPageLogik::kKeinMinDimPunkt : 7);
+        if (!s.gewaehlt) continue;
+        seite.quellArt = s.gewaehlt->quellArt;
+        seite.betriebsweise = s.gewaehlt->betriebsweise;
+        seite.dimPunktTemp = s.gewaehlt->dimPunktTemp;
+        seite.variante = s.gewaehlt->sondenart;
+        seite.anzahlIndex = s.gewaehlt->anzahlIndex;
+    }
+}
+
 TEST_F(DimPageLogikTest, CountClasses) {
     const std::pair<int, int> faelle[] = {{0, -1}, {1, 0},  {4, 0},  {5, 1},  {6, 1},  {7, 2},
                                           {9, 2},  {10, 3}, {12, 3}, {13, 4}, {16, 4}, {17, -1}};
@@ -245,10 +284,44 @@ TEST_F(DimPageLogikTest, TheShippedCatalogueThroughTheHeatPumpsFilter) {
         EXPECT_EQ(leistung, k.leistung);
         EXPECT_GE(leistung, 4.0f);
     }
+    EXPECT_EQ(seite.keinTrefferGrund, CVRMString());
     // A capacity no catalogue unit has.
     w.leistung = 1000.0f;
     EXPECT_FALSE(seite.Dimensioniere(w));
     EXPECT_EQ(app.progressDialoge.back()->schritte, seite.katalog.GetSize());
+}
+
+// Where no unit fits, the search keeps why: a flow temperature no brine unit reaches (the
+// catalogue's reach 60 °C at most), else an output none gives at the design point. The
+// output is named per heat pump, the point is the design's.
+TEST_F(DimPageLogikTest, WhyNoUnitOfTheCatalogueFits) {
+    SetzeNAT(-12.0f);
+    seite.katalog = app.wpListe;
+    seite.betriebsweise = 3;  // monovalent: designed at -12 °C
+    seite.quellArt = 0;
+    seite.minDimPunktTemp = -12;
+    const struct {
+        float vorlauf, leistung;
+        const char16_t* grund;
+    } faelle[] = {
+        {80.0f, 4.0f,
+         u"No heat pump of the catalogue for this heat source reaches the required flow "
+         u"temperature of 80.0 °C."},
+        // Some units fall short of 55 °C, the others of the output: the output is told.
+        {55.0f, 1000.0f,
+         u"No heat pump of the catalogue for this heat source gives the 1000.0 kW needed per "
+         u"heat pump at the design point of -12 °C."},
+    };
+    for (const auto& f : faelle) {
+        SAuslegungsWerte w;
+        w.quellTemp = -2.0f;
+        w.vorlaufTemp1 = w.vorlaufTemp2 = f.vorlauf;
+        w.ruecklaufTemp = 28.0f;
+        w.leistung = f.leistung;
+        EXPECT_FALSE(seite.Dimensioniere(w));
+        EXPECT_EQ(seite.keinTrefferGrund, CVRMString(f.grund));
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << BoxTexte();
 }
 
 }  // namespace

@@ -463,7 +463,9 @@ TEST_F(AuslegungNutzerTest, NachDemDialogModusGegenVorlaufGeprueft) {
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();
     ASSERT_EQ(d.boxes().size(), vorher + 5);
-    EXPECT_EQ(d.boxes()[vorher + 1].text, Sprachtext(3240));
+    CVRMString keinVorlauf;
+    keinVorlauf.Format(7541, 62.0f);  // "No heat pump ... reaches the required flow temperature of 62.0 °C."
+    EXPECT_EQ(d.boxes()[vorher + 1].text, Sprachtext(3240) + u"\n" + keinVorlauf);
     // "Max. flow heating temperature of heat pump (60.0 °C)\nis smaller than required: 62.0 °C !"
     EXPECT_NE(d.boxes()[vorher + 2].text.find(u"(60.0 °C)"), std::u16string::npos);
     EXPECT_EQ(d.boxes()[vorher + 3].text, Sprachtext(5743));

@@ -29,6 +29,7 @@ namespace sf = standortfenster;
 
 constexpr unsigned kZweiteQuelleWaehlen = 5581;  // the reminder of a bivalent design
 constexpr unsigned kNichtMoeglich = 3240;        // "Design not possible!"
+constexpr unsigned kKeineLeistung = 7542;        // "No heat pump ... gives the %.1f kW needed ..."
 // The project calculation's boxes about the design: output, flow temperature, source.
 constexpr unsigned kUeberDieAuslegung[] = {3261, 3375, 3154, 3711};
 constexpr unsigned kLaufzeitNotiz = 3174;  // "The running time ... greater than %li hours!"
@@ -178,6 +179,12 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
         }
     }
 
+    // The design page's box when no unit of the catalogue carries the load.
+    static bool LastZuGross(const std::u16string& box) {
+        const std::u16string grund = Sprachtext(kKeineLeistung);
+        return box.starts_with(Sprachtext(kNichtMoeglich) + u"\n" + grund.substr(0, grund.find(u'%')));
+    }
+
     // The boxes of a finished design: only the reminder of the mode. The probes the design
     // proposes stay within the options' drilling limit, so its notice never answers them.
     static std::vector<std::u16string> Erwartet(const SFall& f) {
@@ -232,7 +239,7 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
         EXPECT_EQ(erster.boxen, Erwartet(f));
         // A load too large for one unit finds none until the page is set to two.
         for (const std::u16string& box : erster.beimWaehlen)
-            EXPECT_TRUE(f.kw > 0 && box == Sprachtext(kNichtMoeglich)) << QString::fromStdU16String(box).toStdString();
+            EXPECT_TRUE(f.kw > 0 && LastZuGross(box)) << QString::fromStdU16String(box).toStdString();
         if (f.art == 0) PruefeSondenfeld();
         EXPECT_EQ(SatzEintrag(dokument->GetPathName(), CVRMwerteListe::getKey(ID_WPumpe)),
                   std::optional<std::u16string>(erster.wp));
@@ -270,7 +277,8 @@ class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
         // cancelled.
         const SEntwurf anders = Entwirf(f, f.Last(3), false);
         if (anders.wp.empty()) {
-            EXPECT_EQ(anders.boxen, std::vector<std::u16string>{Sprachtext(kNichtMoeglich)});
+            ASSERT_EQ(anders.boxen.size(), 1u);
+            EXPECT_TRUE(LastZuGross(anders.boxen[0])) << QString::fromStdU16String(anders.boxen[0]).toStdString();
             EXPECT_TRUE(anders.datei == erster.datei);
         } else {
             EXPECT_EQ(anders.boxen, Erwartet(f));
