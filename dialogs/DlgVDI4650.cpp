@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cmath>
+#include <optional>
 
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/Label.h"
 #include "core/db/TextIds.h"
 #include "core/text/ResManager.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgVDI4650b.h"
 #include "dialogs/DlgVDIopt.h"
@@ -211,23 +215,23 @@ void CDlgVDI4650::doDataExchange(ui::DataExchange& dx) {
         if (dx.saving()) r.wpFreitext = text;
     }
     dx.listIndex(kIdcWarmwasser, r.warmwasser);
-    dx.integer(kIdcProzentHeizung, r.prozentHeizung, 0, 100);
+    dx.zahl(kIdcProzentHeizung, r.prozentHeizung, feldregel::kVdiProzentHeizung);
     dx.listIndex(kIdcArt, r.art);
-    dx.floating(kIdcLeistung, r.leistung);
+    dx.zahl(kIdcLeistung, r.leistung, feldregel::kVdiLeistung);
     int wt = r.zwischenWT ? 1 : 0;
     dx.check(kIdcZwischenWT, wt);
     r.zwischenWT = wt == 1;
     dx.listIndex(kIdcBetriebsweise, r.betriebsweise);
-    dx.floating(kIdcCop1, r.cop1);
-    dx.floating(kIdcCop2, r.cop2);
-    dx.floating(kIdcCop3, r.cop3);
-    dx.floating(kIdcCop4, r.cop4);
-    dx.floating(kIdcPruef, r.pruef, 3.0f, 10.0f);
-    dx.floating(kIdcBetrieb, r.betrieb, 3.0f, 10.0f);
-    dx.floating(kIdcQuelle, r.tQuelle);
-    dx.floating(kIdcVorlauf, r.tVorlauf, 30.0f, 55.0f);
-    dx.floating(kIdcWarmwasserTemp, r.tWarmwasser);
-    dx.integer(kIdcPumpenLeistung, r.pumpenLeistung);
+    dx.zahl(kIdcCop1, r.cop1, feldregel::kVdiCop);
+    dx.zahl(kIdcCop2, r.cop2, feldregel::kVdiCop);
+    dx.zahl(kIdcCop3, r.cop3, feldregel::kVdiCop);
+    dx.zahl(kIdcCop4, r.cop4, feldregel::kVdiCop);
+    dx.zahl(kIdcPruef, r.pruef, feldregel::kVdiSpreizung);
+    dx.zahl(kIdcBetrieb, r.betrieb, feldregel::kVdiSpreizung);
+    dx.zahl(kIdcQuelle, r.tQuelle, feldregel::kVdiQuellTemp);
+    dx.zahl(kIdcVorlauf, r.tVorlauf, feldregel::kVdiVorlauf);
+    dx.zahl(kIdcWarmwasserTemp, r.tWarmwasser, FeldRegel(ID_WTM));
+    dx.zahl(kIdcPumpenLeistung, r.pumpenLeistung, feldregel::kVdiPumpenLeistung);
     int vorplanung = r.vorplanung ? 1 : 0;
     dx.check(kIdcVorplanung, vorplanung);
     r.vorplanung = vorplanung == 1;
@@ -362,15 +366,13 @@ void CDlgVDI4650::OnWPGeaendert() {
 
 // While a number is typed it is read quietly: a field half typed is no error yet.
 void CDlgVDI4650::OnLeistungGeaendert(int id) {
-    bool ok = false;
-    const QString text = QString::fromStdU16String(ui::childText(this, id)).trimmed();
-    if (id == kIdcLeistung) {
-        const float wert = text.toFloat(&ok);
-        if (ok) m_rechner.leistung = wert;
-    } else {
-        const int wert = text.toInt(&ok);
-        if (ok) m_rechner.pumpenLeistung = wert;
-    }
+    // Read as the user types: what the field's rule does not take yet keeps the value.
+    const bool leistung = id == kIdcLeistung;
+    const std::optional<double> wert = LeseFeld(
+        ui::childText(this, id), leistung ? feldregel::kVdiLeistung : feldregel::kVdiPumpenLeistung);
+    const bool ok = wert.has_value();
+    if (ok && leistung) m_rechner.leistung = static_cast<float>(*wert);
+    if (ok && !leistung) m_rechner.pumpenLeistung = static_cast<int>(std::lround(*wert));
     LoescheErgebnisse();
     if (!ok) return;
     m_rechner.BerechneQuellenpumpenFaktor();
