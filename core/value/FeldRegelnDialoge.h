@@ -25,7 +25,7 @@ inline constexpr SFeldRegel kOptionenPreis{0, 500, 1};
 // temperature, a month's hours of sunshine.
 inline constexpr SFeldRegel kMonatsTemperatur{-30, 50, 1};
 inline constexpr SFeldRegel kKlimaNormAussenTemp{-50, 15, 1};
-inline constexpr SFeldRegel kWetterTage{0, 250, 1};
+inline constexpr SFeldRegel kWetterTage{0, 250, 2};
 inline constexpr SFeldRegel kSonnenStunden{0, 400, 1};
 // A soil type: heat conductivity W/(m K) and specific heat MJ/(m³ K), of which none would
 // make the ground an insulator the calculation divides by, and its density kg/m³.

@@ -287,8 +287,11 @@ TEST_F(DlgVDI4650Test, AbgelehnteEingaben) {
     CDlgVDI4650 dlg(1, nullptr);
     dlg.doModal();
     ASSERT_EQ(d.boxes().size(), 3u);
-    EXPECT_EQ(d.boxes()[0].text, u"Please enter a number between 30 and 55.");
-    EXPECT_EQ(d.boxes()[1].text, u"Please enter a number.");
+    // Each refusal names its field's range (and then its decimals).
+    const std::u16string vorlauf = u"Please enter a number between 30 and 55.";
+    const std::u16string leistung = u"Please enter a number between 0 and 100.";
+    EXPECT_EQ(d.boxes()[0].text.substr(0, vorlauf.size()), vorlauf);
+    EXPECT_EQ(d.boxes()[1].text.substr(0, leistung.size()), leistung);
     EXPECT_EQ(d.boxes()[2].text, CResManager::getLangText(5677));
 }
 

@@ -132,7 +132,7 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
     ASSERT_NO_FATAL_FAILURE(
         PruefeTabelle(Fenster(kBefehlBodentemperaturen, CKlimaDlg::kIdOrt, bodenort, bodenDatei), boden));
 
-    // A weather location: the days at -50 °C, the class it opens on, one decimal.
+    // A weather location: the days at -50 °C, the class it opens on, two decimals.
     const QString wetterort = QStringLiteral("97 Mein Wetter (D)");
     NeuerEintrag(kBefehlWetterdaten, CWetterDlg::kIdNeuerOrt, wetterort);
     const std::vector<SZeile> wetter = {
@@ -140,8 +140,9 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
         {CWetterDlg::kIdTage, "0", 0},
         {CWetterDlg::kIdTage, "250", 250},
         {CWetterDlg::kIdTage, "250.5", kAbgelehnt},
+        {CWetterDlg::kIdTage, "1.000", kAbgelehnt},
         {CWetterDlg::kIdTage, "-1", kAbgelehnt},
-        {CWetterDlg::kIdTage, "4,25", 4.2},
+        {CWetterDlg::kIdTage, "4,25", 4.25},
         {CWetterDlg::kIdTage, "1e308", kAbgelehnt},
     };
     const auto wetterDatei = [&](int) { return Listenwert(u"Wetterdaten", wetterort.toStdU16String(), 0); };

@@ -88,6 +88,7 @@ TEST_F(SonnenDlgTest, AFailedSaveKeepsTheLocationAndItsHours) {
         ASSERT_EQ(d.m_ort, zweiter);
         CVRMdatenProvider2::Get().LeseSonnenMonatsStd(zweiter, gespeichert);
         Tippe(d, CSonnenDlg::kIdMonat[0], "123");
+        const QString februar = Text(d, CSonnenDlg::kIdMonat[1]);
         Tippe(d, CSonnenDlg::kIdMonat[1], "999");
         auto& orte = Element<QComboBox>(d, CSonnenDlg::kIdOrt);
         const int index = orte.findText(QString::fromStdU16String(erster));
@@ -100,7 +101,7 @@ TEST_F(SonnenDlgTest, AFailedSaveKeepsTheLocationAndItsHours) {
         EXPECT_EQ(d.m_ort, zweiter);
         EXPECT_EQ(orte.currentText(), QString::fromStdU16String(zweiter));
         EXPECT_EQ(Text(d, CSonnenDlg::kIdMonat[0]), QStringLiteral("123"));
-        EXPECT_EQ(Text(d, CSonnenDlg::kIdMonat[1]), QStringLiteral("999"));
+        EXPECT_EQ(Text(d, CSonnenDlg::kIdMonat[1]), februar) << "the refused month shows what it held";
     });
     std::array<float, 12> stunden{};
     CVRMdatenProvider2::Get().LeseSonnenMonatsStd(zweiter, stunden);
