@@ -1,6 +1,7 @@
 #include "pages/WPTabelleLogik.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/format/Format.h"
 
@@ -30,7 +31,9 @@ std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Ze
         // Every cell is checked before anything is taken: a refused save changes nothing.
         const std::optional<double> t = LeseFeld(z[kSpalteQuelle], feldregel::kTabelleQuellTemp);
         if (!t) {
-            const bool zahl = LeseFeld(z[kSpalteQuelle], {-1e9, 1e9, feldregel::kTabelleQuellTemp.nachkomma}).has_value();
+            // A number of the column's decimals outside its range is named by that range.
+            constexpr double kJede = std::numeric_limits<double>::max();
+            const bool zahl = LeseFeld(z[kSpalteQuelle], {-kJede, kJede, feldregel::kTabelleQuellTemp.nachkomma}).has_value();
             return SZelle{zeile, kSpalteQuelle, zahl};
         }
         SZaehlt s{*t, {}};

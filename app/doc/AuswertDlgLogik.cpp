@@ -82,6 +82,15 @@ struct SEnergien {
           eab(Energie(r, AF_StromAbtauen)), ezw(Energie(r, AF_StromZwkPumpe)),
           eump(Energie(r, AF_StromZirkPumpe)), ex(Energie(r, AF_Abluft)),
           sh(Energie(r, AF_SolarHeiz)), sw(Energie(r, AF_SolarWW)) {}
+    // Whether every figure is one a plant could give in a year: a record with one that is
+    // no number, or beyond a billion kWh or hours, is billed nowhere (its costs would be
+    // sums beyond every bound).
+    bool Endlich() const {
+        constexpr float kHoechstens = 1e9f;
+        for (float f : {th, tw, eh, ew, eq, qh, qw, z2h, z2w, ehup, eab, ezw, eump, ex, sh, sw})
+            if (!(f <= kHoechstens)) return false;
+        return true;
+    }
 };
 
 unsigned PumpenLabel(int medium) {
@@ -230,6 +239,7 @@ CVRMString CAuswertDlgLogik::getNameZwErzeuger(int betriebsweise, int wwModus, i
 SBetriebskosten CAuswertDlgLogik::BerechneBetriebskosten(const SAuswertDlgDaten& d,
                                                          float solarPumpenEnergie) {
     const SEnergien e(d.daten);
+    if (!e.Endlich() || !std::isfinite(solarPumpenEnergie)) return {};
     const STarifPreise& p = d.preise;
     SStromPreise strom;
     strom.preis1 = p.preis1;
@@ -450,7 +460,9 @@ void CAuswertDlgLogik::BerechneErgebnisse(bool mitAllenHilfsenergien) {
 }
 
 void CAuswertDlgLogik::SetzeKosten() {
-    const auto zahl = [](int32_t wert) {
+    const bool endlich = SEnergien(m_daten.daten).Endlich();
+    const auto zahl = [endlich](int32_t wert) {
+        if (!endlich) return LangText(kNichtVorhanden);
         CVRMString t;
         t.Format(u"%u", static_cast<unsigned>(std::max(wert, 0)));
         return t;

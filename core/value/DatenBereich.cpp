@@ -8,7 +8,7 @@
 
 void PruefeGelesenenWert(const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                          const CVRMwert& wert) {
-    const SFeldRegel* regel = FeldRegelVon(id);
+    const SFeldRegel* regel = LeseRegelVon(id);
     if (!regel) return;
     double zahl = 0.0;
     switch (wert.GetVRMType()) {

@@ -14,7 +14,7 @@ using namespace feldregel;
 // Ranges from the fields' own tables; plausible ones where a table gives none: a count,
 // a length or a power of a single family house's plant, a share of 0 to 100 %.
 constexpr SFeldRegel kProzent{0, 100, 0};
-constexpr SFeldRegel kStundenImJahr{0, 8760, 0};   // h/year
+constexpr SFeldRegel kStundenImJahr{0, 8760, 0};   // h/year; not a text id
 constexpr SFeldRegel kPumpe{0, 20000, 0};          // W
 constexpr SFeldRegel kKWhImJahr{0, 10000000, 0};   // kWh/year
 constexpr SFeldRegel kLiter{0, 100000, 0};         // l
@@ -79,7 +79,7 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_TempDiffVerdampf, kTempDifferenz},
     {ID_LeistungSP, kPumpe},
     {ID_LeistungUP, kPumpe},
-    {ID_MaxVorlaufTemp, {20, 80, 0}},    // °C
+    {ID_MaxVorlaufTemp, {20, 80, 0}, false},  // °C; 0 in an incomplete record
     {ID_MinInterpolTempVL, {10, 50, 0}}, // °C
     {ID_MaxInterpolTempSO, {0, 50, 0}},  // °C
     {ID_VolStromSole, {0, 1000, 2}},     // m³/h
@@ -138,6 +138,12 @@ const SFeldRegel* FeldRegelVon(TKelvoDatenID id) {
     const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
                                  [id](const SFeldRegelEintrag& e) { return e.id == id; });
     return it == std::end(kTabelle) ? nullptr : &it->regel;
+}
+
+const SFeldRegel* LeseRegelVon(TKelvoDatenID id) {
+    const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
+                                 [id](const SFeldRegelEintrag& e) { return e.id == id; });
+    return it == std::end(kTabelle) || !it->lesenPruefen ? nullptr : &it->regel;
 }
 
 const SFeldRegel& FeldRegel(TKelvoDatenID id) {

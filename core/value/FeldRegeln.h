@@ -37,17 +37,22 @@ inline constexpr SFeldRegel kJahresBedarf{0, 10000000, 0};      // kWh/year, for
 // temperature. No heat pump of the program's kind gives 500 kW or more.
 inline constexpr SFeldRegel kTabelleQuellTemp{-20, 60, 1};      // °C
 inline constexpr SFeldRegel kTabelleLeistung{0, 500, 2};        // kW
-inline constexpr SFeldRegel kTabelleVorlauf{0, 90, 1};          // °C; 0: not given
+inline constexpr SFeldRegel kTabelleVorlauf{0, 90, 2};          // °C; 0: not given
 
 }  // namespace feldregel
 
 struct SFeldRegelEintrag {
     TKelvoDatenID id;
     SFeldRegel regel;
+    // False for a value an incomplete record may hold outside the range: it is read, and
+    // only its page refuses to save it so.
+    bool lesenPruefen = true;
 };
 
 // The rule of value `id`; nullptr for a value no number field edits.
 const SFeldRegel* FeldRegelVon(TKelvoDatenID id);
+// The rule a read record's value `id` is checked against; nullptr: none.
+const SFeldRegel* LeseRegelVon(TKelvoDatenID id);
 // The same for a field that is known to have one: a data id without a rule is a program
 // error.
 const SFeldRegel& FeldRegel(TKelvoDatenID id);

@@ -1,5 +1,6 @@
 #include "model/heatpump/WPLeistDaten.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/db/SectionNames.h"
@@ -48,8 +49,12 @@ CVRMString CWPLeistDaten::Format() const {
     const char16_t* t = vrmdb::kZahlenTrenner;
     // A non-number is written as 0, so that the stored row holds numbers only.
     const auto z = EndlichOderNull;
+    // The source temperature whole as ever ("-5"), with its decimal when it has one ("3.5").
+    const float quelle = z(quellTemp);
     CVRMString text;
-    text.Format(u"%.0f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s", z(quellTemp), t,
+    text.Format(std::round(quelle) == quelle ? u"%.0f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s"
+                                             : u"%.1f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s%.2f%s",
+                quelle, t,
                 z(heiz35), t, z(heiz2), t, z(elektro35), t, z(elektro2), t, z(quelle35), t,
                 z(quelle2), t, z(vorlauf2), t, z(maxVorlauf), t);
     return text;

@@ -455,7 +455,7 @@ namespace {
 
 // A record with figures the program could not have computed from plausible values (a
 // heat-pump table of 1e308 kW gives an infinite heat and a factor of inf / inf): the dialog
-// shows "n/a" for them, never "nan" or "inf".
+// shows "n/a" for them and for the costs, never "nan", "inf" or a sum that overflowed.
 TEST_F(AuswertDlgLogikTest, KeineNanOderInfImDialog) {
     SAuswertDlgDaten d = KostenDaten();
     const float unendlich = std::numeric_limits<float>::infinity();
@@ -475,6 +475,7 @@ TEST_F(AuswertDlgLogikTest, KeineNanOderInfImDialog) {
     EXPECT_EQ(logik.Texte().at(L::kIdJaz), u"n/a");
     EXPECT_EQ(logik.Texte().at(L::kIdStromHeiz), u"n/a");
     EXPECT_EQ(logik.Texte().at(L::kIdQuelleHeiz), u"n/a");
+    EXPECT_EQ(logik.Texte().at(L::kIdKostenSumme), u"n/a");  // no sum beyond every bound
 }
 
 }  // namespace

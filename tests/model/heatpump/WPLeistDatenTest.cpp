@@ -40,12 +40,25 @@ TEST(WPLeistDaten, TextGivesUpToNineHashTerminatedNumbers) {
             << CVRMString(fall.text).toUtf8();
 }
 
-TEST(WPLeistDaten, FormatWritesSourceWithoutDecimalsAndReadsBack) {
-    const CWPLeistDaten satz(-7.4f, 6.126f, 5.5f, 1.5f, 2.0f, 4.626f, 3.5f, 55.0f, 60.0f);
-    EXPECT_EQ(satz.Format(), u"-7#6.13#5.50#1.50#2.00#4.63#3.50#55.00#60.00#");
-    const CWPLeistDaten gelesen(satz.Format(), kOrt);
-    EXPECT_EQ(gelesen.Format(), satz.Format());
-    EXPECT_EQ(gelesen.quellTemp, -7.0f);
+// The source temperature is written as the performance table keeps it: whole as ever, with
+// its one decimal when it has one (3.5 °C stays 3.5, and its row stays where it was).
+TEST(WPLeistDaten, FormatWritesSourceAsTypedAndReadsBack) {
+    struct Fall {
+        float quelle;
+        const char16_t* text;
+    };
+    const Fall faelle[] = {
+        {-7.0f, u"-7#6.13#5.50#1.50#2.00#4.63#3.50#55.00#60.00#"},
+        {-7.4f, u"-7.4#6.13#5.50#1.50#2.00#4.63#3.50#55.00#60.00#"},
+        {3.5f, u"3.5#6.13#5.50#1.50#2.00#4.63#3.50#55.00#60.00#"},
+    };
+    for (const Fall& f : faelle) {
+        const CWPLeistDaten satz(f.quelle, 6.126f, 5.5f, 1.5f, 2.0f, 4.626f, 3.5f, 55.0f, 60.0f);
+        EXPECT_EQ(satz.Format(), f.text);
+        const CWPLeistDaten gelesen(satz.Format(), kOrt);
+        EXPECT_EQ(gelesen.Format(), satz.Format());
+        EXPECT_EQ(gelesen.quellTemp, f.quelle);
+    }
 }
 
 TEST(WPLeistDaten, FormatWritesNonNumbersAsZero) {

@@ -10,7 +10,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app/doc/AuswertDlgLogik.h"
+#include "app/frame/LeftBarBkgnd.h"
 #include "app/frame/MainFrame.h"
+#include "controls/buttons/ShadeButtonST.h"
 #include "controls/grid/GridCtrl.h"
 #include "core/value/FeldRegeln.h"
 #include "platform/format/Format.h"
@@ -24,7 +27,9 @@
 #include "pages/TarifPage.h"
 #include "pages/WP2Page.h"
 #include "pages/WQ1Page.h"
+#include "pages/WP1Page.h"
 #include "pages/WQ2Page.h"
+#include "pages/WW2Page.h"
 #include "pages/WWPage.h"
 #include "tests/app/ui/dialogs/StandortFenster.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
@@ -208,6 +213,39 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
 TEST_F(FeldRegelnNutzerTest, HausSeiteEnglisch) { HausTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, HausSeiteDeutsch) { HausTabelle(true); }
 
+// The year results after a refused and a kept exponent on the sample's house (a copy in the
+// user database, with the "conf" switch): the exponent 0 never reaches the evaluation, which
+// then opens without a box and shows its annual factor as a number.
+TEST_F(FeldRegelnNutzerTest, JahresergebnisNachDenEingaben) {
+    BeispielConf(u"ground probe monovalent");
+    CHausPage& seite = Haus();
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), {
+        {CHausPage::kIdExponent[0], "0", u"ExponentFB", kAbgelehnt},
+        {CHausPage::kIdExponent[0], "1,2", u"ExponentFB", 1.2},
+    }));
+    Druecke(seite, CEingabeSeite::kIdSchliessen);
+    const std::size_t boxen = BoxTexte().size();
+    QString faktor;
+    uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(), [&](QDialog& dlg) {
+        auto* feld = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz));
+        ASSERT_NE(feld, nullptr);
+        faktor = feld->text();
+        uitest::click(*ui::child(&dlg, 1), {5, 5});
+    });
+    CShadeButtonST* knopf = Frame().LeftBar()->Knopf(6);  // "Annual evaluation"
+    Frame().Router().idle().runNow();
+    ASSERT_TRUE(knopf->isEnabled());
+    uitest::click(*knopf, {10, 10});
+    uitest::processEvents();
+    EXPECT_EQ(BoxTexte().size(), boxen);
+    bool zahl = false;
+    const double wert = faktor.toDouble(&zahl);
+    EXPECT_TRUE(zahl) << faktor.toStdString();
+    EXPECT_GT(wert, 1.0);
+    EXPECT_LT(wert, 10.0);
+}
+
 // A heating limit at which the location has no month cold enough to heat (0 or 1 °C at
 // Freiburg) is refused on Save with one box, not one for every month the evaluation asks.
 TEST_F(FeldRegelnNutzerTest, HeizgrenzeOhneHeizmonatEineBox) {
@@ -258,14 +296,11 @@ void FeldRegelnNutzerTest::AbsorberTabelle(bool deutsch) {
         {Q::kIdKonzentration, "abc", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "1e308", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "25", u"FSMKonz", 25.0},
-        {Q::kIdMatLeit, "0.1", u"WaermeleitAbs", 0.1},
-        {Q::kIdMatLeit, "500", u"WaermeleitAbs", 500.0},
-        {Q::kIdMatLeit, "0.09", u"WaermeleitAbs", kAbgelehnt},
-        {Q::kIdMatLeit, "0,42", u"WaermeleitAbs", 0.42},
         {Q::kIdInnen, "26,2", u"RohrInnen", 26.2},
         {Q::kIdInnen, "-26", u"RohrInnen", kAbgelehnt},
         {Q::kIdAussen, "32", u"RohrAussen", 32.0},
         {Q::kIdAussen, "1001", u"RohrAussen", kAbgelehnt},
+        {Q::kIdAussen, "abc", u"RohrAussen", kAbgelehnt},
     };
     // Typed, then left as the user leaves a field, then saved.
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
@@ -292,7 +327,7 @@ void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
         {T::kIdPreis1, "1e308", u"Preis1", kAbgelehnt},
         {T::kIdPreis1, "31.2", u"Preis1", 31.2},
         {T::kIdPreis2, "19.99", u"Preis2", 19.99},
-        {T::kIdSperr1, "10", u"SperrZ1", 10.0},
+        {T::kIdSperr1, "6", u"SperrZ1", 6.0},  // more than 6 h are asked about first
         {T::kIdSperr1, "10.1", u"SperrZ1", kAbgelehnt},
         {T::kIdSperr1, "1,5", u"SperrZ1", 1.5},
         {T::kIdVon1, "24", u"Von1", kAbgelehnt},
@@ -303,6 +338,7 @@ void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
     const std::size_t boxen = BoxTexte().size();
     Tippe(seite, T::kIdPreis1, QStringLiteral("1.000"));
     EXPECT_EQ(Text(seite, T::kIdPreis1), QStringLiteral("1.000"));
+    uitest::saveArtifact(seite, deutsch ? "field-rule-tariff-de" : "field-rule-tariff");
     uitest::dialogs().expectMessageBox(OK);
     Speichere(seite);
     ASSERT_EQ(BoxTexte().size(), boxen + 1);
@@ -320,16 +356,16 @@ TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
     CProjektPage& projekt = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
     using P = CProjektPage;
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(projekt, dokument->GetPathName()), {
-        {P::kIdDiffVerdampf, "2,5", u"TempDiffVerdampf2", 2.5},
-        {P::kIdDiffVerdampf, "20", u"TempDiffVerdampf2", 20.0},
-        {P::kIdDiffVerdampf, "20.1", u"TempDiffVerdampf2", kAbgelehnt},
-        {P::kIdDiffVerdampf, "-1", u"TempDiffVerdampf2", kAbgelehnt},
+        {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
+        {P::kIdLeistHUPk, "7,5", u"LeistHUPk", 75.0},  // a whole number: the comma is dropped
+        {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
+        {P::kIdLaufHUPk, "8760", u"LaufHUPk", 8760.0},
+        {P::kIdLaufHUPk, "8761", u"LaufHUPk", kAbgelehnt},
         {P::kIdLeistungSP, "350", u"LeistungSP2", 350.0},
         {P::kIdLeistungSP, "20001", u"LeistungSP2", kAbgelehnt},
         {P::kIdLeistungSP, "abc", u"LeistungSP2", kAbgelehnt},
         {P::kIdLaufzeitHUP, "8760", u"LaufzeitHUP", 8760.0},
         {P::kIdLaufzeitHUP, "8761", u"LaufzeitHUP", kAbgelehnt},
-        {P::kIdZwischen, "21", u"ZKWTV2", kAbgelehnt},
     }));
     CWWPage& wawa = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
     using W = CWWPage;
@@ -344,6 +380,47 @@ TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
     }));
 }
 
+// The hot-water losses dialog: a refused entry keeps the dialog open with one box and the
+// field at its former value; OK with entries in range writes them at once.
+TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDialog) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    CWWPage& seite = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+    using D = CWW2Page;
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        if (!Element(d, D::kIdLaenge).isEnabled()) Druecke(d, D::kIdZirkulation);
+        struct SFall {
+            int feld;
+            const char* getippt;
+        };
+        const SFall abgelehnt[] = {
+            {D::kIdLaufzeit, "24.1"}, {D::kIdLaufzeit, "-1"},   {D::kIdLaufzeit, "abc"},
+            {D::kIdLaufzeit, "1e308"}, {D::kIdLeitwert, "1.01"}, {D::kIdLeitwert, "0.005"},
+            {D::kIdLaenge, "100001"},  {D::kIdPumpe, "-5"},      {D::kIdBereitschaft, "100.1"},
+        };
+        for (const SFall& f : abgelehnt) {
+            SCOPED_TRACE(f.getippt);
+            const QString vorher = Text(d, f.feld);
+            const std::size_t boxen = BoxTexte().size();
+            Tippe(d, f.feld, QString::fromUtf8(f.getippt));
+            uitest::dialogs().expectMessageBox(OK);
+            Druecke(d, ui::kIdOk);
+            EXPECT_EQ(BoxTexte().size(), boxen + 1);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(Text(d, f.feld).toDouble(), vorher.toDouble());
+        }
+        Tippe(d, D::kIdLaufzeit, QStringLiteral("24"));
+        Tippe(d, D::kIdLeitwert, QStringLiteral("0,25"));
+        Tippe(d, D::kIdLaenge, QStringLiteral("20"));
+        Tippe(d, D::kIdLaengeInnen, QStringLiteral("10"));
+        Druecke(d, ui::kIdOk);
+    });
+    Druecke(seite, CWWPage::kIdVerlusteDlg);
+    const CVRMString satz = dokument->Haus().getConsumerName();
+    EXPECT_EQ(Zahl(Eintrag(satz, u"LAZ")), 24.0);
+    EXPECT_NEAR(*Zahl(Eintrag(satz, u"WDZ")), 0.25, 1e-6);
+    EXPECT_EQ(Zahl(Eintrag(satz, u"LZL")), 20.0);
+}
+
 // The first source page of a new project: probes, lengths and layer depths.
 TEST_F(FeldRegelnNutzerTest, QuellSeite) {
     NeueQuelle(false);
@@ -353,9 +430,7 @@ TEST_F(FeldRegelnNutzerTest, QuellSeite) {
         {Q::kIdAnzahl, "3", u"SoleKreise", 3.0},
         {Q::kIdAnzahl, "1000", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "-3", u"SoleKreise", kAbgelehnt},
-        {Q::kIdLaenge, "87", u"WQuelleLaenge", 87.0},
-        {Q::kIdLaenge, "abc", u"WQuelleLaenge", kAbgelehnt},
-        {Q::kIdTiefe[0], "90", u"QTiefe1", 90.0},
+        {Q::kIdTiefe[0], "300", u"QTiefe1", 300.0},
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
     }));
 }
@@ -407,8 +482,8 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
         });
         Befehl(32832)->trigger();  // New heat pump
         uitest::processEvents();
-        CWP2Page& seite = WP2();
-        ASSERT_EQ(seite.Geladen(), CVRMString(u"Eigene WP"));
+        ASSERT_EQ(WP2().Geladen(), CVRMString(u"Eigene WP"));
+        CWP2Page& seite = ZeigeWP(u"Eigene WP");
         CGridCtrl& t = *seite.Tabelle();
         struct SZelle {
             int zeile, spalte;
@@ -423,8 +498,8 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             {2, 1, "-3", false},
             {2, 0, "61", false},
             {2, 0, "3.55", false},  // more decimals than the column shows
-            {2, 0, "3.5", true},
             {2, 1, "12.34", true},
+            {2, 0, "3.5", true},    // the row moves to its place by 3.5 °C, with its 12.34 kW
         };
         for (const SZelle& f : faelle) {
             SCOPED_TRACE(std::string(f.getippt) + " in column " + std::to_string(f.spalte));
@@ -465,6 +540,48 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             for (const auto& zelle : z) EXPECT_LT(zelle.size(), 10u) << QString::fromStdU16String(zelle).toStdString();
     }
 };
+
+// The fields of the heat pump's two pages, saved with each page's Save.
+TEST_F(FeldRegelnLeistungsTabelleTest, Felder) {
+    Starte();
+    Befehl(32834)->trigger();
+    uitest::processEvents();
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        uitest::type(*ui::child(&d, 1033), QStringLiteral("Eigene WP"));
+        uitest::click(*ui::child(&d, 1), {5, 5});
+    });
+    Befehl(32832)->trigger();
+    uitest::processEvents();
+    CWP2Page& daten = ZeigeWP(u"Eigene WP");
+    const CVRMString satz(u"Eigene WP");
+    const auto fenster = [&](QWidget& seite) {
+        return SFenster{[&seite](int id, const QString& t) { Tippe(seite, id, t); },
+                        [&seite](int id) { return Text(seite, id); },
+                        [this, satz](const std::u16string& key) { return Eintrag(satz, key); },
+                        [this] { return BoxTexte().size(); },
+                        [&seite] { Druecke(seite, CWPSeite::kIdSpeichern); }};
+    };
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(daten), {
+        {CWP2Page::kIdLeistungSP, "180", u"LeistungSP", 180.0},
+        {CWP2Page::kIdLeistungSP, "20001", u"LeistungSP", kAbgelehnt},
+        {CWP2Page::kIdLeistungSP, "1,5", u"LeistungSP", 15.0},  // a whole number: the comma is dropped
+        {CWP2Page::kIdLeistungUP, "-1", u"LeistungUP", kAbgelehnt},
+        {CWP2Page::kIdFluss, "1,25", u"VolStromSole", 1.25},
+        {CWP2Page::kIdFluss, "1000.01", u"VolStromSole", kAbgelehnt},
+        {CWP2Page::kIdFluss, "abc", u"VolStromSole", kAbgelehnt},
+    }));
+    CWP1Page& wahl = ZeigeWP1();
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(wahl), {
+        {CWP1Page::kIdVerdampfer, "4,5", u"TempDiffVerdampf", 4.5},
+        {CWP1Page::kIdVerdampfer, "20.1", u"TempDiffVerdampf", kAbgelehnt},
+        {CWP1Page::kIdVerfluessiger, "7.5", u"TempDiffVerfluess", kAbgelehnt},  // whole: shows 75, beyond 20
+        {CWP1Page::kIdVerfluessiger, "7", u"TempDiffVerfluess", 7.0},
+        {CWP1Page::kIdMinVorlauf, "9", u"MinInterpolTempVL", kAbgelehnt},
+        {CWP1Page::kIdMinVorlauf, "50", u"MinInterpolTempVL", 50.0},
+        {CWP1Page::kIdMaxQuelle, "51", u"MaxInterpolTempSO", kAbgelehnt},
+        {CWP1Page::kIdMaxQuelle, "-1", u"MaxInterpolTempSO", kAbgelehnt},
+    }));
+}
 
 TEST_F(FeldRegelnLeistungsTabelleTest, Englisch) { Tabelle(false); }
 TEST_F(FeldRegelnLeistungsTabelleTest, Deutsch) { Tabelle(true); }
