@@ -245,7 +245,18 @@ void CDlgVDI4650::doDataExchange(ui::DataExchange& dx) {
     if (!dx.saving()) ZeigeFp();
 }
 
-bool CDlgVDI4650::LiesSteuerelemente() { return updateData(true); }
+bool CDlgVDI4650::LiesSteuerelemente() {
+    const float leistung = m_rechner.leistung;
+    const int pumpe = m_rechner.pumpenLeistung;
+    const bool gelesen = updateData(true);
+    // The factor shown while typing came from the fields as typed: it is now that of the
+    // values read, a refused one back at what it was.
+    if (!gelesen || leistung != m_rechner.leistung || pumpe != m_rechner.pumpenLeistung) {
+        m_rechner.BerechneQuellenpumpenFaktor();
+        ZeigeFp();
+    }
+    return gelesen;
+}
 
 void CDlgVDI4650::SchreibeSteuerelemente() { updateData(false); }
 
@@ -366,16 +377,20 @@ void CDlgVDI4650::OnWPGeaendert() {
 
 // While a number is typed it is read quietly: a field half typed is no error yet.
 void CDlgVDI4650::OnLeistungGeaendert(int id) {
-    // Read as the user types: what the field's rule does not take yet keeps the value.
-    const bool leistung = id == kIdcLeistung;
-    const std::optional<double> wert = LeseFeld(
-        ui::childText(this, id), leistung ? feldregel::kVdiLeistung : feldregel::kVdiPumpenLeistung);
-    const bool ok = wert.has_value();
-    if (ok && leistung) m_rechner.leistung = static_cast<float>(*wert);
-    if (ok && !leistung) m_rechner.pumpenLeistung = static_cast<int>(std::lround(*wert));
+    // Read as the user types, by the fields' rules, into a copy: the calculator takes the
+    // values when it reads its fields, so that a refused entry leaves the field as it was.
+    const auto gelesen = [this](int feld, const SFeldRegel& regel) {
+        return LeseFeld(ui::childText(this, feld), regel);
+    };
+    const std::optional<double> leistung = gelesen(kIdcLeistung, feldregel::kVdiLeistung);
+    const std::optional<double> pumpe = gelesen(kIdcPumpenLeistung, feldregel::kVdiPumpenLeistung);
     LoescheErgebnisse();
-    if (!ok) return;
-    m_rechner.BerechneQuellenpumpenFaktor();
+    if (!(id == kIdcLeistung ? leistung : pumpe)) return;
+    CVDI4650Rechner vorschau = m_rechner;
+    if (leistung) vorschau.leistung = static_cast<float>(*leistung);
+    if (pumpe) vorschau.pumpenLeistung = static_cast<int>(std::lround(*pumpe));
+    vorschau.BerechneQuellenpumpenFaktor();
+    m_rechner.fp = vorschau.fp;
     ZeigeFp();
 }
 

@@ -13,7 +13,7 @@ constexpr SOptionRegel kTabelle[] = {
     {OPT_GRENZ_ERD_T, {0, 50, 0}},      // °C, ground temperature
     {OPT_GRENZ_EIN_T, {0, 100, 0}},     // °C, solar feed into the ground
     {OPT_GRENZ_BT, {0, 1000, 0}},       // m, drill depth; 0: no limit
-    {OPT_WPLAUFZEIT, {0, 8760, 0}},     // h/year
+    {OPT_WPLAUFZEIT, {0, 8760, 0}},     // h/year; not a text id
     {OPT_PEFAKTOR, {1, 5, 1}},
     // "Running costs": the maintenance costs per year.
     {OPT_WKOSTEN_WP, feldregel::kKostenProJahr},

@@ -224,8 +224,8 @@ TEST_F(StandortProgrammTest, BodenartenOhneProjektZeigenDieErsteNurLesbar) {
         EXPECT_EQ(element<QComboBox>(dlg, CBodenartDlgEdit::kIdArt)->currentText(),
                   QStringLiteral("gravel (average wet)_(bib)"));
         EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdWaermeleitzahl), QStringLiteral("1.1"));
-        // 1.925 shown with the field's two decimals.
-        EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdSpezWaerme), QStringLiteral("1.93"));
+        // 1.925 (as a float a little less) shown with the field's two decimals.
+        EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdSpezWaerme), QStringLiteral("1.92"));
         EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdDichte), QStringLiteral("2050"));
         EXPECT_TRUE(element<QLineEdit>(dlg, CBodenartDlgEdit::kIdDichte)->isReadOnly());
         EXPECT_TRUE(element(dlg, 1814)->isVisible());
@@ -279,7 +279,7 @@ TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) 
     menue(kBefehlBodenarten);
     EXPECT_EQ(d.boxes().size(), 3u);
     EXPECT_EQ(wert(u"wärmeleitzahl"), u"2.300000");
-    EXPECT_EQ(wert(u"spezwärme"), u"1.930000");  // as the field showed it
+    EXPECT_EQ(wert(u"spezwärme"), u"1.920000");  // as the field showed it
     EXPECT_EQ(wert(u"dichte"), u"2050.000000");
 }
 
