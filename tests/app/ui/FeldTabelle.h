@@ -55,6 +55,9 @@ struct SFenster {
     std::size_t fragenBeimSpeichern = 0;
     // Whether the window opens showing what was kept (not one that starts from presets).
     bool zeigtGespeichertes = true;
+    // The picture of the window with its first row typed, under build/artifacts/ (none: no
+    // picture).
+    std::string bild;
 };
 
 inline std::size_t Boxen() { return uitest::dialogs().boxes().size(); }
@@ -89,6 +92,7 @@ inline void PruefeTabelle(const SFenster& w, const std::vector<SZeile>& zeilen) 
             if (const auto it = gezeigt.find(z.feld); it != gezeigt.end() && w.zeigtGespeichertes)
                 EXPECT_EQ(textVorher, it->second) << "shown again";
             Tippe(fenster, z.feld, QString::fromUtf8(z.getippt));
+            if (&z == &zeilen.front() && !w.bild.empty()) uitest::saveArtifact(*fenster.window(), w.bild);
             if (!z.gespeichert) uitest::dialogs().expectMessageBox(platform::id::OK);
             w.speichere(fenster, z.gespeichert.has_value());
             boxenNachSpeichern = Boxen();

@@ -136,8 +136,9 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
             {BK::kIdWirkungsgrad[2], "101", kAbgelehnt},
             {BK::kIdWirkungsgrad[2], "8,5", 85},  // no decimals: the separator is dropped
         };
-        ASSERT_NO_FATAL_FAILURE(
-            PruefeTabelle(Seitenfenster(sheet, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); }), betrieb));
+        SFenster bk = Seitenfenster(sheet, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); });
+        bk.bild = std::string("fields-operating-costs") + (deutsch ? "-de" : "-en");
+        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(bk, betrieb));
 
         // Additional costs of oil, whole currency units per year.
         const std::vector<SZeile> zusatz = {
@@ -154,7 +155,9 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
                 if (feld == ZK::kIdWerte[static_cast<size_t>(i)]) return ListenZahl(Projektwert(u"ZKostenOel"), i);
             return std::optional<double>();
         };
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Dialogfenster(sheet, BK::kIdZusatz[1], zusatzDatei), zusatz));
+        SFenster zk = Dialogfenster(sheet, BK::kIdZusatz[1], zusatzDatei);
+        zk.bild = std::string("fields-additional-costs") + (deutsch ? "-de" : "-en");
+        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(zk, zusatz));
 
         // With every system switched off the economics say nothing of missing investments.
         ASSERT_NO_FATAL_FAILURE(Seite(sheet, kHeizsysteme));
@@ -188,7 +191,9 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
             const char16_t* key = feld == WI::kIdJahre ? u"VergleichJahre" : feld == WI::kIdZins ? u"Zinssatz" : u"Steigerung";
             return Zahl(Projektwert(key));
         };
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Seitenfenster(sheet, WI::kIdNeuRechnen, wirtschaftDatei), wirtschaft));
+        SFenster wi = Seitenfenster(sheet, WI::kIdNeuRechnen, wirtschaftDatei);
+        wi.bild = std::string("fields-economics") + (deutsch ? "-de" : "-en");
+        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(wi, wirtschaft));
 
         // Investment: whole prices, lives of 0 (not given) to 100 years.
         const auto& p = IK::kIdPaare;
@@ -210,7 +215,9 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
                         return ListenZahl(Projektwert(u"Wirtschaft"), 2 * i + j);
             return std::optional<double>();
         };
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Dialogfenster(sheet, WI::kIdInvestDlg, investDatei), invest));
+        SFenster ik = Dialogfenster(sheet, WI::kIdInvestDlg, investDatei);
+        ik.bild = std::string("fields-investment") + (deutsch ? "-de" : "-en");
+        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(ik, invest));
         Klicke(sheet, ui::kIdCancel);
     });
 

@@ -27,6 +27,7 @@ class FeldRegelnRechnerNutzerTest : public programmtest::ProgrammFixture {
             auto& rechner = dynamic_cast<CDlgVDI4650&>(dlg).Rechner();
             SFenster w;
             w.oeffne = [&dlg](const std::function<void(QWidget&)>& zeile) { zeile(dlg); };
+            w.bild = std::string("fields-vdi4650") + (deutsch ? "-de" : "-en");
             w.speichere = [](QWidget& d, bool) {
                 uitest::click(*ui::child(&d, C::kIdcAktualisieren), {5, 5});
                 uitest::processEvents();
@@ -125,6 +126,7 @@ TEST_F(FeldRegelnRechnerNutzerTest, AnlagenaufwandszahlWieGezeigtOderAbgelehnt) 
     w.speichere = [](QWidget& d, bool) { uitest::click(*ui::child(&d, ui::kIdOk), {5, 5}); };
     w.schliesse = [](QWidget& d) { uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5}); };
     w.datei = [&](int feld) { return Zahl(Eintrag(name, feld == L::kIdVolumen ? u"PSV" : u"PBV")); };
+    w.bild = "fields-expenditure-factor-de";
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
         {L::kIdVolumen, "500", 500},
         {L::kIdVolumen, "1.500", 1500},  // a German thousand: the field shows 1500

@@ -68,6 +68,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         Druecke(seite, CSolarPage::kIdGewinne);
     };
     gewinne.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
+    gewinne.bild = std::string("fields-solar-gains") + (deutsch ? "-de" : "-en");
     gewinne.datei = [this](int feld) {
         const char16_t* key = feld == G::kIdWawaVerlust   ? u"SolTauschVerlust"
                               : feld == G::kIdHeizVerlust ? u"SolTauschVerlustH"
@@ -92,6 +93,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
     winkel.oeffne = [&](const std::function<void(QWidget&)>& zeile) { KollektorDialog(kollektor, zeile); };
     winkel.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
     winkel.schliesse = [](QWidget& d) { Druecke(d, ui::kIdCancel); };
+    winkel.bild = std::string("fields-collector") + (deutsch ? "-de" : "-en");
     winkel.datei = [&](int feld) {
         return DateiZahl(kollektor, feld == K::kIdAusrichtung ? u"DatenKAusrichtung" : u"DatenKNeigung");
     };

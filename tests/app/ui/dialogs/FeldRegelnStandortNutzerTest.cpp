@@ -115,7 +115,9 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
         if (feld == CKlimaDlg::kIdNormAussenTemp) return Zahl(Eintrag(u"Klimadaten", klimaort.toStdU16String() + u"nat"));
         return Listenwert(u"Klimadaten", klimaort.toStdU16String(), MonatDesFeldes(feld));
     };
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(kBefehlKlimaorte, CKlimaDlg::kIdOrt, klimaort, klimaDatei), klima));
+    SFenster klimaFenster = Fenster(kBefehlKlimaorte, CKlimaDlg::kIdOrt, klimaort, klimaDatei);
+    klimaFenster.bild = std::string("fields-climate") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(klimaFenster, klima));
 
     // A ground-temperature location: months with one decimal, °C.
     const QString bodenort = QStringLiteral("80 Garten (D)");
@@ -146,8 +148,9 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
         {CWetterDlg::kIdTage, "1e308", kAbgelehnt},
     };
     const auto wetterDatei = [&](int) { return Listenwert(u"Wetterdaten", wetterort.toStdU16String(), 0); };
-    ASSERT_NO_FATAL_FAILURE(
-        PruefeTabelle(Fenster(kBefehlWetterdaten, CWetterDlg::kIdOrt, wetterort, wetterDatei), wetter));
+    SFenster wetterFenster = Fenster(kBefehlWetterdaten, CWetterDlg::kIdOrt, wetterort, wetterDatei);
+    wetterFenster.bild = std::string("fields-weather") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(wetterFenster, wetter));
 
     // A soil type of the user's own, started from the library's first: conductivity and
     // specific heat with two decimals, the density whole.
@@ -175,7 +178,9 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
                                                            : u"Dichte";
         return Zahl(Eintrag(bodenart.toStdU16String(), key));
     };
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(kBefehlBodenarten, B::kIdArt, bodenart, artDatei), art));
+    SFenster artFenster = Fenster(kBefehlBodenarten, B::kIdArt, bodenart, artDatei);
+    artFenster.bild = std::string("fields-soil-type") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(artFenster, art));
 }
 
 TEST_F(FeldRegelnStandortNutzerTest, JedeZahlWirdWieGezeigtBehaltenOderMitEinerMeldungAbgelehnt) {

@@ -143,7 +143,9 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         };
         allgemein.insert(allgemein.end(), faktor.begin(), faktor.end());
     }
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(kAllgemein), allgemein));
+    SFenster allgemeinFenster = Fenster(kAllgemein);
+    allgemeinFenster.bild = std::string("fields-options-general") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(allgemeinFenster, allgemein));
 
     // "Running costs": prices in Ct/kWh with one decimal, efficiencies 10 to 100 %, yearly
     // costs in whole currency units.
@@ -169,7 +171,9 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P4::kWartung + 5, "1.200", 1200},
         {P4::kWartung + 5, "x", kAbgelehnt},
     };
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(kBetriebskosten), kosten));
+    SFenster betrieb = Fenster(kBetriebskosten);
+    betrieb.bild = std::string("fields-options-running-costs") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(betrieb, kosten));
 
     // "Costs of investment": whole prices and service lives of 0 (not given) to 100 years.
     const std::vector<SZeile> invest = {
@@ -183,7 +187,9 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P7::kDauer + L7::kOeltank, "1e308", kAbgelehnt},
         {P7::kDauer + L7::kOeltank, "2,5", 25},
     };
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(kInvestition), invest));
+    SFenster investition = Fenster(kInvestition);
+    investition.bild = std::string("fields-options-investment") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(investition, invest));
 
     // After the next start the pages show what the file holds.
     StarteNeu();

@@ -58,6 +58,7 @@ void FeldRegelnSeitenDialogeNutzerTest::QuellTemperaturen(bool deutsch) {
     };
     w.datei = [&](int feld) { return ListenZahl(Wert(quelle, u"QuellenTemps"), MonatDesFeldes(feld)); };
     w.fragenBeimSpeichern = 1;
+    w.bild = std::string("fields-source-temperatures") + (deutsch ? "-de" : "-en");
     const int* monat = CDlgQTemp::kIdMonat;
     const std::vector<SZeile> zeilen = {
         {monat[0], "3.5", 3.5},
@@ -122,6 +123,7 @@ void FeldRegelnSeitenDialogeNutzerTest::Heizlast(bool deutsch) {
     SFenster flaeche = fenster(false);
     flaeche.datei = [&](int) { return heizlast(50); };
     flaeche.zeigtGespeichertes = false;
+    flaeche.bild = std::string("fields-heating-load") + (deutsch ? "-de" : "-en");
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(flaeche, {
         {CDlgHeizlast::kIdFlaeche, "200", 200},   // 10.0 kW
         {CDlgHeizlast::kIdFlaeche, "20000", 20000},
