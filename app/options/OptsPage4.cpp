@@ -114,10 +114,11 @@ void COptsPage4::NameVerlassen() {
 
 void COptsPage4::doDataExchange(ui::DataExchange& dx) {
     for (int z = 0; z <= L::kUmwaelzpumpe; ++z) {
-        const auto paar = static_cast<size_t>(L::PaarDerZeile(z));
-        if (L::PaarDerZeile(z) >= 0) dx.zahl(kPreis + z, m_logik.m_preis[paar], feldregel::kOptionenPreis);
-        if (L::PaarDerZeile(z) > 0)
-            dx.zahl(kWirkungsgrad + z, m_logik.m_wirkungsgrad[paar], feldregel::kWirkungsgrad);
+        const int paar = L::PaarDerZeile(z);
+        if (paar < 0) continue;
+        const auto p = static_cast<size_t>(paar);
+        dx.zahl(kPreis + z, m_logik.m_preis[p], feldregel::kOptionenPreis);
+        if (paar > 0) dx.zahl(kWirkungsgrad + z, m_logik.m_wirkungsgrad[p], feldregel::kWirkungsgrad);
     }
     for (int z = 0; z < L::kZeilenMitKosten; ++z) {
         dx.zahl(kZusatz + z, m_logik.m_zusatzKosten[static_cast<size_t>(z)], feldregel::kKostenProJahr);
