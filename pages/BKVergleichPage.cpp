@@ -13,6 +13,7 @@
 #include "controls/small/FloatEdit.h"
 #include "controls/small/Label.h"
 #include "core/db/Global.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/FeldRegeln.h"
@@ -100,11 +101,7 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({P::kIDD, {420, 250}, 0, u"Betriebskosten", std::move(c)});
 }
 
-QString Zahltext(uint32_t wert) {
-    CVRMString t;
-    t.Format(textid::kFormatU, wert);
-    return QString::fromStdU16String(t);
-}
+QString Zahltext(uint32_t wert) { return QString::fromStdU16String(ergebnistext::Summe(wert)); }
 
 }  // namespace
 
@@ -167,8 +164,9 @@ void CBKVergleichPage::doDataExchange(ui::DataExchange& dx) {
     for (size_t i = 1; i < kIdWirkungsgrad.size(); ++i)
         dx.zahl(kIdWirkungsgrad[i], m_r.wirkungsgrad[i], feldregel::kWirkungsgrad);
     if (!dx.saving()) {
-        for (size_t i = 0; i < kIdSumme.size(); ++i) dx.unsignedInt(kIdSumme[i], m_r.summe[i]);
-        dx.unsignedInt(kIdJahresWaerme, m_r.daten.jahresWaerme);
+        for (size_t i = 0; i < kIdSumme.size(); ++i)
+            ui::setChildText(this, kIdSumme[i], ergebnistext::Summe(m_r.summe[i]));
+        ui::setChildText(this, kIdJahresWaerme, ergebnistext::Summe(m_r.daten.jahresWaerme));
         std::u16string name = m_eigenerName, notiz = m_waermeNotiz;
         dx.text(kIdEigenerName, name);
         dx.text(kIdWaermeNotiz, notiz);

@@ -11,6 +11,7 @@
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/FeldRegeln.h"
@@ -84,11 +85,7 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({W::kIDD, {420, 250}, 0, u"Wirtschaftlichkeit", std::move(c)});
 }
 
-std::u16string Zahl(uint32_t wert) {
-    CVRMString t;
-    t.Format(textid::kFormatU, wert);
-    return t;
-}
+std::u16string Zahl(uint32_t wert) { return ergebnistext::Summe(wert); }
 
 }  // namespace
 

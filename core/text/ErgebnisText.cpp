@@ -30,4 +30,11 @@ CVRMString Zahl(unsigned formatId, double wert) {
     return text;
 }
 
+CVRMString Summe(std::uint32_t wert) {
+    if (wert == UINT32_MAX) return NichtVorhanden();
+    CVRMString text;
+    text.Format(u"%u", wert);
+    return text;
+}
+
 }  // namespace ergebnistext

@@ -3,6 +3,8 @@
 // as text. A figure that is no number, or beyond anything a heating plant of one project
 // gives (a division by nothing, an overflow of a record the read check could not guard),
 // shows as "n/a" in the program's language, never as "nan", "inf" or a row of forty digits.
+#include <cstdint>
+
 #include "core/value/VRMString.h"
 
 namespace ergebnistext {
@@ -18,6 +20,9 @@ bool Darstellbar(double wert);
 CVRMString Zahl(std::u16string_view format, double wert);
 // The same with the format taken from the language text `formatId` (e.g. 3354 "%.1f").
 CVRMString Zahl(unsigned formatId, double wert);
+// A whole sum of the cost comparison, which stops at the largest whole number it holds
+// rather than wrap around: that one is beyond every plant and shows "n/a".
+CVRMString Summe(std::uint32_t wert);
 // "n/a" in the program's language.
 CVRMString NichtVorhanden();
 

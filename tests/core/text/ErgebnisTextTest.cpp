@@ -46,6 +46,15 @@ TEST_F(ErgebnisTextTest, ZahlOderNichtVorhanden) {
     EXPECT_EQ(ergebnistext::Zahl(3354u, kNaN), u"n/a");
 }
 
+// The cost comparison's sums stop at the largest whole number instead of wrapping round:
+// that one shows "n/a", every other as it is.
+TEST_F(ErgebnisTextTest, SummeDesKostenvergleichs) {
+    CResManager::setEntry(3456, u"n/a");
+    EXPECT_EQ(ergebnistext::Summe(0), u"0");
+    EXPECT_EQ(ergebnistext::Summe(4294967294u), u"4294967294");
+    EXPECT_EQ(ergebnistext::Summe(4294967295u), u"n/a");  // was shown as 4294967295
+}
+
 TEST_F(ErgebnisTextTest, NichtVorhandenInDerSpracheDesProgramms) {
     CResManager::setEntry(3456, u"k.A.");
     EXPECT_EQ(ergebnistext::Zahl(u"%.1f", kNaN), u"k.A.");

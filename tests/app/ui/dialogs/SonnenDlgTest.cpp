@@ -133,8 +133,6 @@ TEST_F(SonnenDlgTest, WithConfALibraryLocationIsNotReportedAsSaved) {
     EXPECT_EQ(Bytes(), datei);
 }
 
-
-
 // The hours of a location of the user's own, as typed into the shown fields: 0 to 400 with
 // one decimal, kept exactly as the field shows it or refused with one box, the field back at
 // what it held; OK writes the user database file, and the dialog opened again shows what was
