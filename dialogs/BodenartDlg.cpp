@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/ui/DialogTemplate.h"
@@ -18,19 +19,15 @@ void RegistriereVorlage() {
     using D = CBodenartDlg;
     using K = ui::ControlKind;
     if (ui::findDialogTemplate(D::kIDD)) return;
-    const auto zahl = [](int id, ui::Rect du, unsigned short stellen) {
-        return ui::ControlSpec{id, K::Custom, du, 0, u"", 0,
-                               [stellen](QWidget* p) { return new CFloatEdit(p, stellen); }};
-    };
     ui::registerDialogTemplate({D::kIDD, {190, 117}, 0, u"", {
         {1810, K::Static, {7, 9, 70, 19}},
         {D::kIdName, K::Edit, {74, 7, 183, 19}},
         {1811, K::Static, {7, 29, 130, 39}},
-        zahl(D::kIdLeit, {136, 27, 183, 39}, 2),
+        ZahlFeld(D::kIdLeit, {136, 27, 183, 39}, feldregel::kBodenWaermeleit),
         {1812, K::Static, {7, 47, 130, 57}},
-        zahl(D::kIdKapazitaet, {136, 45, 183, 57}, 2),
+        ZahlFeld(D::kIdKapazitaet, {136, 45, 183, 57}, feldregel::kBodenSpezWaerme),
         {1813, K::Static, {7, 65, 130, 75}},
-        zahl(D::kIdDichte, {136, 63, 183, 75}, 0),
+        ZahlFeld(D::kIdDichte, {136, 63, 183, 75}, feldregel::kBodenDichte),
         {1, K::DefButton, {80, 96, 128, 110}},
         {D::kIdHilfe, K::Button, {135, 96, 183, 110}},
     }});
@@ -77,9 +74,10 @@ void CBodenartDlg::doDataExchange(ui::DataExchange& dx) {
         zeige(kIdDichte, m_dichte, 0);
         return;
     }
-    dx.floating(kIdDichte, m_dichte, 500.0f, 5000.0f);
-    dx.floating(kIdKapazitaet, m_kapazitaet, 0.0f, 10.0f);
-    dx.floating(kIdLeit, m_waermeleit, 0.0f, 10.0f);
+    // A named soil type's values as typed, by the rules of the soil-type dialog.
+    dx.zahl(kIdDichte, m_dichte, feldregel::kBodenDichte);
+    dx.zahl(kIdKapazitaet, m_kapazitaet, feldregel::kBodenSpezWaerme);
+    dx.zahl(kIdLeit, m_waermeleit, feldregel::kBodenWaermeleit);
 }
 
 void CBodenartDlg::onOK() {

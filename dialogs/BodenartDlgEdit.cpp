@@ -5,6 +5,7 @@
 
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
 #include "model/app/KelvoAppServices.h"
@@ -19,11 +20,6 @@ using K = ui::ControlKind;
 constexpr unsigned kTitel = 4572;  // "Standard material data for kind of soil"
 constexpr int kIdNurLesen = 1814;
 
-// Conductivity and specific heat with decimals, the density in whole kg/m³.
-ui::ControlSpec Zahlenfeld(int id, ui::Rect du, unsigned short nachkomma) {
-    return {id, K::Custom, du, 0, u"", 0,
-            [nachkomma](QWidget* p) { return new CFloatEdit(p, nachkomma); }};
-}
 
 }  // namespace
 
@@ -34,11 +30,11 @@ void RegistriereBodenartDlgEditVorlage() {
          {
              {CBodenartDlgEdit::kIdArt, K::DropList, {7, 7, 190, 20}},
              {1815, K::Static, {7, 30, 128, 40}},
-             Zahlenfeld(CBodenartDlgEdit::kIdWaermeleitzahl, {132, 28, 190, 40}, 3),
+             ZahlFeld(CBodenartDlgEdit::kIdWaermeleitzahl, {132, 28, 190, 40}, feldregel::kBodenWaermeleit),
              {1816, K::Static, {7, 46, 128, 56}},
-             Zahlenfeld(CBodenartDlgEdit::kIdSpezWaerme, {132, 44, 190, 56}, 3),
+             ZahlFeld(CBodenartDlgEdit::kIdSpezWaerme, {132, 44, 190, 56}, feldregel::kBodenSpezWaerme),
              {1817, K::Static, {7, 62, 128, 72}},
-             Zahlenfeld(CBodenartDlgEdit::kIdDichte, {132, 60, 190, 72}, 0),
+             ZahlFeld(CBodenartDlgEdit::kIdDichte, {132, 60, 190, 72}, feldregel::kBodenDichte),
              {kIdNurLesen, K::Static, {7, 78, 190, 88}, 0, u"", ui::cs::Hidden},
              {CBodenartDlgEdit::kIdNeueArt, K::Button, {7, 92, 92, 106}},
              {ui::kIdOk, K::DefButton, {32, 112, 82, 126}},
@@ -79,17 +75,19 @@ void CBodenartDlgEdit::ZeigeListe() { ortsboxen::FuelleNamen(*Box(), m_logik.Art
 void CBodenartDlgEdit::ZeigeWerte() {
     ortsboxen::WaehleText(*Box(), m_logik.m_name);
     ui::DataExchange dx(*this, false);
-    dx.floating(kIdWaermeleitzahl, m_logik.m_waermeleitzahl);
-    dx.floating(kIdSpezWaerme, m_logik.m_spezWaerme);
-    dx.floating(kIdDichte, m_logik.m_dichte);
+    Austausch(dx);
+}
+
+void CBodenartDlgEdit::Austausch(ui::DataExchange& dx) {
+    dx.zahl(kIdWaermeleitzahl, m_logik.m_waermeleitzahl, feldregel::kBodenWaermeleit);
+    dx.zahl(kIdSpezWaerme, m_logik.m_spezWaerme, feldregel::kBodenSpezWaerme);
+    dx.zahl(kIdDichte, m_logik.m_dichte, feldregel::kBodenDichte);
 }
 
 bool CBodenartDlgEdit::LeseWerte() {
     ui::DataExchange dx(*this, true);
     try {
-        dx.floating(kIdWaermeleitzahl, m_logik.m_waermeleitzahl);
-        dx.floating(kIdSpezWaerme, m_logik.m_spezWaerme);
-        dx.floating(kIdDichte, m_logik.m_dichte);
+        Austausch(dx);
     } catch (const platform::UserException&) {
         return false;
     }

@@ -31,6 +31,8 @@ class CBodenartDlgEdit : public CHilfeDlg {
     void ZeigeListe();
     void ZeigeWerte();
     // Controls to members; false when an entry was refused.
+    // The three values, shown or read by their rules.
+    void Austausch(ui::DataExchange& dx);
     bool LeseWerte();
     void Freigeben();
     void ArtGewaehlt(int index);

@@ -8,6 +8,7 @@
 #include "app/doc/KelvoDoc.h"
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/SpeicherVorgang.h"
 #include "dialogs/DlgTexte.h"
 #include "evaluation/binding/Report.h"
@@ -50,15 +51,14 @@ void RegistriereDlgAufwandszahlVorlage() {
         {L::kIdDurchlauf, K::Radio, {162, 43, 291, 53}},
         {L::kIdGruppeSolar, K::Group, {7, 60, 150, 84}},
         {L::kIdLabelSolarPumpe, K::Static, {14, 71, 80, 80}},
-        {L::kIdSolarPumpe, K::Edit, {85, 69, 140, 80}, 0, u"", kNurLesen},
+        ZahlFeld(L::kIdSolarPumpe, {85, 69, 140, 80}, FeldRegel(ID_SolarPumpe), kNurLesen),
         {L::kIdGruppePuffer, K::Group, {7, 88, 295, 146}},
         {L::kIdLabelRegelung, K::Static, {14, 100, 128, 109}},
         {L::kIdRegelung, K::DropList, {130, 98, 290, 110}},
         {L::kIdLabelVolumen, K::Static, {14, 116, 128, 125}},
-        {L::kIdVolumen, K::Edit, {130, 114, 180, 125}, 0, u"", ui::cs::EditNumber},
+        ZahlFeld(L::kIdVolumen, {130, 114, 180, 125}, FeldRegel(ID_PSV)),
         {L::kIdLabelBereitschaft, K::Static, {14, 131, 128, 140}},
-        {L::kIdBereitschaft, K::Custom, {130, 129, 180, 140}, 0, u"", 0,
-         [](QWidget* p) { return new CFloatEdit(p, 2); }},
+        ZahlFeld(L::kIdBereitschaft, {130, 129, 180, 140}, FeldRegel(ID_PBV)),
         {L::kIdBerechnen, K::Button, {190, 128, 260, 141}},
         {L::kIdHinweis, K::Static, {7, 151, 295, 171}},
         {L::kIdLabelFaktor, K::Static, {7, 180, 150, 189}},
@@ -86,10 +86,10 @@ void CDlgAufwandszahl::doDataExchange(ui::DataExchange& dx) {
     dx.radio(L::kIdVerteilungAussen, m_details.verteilung);
     dx.radio(L::kIdSpeicher, m_details.wwBereitung);
     dx.floating(L::kIdFlaeche, m_flaeche);
-    dx.unsignedInt(L::kIdSolarPumpe, m_details.solarPumpe);
-    dx.unsignedInt(L::kIdVolumen, m_details.pufferVolumen);
+    dx.zahl(L::kIdSolarPumpe, m_details.solarPumpe, FeldRegel(ID_SolarPumpe));
+    dx.zahl(L::kIdVolumen, m_details.pufferVolumen, FeldRegel(ID_PSV));
     // The stand-by loss is a decimal number of kWh per day.
-    dx.floating(L::kIdBereitschaft, m_details.bereitschaft);
+    dx.zahl(L::kIdBereitschaft, m_details.bereitschaft, FeldRegel(ID_PBV));
     dx.text(L::kIdFaktor, m_faktor);
     dx.listIndex(L::kIdRegelung, m_details.regelung);
 }

@@ -4,8 +4,11 @@
 #include <QLineEdit>
 
 #include "controls/small/EnablerDisabler.h"
+#include "controls/small/FloatEdit.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgProgress.h"
 #include "model/app/KelvoAppServices.h"
@@ -50,8 +53,8 @@ void RegistriereDlgCalcDPTVorlage() {
     // The two radio buttons stand together in the table: they are one group.
     c.push_back({C::kIdcModusKWh, ControlKind::Radio, {14, 51, 180, 63}, 4581, u"", ui::cs::RadioGroupStart});
     c.push_back({C::kIdcModusProzent, ControlKind::Radio, {14, 67, 180, 79}, 4582});
-    c.push_back({C::kIdcKWh, ControlKind::Edit, {186, 51, 240, 63}});
-    c.push_back({C::kIdcProzent, ControlKind::Edit, {186, 67, 240, 79}});
+    c.push_back(ZahlFeld(C::kIdcKWh, {186, 51, 240, 63}, feldregel::kJahresBedarf));
+    c.push_back(ZahlFeld(C::kIdcProzent, {186, 67, 240, 79}, feldregel::kDeckungsAnteil));
     c.push_back(Text(2704, {14, 89, 180, 99}, 4584));
     c.push_back({C::kIdcErgebnis, ControlKind::Edit, {186, 87, 240, 99}, 0, u"", ui::cs::EditReadOnly});
     c.push_back({C::kIdcNeuBerechnen, ControlKind::DefButton, {14, 104, 94, 118}, 4583});
@@ -140,8 +143,8 @@ void CDlgCalcDPT::FuelleWaermepumpen() {
 
 void CDlgCalcDPT::doDataExchange(ui::DataExchange& dx) {
     dx.radio(kIdcModusKWh, m_ziel.modus);
-    dx.unsignedInt(kIdcKWh, m_ziel.kWh);
-    dx.unsignedInt(kIdcProzent, m_ziel.prozent, 0, 100);
+    dx.zahl(kIdcKWh, m_ziel.kWh, feldregel::kJahresBedarf);
+    dx.zahl(kIdcProzent, m_ziel.prozent, feldregel::kDeckungsAnteil);
 }
 
 void CDlgCalcDPT::SchalteZiel() {

@@ -1,10 +1,15 @@
 #include "dialogs/DlgHeizlast.h"
 
 #include <QLineEdit>
+#include <cmath>
+#include <optional>
 
 #include "app/doc/KelvoDoc.h"
 #include "controls/html/PPHtmlStatic.h"
 #include "controls/small/EnablerDisabler.h"
+#include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMString.h"
 #include "dialogs/DlgTexte.h"
 #include "model/app/KelvoAppServices.h"
@@ -30,15 +35,15 @@ ui::ControlSpec Html(int id, ui::Rect du) {
 
 CPPHtmlStatic* HtmlText(QWidget* dlg, int id) { return dynamic_cast<CPPHtmlStatic*>(ui::child(dlg, id)); }
 
-// A number field read while the user types: what is no whole number yet keeps the value
-// it had; OK asks for a correct entry.
-void LeiseLesen(QWidget* dlg, int id, unsigned& wert) {
+// A number field read while the user types: what its rule does not take yet keeps the
+// value it had; OK refuses it with the rule's box.
+void LeiseLesen(QWidget* dlg, int id, unsigned& wert, const SFeldRegel& regel) {
     auto* feld = qobject_cast<QLineEdit*>(ui::child(dlg, id));
     if (!feld) return;
-    bool gelesen = false;
-    const unsigned zahl = feld->text().trimmed().toUInt(&gelesen);
-    if (gelesen) wert = zahl;
+    if (const std::optional<double> zahl = LeseFeld(feld->text().toStdU16String(), regel))
+        wert = static_cast<unsigned>(std::lround(*zahl));
 }
+
 
 }  // namespace
 
@@ -53,14 +58,14 @@ void RegistriereDlgHeizlastVorlage() {
         {D::kIdMitOel, K::Radio, {26, 172, 206, 182}, 0, u"", ui::cs::RadioGroupStart},
         {D::kIdMitGas, K::Radio, {26, 186, 206, 196}},
         {1845, K::Static, {26, 32, 196, 42}},
-        {D::kIdFlaeche, K::Edit, {210, 30, 256, 42}},
+        ZahlFeld(D::kIdFlaeche, {210, 30, 256, 42}, feldregel::kHeizFlaeche),
         {1846, K::Static, {26, 46, 196, 56}},
-        {D::kIdSpezLast, K::Edit, {210, 44, 256, 56}},
+        ZahlFeld(D::kIdSpezLast, {210, 44, 256, 56}, feldregel::kSpezHeizlast),
         Html(D::kIdTabelle, {26, 60, 316, 150}),
-        {D::kIdOel, K::Edit, {210, 170, 256, 182}},
-        {D::kIdGas, K::Edit, {210, 184, 256, 196}},
+        ZahlFeld(D::kIdOel, {210, 170, 256, 182}, FeldRegel(ID_VOV)),
+        ZahlFeld(D::kIdGas, {210, 184, 256, 196}, feldregel::kVerbrauch),
         {1847, K::Static, {26, 200, 206, 220}},
-        {D::kIdPersonen, K::Edit, {210, 202, 256, 214}},
+        ZahlFeld(D::kIdPersonen, {210, 202, 256, 214}, feldregel::kPersonen),
         Html(D::kIdHinweis, {26, 224, 316, 244}),
         Html(D::kIdErgebnisText, {10, 258, 226, 268}),
         {D::kIdErgebnis, K::Edit, {230, 256, 276, 268}, 0, u"", ui::cs::EditReadOnly},
@@ -115,28 +120,38 @@ bool CDlgHeizlast::onInitDialog() {
 }
 
 void CDlgHeizlast::doDataExchange(ui::DataExchange& dx) {
-    dx.unsignedInt(kIdFlaeche, m_eingabe.flaeche);
-    dx.unsignedInt(kIdSpezLast, m_eingabe.spezLast);
-    dx.unsignedInt(kIdOel, m_eingabe.oel);
-    dx.unsignedInt(kIdGas, m_eingabe.gas);
-    dx.unsignedInt(kIdPersonen, m_eingabe.personen);
     dx.radio(kIdMethode1, m_eingabe.methode);
     dx.radio(kIdMitOel, m_eingabe.brennstoff);
+    // The fields of the other method are disabled: the estimate may have filled them (the
+    // specific heat load of a consumption), and only the chosen method's fields are read.
+    const bool alle = !dx.saving();
+    if (alle || m_eingabe.methode != 1) {
+        dx.zahl(kIdFlaeche, m_eingabe.flaeche, feldregel::kHeizFlaeche);
+        dx.zahl(kIdSpezLast, m_eingabe.spezLast, feldregel::kSpezHeizlast);
+    }
+    if (alle || m_eingabe.methode == 1) {
+        dx.zahl(kIdOel, m_eingabe.oel, FeldRegel(ID_VOV));
+        dx.zahl(kIdGas, m_eingabe.gas, feldregel::kVerbrauch);
+        dx.zahl(kIdPersonen, m_eingabe.personen, feldregel::kPersonen);
+    }
 }
 
 void CDlgHeizlast::Berechne() {
-    for (auto [id, wert] : {std::pair{kIdFlaeche, &m_eingabe.flaeche}, {kIdSpezLast, &m_eingabe.spezLast},
-                            {kIdOel, &m_eingabe.oel}, {kIdGas, &m_eingabe.gas},
-                            {kIdPersonen, &m_eingabe.personen}})
-        LeiseLesen(this, id, *wert);
+    // The estimate follows the typing; the members change only when the dialog reads its
+    // fields, so that a refused entry leaves each field at the value it had.
+    SHeizlastEingabe e = m_eingabe;
+    LeiseLesen(this, kIdFlaeche, e.flaeche, feldregel::kHeizFlaeche);
+    LeiseLesen(this, kIdSpezLast, e.spezLast, feldregel::kSpezHeizlast);
+    LeiseLesen(this, kIdOel, e.oel, FeldRegel(ID_VOV));
+    LeiseLesen(this, kIdGas, e.gas, feldregel::kVerbrauch);
+    LeiseLesen(this, kIdPersonen, e.personen, feldregel::kPersonen);
     CProjekt2::BKostenDaten kosten{};
-    if (m_eingabe.methode == 1) m_dokument.Projekt().GetBKostenDaten(kosten);
-    m_ergebnis = BerechneHeizlast(m_eingabe, kosten, [this](float waerme) {
+    if (e.methode == 1) m_dokument.Projekt().GetBKostenDaten(kosten);
+    m_ergebnis = BerechneHeizlast(e, kosten, [this](float waerme) {
         return m_haus ? m_haus->BerechneNormHeizlast(waerme) : 0.0f;
     });
     // Only what the estimate changes: the fields the user types in stay as typed.
-    if (m_eingabe.methode == 1)
-        ui::setChildText(this, kIdSpezLast, platform::format(u"%u", m_eingabe.spezLast));
+    if (e.methode == 1) ui::setChildText(this, kIdSpezLast, platform::format(u"%u", e.spezLast));
     ui::setChildText(this, kIdErgebnis, platform::format(u"%.1f", m_ergebnis));
 }
 

@@ -2,8 +2,10 @@
 
 #include "app/shell/KelvoApp.h"
 #include "controls/small/EnablerDisabler.h"
+#include "controls/small/FloatEdit.h"
 #include "controls/small/Label.h"
 #include "core/text/ResManager.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/KostenGrafik.h"
 #include "platform/ui/DialogTemplate.h"
@@ -40,8 +42,8 @@ void Zeilen(std::vector<ui::ControlSpec>& c, const SZeile (&zeilen)[N], int y) {
     for (const SZeile& z : zeilen) {
         const auto& ids = CDlgInvKosten::kIdPaare[static_cast<size_t>(z.paar)];
         c.push_back({z.label, K::Static, {16, y + 2, 130, y + 12}});
-        c.push_back({ids[0], K::Edit, {134, y, 184, y + 12}, 0, u"", ui::cs::EditNumber});
-        c.push_back({ids[1], K::Edit, {190, y, 220, y + 12}, 0, u"", ui::cs::EditNumber});
+        c.push_back(ZahlFeld(ids[0], {134, y, 184, y + 12}, feldregel::kInvestition));
+        c.push_back(ZahlFeld(ids[1], {190, y, 220, y + 12}, feldregel::kLebensdauer));
         y += 14;
     }
 }
@@ -101,8 +103,8 @@ bool CDlgInvKosten::onInitDialog() {
 
 void CDlgInvKosten::doDataExchange(ui::DataExchange& dx) {
     for (size_t i = 0; i < m_werte.size(); ++i) {
-        dx.unsignedInt(kIdPaare[i][0], m_werte[i].erster);
-        dx.unsignedInt(kIdPaare[i][1], m_werte[i].zweiter);
+        dx.zahl(kIdPaare[i][0], m_werte[i].erster, feldregel::kInvestition);
+        dx.zahl(kIdPaare[i][1], m_werte[i].zweiter, feldregel::kLebensdauer);
     }
 }
 

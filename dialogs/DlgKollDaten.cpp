@@ -10,6 +10,7 @@
 #include "core/db/Lists.h"
 #include "core/db/TextIds.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMStringArray.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/BiboSchreibschutz.h"
@@ -24,6 +25,8 @@
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
+#include "controls/small/FloatEdit.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -64,9 +67,9 @@ void RegistriereDlgKollDatenVorlage() {
         {1910, K::Static, {7, 188, 70, 198}},
         {D::kIdTyp, K::DropList, {72, 186, 200, 198}},
         {1912, K::Static, {210, 188, 290, 198}},
-        {D::kIdAusrichtung, K::Edit, {292, 186, 322, 198}},
+        ZahlFeld(D::kIdAusrichtung, {292, 186, 322, 198}, feldregel::kKollektorAusrichtung),
         {1913, K::Static, {210, 202, 290, 212}},
-        {D::kIdNeigung, K::Edit, {292, 200, 322, 212}},
+        ZahlFeld(D::kIdNeigung, {292, 200, 322, 212}, feldregel::kKollektorNeigung),
         {ui::kIdOk, K::DefButton, {190, 218, 240, 232}},
         {ui::kIdCancel, K::Button, {245, 218, 295, 232}},
         {D::kIdHilfe, K::Button, {300, 218, 350, 232}},
@@ -121,8 +124,8 @@ void CDlgKollDaten::doDataExchange(ui::DataExchange& dx) {
         m_kollektor = CVRMString(name);
     }
     dx.listIndex(kIdTyp, m_typ);
-    dx.integer(kIdAusrichtung, m_ausrichtung, -180, 180);
-    dx.unsignedInt(kIdNeigung, m_neigung, 0, 90);
+    dx.zahl(kIdAusrichtung, m_ausrichtung, feldregel::kKollektorAusrichtung);
+    dx.zahl(kIdNeigung, m_neigung, feldregel::kKollektorNeigung);
 }
 
 bool CDlgKollDaten::LeseWerte() {
@@ -253,23 +256,32 @@ void CDlgKollDaten::BeendeEdit() {
 
 void CDlgKollDaten::Speichere() {
     if (!DarfAendern()) return;
+    std::vector<kolldaten::Zeile> zeilen;
+    for (int z = 1; z < kZeilen; ++z) {
+        kolldaten::Zeile zeile;
+        for (int c = 0; c < kSpalten; ++c) zeile[static_cast<size_t>(c)] = m_grid->GetItemText(z, c);
+        zeilen.push_back(std::move(zeile));
+    }
+    const kolldaten::SErtraege ertraege = kolldaten::LeseErtraege(zeilen);
+    if (const auto& zelle = ertraege.abgelehnt) {
+        // Nothing is sent and the table stays in editing: one box names the empty cell or
+        // the refused cell's range, and the focus goes to the cell.
+        if (zelle->leer) {
+            CVRMString stelle;
+            stelle.Format(kZelle, zelle->zeile, zelle->spalte);
+            ShowFehler(kDatenFehlen, std::u16string_view(stelle));
+        } else {
+            ui::showNumberRefusal(kolldaten::RegelDerSpalte(zelle->spalte));
+        }
+        m_grid->setFocus();
+        m_grid->SetFocusCell(zelle->zeile, zelle->spalte);
+        return;
+    }
     try {
         ResetAlleBerechnungen();
         LeseWerte();
         m_editierbar = false;
         m_grid->SetEditable(false);
-        std::vector<kolldaten::Zeile> zeilen;
-        for (int z = 1; z < kZeilen; ++z) {
-            kolldaten::Zeile zeile;
-            for (int c = 0; c < kSpalten; ++c) zeile[static_cast<size_t>(c)] = m_grid->GetItemText(z, c);
-            zeilen.push_back(std::move(zeile));
-        }
-        const kolldaten::SErtraege ertraege = kolldaten::LeseErtraege(zeilen);
-        if (ertraege.leer) {
-            CVRMString zelle;
-            zelle.Format(kZelle, ertraege.leer->zeile, ertraege.leer->spalte);
-            ThrowFehler(kDatenFehlen, std::u16string_view(zelle));
-        }
         CVRMStringArray records;
         for (const std::u16string& r : ertraege.records) records.push_back(CVRMString(r));
         ISolar::SetKollektorErtraege(m_kollektor, records);

@@ -7,6 +7,7 @@
 #include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
@@ -22,7 +23,6 @@ constexpr unsigned kFensterText = 5187;  // "Heat source temperatures"
 constexpr unsigned kFrage = 3299;        // "Save changes of %s?"
 constexpr unsigned kBiboQuelle = 4300;   // "Temperatures are not editable\nif heat source is ..."
 constexpr unsigned kKeineErgebnisse = 3122;  // "Could not compute results"
-constexpr float kMin = -30.0f, kMax = 50.0f;
 constexpr unsigned kMonate[12] = {3592, 3593, 3654, 3655, 3827, 3828, 3882, 3883, 3884, 3885, 3907, 3908};
 constexpr int kTxMonat = 1880;  // 1880 to 1891
 constexpr int kTxEinheit = 1960;  // the twelve "°C" labels
@@ -37,8 +37,7 @@ void RegistriereVorlage() {
         const int spalte = m / 6, zeile = m % 6;
         const int x = 14 + spalte * 102, y = 17 + zeile * 12;
         c.push_back({kTxMonat + m, K::Static, {x, y + 2, x + 30, y + 11}});
-        c.push_back({D::kIdMonat[m], K::Custom, {x + 32, y, x + 72, y + 11}, 0, u"", 0,
-                     [](QWidget* p) { return new CFloatEdit(p, 1); }});
+        c.push_back(ZahlFeld(D::kIdMonat[m], {x + 32, y, x + 72, y + 11}, feldregel::kMonatsTemperatur));
         c.push_back({kTxEinheit + m, K::Static, {x + 75, y + 2, x + 95, y + 11}, 0, u"°C"});
     }
     const std::vector<ui::ControlSpec> rest = {
@@ -100,7 +99,8 @@ bool CDlgQTemp::onInitDialog() {
 }
 
 void CDlgQTemp::doDataExchange(ui::DataExchange& dx) {
-    for (int m = 0; m < 12; ++m) dx.floating(kIdMonat[m], m_temps[static_cast<std::size_t>(m)], kMin, kMax);
+    for (int m = 0; m < 12; ++m)
+        dx.zahl(kIdMonat[m], m_temps[static_cast<std::size_t>(m)], feldregel::kMonatsTemperatur);
 }
 
 bool CDlgQTemp::SaveMonatsTemps() {

@@ -6,10 +6,12 @@
 
 #include "app/shell/KelvoApp.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/TextIds.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMStringArray.h"
 #include "core/value/VRMdatenProvider.h"
@@ -78,12 +80,14 @@ void RegistriereDlgSolGewinneVorlage() {
     }
     const auto edit = [x](int k) { return x(k) + kBreite - 35; };
     const std::vector<ui::ControlSpec> rest = {
-        {D::kIdWawaTemp, K::Edit, {edit(0), 201, edit(0) + 30, 213}, 0, u"", ui::cs::EditReadOnly},
-        {D::kIdWawaVerlust, K::Edit, {edit(0), 216, edit(0) + 30, 228}},
-        {D::kIdHeizTemp, K::Edit, {edit(1), 201, edit(1) + 30, 213}, 0, u"", ui::cs::EditReadOnly},
-        {D::kIdHeizVerlust, K::Edit, {edit(1), 216, edit(1) + 30, 228}},
+        ZahlFeld(D::kIdWawaTemp, {edit(0), 201, edit(0) + 30, 213}, feldregel::kSolarEinspeiseTemp,
+                 ui::cs::EditReadOnly),
+        ZahlFeld(D::kIdWawaVerlust, {edit(0), 216, edit(0) + 30, 228}, feldregel::kSolarTauschVerlust),
+        ZahlFeld(D::kIdHeizTemp, {edit(1), 201, edit(1) + 30, 213}, feldregel::kSolarEinspeiseTemp,
+                 ui::cs::EditReadOnly),
+        ZahlFeld(D::kIdHeizVerlust, {edit(1), 216, edit(1) + 30, 228}, feldregel::kSolarTauschVerlust),
         {1978, K::Static, {x(2) + 5, 236, edit(2) - 2, 246}},
-        {D::kIdErdVerlust, K::Edit, {edit(2), 234, edit(2) + 30, 246}},
+        ZahlFeld(D::kIdErdVerlust, {edit(2), 234, edit(2) + 30, 246}, feldregel::kSolarTauschVerlust),
         {1980, K::Group, {kRand, 256, kRechts, 298}},
         {2166, K::Static, {14, 268, 74, 278}},
         {D::kIdKollektor, K::DropList, {76, 266, 236, 278}},
@@ -91,9 +95,9 @@ void RegistriereDlgSolGewinneVorlage() {
         {1981, K::Static, {14, 283, 74, 293}},
         {D::kIdTyp, K::DropList, {76, 281, 236, 293}},
         {1982, K::Static, {kRechts - 107, 268, kRechts - 37, 278}},
-        {D::kIdAusrichtung, K::Edit, {kRechts - 35, 266, kRechts - 7, 278}},
+        ZahlFeld(D::kIdAusrichtung, {kRechts - 35, 266, kRechts - 7, 278}, feldregel::kKollektorAusrichtung),
         {1983, K::Static, {kRechts - 107, 283, kRechts - 37, 293}},
-        {D::kIdNeigung, K::Edit, {kRechts - 35, 281, kRechts - 7, 293}},
+        ZahlFeld(D::kIdNeigung, {kRechts - 35, 281, kRechts - 7, 293}, feldregel::kKollektorNeigung),
         {ui::kIdOk, K::DefButton, {kRechts - 156, 303, kRechts - 106, 317}},
         {ui::kIdCancel, K::Button, {kRechts - 103, 303, kRechts - 53, 317}},
         {D::kIdHilfe, K::Button, {kRechts - 50, 303, kRechts, 317}},
@@ -172,13 +176,13 @@ void CDlgSolGewinne::doDataExchange(ui::DataExchange& dx) {
         m_kollektor = CVRMString(name);
     }
     dx.listIndex(kIdTyp, m_typ);
-    dx.integer(kIdAusrichtung, m_ausrichtung, -180, 180);
-    dx.unsignedInt(kIdNeigung, m_neigung, 0, 90);
-    dx.integer(kIdWawaTemp, m_wawaTemp);
-    dx.unsignedInt(kIdWawaVerlust, m_wawaVerlust);
-    dx.integer(kIdHeizTemp, m_heizTemp);
-    dx.unsignedInt(kIdHeizVerlust, m_heizVerlust);
-    dx.unsignedInt(kIdErdVerlust, m_erdVerlust);
+    dx.zahl(kIdAusrichtung, m_ausrichtung, feldregel::kKollektorAusrichtung);
+    dx.zahl(kIdNeigung, m_neigung, feldregel::kKollektorNeigung);
+    dx.zahl(kIdWawaTemp, m_wawaTemp, feldregel::kSolarEinspeiseTemp);
+    dx.zahl(kIdWawaVerlust, m_wawaVerlust, feldregel::kSolarTauschVerlust);
+    dx.zahl(kIdHeizTemp, m_heizTemp, feldregel::kSolarEinspeiseTemp);
+    dx.zahl(kIdHeizVerlust, m_heizVerlust, feldregel::kSolarTauschVerlust);
+    dx.zahl(kIdErdVerlust, m_erdVerlust, feldregel::kSolarTauschVerlust);
 }
 
 bool CDlgSolGewinne::LeseWerte() {

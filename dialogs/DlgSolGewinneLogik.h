@@ -7,13 +7,15 @@
 #include <string>
 
 #include "core/records/SolareGewinne.h"
+#include "core/value/FeldRegelnDialoge.h"
 
 namespace solargewinne {
 
 inline constexpr float kMindestTemp = 1.0f;
 // The feed temperatures the dialog shows [°C]: a target of up to 90 °C plus the exchanger
 // loss stays well inside; below 0 there is nothing to feed.
-inline constexpr int kVorlaufMin = 0, kVorlaufMax = 150;
+inline constexpr int kVorlaufMin = static_cast<int>(feldregel::kSolarEinspeiseTemp.min);
+inline constexpr int kVorlaufMax = static_cast<int>(feldregel::kSolarEinspeiseTemp.max);
 
 // A stored temperature as shown: cut to whole degrees, kept within kVorlaufMin..kVorlaufMax
 // (a value that is no number is kVorlaufMin).

@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cmath>
+#include <optional>
 
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/Label.h"
 #include "core/db/TextIds.h"
 #include "core/text/ResManager.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgVDI4650b.h"
 #include "dialogs/DlgVDIopt.h"
@@ -211,23 +215,23 @@ void CDlgVDI4650::doDataExchange(ui::DataExchange& dx) {
         if (dx.saving()) r.wpFreitext = text;
     }
     dx.listIndex(kIdcWarmwasser, r.warmwasser);
-    dx.integer(kIdcProzentHeizung, r.prozentHeizung, 0, 100);
+    dx.zahl(kIdcProzentHeizung, r.prozentHeizung, feldregel::kVdiProzentHeizung);
     dx.listIndex(kIdcArt, r.art);
-    dx.floating(kIdcLeistung, r.leistung);
+    dx.zahl(kIdcLeistung, r.leistung, feldregel::kVdiLeistung);
     int wt = r.zwischenWT ? 1 : 0;
     dx.check(kIdcZwischenWT, wt);
     r.zwischenWT = wt == 1;
     dx.listIndex(kIdcBetriebsweise, r.betriebsweise);
-    dx.floating(kIdcCop1, r.cop1);
-    dx.floating(kIdcCop2, r.cop2);
-    dx.floating(kIdcCop3, r.cop3);
-    dx.floating(kIdcCop4, r.cop4);
-    dx.floating(kIdcPruef, r.pruef, 3.0f, 10.0f);
-    dx.floating(kIdcBetrieb, r.betrieb, 3.0f, 10.0f);
-    dx.floating(kIdcQuelle, r.tQuelle);
-    dx.floating(kIdcVorlauf, r.tVorlauf, 30.0f, 55.0f);
-    dx.floating(kIdcWarmwasserTemp, r.tWarmwasser);
-    dx.integer(kIdcPumpenLeistung, r.pumpenLeistung);
+    dx.zahl(kIdcCop1, r.cop1, feldregel::kVdiCop);
+    dx.zahl(kIdcCop2, r.cop2, feldregel::kVdiCop);
+    dx.zahl(kIdcCop3, r.cop3, feldregel::kVdiCop);
+    dx.zahl(kIdcCop4, r.cop4, feldregel::kVdiCop);
+    dx.zahl(kIdcPruef, r.pruef, feldregel::kVdiSpreizung);
+    dx.zahl(kIdcBetrieb, r.betrieb, feldregel::kVdiSpreizung);
+    dx.zahl(kIdcQuelle, r.tQuelle, feldregel::kVdiQuellTemp);
+    dx.zahl(kIdcVorlauf, r.tVorlauf, feldregel::kVdiVorlauf);
+    dx.zahl(kIdcWarmwasserTemp, r.tWarmwasser, FeldRegel(ID_WTM));
+    dx.zahl(kIdcPumpenLeistung, r.pumpenLeistung, feldregel::kVdiPumpenLeistung);
     int vorplanung = r.vorplanung ? 1 : 0;
     dx.check(kIdcVorplanung, vorplanung);
     r.vorplanung = vorplanung == 1;
@@ -241,7 +245,18 @@ void CDlgVDI4650::doDataExchange(ui::DataExchange& dx) {
     if (!dx.saving()) ZeigeFp();
 }
 
-bool CDlgVDI4650::LiesSteuerelemente() { return updateData(true); }
+bool CDlgVDI4650::LiesSteuerelemente() {
+    const float leistung = m_rechner.leistung;
+    const int pumpe = m_rechner.pumpenLeistung;
+    const bool gelesen = updateData(true);
+    // The factor shown while typing came from the fields as typed: it is now that of the
+    // values read, a refused one back at what it was.
+    if (!gelesen || leistung != m_rechner.leistung || pumpe != m_rechner.pumpenLeistung) {
+        m_rechner.BerechneQuellenpumpenFaktor();
+        ZeigeFp();
+    }
+    return gelesen;
+}
 
 void CDlgVDI4650::SchreibeSteuerelemente() { updateData(false); }
 
@@ -362,18 +377,20 @@ void CDlgVDI4650::OnWPGeaendert() {
 
 // While a number is typed it is read quietly: a field half typed is no error yet.
 void CDlgVDI4650::OnLeistungGeaendert(int id) {
-    bool ok = false;
-    const QString text = QString::fromStdU16String(ui::childText(this, id)).trimmed();
-    if (id == kIdcLeistung) {
-        const float wert = text.toFloat(&ok);
-        if (ok) m_rechner.leistung = wert;
-    } else {
-        const int wert = text.toInt(&ok);
-        if (ok) m_rechner.pumpenLeistung = wert;
-    }
+    // Read as the user types, by the fields' rules, into a copy: the calculator takes the
+    // values when it reads its fields, so that a refused entry leaves the field as it was.
+    const auto gelesen = [this](int feld, const SFeldRegel& regel) {
+        return LeseFeld(ui::childText(this, feld), regel);
+    };
+    const std::optional<double> leistung = gelesen(kIdcLeistung, feldregel::kVdiLeistung);
+    const std::optional<double> pumpe = gelesen(kIdcPumpenLeistung, feldregel::kVdiPumpenLeistung);
     LoescheErgebnisse();
-    if (!ok) return;
-    m_rechner.BerechneQuellenpumpenFaktor();
+    if (!(id == kIdcLeistung ? leistung : pumpe)) return;
+    CVDI4650Rechner vorschau = m_rechner;
+    if (leistung) vorschau.leistung = static_cast<float>(*leistung);
+    if (pumpe) vorschau.pumpenLeistung = static_cast<int>(std::lround(*pumpe));
+    vorschau.BerechneQuellenpumpenFaktor();
+    m_rechner.fp = vorschau.fp;
     ZeigeFp();
 }
 

@@ -2,6 +2,8 @@
 // the climate station on the right, hot water and the three results below them.
 #include "controls/small/FloatEdit.h"
 #include "controls/small/Label.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgVDI4650.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -46,10 +48,7 @@ constexpr unsigned kReport = 5660;
 constexpr unsigned kHilfe = 5178;
 constexpr unsigned kSchliessen = 3717;
 
-ui::ControlSpec Zahl(int id, ui::Rect du, unsigned short nachkomma) {
-    return {id, ControlKind::Custom, du, 0, u"", 0,
-            [nachkomma](QWidget* parent) { return new CFloatEdit(parent, nachkomma); }};
-}
+ui::ControlSpec Zahl(int id, ui::Rect du, const SFeldRegel& regel) { return ZahlFeld(id, du, regel); }
 
 ui::ControlSpec Ergebnis(int id, ui::Rect du, bool fett) {
     return {id, ControlKind::Custom, du, 0, u"", 0, [fett](QWidget* parent) {
@@ -89,17 +88,18 @@ void RegistriereDlgVDI4650Vorlage() {
     // The heat pump.
     c.push_back({C::kIdcWPGruppe, ControlKind::Group, {7, 55, 227, 204}, kWaermepumpe});
     c.push_back(Text(C::kIdcLeistungText, Beschriftung(kL, Zeile(0), kLFeld), kLeistung));
-    c.push_back(Zahl(C::kIdcLeistung, {kLFeld, Zeile(0), kLEnde, Zeile(0) + 12}, 1));
+    c.push_back(Zahl(C::kIdcLeistung, {kLFeld, Zeile(0), kLEnde, Zeile(0) + 12}, feldregel::kVdiLeistung));
     c.push_back(Text(C::kIdcCop1Text, Beschriftung(kL, Zeile(1), kLFeld), kCop1));
-    c.push_back(Zahl(C::kIdcCop1, {kLFeld, Zeile(1), kLEnde, Zeile(1) + 12}, 2));
+    c.push_back(Zahl(C::kIdcCop1, {kLFeld, Zeile(1), kLEnde, Zeile(1) + 12}, feldregel::kVdiCop));
     c.push_back(Text(C::kIdcCop2Text, Beschriftung(kL, Zeile(2), kLFeld), kCop2));
-    c.push_back(Zahl(C::kIdcCop2, {kLFeld, Zeile(2), kLEnde, Zeile(2) + 12}, 2));
+    c.push_back(Zahl(C::kIdcCop2, {kLFeld, Zeile(2), kLEnde, Zeile(2) + 12}, feldregel::kVdiCop));
     c.push_back(Text(C::kIdcCop3Text, Beschriftung(kL, Zeile(3), kLFeld), kCop3));
-    c.push_back(Zahl(C::kIdcCop3, {kLFeld, Zeile(3), kLEnde, Zeile(3) + 12}, 2));
+    c.push_back(Zahl(C::kIdcCop3, {kLFeld, Zeile(3), kLEnde, Zeile(3) + 12}, feldregel::kVdiCop));
     c.push_back(Text(C::kIdcPruefText, Beschriftung(kL, Zeile(4), kLFeld), kPruef));
-    c.push_back(Zahl(C::kIdcPruef, {kLFeld, Zeile(4), kLEnde, Zeile(4) + 12}, 1));
+    c.push_back(Zahl(C::kIdcPruef, {kLFeld, Zeile(4), kLEnde, Zeile(4) + 12}, feldregel::kVdiSpreizung));
     c.push_back(Text(C::kIdcPumpenLeistungText, Beschriftung(kL, Zeile(5), kLFeld), kPumpenLeistung));
-    c.push_back({C::kIdcPumpenLeistung, ControlKind::Edit, {kLFeld, Zeile(5), kLEnde, Zeile(5) + 12}});
+    c.push_back(Zahl(C::kIdcPumpenLeistung, {kLFeld, Zeile(5), kLEnde, Zeile(5) + 12},
+                     feldregel::kVdiPumpenLeistung));
     c.push_back({C::kIdcVorplanung, ControlKind::Check, {kL, Zeile(6), kLEnde, Zeile(6) + 12}, kVorplanung});
     c.push_back(Text(C::kIdcFpText, Beschriftung(kL, Zeile(7), kLFeld), kFp));
     c.push_back({C::kIdcFp, ControlKind::Edit, {kLFeld, Zeile(7), kLEnde, Zeile(7) + 12}, 0, u"",
@@ -112,11 +112,11 @@ void RegistriereDlgVDI4650Vorlage() {
     c.push_back(Text(C::kIdcBivalenzText, Beschriftung(kR, Zeile(1), kRFeld), kBivalenz));
     c.push_back({C::kIdcBivalenz, ControlKind::DropList, {kRFeld, Zeile(1), kREnde, Zeile(1) + 12}});
     c.push_back(Text(C::kIdcVorlaufText, Beschriftung(kR, Zeile(2), kRFeld), kVorlauf));
-    c.push_back(Zahl(C::kIdcVorlauf, {kRFeld, Zeile(2), kREnde, Zeile(2) + 12}, 1));
+    c.push_back(Zahl(C::kIdcVorlauf, {kRFeld, Zeile(2), kREnde, Zeile(2) + 12}, feldregel::kVdiVorlauf));
     c.push_back(Text(C::kIdcBetriebText, Beschriftung(kR, Zeile(3), kRFeld), kBetrieb));
-    c.push_back(Zahl(C::kIdcBetrieb, {kRFeld, Zeile(3), kREnde, Zeile(3) + 12}, 1));
+    c.push_back(Zahl(C::kIdcBetrieb, {kRFeld, Zeile(3), kREnde, Zeile(3) + 12}, feldregel::kVdiSpreizung));
     c.push_back(Text(C::kIdcQuelleText, Beschriftung(kR, Zeile(4), kRFeld), kQuelle));
-    c.push_back(Zahl(C::kIdcQuelle, {kRFeld, Zeile(4), kREnde, Zeile(4) + 12}, 1));
+    c.push_back(Zahl(C::kIdcQuelle, {kRFeld, Zeile(4), kREnde, Zeile(4) + 12}, feldregel::kVdiQuellTemp));
     c.push_back({C::kIdcZwischenWT, ControlKind::Check, {kR, Zeile(5), kREnde, Zeile(5) + 12}, kZwischenWT});
 
     // The climate station.
@@ -130,11 +130,11 @@ void RegistriereDlgVDI4650Vorlage() {
     c.push_back({C::kIdcWarmwasserGruppe, ControlKind::Group, {7, 208, 227, 289}, kWarmwasser});
     c.push_back({C::kIdcWarmwasser, ControlKind::DropList, {kL, 220, kLEnde, 232}});
     c.push_back(Text(C::kIdcProzentHeizungText, {kL, 237, kLFeld - 3, 255}, kProzentHeizung));
-    c.push_back({C::kIdcProzentHeizung, ControlKind::Edit, {kLFeld, 238, kLEnde, 250}});
+    c.push_back(Zahl(C::kIdcProzentHeizung, {kLFeld, 238, kLEnde, 250}, feldregel::kVdiProzentHeizung));
     c.push_back(Text(C::kIdcWarmwasserTempText, Beschriftung(kL, 257, kLFeld), kWarmwasserTemp));
-    c.push_back(Zahl(C::kIdcWarmwasserTemp, {kLFeld, 257, kLEnde, 269}, 1));
+    c.push_back(Zahl(C::kIdcWarmwasserTemp, {kLFeld, 257, kLEnde, 269}, FeldRegel(ID_WTM)));
     c.push_back(Text(C::kIdcCop4Text, Beschriftung(kL, 272, kLFeld), kCop4));
-    c.push_back(Zahl(C::kIdcCop4, {kLFeld, 272, kLEnde, 284}, 2));
+    c.push_back(Zahl(C::kIdcCop4, {kLFeld, 272, kLEnde, 284}, feldregel::kVdiCop));
 
     // The results.
     c.push_back({C::kIdcErgebnisGruppe, ControlKind::Group, {233, 208, 453, 289}, kErgebnisse});

@@ -2,6 +2,7 @@
 
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/Label.h"
+#include "core/text/ErgebnisText.h"
 #include "core/value/VRMString.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
 #include "platform/ui/DialogTemplate.h"
@@ -87,9 +88,8 @@ bool CDlgVDI4650b::onInitDialog() {
     for (int i = 0; i < kZeilen; ++i) {
         auto* wert = dynamic_cast<CLabel*>(ui::child(this, kIdcWert + i));
         if (!wert) continue;
-        CVRMString text;
-        text.Format(kZeilenDaten[i].zweiStellen ? kFormat2 : kFormat3, werte[i]);
-        wert->SetText(text);
+        wert->SetText(ergebnistext::Zahl(kZeilenDaten[i].zweiStellen ? kFormat2 : kFormat3,
+                                         static_cast<double>(werte[i])));
         if (IstAusserhalb(i)) {
             wert->SetBkColor(kRot);
             ausserhalb = true;

@@ -1,9 +1,11 @@
 #include "dialogs/DlgVDIopt.h"
 
 #include <QRadioButton>
+#include <type_traits>
 
 #include "controls/small/EnablerDisabler.h"
 #include "core/db/TextIds.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMString.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
@@ -51,10 +53,15 @@ void Schalte(QWidget* dlg, const int (&ids)[N], bool an) {
     for (int id : ids) EnableDlgItem(dlg, static_cast<unsigned>(id), an);
 }
 
+// A figure of the window; a computed one that is no number shows "n/a".
 CVRMString Formatiert(unsigned format, auto wert) {
-    CVRMString text;
-    text.Format(format, wert);
-    return text;
+    if constexpr (std::is_floating_point_v<decltype(wert)>) {
+        return ergebnistext::Zahl(format, static_cast<double>(wert));
+    } else {
+        CVRMString text;
+        text.Format(format, wert);
+        return text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/shell/KelvoApp.h"
+#include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/text/ResManager.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/KostenGrafik.h"
@@ -24,7 +26,7 @@ void RegistriereVorlage() {
     for (size_t i = 0; i < kIdLabels.size(); ++i) {
         const int y = 18 + static_cast<int>(i) * 15;
         c.push_back({kIdLabels[i], K::Static, {14, y + 2, 140, y + 12}});
-        c.push_back({D::kIdWerte[i], K::Edit, {144, y, 186, y + 12}, 0, u"", ui::cs::EditNumber});
+        c.push_back(ZahlFeld(D::kIdWerte[i], {144, y, 186, y + 12}, feldregel::kKostenProJahr));
     }
     c.push_back({ui::kIdOk, K::DefButton, {33, 120, 83, 134}});
     c.push_back({ui::kIdCancel, K::Button, {88, 120, 138, 134}});
@@ -62,6 +64,6 @@ bool CDlgZKosten::onInitDialog() {
 void CDlgZKosten::doDataExchange(ui::DataExchange& dx) {
     // A refused entry keeps the dialog open, as OK does on a false exchange: the caller
     // takes all six values, and with one refused it would store half-read ones.
-    for (size_t i = 0; i < kIdWerte.size(); ++i) dx.unsignedInt(kIdWerte[i], m_werte[i]);
+    for (size_t i = 0; i < kIdWerte.size(); ++i) dx.zahl(kIdWerte[i], m_werte[i], feldregel::kKostenProJahr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/chart/HMXDataset.h"
 #include "core/db/TextIds.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/TextIdConstants.h"
 #include "dialogs/ErgebnisGrafik.h"
 #include "model/errors/Fehler.h"
@@ -162,9 +163,8 @@ void CKelvoView2DlgLogik::UpdateChart2(CHMXChartModel& chart, const CHMXChartMod
 
 CVRMString CKelvoView2DlgLogik::ListenZeile(int monat) const {
     const auto m = static_cast<size_t>(monat);
-    CVRMString zeile;
-    zeile.Format(u"%s\t%.1f / %.1f kW", Text(getMonatAbkIDS(monat)),
-                 static_cast<double>(m_e.ergebnisse.Reihe(ER_WPQuellLeistung)[m]),
-                 static_cast<double>(m_e.ergebnisse.Reihe(ER_WPHeizLeistung)[m]));
-    return zeile;
+    const auto kw = [&](TErgebnisReihe reihe) {
+        return ergebnistext::Zahl(u"%.1f", static_cast<double>(m_e.ergebnisse.Reihe(reihe)[m]));
+    };
+    return Text(getMonatAbkIDS(monat)) + u"\t" + kw(ER_WPQuellLeistung) + u" / " + kw(ER_WPHeizLeistung) + u" kW";
 }

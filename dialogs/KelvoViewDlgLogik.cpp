@@ -6,6 +6,7 @@
 #include "controls/chart/HMXDataset.h"
 #include "core/text/TextIdConstants.h"
 #include "core/db/TextIds.h"
+#include "core/text/ErgebnisText.h"
 #include "dialogs/ErgebnisGrafik.h"
 #include "model/errors/Fehler.h"
 
@@ -33,10 +34,11 @@ void Schritt(const char16_t* ort, F&& f) {
     }
 }
 
-CVRMString Zahl0(float wert) {
-    CVRMString t;
-    t.Format(u"%.0f", static_cast<double>(wert));
-    return t;
+CVRMString Zahl0(float wert) { return ergebnistext::Zahl(u"%.0f", static_cast<double>(wert)); }
+
+// A month's line of the list: its abbreviation, a tab and the figure with one decimal.
+CVRMString MonatsZeile(int monat, float wert) {
+    return Text(getMonatAbkIDS(monat)) + u"\t" + ergebnistext::Zahl(u"%.1f", static_cast<double>(wert));
 }
 
 }  // namespace
@@ -117,11 +119,11 @@ void CKelvoViewDlgLogik::MomentanerHeizbedarf(CHMXChartModel& chart,
             if (q <= kMindestBedarf) {
                 h = 0.0f;
                 chart.SetData(kHeizung, m, kKeinWert);
-                zeile.Format(u"%s\t%.1f", Text(getMonatAbkIDS(m)), 0.0);
+                zeile = MonatsZeile(m, 0.0f);
             } else {
                 h = q * kStundenJeMonat;
                 chart.SetData(kHeizung, m, h);
-                zeile.Format(u"%s\t%.1f", Text(getMonatAbkIDS(m)), static_cast<double>(q));
+                zeile = MonatsZeile(m, q);
                 m_maxHeizung = std::max(m_maxHeizung, static_cast<double>(h));
                 irgendeiner = true;
             }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/text/TextIdConstants.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
@@ -24,12 +25,6 @@ constexpr int kIdGruppeMonate = 1879, kIdTextNormAussenTemp = 1081, kIdGeschuetz
               kIdNurLesen = 1878, kIdGruppeZuordnung = 1729;
 constexpr int kIdTextZuordnung[CKlimaDlgLogik::kZuordnungen] = {1906, 1907, 1908};
 constexpr int kErsterMonatsText = 1880;
-constexpr float kMonatMin = -30.0f, kMonatMax = 50.0f;
-constexpr float kNatMin = -50.0f, kNatMax = 15.0f;
-
-ui::ControlSpec Zahlenfeld(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
-}
 
 }  // namespace
 
@@ -49,11 +44,12 @@ void RegistriereKlimaDlgVorlage() {
         const int spalte = m / 6, zeile = m % 6;
         const int x = 16 + spalte * 102, y = 76 + zeile * 12;
         c.push_back({kErsterMonatsText + m, K::Static, {x, y + 2, x + 34, y + 11}});
-        c.push_back(Zahlenfeld(CKlimaDlg::kMonatsIds[m], {x + 36, y, x + 86, y + 11}));
+        c.push_back(ZahlFeld(CKlimaDlg::kMonatsIds[m], {x + 36, y, x + 86, y + 11},
+                             feldregel::kMonatsTemperatur));
     }
     const std::vector<ui::ControlSpec> rest = {
         {kIdTextNormAussenTemp, K::Static, {7, 158, 148, 168}},
-        Zahlenfeld(CKlimaDlg::kIdNormAussenTemp, {154, 156, 204, 167}),
+        ZahlFeld(CKlimaDlg::kIdNormAussenTemp, {154, 156, 204, 167}, feldregel::kKlimaNormAussenTemp),
         {kIdGeschuetzt, K::Static, {7, 158, 215, 168}, 0, u"", ui::cs::Hidden},
         {kIdGruppeZuordnung, K::Group, {7, 174, 215, 228}, 0, u"", ui::cs::Hidden},
         {1906, K::Static, {14, 185, 78, 203}, 0, u"", ui::cs::Hidden},
@@ -152,8 +148,8 @@ void CKlimaDlg::ZeigeListen() {
 void CKlimaDlg::ZeigeWerte() {
     ui::DataExchange dx(*this, false);
     for (int m = 0; m < CKlimaDlgLogik::kMonate; ++m)
-        dx.floating(kMonatsIds[m], m_logik.m_monate[static_cast<size_t>(m)]);
-    dx.floating(kIdNormAussenTemp, m_logik.m_normAussenTemp);
+        dx.zahl(kMonatsIds[m], m_logik.m_monate[static_cast<size_t>(m)], feldregel::kMonatsTemperatur);
+    dx.zahl(kIdNormAussenTemp, m_logik.m_normAussenTemp, feldregel::kKlimaNormAussenTemp);
     ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), m_logik.Auswahl());
     ortsboxen::WaehleText(*Box(kIdOrt), m_logik.m_name);
     if (m_logik.Modus() != CKlimaDlgLogik::kKlimaorte) return;
@@ -168,10 +164,9 @@ bool CKlimaDlg::LeseWerte() {
     ui::DataExchange dx(*this, true);
     try {
         for (int m = 0; m < CKlimaDlgLogik::kMonate; ++m)
-            dx.floating(kMonatsIds[m], m_logik.m_monate[static_cast<size_t>(m)], kMonatMin,
-                        kMonatMax);
+            dx.zahl(kMonatsIds[m], m_logik.m_monate[static_cast<size_t>(m)], feldregel::kMonatsTemperatur);
         if (m_logik.Modus() == CKlimaDlgLogik::kKlimaorte)
-            dx.floating(kIdNormAussenTemp, m_logik.m_normAussenTemp, kNatMin, kNatMax);
+            dx.zahl(kIdNormAussenTemp, m_logik.m_normAussenTemp, feldregel::kKlimaNormAussenTemp);
     } catch (const platform::UserException&) {
         return false;
     }

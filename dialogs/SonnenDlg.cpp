@@ -6,6 +6,7 @@
 
 #include "app/shell/KelvoApp.h"
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
@@ -31,9 +32,7 @@ constexpr unsigned kMonatsTexte[12] = {3592, 3593, 3654, 3655, 3827, 3828,
                                        3882, 3883, 3884, 3885, 3907, 3908};
 constexpr int kMonatsLabel = 1880;  // to 1891
 
-ui::ControlSpec Zahl(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
-}
+ui::ControlSpec Zahl(int id, ui::Rect du) { return ZahlFeld(id, du, feldregel::kSonnenStunden); }
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void CSonnenDlg::doDataExchange(ui::DataExchange& dx) {
     std::u16string ort = m_ort;
     dx.listText(kIdOrt, ort);
     m_ort = CVRMString(ort);
-    for (int m = 0; m < 12; ++m) dx.floating(kIdMonat[m], m_stunden[static_cast<size_t>(m)], 0.0f, 400.0f);
+    for (int m = 0; m < 12; ++m) dx.zahl(kIdMonat[m], m_stunden[static_cast<size_t>(m)], feldregel::kSonnenStunden);
 }
 
 // The first location of the choice is shown.

@@ -6,6 +6,7 @@
 
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
 #include "model/app/KelvoAppServices.h"
@@ -22,7 +23,6 @@ constexpr unsigned kTitel = 4907;       // "Weather data for monoenerg./bivalent
 constexpr unsigned kKlassenText = 4935;  // "%+2i °C"
 constexpr int kIdTextTemperatur = 2013, kIdTextBei = 2014, kIdTextTage = 2015,
               kIdGeschuetzt = 1332, kIdNurLesen = 1683;
-constexpr float kTageMin = 0.0f, kTageMax = 250.0f;
 
 }  // namespace
 
@@ -39,8 +39,7 @@ void RegistriereWetterDlgVorlage() {
              {kIdTextTemperatur, K::Static, {7, 47, 82, 57}},
              {CWetterDlg::kIdKlasse, K::DropList, {84, 45, 134, 58}},
              {kIdTextBei, K::Static, {138, 47, 150, 57}},
-             {CWetterDlg::kIdTage, K::Custom, {152, 45, 186, 57}, 0, u"", 0,
-              [](QWidget* p) { return new CFloatEdit(p, 2); }},
+             ZahlFeld(CWetterDlg::kIdTage, {152, 45, 186, 57}, feldregel::kWetterTage),
              {kIdTextTage, K::Static, {190, 47, 215, 57}},
              {kIdGeschuetzt, K::Static, {7, 41, 215, 61}, 0, u"", ui::cs::Hidden},
              {kIdNurLesen, K::Static, {98, 68, 215, 78}, 0, u"", ui::cs::Hidden},
@@ -94,13 +93,13 @@ void CWetterDlg::ZeigeWerte() {
         klassen->setCurrentIndex(m_logik.m_klasse);
     }
     ui::DataExchange dx(*this, false);
-    dx.floating(kIdTage, m_logik.m_tage);
+    dx.zahl(kIdTage, m_logik.m_tage, feldregel::kWetterTage);
 }
 
 bool CWetterDlg::LeseWerte() {
     ui::DataExchange dx(*this, true);
     try {
-        dx.floating(kIdTage, m_logik.m_tage, kTageMin, kTageMax);
+        dx.zahl(kIdTage, m_logik.m_tage, feldregel::kWetterTage);
     } catch (const platform::UserException&) {
         return false;
     }

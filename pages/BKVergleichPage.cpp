@@ -13,8 +13,11 @@
 #include "controls/small/FloatEdit.h"
 #include "controls/small/Label.h"
 #include "core/db/Global.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/SpeicherVorgang.h"
 #include "dialogs/DlgBKGrafik.h"
 #include "dialogs/DlgTexte.h"
@@ -48,9 +51,7 @@ constexpr std::array<int, 6> kArtDerKnoepfe = kArtVonPosition;
 ui::ControlSpec Zahl(int id, ui::Rect du) {
     return {id, K::Edit, du, 0, u"", ui::cs::EditReadOnly | ui::cs::EditNumber};
 }
-ui::ControlSpec Preis(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 2); }};
-}
+ui::ControlSpec Preis(int id, ui::Rect du) { return ZahlFeld(id, du, feldregel::kPreis); }
 
 void RegistriereVorlage() {
     if (ui::findDialogTemplate(P::kIDD)) return;
@@ -82,8 +83,7 @@ void RegistriereVorlage() {
         const int y = zeilen[i];
         c.push_back(Preis(P::kIdPreis[i], {124, y, 166, y + 12}));
         if (i > 0)
-            c.push_back({P::kIdWirkungsgrad[i], K::Edit, {170, y, 204, y + 12}, 0, u"",
-                         ui::cs::EditNumber});
+            c.push_back(ZahlFeld(P::kIdWirkungsgrad[i], {170, y, 204, y + 12}, feldregel::kWirkungsgrad));
         c.push_back({P::kIdZusatz[i], K::Button, {236, y, 286, y + 13}});
         c.push_back(Zahl(P::kIdSumme[i], {290, y, 340, y + 12}));
         c.push_back({P::kIdBalken[i], K::Custom, {344, y + 1, 413, y + 11}, 0, u"", 0,
@@ -101,11 +101,7 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({P::kIDD, {420, 250}, 0, u"Betriebskosten", std::move(c)});
 }
 
-QString Zahltext(uint32_t wert) {
-    CVRMString t;
-    t.Format(textid::kFormatU, wert);
-    return QString::fromStdU16String(t);
-}
+QString Zahltext(uint32_t wert) { return QString::fromStdU16String(ergebnistext::Summe(wert)); }
 
 }  // namespace
 
@@ -164,14 +160,13 @@ void CBKVergleichPage::LadeFlags() {
 }
 
 void CBKVergleichPage::doDataExchange(ui::DataExchange& dx) {
-    for (size_t i = 0; i < kIdPreis.size(); ++i) dx.floating(kIdPreis[i], m_r.preise[i]);
+    for (size_t i = 0; i < kIdPreis.size(); ++i) dx.zahl(kIdPreis[i], m_r.preise[i], feldregel::kPreis);
     for (size_t i = 1; i < kIdWirkungsgrad.size(); ++i)
-        dx.unsignedInt(kIdWirkungsgrad[i], m_r.wirkungsgrad[i],
-                       CBKVergleichRechnung::kWirkungsgradMin,
-                       CBKVergleichRechnung::kWirkungsgradMax);
+        dx.zahl(kIdWirkungsgrad[i], m_r.wirkungsgrad[i], feldregel::kWirkungsgrad);
     if (!dx.saving()) {
-        for (size_t i = 0; i < kIdSumme.size(); ++i) dx.unsignedInt(kIdSumme[i], m_r.summe[i]);
-        dx.unsignedInt(kIdJahresWaerme, m_r.daten.jahresWaerme);
+        for (size_t i = 0; i < kIdSumme.size(); ++i)
+            ui::setChildText(this, kIdSumme[i], ergebnistext::Summe(m_r.summe[i]));
+        ui::setChildText(this, kIdJahresWaerme, ergebnistext::Summe(m_r.daten.jahresWaerme));
         std::u16string name = m_eigenerName, notiz = m_waermeNotiz;
         dx.text(kIdEigenerName, name);
         dx.text(kIdWaermeNotiz, notiz);

@@ -4,14 +4,17 @@
 #include <QProgressBar>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
 #include "core/db/Global.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "dialogs/DlgInvKosten.h"
 #include "dialogs/DlgTexte.h"
 #include "dialogs/DlgWiGrafik.h"
@@ -37,22 +40,20 @@ constexpr unsigned kInvestAddiert = 3766;      // bivalent: the %s investment co
 constexpr unsigned kZweitInvestFehlt = 3767;   // bivalent, but investment missing for %s
 constexpr unsigned kInvestUnvollstaendig = 3769;  // "Not all of the investment costs ... '%s'."
 constexpr unsigned kAus = 3804;                // "--"
-constexpr float kZinsMax = 25.0f, kSteigerungMax = 50.0f;
+constexpr unsigned kWerteSpeichern = 7321;     // "Save changed period, interest and price increase?"
 
 void RegistriereVorlage() {
     if (ui::findDialogTemplate(W::kIDD)) return;
     std::vector<ui::ControlSpec> c = {
         {2016, K::Group, {7, 4, 413, 66}},
         {2018, K::Static, {14, 17, 120, 27}},
-        {W::kIdJahre, K::Edit, {124, 15, 160, 27}, 0, u"", ui::cs::EditNumber},
+        ZahlFeld(W::kIdJahre, {124, 15, 160, 27}, FeldRegel(ID_VergleichJahre)),
         {2019, K::Static, {164, 17, 200, 27}},
         {2020, K::Static, {14, 32, 120, 42}},
-        {W::kIdZins, K::Custom, {124, 30, 160, 42}, 0, u"", 0,
-         [](QWidget* p) { return new CFloatEdit(p, 2); }},
+        ZahlFeld(W::kIdZins, {124, 30, 160, 42}, FeldRegel(ID_Zinssatz)),
         {2022, K::Static, {164, 32, 200, 42}},
         {2033, K::Static, {14, 46, 120, 62}},
-        {W::kIdSteigerung, K::Custom, {124, 47, 160, 59}, 0, u"", 0,
-         [](QWidget* p) { return new CFloatEdit(p, 1); }},
+        ZahlFeld(W::kIdSteigerung, {124, 47, 160, 59}, FeldRegel(ID_Steigerung)),
         {W::kIdInvestDlg, K::Button, {220, 14, 330, 36}},
         {W::kIdErklaerung, K::Custom, {220, 40, 406, 60}, 0, u"", 0, kostenseiten::NeuerHinweis},
         {2021, K::Group, {7, 70, 413, 226}},
@@ -84,11 +85,7 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({W::kIDD, {420, 250}, 0, u"Wirtschaftlichkeit", std::move(c)});
 }
 
-std::u16string Zahl(uint32_t wert) {
-    CVRMString t;
-    t.Format(textid::kFormatU, wert);
-    return t;
-}
+std::u16string Zahl(uint32_t wert) { return ergebnistext::Summe(wert); }
 
 }  // namespace
 
@@ -133,9 +130,9 @@ bool CWirtschaftPage::IstInvestKomplett(int kategorie) {
 }
 
 void CWirtschaftPage::doDataExchange(ui::DataExchange& dx) {
-    dx.unsignedInt(kIdJahre, m_e.invest.jahre, kJahreMin, kJahreMax);
-    dx.floating(kIdZins, m_e.invest.zins, 0.0f, kZinsMax);
-    dx.floating(kIdSteigerung, m_steigerung, 0.0f, kSteigerungMax);
+    dx.zahl(kIdJahre, m_e.invest.jahre, FeldRegel(ID_VergleichJahre));
+    dx.zahl(kIdZins, m_e.invest.zins, FeldRegel(ID_Zinssatz));
+    dx.zahl(kIdSteigerung, m_steigerung, FeldRegel(ID_Steigerung));
 }
 
 bool CWirtschaftPage::onKillActive() {
@@ -318,6 +315,49 @@ bool CWirtschaftPage::onCommand(int id, int notifyCode, ui::Window* from) {
         return true;
     }
     return ui::PropertyPage::onCommand(id, notifyCode, from);
+}
+
+bool CWirtschaftPage::HatUngespeicherteWerte() {
+    CProjekt2& projekt = Dokument()->Projekt();
+    // What a field shows against what the project holds; a text its rule refuses is an entry
+    // the project does not hold either.
+    const auto anders = [this](int id, double gespeichert, const SFeldRegel& regel) {
+        const std::optional<double> wert = LeseFeld(ui::childText(this, id), regel);
+        return !wert || FeldText(*wert, regel) != FeldText(gespeichert, regel);
+    };
+    return anders(kIdJahre, std::max(projekt.GetWert(ID_VergleichJahre).GetUIntVal(), kJahreMin),
+                  FeldRegel(ID_VergleichJahre)) ||
+           anders(kIdZins, projekt.GetWert(ID_Zinssatz).GetFloatVal(), FeldRegel(ID_Zinssatz)) ||
+           anders(kIdSteigerung, projekt.GetWert(ID_Steigerung).GetFloatVal(), FeldRegel(ID_Steigerung));
+}
+
+bool CWirtschaftPage::onQueryCancel() {
+    // A library project keeps its stored period whatever the answer: nothing to ask.
+    if (!IstSpeicherbar() || !HatUngespeicherteWerte()) return true;
+    const int antwort = KVSMessageBoxID(kWerteSpeichern, kTitel,
+                                        platform::mb::YESNOCANCEL | platform::mb::ICONQUESTION);
+    switch (antwort) {
+        case platform::id::CANCEL:
+            return false;
+        case platform::id::NO:
+            return true;
+        case platform::id::YES:
+            // A refused entry keeps the sheet open (the field as it was, its box shown), so
+            // does a failed write (with the entries).
+            if (!updateData(true)) return false;
+            NeuRechnenUndSpeichern();
+            return !HatUngespeicherteWerte();
+        default:
+            ThrowFehler(textid::kFalscheKonstante, u"CWirtschaftPage::onQueryCancel");
+    }
+}
+
+bool CWirtschaftPage::IstSpeicherbar() {
+    try {
+        return Dokument()->Projekt().IstAenderbar(false);
+    } catch (const platform::UserException&) {
+        return false;
+    }
 }
 
 bool CWirtschaftPage::onHelp() {

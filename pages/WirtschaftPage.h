@@ -27,7 +27,7 @@ class CWirtschaftPage : public ui::PropertyPage {
     static constexpr std::array<int, 6> kIdWartung = {1595, 1596, 1574, 1598, 1599, 1600};
     static constexpr std::array<int, 6> kIdSumme = {1583, 1584, 1585, 1586, 1588, 1587};
     static constexpr std::array<int, 6> kIdBalken = {1601, 1602, 1603, 1604, 1605, 1606};
-    static constexpr uint32_t kJahreMin = 1, kJahreMax = 50;
+    static constexpr uint32_t kJahreMin = 1;
 
     // `bk`: the operating-cost page of the same sheet, or none.
     explicit CWirtschaftPage(CBKVergleichPage* bk = nullptr);
@@ -43,6 +43,9 @@ class CWirtschaftPage : public ui::PropertyPage {
 
     bool onSetActive() override;
     bool onHelp() override;
+    // Period, interest or price increase typed and not yet saved: the question whether to
+    // save them (Yes saves as Re-calculate does, No drops them, Cancel keeps the sheet open).
+    bool onQueryCancel() override;
 
   protected:
     void onInitPage() override;
@@ -55,6 +58,10 @@ class CWirtschaftPage : public ui::PropertyPage {
     void Rechne();
     void Zeige();
     void NeuRechnenUndSpeichern();
+    // Whether this project takes the page's values (a library project does not).
+    bool IstSpeicherbar();
+    // Whether a field shows another period, interest or increase than the project holds.
+    bool HatUngespeicherteWerte();
     void OnInvestDlg();
     void OnGrafik();
     using Werte = std::array<float, kVergleichsSysteme>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/ErgebnisText.h"
 #include "core/text/TextIdConstants.h"
 #include "model/data/HeizungsNamen.h"
 #include "model/errors/Fehler.h"
@@ -39,13 +40,7 @@ CVRMString Gepolstert(const CVRMString& text) { return u" " + text + u" "; }
 
 // A figure of the window: "n/a" for one that is no number (a record the read check could
 // not guard, a division by nothing), never "nan" or "inf".
-constexpr unsigned kNichtVorhanden = 3456;  // "n/a"
-CVRMString Zahl(const char16_t* format, float wert) {
-    if (!std::isfinite(wert)) return LangText(kNichtVorhanden);
-    CVRMString t;
-    t.Format(format, static_cast<double>(wert));
-    return t;
-}
+CVRMString Zahl(const char16_t* format, float wert) { return ergebnistext::Zahl(format, static_cast<double>(wert)); }
 
 void Anhaengen(CVRMString& liste, const CVRMString& eintrag) {
     if (eintrag.empty()) return;
@@ -235,6 +230,8 @@ CVRMString CAuswertDlgLogik::getNameZwErzeuger(int betriebsweise, int wwModus, i
     if (wwModus == 2) name += u" + " + LangText(kWWElektrisch);
     return name;
 }
+
+bool CAuswertDlgLogik::Berechenbar(const CAuswertDaten& r) { return SEnergien(r).Endlich(); }
 
 SBetriebskosten CAuswertDlgLogik::BerechneBetriebskosten(const SAuswertDlgDaten& d,
                                                          float solarPumpenEnergie) {
@@ -462,7 +459,7 @@ void CAuswertDlgLogik::BerechneErgebnisse(bool mitAllenHilfsenergien) {
 void CAuswertDlgLogik::SetzeKosten() {
     const bool endlich = SEnergien(m_daten.daten).Endlich();
     const auto zahl = [endlich](int32_t wert) {
-        if (!endlich) return LangText(kNichtVorhanden);
+        if (!endlich) return ergebnistext::NichtVorhanden();
         CVRMString t;
         t.Format(u"%u", static_cast<unsigned>(std::max(wert, 0)));
         return t;

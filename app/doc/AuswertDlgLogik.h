@@ -109,6 +109,9 @@ class CAuswertDlgLogik {
     // hot-water mode and second-generator kind; `eigeneHeizung` names kind 4.
     static CVRMString getNameZwErzeuger(int betriebsweise, int wwModus, int zweiterET,
                                         const CVRMString& eigeneHeizung);
+    // Whether every figure of the record is one a plant could give in a year (none is
+    // "nan", "inf" or beyond a billion kWh or hours): only then are costs computed from it.
+    static bool Berechenbar(const CAuswertDaten& r);
     // The running costs of the year; `solarPumpenEnergie` in kWh.
     static SBetriebskosten BerechneBetriebskosten(const SAuswertDlgDaten& d,
                                                   float solarPumpenEnergie);

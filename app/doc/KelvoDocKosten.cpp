@@ -29,6 +29,9 @@ std::array<uint32_t, 23> CKelvoDoc::KostenVergleichsWerte() {
     CAuswertDaten jahr;
     std::array<float, 12> monate{};
     GetAuswertDaten(ergebnisse, jahr, monate, 0, 0.0f);
+    // A record with a figure no plant gives ("nan", "inf", beyond a billion kWh) has no
+    // costs to compare: "No comparison of heating costs possible", not sums of nothing.
+    if (!CAuswertDlgLogik::Berechenbar(jahr)) throw platform::UserException();
 
     const SAuswertDlgDaten d = AuswertDlgDaten(jahr);
     // The evaluation dialog's own cost calculation, so that both windows name one figure.

@@ -39,7 +39,6 @@ struct SBKDaten {
 class CBKVergleichRechnung {
   public:
     static constexpr uint32_t kWirkungsgradVorgabe = 90;
-    static constexpr uint32_t kWirkungsgradMin = 10, kWirkungsgradMax = 100;
 
     SBKDaten daten;
     std::array<float, kVergleichsSysteme> preise{};  // per kWh in the hundredth unit

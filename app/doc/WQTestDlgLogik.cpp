@@ -1,5 +1,6 @@
 #include "app/doc/WQTestDlgLogik.h"
 
+#include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMString.h"
@@ -15,11 +16,7 @@ constexpr unsigned kProM = 5972, kProQm = 5971, kKWhProM = 5974, kKWhProQm = 597
 constexpr unsigned kLuftNichtMoeglich = 3305, kWasserNichtMoeglich = 3300, kKeineDaten = 3318;
 constexpr unsigned kOk = 3320, kZuKlein = 3319, kNurMitZusatz = 3321;
 
-std::u16string Zahl(float wert) {
-    CVRMString text;
-    text.Format(kZahl, static_cast<double>(wert));
-    return text;
-}
+std::u16string Zahl(float wert) { return ergebnistext::Zahl(kZahl, static_cast<double>(wert)); }
 
 std::u16string Sprache(unsigned id) { return CResManager::getLangText(static_cast<uint16_t>(id)); }
 

@@ -5,6 +5,7 @@
 
 #include "app/options/OptsTexte.h"
 #include "controls/small/FloatEdit.h"
+#include "model/options/OptionRegeln.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -16,9 +17,10 @@ using ui::ControlKind;
 constexpr const char16_t* kDurchmesser[] = {u"12", u"15", u"20", u"25", u"32", u"40"};
 
 // A row of a limit: label, edit and unit, `y` its top in dialog units.
-void Grenze(std::vector<ui::ControlSpec>& c, int id, int y, unsigned text, unsigned einheit) {
+void Grenze(std::vector<ui::ControlSpec>& c, int id, TOptionID option, int y, unsigned text,
+            unsigned einheit) {
     c.push_back({id - 1, ControlKind::Static, {14, y + 3, 270, y + 11}, text});
-    c.push_back({id, ControlKind::Edit, {274, y, 316, y + 13}});
+    c.push_back(ZahlFeld(id, {274, y, 316, y + 13}, OptionRegel(option)));
     c.push_back({id + 9, ControlKind::Static, {320, y + 3, 366, y + 11}, einheit});
 }
 
@@ -46,13 +48,12 @@ void RegistriereVorlage() {
         {P::kWarnDV, ControlKind::Check, {14, 173, 366, 191}, 5068},
         {P::kWarnSolar, ControlKind::Check, {14, 193, 366, 203}, 5069},
     };
-    Grenze(c, P::kGrenzErdT, 206, 5070, 5071);
-    Grenze(c, P::kGrenzEinT, 221, 5072, 5073);
-    Grenze(c, P::kGrenzBT, 236, 5074, 5075);
-    Grenze(c, P::kLaufzeit, 251, 5076, 5077);
+    Grenze(c, P::kGrenzErdT, OPT_GRENZ_ERD_T, 206, 5070, 5071);
+    Grenze(c, P::kGrenzEinT, OPT_GRENZ_EIN_T, 221, 5072, 5073);
+    Grenze(c, P::kGrenzBT, OPT_GRENZ_BT, 236, 5074, 5075);
+    Grenze(c, P::kLaufzeit, OPT_WPLAUFZEIT, 251, 5076, 5077);
     c.push_back({P::kPEFaktorText, ControlKind::Static, {7, 278, 150, 286}, 5599});
-    c.push_back({P::kPEFaktor, ControlKind::Custom, {154, 275, 196, 288}, 0, u"", 0,
-                 [](QWidget* parent) { return new CFloatEdit(parent, 1); }});
+    c.push_back(ZahlFeld(P::kPEFaktor, {154, 275, 196, 288}, OptionRegel(OPT_PEFAKTOR)));
     c.push_back({P::kWarnungenZuruecksetzen, ControlKind::Button, {213, 275, 373, 289}, 5078});
     ui::registerDialogTemplate({P::kVorlage, COptsPage::kGroesse, 5179, u"", std::move(c)});
 }
@@ -90,16 +91,16 @@ void COptsPage1::TauscheWarnungen(ui::DataExchange& dx) {
     dx.check(kWarnVorlauf, m_logik.m_warnVorlauf1);
     dx.check(kWarnDV, m_logik.m_warnDVundSP);
     dx.check(kWarnSolar, m_logik.m_warnSTuSolar);
-    dx.integer(kGrenzErdT, m_logik.m_grenzErdT);
-    dx.integer(kGrenzEinT, m_logik.m_grenzEinT);
-    dx.integer(kGrenzBT, m_logik.m_grenzBT);
-    dx.integer(kLaufzeit, m_logik.m_wpLaufzeit);
+    dx.zahl(kGrenzErdT, m_logik.m_grenzErdT, OptionRegel(OPT_GRENZ_ERD_T));
+    dx.zahl(kGrenzEinT, m_logik.m_grenzEinT, OptionRegel(OPT_GRENZ_EIN_T));
+    dx.zahl(kGrenzBT, m_logik.m_grenzBT, OptionRegel(OPT_GRENZ_BT));
+    dx.zahl(kLaufzeit, m_logik.m_wpLaufzeit, OptionRegel(OPT_WPLAUFZEIT));
 }
 
 void COptsPage1::doDataExchange(ui::DataExchange& dx) {
     dx.check(kEuro, m_logik.m_geldInEuro);
     TauscheWarnungen(dx);
-    if (m_logik.ZeigtPEFaktor()) dx.floating(kPEFaktor, m_logik.m_peFaktor, 1.0f, 5.0f);
+    if (m_logik.ZeigtPEFaktor()) dx.zahl(kPEFaktor, m_logik.m_peFaktor, OptionRegel(OPT_PEFAKTOR));
     std::u16string rdv = m_logik.m_rdv, rdf = m_logik.m_rdf;
     dx.listText(kRohrSonde, rdv);
     dx.listText(kRohrFlach, rdf);

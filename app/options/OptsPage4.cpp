@@ -4,6 +4,8 @@
 
 #include "app/options/BalkenBild.h"
 #include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
+#include "model/options/OptionRegeln.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -29,14 +31,16 @@ void Zeile(std::vector<ui::ControlSpec>& c, int z) {
     }
     const int paar = L::PaarDerZeile(z);
     if (paar >= 0)
-        c.push_back({COptsPage4::kPreis + z, ControlKind::Custom, {kPreisX, y, kPreisX + 44, y + 13},
-                     0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }});
+        c.push_back(ZahlFeld(COptsPage4::kPreis + z, {kPreisX, y, kPreisX + 44, y + 13},
+                             feldregel::kOptionenPreis));
     if (paar > 0)
-        c.push_back({COptsPage4::kWirkungsgrad + z, ControlKind::Edit,
-                     {kWirkungX, y, kWirkungX + 34, y + 13}});
+        c.push_back(ZahlFeld(COptsPage4::kWirkungsgrad + z, {kWirkungX, y, kWirkungX + 34, y + 13},
+                             feldregel::kWirkungsgrad));
     if (z >= L::kZeilenMitKosten) return;
-    c.push_back({COptsPage4::kZusatz + z, ControlKind::Edit, {kZusatzX, y, kZusatzX + 56, y + 13}});
-    c.push_back({COptsPage4::kWartung + z, ControlKind::Edit, {kWartungX, y, kWartungX + 56, y + 13}});
+    c.push_back(ZahlFeld(COptsPage4::kZusatz + z, {kZusatzX, y, kZusatzX + 56, y + 13},
+                         feldregel::kKostenProJahr));
+    c.push_back(ZahlFeld(COptsPage4::kWartung + z, {kWartungX, y, kWartungX + 56, y + 13},
+                         OptionRegel(L::WartungsOption(z))));
 }
 
 void RegistriereVorlage() {
@@ -111,13 +115,15 @@ void COptsPage4::NameVerlassen() {
 void COptsPage4::doDataExchange(ui::DataExchange& dx) {
     for (int z = 0; z <= L::kUmwaelzpumpe; ++z) {
         const int paar = L::PaarDerZeile(z);
-        if (paar >= 0) dx.floating(kPreis + z, m_logik.m_preis[static_cast<size_t>(paar)]);
-        if (paar > 0)
-            dx.unsignedInt(kWirkungsgrad + z, m_logik.m_wirkungsgrad[static_cast<size_t>(paar)], 10, 100);
+        if (paar < 0) continue;
+        const auto p = static_cast<size_t>(paar);
+        dx.zahl(kPreis + z, m_logik.m_preis[p], feldregel::kOptionenPreis);
+        if (paar > 0) dx.zahl(kWirkungsgrad + z, m_logik.m_wirkungsgrad[p], feldregel::kWirkungsgrad);
     }
     for (int z = 0; z < L::kZeilenMitKosten; ++z) {
-        dx.unsignedInt(kZusatz + z, m_logik.m_zusatzKosten[static_cast<size_t>(z)]);
-        dx.unsignedInt(kWartung + z, m_logik.m_wartung[static_cast<size_t>(z)]);
+        dx.zahl(kZusatz + z, m_logik.m_zusatzKosten[static_cast<size_t>(z)], feldregel::kKostenProJahr);
+        dx.zahl(kWartung + z, m_logik.m_wartung[static_cast<size_t>(z)],
+                OptionRegel(L::WartungsOption(z)));
     }
     std::u16string name = m_logik.m_name;
     dx.text(kName, name);

@@ -41,6 +41,10 @@ int COptsPage4Logik::PaarDerZeile(int zeile) {
     return zeile >= 0 && zeile <= kUmwaelzpumpe ? kPaar[zeile] : -1;
 }
 
+TOptionID COptsPage4Logik::WartungsOption(int zeile) {
+    return kKosten[static_cast<size_t>(zeile)].wartung;
+}
+
 CVRMString COptsPage4Logik::BereinigterName(const CVRMString& name) {
     CVRMString ohneRand = name;
     ohneRand.Trim();

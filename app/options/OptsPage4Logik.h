@@ -7,6 +7,7 @@
 
 #include "app/options/OptionenUmgebung.h"
 #include "core/value/VRMString.h"
+#include "model/app/OptionIds.h"
 #include "model/project/Projekt2.h"
 
 class COptsPage4Logik {
@@ -30,6 +31,8 @@ class COptsPage4Logik {
 
     // The pair of the cost list that a row shows; -1 for the heat pump.
     static int PaarDerZeile(int zeile);
+    // The maintenance option of a row with costs.
+    static TOptionID WartungsOption(int zeile);
 
     // By pair of the cost list (pair 0 the circulation pumps, whose efficiency is 100).
     std::array<float, 6> m_preis{};

@@ -1,5 +1,7 @@
 #include "app/options/OptsPage7.h"
 
+#include "controls/small/FloatEdit.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -51,8 +53,10 @@ void Gruppe(std::vector<ui::ControlSpec>& c, const SGruppe& g, int nummer) {
     for (const SZeile& z : g.zeilen) {
         const int labelId = z.text ? 1490 + z.teil : COptsPage7::kWeiteresName;
         c.push_back({labelId, ControlKind::Static, {links, y + 3, preisX - 3, y + 11}, z.text});
-        c.push_back({COptsPage7::kPreis + z.teil, ControlKind::Edit, {preisX, y, preisX + 38, y + 13}});
-        c.push_back({COptsPage7::kDauer + z.teil, ControlKind::Edit, {dauerX, y, rechts, y + 13}});
+        c.push_back(ZahlFeld(COptsPage7::kPreis + z.teil, {preisX, y, preisX + 38, y + 13},
+                             feldregel::kInvestition));
+        c.push_back(ZahlFeld(COptsPage7::kDauer + z.teil, {dauerX, y, rechts, y + 13},
+                             feldregel::kLebensdauer));
         y += 16;
     }
 }
@@ -89,8 +93,8 @@ bool COptsPage7::onSetActive() {
 
 void COptsPage7::doDataExchange(ui::DataExchange& dx) {
     for (int k = 0; k < L::kTeile; ++k) {
-        dx.unsignedInt(kPreis + k, m_logik.m_zahlen[static_cast<size_t>(2 * k)]);
-        dx.unsignedInt(kDauer + k, m_logik.m_zahlen[static_cast<size_t>(2 * k + 1)]);
+        dx.zahl(kPreis + k, m_logik.m_zahlen[static_cast<size_t>(2 * k)], feldregel::kInvestition);
+        dx.zahl(kDauer + k, m_logik.m_zahlen[static_cast<size_t>(2 * k + 1)], feldregel::kLebensdauer);
     }
 }
 

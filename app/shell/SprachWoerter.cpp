@@ -5,9 +5,9 @@
 
 std::optional<std::u16string> CSprachWoerter::text(unsigned id) const {
     if (id > 0xFFFF) return std::nullopt;
-    const CVRMString* text = CResManager::findLangText(static_cast<uint16_t>(id));
-    if (!text) return std::nullopt;
-    return std::u16string(*text);
+    if (!CResManager::findLangText(static_cast<uint16_t>(id))) return std::nullopt;
+    // Loaded as every language text is: "\n" in the table is a line break.
+    return std::u16string(CVRMString(id, nullptr));
 }
 
 std::u16string CSprachWoerter::caption() const {

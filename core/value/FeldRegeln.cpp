@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text/ErrorReport.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "platform/format/Format.h"
 
 namespace {
@@ -115,6 +116,20 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_LaufHUPk, kStundenImJahr},
     {ID_Rleist, kPumpe},
     {ID_ZKWTV2, {0, 20, 0}},             // K
+
+    // Values typed in the dialogs and the cost-comparison pages.
+    // Economics page: the period of the comparison (years), the interest rate (%) and the
+    // yearly increase of energy prices (%).
+    {ID_VergleichJahre, {1, 50, 0}},
+    {ID_Zinssatz, {0, 25, 2}},
+    {ID_Steigerung, {0, 50, 1}},
+    // Heating-load dialog: the former oil consumption, litres/year.
+    {ID_VOV, feldregel::kVerbrauch},
+    // Expenditure-factor dialog: the buffer tank's volume and its stand-by loss, kWh/day.
+    {ID_PSV, kLiter},
+    {ID_PBV, {0, 50, 2}},
+    // VDI 4650 calculator: the test temperature of a separate hot-water heat pump.
+    {ID_WTM, feldregel::kVdiWarmwasserTemp},
 };
 
 }  // namespace

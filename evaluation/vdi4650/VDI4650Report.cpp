@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/db/TextIds.h"
+#include "core/text/ErgebnisText.h"
 #include "core/text/TextIdConstants.h"
 #include "evaluation/binding/Report.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
@@ -36,11 +37,7 @@ CVRMString Text(unsigned textId) {
     return text;
 }
 
-CVRMString Zahl(unsigned formatId, float wert) {
-    CVRMString text;
-    text.Format(formatId, wert);
-    return text;
-}
+CVRMString Zahl(unsigned formatId, float wert) { return ergebnistext::Zahl(formatId, static_cast<double>(wert)); }
 
 // The report is HTML: every line break of the customer's address becomes "<br>".
 CVRMString KundeAlsHtml(CVRMString kunde) {

@@ -9,10 +9,12 @@
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/SectionNames.h"
+#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMStringArray.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/errors/Fehler.h"
+#include "model/options/OptionRegeln.h"
 #include "model/options/OptionTable.h"
 #include "model/project/Projekt2.h"
 #include "platform/errors/UserException.h"
@@ -140,6 +142,7 @@ void COptionsManager::LadeOption(COption& option) {
     try {
         option.load(m_programmOrdner);
         PruefeZahlenListe(option);
+        PruefeRegel(option);
     } catch (const platform::UserException&) {
         // Reported with its key and text: the default keeps the program usable, so that
         // the user can reach the options and the next save there stores a good value. A
@@ -170,6 +173,21 @@ void COptionsManager::PruefeZahlenListe(const COption& option) const {
         CProjekt2::BKostenDaten daten;
         CProjekt2::ParseBKostenListe(option.GetStringWert(), daten, ort);
     }
+}
+
+void COptionsManager::PruefeRegel(const COption& option) {
+    const SFeldRegel* regel = OptionRegelVon(option.GetID());
+    if (!regel) return;
+    const bool alsFloat = option.GetArt() == vrmFloat;
+    const double wert = alsFloat ? option.GetFloatWert() : option.GetLongWert();
+    // A float holds the ends of the range as floats: 2.6 is stored a little above 2.6.
+    const double min = alsFloat ? static_cast<float>(regel->min) : regel->min;
+    const double max = alsFloat ? static_cast<float>(regel->max) : regel->max;
+    if (wert >= min && wert <= max) return;
+    CVRMString text;
+    IGlobal::ReadIniString(CVRMString(kOptionenSektion), option.GetKey(), text, CVRMString());
+    vrmcore::ReportError(textid::kDatenbankDefekt,
+                         CVRMString(kOptionenSektion) + u": " + option.GetKey() + u"=" + text);
 }
 
 CVRMString COptionsManager::GetKey(uint32_t id) const {

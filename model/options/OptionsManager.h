@@ -62,6 +62,9 @@ class COptionsManager : public IKelvoOptionen {
     void LadeOption(COption& option);
     // The text options that hold number lists are checked as the lists are read.
     void PruefeZahlenListe(const COption& option) const;
+    // A long or float option with a field rule (OptionRegeln.h) outside the rule's range is
+    // reported as a damaged entry and thrown.
+    static void PruefeRegel(const COption& option);
     // The options whose text is a '#' list of numbers, checked by PruefeZahlenListe.
     static bool IstZahlenListe(uint32_t id);
     void Add(std::unique_ptr<COption> option);

@@ -51,6 +51,48 @@ TEST_F(DlgCalcDPTTest, VierFuenftelDesJahresBeiEinemGrad) {
     EXPECT_TRUE(uitest::dialogs().boxes().empty());
 }
 
+// The two targets as typed: the heat in whole kWh up to the year's 17259 kWh, the share in
+// whole per cent; a text the field's rule refuses gets one box naming its range and the
+// field shows what it held, a kept one is calculated as the field shows it.
+TEST_F(DlgCalcDPTTest, ZieleWieGezeigtOderMitEinerMeldungAbgelehnt) {
+    auto p = Lade(kSonde);
+    struct Zeile {
+        bool prozent;
+        const char* getippt;
+        const char16_t* gezeigt;  // none: refused
+        const char16_t* ergebnis;
+    };
+    const Zeile zeilen[] = {
+        {false, "1.000", u"1000", u"11"},  // a whole number drops the separator it shows
+        {false, "abc", nullptr, u"11"},  // refused: the result stays
+        {false, "-5", nullptr, u"11"},
+        {false, "1e308", nullptr, u"11"},
+        {true, "100", u"100", u"-12"},
+        {true, "101", nullptr, u"-12"},
+        {true, "8,0", u"80", u"1"},
+    };
+    auto& d = uitest::dialogs();
+    d.expectDialog(kTitel, [&](QDialog& dlg) {
+        for (const Zeile& z : zeilen) {
+            SCOPED_TRACE(z.getippt);
+            if (z.prozent && Aktiv(dlg, C::kIdcKWh)) Druecke(dlg, C::kIdcModusProzent);
+            const int feld = z.prozent ? C::kIdcProzent : C::kIdcKWh;
+            const std::u16string vorher = ui::childText(&dlg, feld);
+            const std::size_t boxen = d.boxes().size();
+            Tippe(dlg, feld, z.getippt);
+            if (!z.gezeigt) d.expectMessageBox(1);
+            Druecke(dlg, C::kIdcNeuBerechnen);
+            ASSERT_EQ(d.boxes().size(), boxen + (z.gezeigt ? 0 : 1));
+            EXPECT_EQ(ui::childText(&dlg, feld), z.gezeigt ? std::u16string(z.gezeigt) : vorher);
+            EXPECT_EQ(ui::childText(&dlg, C::kIdcErgebnis), z.ergebnis);
+        }
+        Druecke(dlg, 2);
+    });
+    CDlgCalcDPT dlg(dok, -12, false, 1);
+    dlg.doModal();
+    EXPECT_EQ(d.boxes().front().text, u"Please enter an integer between 0 and 10000000.");
+}
+
 // More than the year cannot be delivered (3650, nothing changes); a target that no
 // temperature up to +12 °C reaches takes +12 °C after telling the user (3651).
 TEST_F(DlgCalcDPTTest, ZieleDieDasJahrNichtHergibt) {

@@ -3,6 +3,9 @@
 // the project's values and the two child windows.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -287,8 +290,11 @@ TEST_F(DlgVDI4650Test, AbgelehnteEingaben) {
     CDlgVDI4650 dlg(1, nullptr);
     dlg.doModal();
     ASSERT_EQ(d.boxes().size(), 3u);
-    EXPECT_EQ(d.boxes()[0].text, u"Please enter a number between 30 and 55.");
-    EXPECT_EQ(d.boxes()[1].text, u"Please enter a number.");
+    // Each refusal names its field's range (and then its decimals).
+    const std::u16string vorlauf = u"Please enter a number between 30 and 55.";
+    const std::u16string leistung = u"Please enter a number between 0 and 100.";
+    EXPECT_EQ(d.boxes()[0].text.substr(0, vorlauf.size()), vorlauf);
+    EXPECT_EQ(d.boxes()[1].text.substr(0, leistung.size()), leistung);
     EXPECT_EQ(d.boxes()[2].text, CResManager::getLangText(5677));
 }
 
@@ -390,6 +396,32 @@ TEST_F(DlgVDI4650Test, KorrekturfaktorenOptimierungUndHilfe) {
     dlg.doModal();
     ASSERT_EQ(app.hilfeThemen.size(), 1u);
     EXPECT_EQ(app.hilfeThemen[0], u"dlgvdi4650");
+}
+
+// Factors the calculation could not give (a division by nothing, an overflow) show "n/a" in
+// the window of correction factors, never "nan" or "inf"; the others as computed.
+TEST_F(DlgVDI4650Test, KorrekturfaktorenOhneZahlZeigenNichtVorhanden) {
+    CVDI4650Rechner r(false, nullptr);
+    r.SetDaten(kFaelle[0].logik);
+    ASSERT_TRUE(r.Berechne());
+    r.ergebnisse.kHeizung = std::numeric_limits<float>::quiet_NaN();
+    r.ergebnisse.tabelle2 = std::numeric_limits<float>::infinity();
+    r.fp = -std::numeric_limits<float>::infinity();
+    std::array<bool, 9> bereich;
+    bereich.fill(true);
+    uitest::dialogs().expectDialog(kTitel, [&](QDialog& faktoren) {
+        const auto wert = [&](int zeile) {
+            return dynamic_cast<CLabel*>(ui::child(&faktoren, CDlgVDI4650b::kIdcWert + zeile))->text();
+        };
+        EXPECT_EQ(wert(0), u"n/a");
+        EXPECT_EQ(wert(1), u"n/a");
+        EXPECT_EQ(wert(11), u"n/a");
+        EXPECT_EQ(wert(6), Drei(r.ergebnisse.tabelle5));
+        uitest::saveArtifact(faktoren, "vdi4650-factors-na");
+        Druecke(faktoren, CDlgVDI4650b::kIdcSchliessen);
+    });
+    CDlgVDI4650b dlg(r, bereich, nullptr);
+    dlg.doModal();
 }
 
 }  // namespace

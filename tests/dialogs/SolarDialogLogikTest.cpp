@@ -94,7 +94,7 @@ kolldaten::Zeile Reihe(const std::u16string& tm, const std::u16string& ertrag = 
 
 TEST(KollektorErtraegeLesen, RowsEndAtTheFirstEmptyTemperature) {
     const auto e = kolldaten::LeseErtraege({Reihe(u"25"), Reihe(u""), Reihe(u"50")});
-    ASSERT_FALSE(e.leer);
+    ASSERT_FALSE(e.abgelehnt);
     ASSERT_EQ(e.records.size(), 1u);
     EXPECT_EQ(e.records[0], u"25#1.5#1.5#1.5#1.5#1.5#1.5#1.5#1.5#1.5#1.5#1.5#1.5#");
     EXPECT_TRUE(kolldaten::LeseErtraege({Reihe(u" "), Reihe(u"50")}).records.empty());
@@ -104,16 +104,18 @@ TEST(KollektorErtraegeLesen, AnEmptyMonthRefusesTheWholeTableAndNamesTheCell) {
     auto zweite = Reihe(u"50");
     zweite[7] = u"";
     const auto e = kolldaten::LeseErtraege({Reihe(u"25"), zweite, Reihe(u"75")});
-    ASSERT_TRUE(e.leer);
-    EXPECT_EQ(e.leer->zeile, 2);
-    EXPECT_EQ(e.leer->spalte, 7);
+    ASSERT_TRUE(e.abgelehnt);
+    EXPECT_EQ(e.abgelehnt->zeile, 2);
+    EXPECT_EQ(e.abgelehnt->spalte, 7);
+    EXPECT_TRUE(e.abgelehnt->leer);
     EXPECT_TRUE(e.records.empty());
 }
 
 }  // namespace
 
-// Typed cells are stored as the solar library reads them back: "12,5" was stored as typed
-// and read back as 12, "abc" as 0, and a "#" shifted every later yield of the row.
+// Typed cells are stored as the table shows them, by the rule of their column: "12,5" was
+// stored as typed and read back as 12, "abc" as 0, and a "#" shifted every later yield of
+// the row.
 TEST(KollektorErtraegeLesen, CellsAreStoredAsNumbersAndACellThatIsNoneIsNamed) {
     auto komma = Reihe(u" 50 ", u"12,5");
     EXPECT_EQ(kolldaten::LeseErtraege({komma}).records,
@@ -125,23 +127,28 @@ TEST(KollektorErtraegeLesen, CellsAreStoredAsNumbersAndACellThatIsNoneIsNamed) {
         const char16_t* text;
     };
     // The solar library drops a record with a temperature of 0 or beyond 65535, or with a
-    // yield below 0, and the plant then runs on the standard collector: such a cell is
-    // refused here as well.
-    const Fall faelle[] = {{3, u"abc"}, {5, u"1#2"},  {12, u"12abc"}, {1, u"nan"},
-                           {0, u"50.5"}, {0, u"-5"},  {0, u"0"},      {0, u"70000"},
-                           {0, u"65536"}, {4, u"-5"}, {6, u"-0.1"},   {2, u"1e999"}};
+    // yield below 0, and the plant then runs on the standard collector; no collector runs at
+    // a mean temperature above 200 °C or yields more than 500 kWh/m² a month; a yield has
+    // one decimal, and "1.000" is a thousand to a German reader, never 1.
+    const Fall faelle[] = {{3, u"abc"},   {5, u"1#2"},   {12, u"12abc"},  {1, u"nan"},
+                           {0, u"50.5"},  {0, u"-5"},    {0, u"0"},       {0, u"70000"},
+                           {0, u"201"},   {4, u"-5"},    {6, u"-0.1"},    {2, u"1e999"},
+                           {7, u"500.1"}, {8, u"12.55"}, {9, u"1.000"},   {10, u"1e3"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.spalte);
         auto zweite = Reihe(u"50");
         zweite[static_cast<size_t>(f.spalte)] = f.text;
         const auto e = kolldaten::LeseErtraege({Reihe(u"25"), zweite});
-        ASSERT_TRUE(e.leer);
-        EXPECT_EQ(e.leer->zeile, 2);
-        EXPECT_EQ(e.leer->spalte, f.spalte);
+        ASSERT_TRUE(e.abgelehnt);
+        EXPECT_EQ(e.abgelehnt->zeile, 2);
+        EXPECT_EQ(e.abgelehnt->spalte, f.spalte);
+        EXPECT_FALSE(e.abgelehnt->leer);
         EXPECT_TRUE(e.records.empty());
     }
 
-    // The limits themselves are kept.
-    auto grenzen = Reihe(u"65535", u"0");
-    EXPECT_EQ(kolldaten::LeseErtraege({Reihe(u"1"), grenzen}).records.size(), 2u);
+    // The limits themselves are kept, each as the table shows it.
+    auto grenzen = Reihe(u"200", u"500.0");
+    grenzen[1] = u"0";
+    EXPECT_EQ(kolldaten::LeseErtraege({Reihe(u"1"), grenzen}).records.back(),
+              u"200#0#500#500#500#500#500#500#500#500#500#500#500#");
 }

@@ -476,6 +476,9 @@ TEST_F(AuswertDlgLogikTest, KeineNanOderInfImDialog) {
     EXPECT_EQ(logik.Texte().at(L::kIdStromHeiz), u"n/a");
     EXPECT_EQ(logik.Texte().at(L::kIdQuelleHeiz), u"n/a");
     EXPECT_EQ(logik.Texte().at(L::kIdKostenSumme), u"n/a");  // no sum beyond every bound
+    // The cost comparison, which reads the same record, compares nothing then.
+    EXPECT_FALSE(L::Berechenbar(d.daten));
+    EXPECT_TRUE(L::Berechenbar(KostenDaten().daten));
 }
 
 }  // namespace

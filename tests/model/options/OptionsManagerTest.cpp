@@ -8,6 +8,7 @@
 
 #include "core/db/VRMglobApp.h"
 #include "model/app/OptionIds.h"
+#include "model/options/OptionRegeln.h"
 #include "model/options/OptionTable.h"
 #include "model/options/OptionsManager.h"
 #include "platform/errors/UserException.h"
@@ -174,6 +175,64 @@ TEST_F(OptionsTest, ADamagedOptionIsReportedAndTakesItsDefault) {
     NeuStart();
     EXPECT_EQ(Text(OPT_ZKOSTEN_WP), u"1#2#0#4#5#6#");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A number no field of the options could have taken ("-1" °C read as 4294967295 by the
+// year results) is reported like a damaged entry and the option takes its default; the
+// ends of each range pass, a float's end as the float the file holds.
+TEST_F(OptionsTest, ANumberOutsideItsFieldRuleIsReportedAndTakesItsDefault) {
+    struct Fall {
+        const char16_t* eintrag;
+        bool abgelehnt;
+    };
+    const Fall faelle[] = {
+        {u"GrenzErdT=-1", true},     {u"GrenzErdT=51", true},    {u"GrenzErdT=0", false},
+        {u"GrenzErdT=50", false},    {u"GrenzEinT=101", true},   {u"GrenzBT=1000", false},
+        {u"GrenzBT=-100", true},     {u"WPLaufzeit=8761", true}, {u"WPLaufzeit=8760", false},
+        {u"PEFaktor=0.9", true},     {u"PEFaktor=1", false},     {u"PEFaktor=5.000000", false},
+        {u"PEFaktor=5.1", true},     {u"WKostenOel=100001", true}, {u"WKostenOel=-5", true},
+        {u"WKostenZET=100000", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(platform::toUtf8(f.eintrag));
+        boxes.shown.clear();
+        Lade({f.eintrag});
+        const std::u16string text(f.eintrag);
+        const std::u16string key = text.substr(0, text.find(u'='));
+        if (!f.abgelehnt) {
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(boxTexts(), std::vector<std::u16string>{u"Content of database corrupted\n(Optionen: " + text + u")"});
+        const auto zeile = std::find_if(OptionTabelle().begin(), OptionTabelle().end(),
+                                        [&](const OptionZeile& z) { return z.key == key; });
+        ASSERT_NE(zeile, OptionTabelle().end());
+        if (zeile->art == TOptionArt::Float) {
+            float wert = 0;
+            EXPECT_FLOAT_EQ(manager.GetFloatWert(zeile->id, wert), zeile->standard.komma);
+        } else {
+            EXPECT_EQ(Zahl(zeile->id), zeile->standard.zahl);
+        }
+    }
+}
+
+// Each rule belongs to a number option of its kind: decimals to a float, a whole number to
+// a long; its default lies within it and shows as a text the field takes back.
+TEST_F(OptionsTest, EveryFieldRuleFitsItsOptionsKindAndDefault) {
+    for (const SOptionRegel& r : OptionRegeln()) {
+        SCOPED_TRACE(r.id);
+        const auto zeile = std::find_if(OptionTabelle().begin(), OptionTabelle().end(),
+                                        [&](const OptionZeile& z) { return z.id == r.id; });
+        ASSERT_NE(zeile, OptionTabelle().end());
+        EXPECT_LT(r.regel.min, r.regel.max);
+        ASSERT_NE(zeile->art, TOptionArt::Text);
+        EXPECT_EQ(zeile->art == TOptionArt::Float, !r.regel.ganz());
+        const double standard = zeile->art == TOptionArt::Float ? zeile->standard.komma : zeile->standard.zahl;
+        EXPECT_TRUE(ImBereich(standard, r.regel)) << standard;
+        EXPECT_TRUE(LeseFeld(FeldText(standard, r.regel), r.regel));
+        EXPECT_EQ(&OptionRegel(r.id), OptionRegelVon(r.id));
+    }
+    EXPECT_EQ(OptionRegelVon(OPT_NAME_ZET), nullptr);
 }
 
 TEST_F(OptionsTest, AdditionalCostListWrittenAsLongBecomesFiveZerosAndTheValue) {

@@ -143,11 +143,11 @@ TEST_F(KostenVergleichTest, NutzerVergleichtBetriebskostenUndWirtschaftlichkeit)
         d.expectDialog(u"Additional costs per year for Oil heating", [&](QDialog& dlg) {
             EXPECT_EQ(Text(dlg, CDlgZKosten::kIdGruppe), QStringLiteral(" Additional costs per year in EUR "));
             Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("x"));
-            d.expectMessageBox(1);  // "Please enter a positive integer."
+            d.expectMessageBox(1);  // "Please enter an integer between 0 and 100000."
             uitest::click(*ui::child(&dlg, 1), {5, 5});
             uitest::processEvents();
             EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(Text(dlg, CDlgZKosten::kIdWerte[0]), QStringLiteral("x"));
+            EXPECT_EQ(Text(dlg, CDlgZKosten::kIdWerte[0]), QStringLiteral("0")) << "back at what it held";
             Tippe(dlg, CDlgZKosten::kIdWerte[0], QStringLiteral("40"));
             Tippe(dlg, CDlgZKosten::kIdWerte[5], QStringLiteral("25"));
             uitest::saveArtifact(dlg, "additional-costs");
@@ -298,7 +298,7 @@ TEST_F(KostenVergleichTest, WirkungsgradAusserhalbWirdAbgelehnt) {
                 PruefeBetriebskosten(sheet);
             } else {
                 ASSERT_EQ(BoxTexte().size(), boxen + 1);
-                EXPECT_EQ(BoxTexte().back(), u"Please enter a positive integer between 10 and 100.");
+                EXPECT_EQ(BoxTexte().back(), u"Please enter an integer between 10 and 100.");
                 EXPECT_EQ(Zahl(sheet, BK::kIdSumme[2]), vorher);
             }
         }
@@ -593,7 +593,7 @@ TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
         d.expectMessageBox(1);
         Tippe(sheet, WI::kIdJahre, QStringLiteral("51"));
         Klicke(sheet, WI::kIdNeuRechnen);
-        EXPECT_EQ(BoxTexte().back(), u"Please enter a positive integer between 1 and 50.");
+        EXPECT_EQ(BoxTexte().back(), u"Please enter an integer between 1 and 50.");
         d.expectMessageBox(1);  // a library project is not changed
         d.expectMessageBox(1);  // no investment costs
         Tippe(sheet, WI::kIdJahre, QStringLiteral("10"));
@@ -653,7 +653,9 @@ TEST_F(KostenVergleichTest, SchliessenFragtNachGetipptenPreisen) {
                 if (letzte) break;
                 EXPECT_TRUE(sheet.isVisible());
                 EXPECT_EQ(static_cast<CVRMPropertySheet&>(sheet).activeIndex(), 0);
-                EXPECT_FLOAT_EQ(Text(sheet, f.feld).toFloat(), QString::fromLatin1(f.eingabe).toFloat());
+                // A refused entry leaves the field at what it held: the project's 90 %.
+                EXPECT_FLOAT_EQ(Text(sheet, f.feld).toFloat(),
+                                abgelehnt ? 90.0f : QString::fromLatin1(f.eingabe).toFloat());
             }
         });
         const auto nachher = Eintrag(f.projekt, u"BKostenDaten");

@@ -80,13 +80,15 @@ TEST_F(SolarDialogeTest, ALossChangeRaisesTheHotWaterTemperatureShown) {
 }
 
 // With the plant's feed temperatures not yet set (0), a lowered loss once wrapped the
-// temperature round to about 4.29e9 °C; it stays within 0..150 °C whatever is typed.
+// temperature round to about 4.29e9 °C; it stays within 0..150 °C, and a loss beyond the
+// field's 0..50 K is refused with one box, the temperature as it was.
 TEST_F(SolarDialogeTest, ALossChangeKeepsTheTemperatureInRange) {
     struct Fall {
         int verlustId, tempId;
         TKelvoDatenID tempWert, verlustWert;
         const char* getippt;
         const char* gezeigt;  // the temperature shown afterwards
+        bool abgelehnt = false;
     };
     const Fall faelle[] = {
         // 0 + 2 - 5 = -3: no feed below 0 °C
@@ -97,9 +99,12 @@ TEST_F(SolarDialogeTest, ALossChangeKeepsTheTemperatureInRange) {
         // 0 + 9 - 5 = 4
         {CDlgSolGewinne::kIdHeizVerlust, CDlgSolGewinne::kIdHeizTemp, ID_SolSollTempH,
          ID_SolTauschVerlustH, "9", "4"},
-        // 0 + 4000000000 - 5 is no temperature: 150 °C at most
+        // 0 + 50 - 5 = 45
         {CDlgSolGewinne::kIdWawaVerlust, CDlgSolGewinne::kIdWawaTemp, ID_SolSollTemp,
-         ID_SolTauschVerlust, "4000000000", "150"},
+         ID_SolTauschVerlust, "50", "45"},
+        // 4000000000 K is no loss
+        {CDlgSolGewinne::kIdWawaVerlust, CDlgSolGewinne::kIdWawaTemp, ID_SolSollTemp,
+         ID_SolTauschVerlust, "4000000000", "0", true},
     };
     Meier();
     for (const Fall& f : faelle) {
@@ -107,13 +112,14 @@ TEST_F(SolarDialogeTest, ALossChangeKeepsTheTemperatureInRange) {
         ISolar::set(CVRMString(kMeierAnlage), f.verlustWert, CVRMVariant(5u), 0);
         GewinneDialog([&](CDlgSolGewinne& d) {
             EXPECT_EQ(Text(d, f.tempId), QStringLiteral("0"));
+            if (f.abgelehnt) uitest::dialogs().expectMessageBox(platform::id::OK);
             Tippe(d, f.verlustId, QString::fromLatin1(f.getippt));
             uitest::key(Element<QLineEdit>(d, f.verlustId), Qt::Key_Return);
             uitest::processEvents();
             EXPECT_EQ(Text(d, f.tempId), QString::fromLatin1(f.gezeigt)) << f.getippt;
         });
     }
-    EXPECT_TRUE(BoxTexte().empty());
+    EXPECT_EQ(BoxTexte(), std::vector<std::u16string>{u"Please enter an integer between 0 and 50."});
 }
 
 TEST_F(SolarDialogeTest, OkOrCancelWhileAGridIsEditedKeepTheDialogOpen) {
@@ -295,28 +301,31 @@ TEST_F(KollektorDialogTest, TheYieldRowsStopAtTheFirstEmptyTemperature) {
     EXPECT_EQ(Zeilen(kollektor), 2u);
 }
 
+// One box names the empty cell; the table stays in editing with the focus on it.
 TEST_F(KollektorDialogTest, AnEmptyMonthStopsTheSaveAndNamesItsCell) {
     Meier();
     const CVRMString kollektor = EigenerKollektor();
     const size_t vorher = Zeilen(kollektor);
     uitest::dialogs().expectMessageBox(platform::id::OK);  // 3586
-    uitest::dialogs().expectMessageBox(platform::id::OK);  // 3094
     KollektorDialog(kollektor, [&](CDlgKollDaten& d) {
         Druecke(d, CDlgKollDaten::kIdAendern);
         Zelle(*d.Grid(), 2, 5, "");
         Druecke(d, CDlgKollDaten::kIdSpeichern);
+        EXPECT_TRUE(d.IstEditierbar());
+        EXPECT_EQ(d.Grid()->GetFocusCell().row, 2);
+        EXPECT_EQ(d.Grid()->GetFocusCell().col, 5);
+        Druecke(d, CDlgKollDaten::kIdAbbrechen);
     });
-    ASSERT_EQ(BoxTexte().size(), 2u);
+    ASSERT_EQ(BoxTexte().size(), 1u);
     EXPECT_NE(BoxTexte()[0].find(u"Solar collector data missing!"), std::u16string::npos);
     EXPECT_NE(BoxTexte()[0].find(u"Row 2, col 5"), std::u16string::npos);
-    EXPECT_NE(BoxTexte()[1].find(u"Error when saving data"), std::u16string::npos);
     EXPECT_EQ(Zeilen(kollektor), vorher);
 }
 
 // The solar library drops a record whose mean temperature is 0 or beyond 65535, or that
 // has a yield below 0, and the plant then runs on the standard collector: the dialog refuses
-// such a cell with the same box as an empty one, naming it, and the collector keeps its rows
-// in the file and after a restart.
+// such a cell with one box naming its column's range, and the collector keeps its rows in
+// the file and after a restart.
 TEST_F(KollektorDialogTest, ACellTheLibraryWouldDropStopsTheSave) {
     struct Fall {
         int zeile, spalte;
@@ -337,18 +346,18 @@ TEST_F(KollektorDialogTest, ACellTheLibraryWouldDropStopsTheSave) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
         const size_t boxen = BoxTexte().size();
-        uitest::dialogs().expectMessageBox(platform::id::OK);  // 3586 with the cell
-        uitest::dialogs().expectMessageBox(platform::id::OK);  // 3094
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // the column's range
         KollektorDialog(kollektor, [&](CDlgKollDaten& d) {
             Druecke(d, CDlgKollDaten::kIdAendern);
             Zelle(*d.Grid(), f.zeile, f.spalte, f.getippt);
             Druecke(d, CDlgKollDaten::kIdSpeichern);
+            EXPECT_TRUE(d.IstEditierbar());
+            Druecke(d, CDlgKollDaten::kIdAbbrechen);
         });
-        ASSERT_EQ(BoxTexte().size(), boxen + 2);
-        EXPECT_NE(BoxTexte()[boxen].find(u"Solar collector data missing!"), std::u16string::npos);
-        const std::u16string zelle =
-            QString::asprintf("Row %d, col %d", f.zeile, f.spalte).toStdU16String();
-        EXPECT_NE(BoxTexte()[boxen].find(zelle), std::u16string::npos);
+        ASSERT_EQ(BoxTexte().size(), boxen + 1);
+        EXPECT_EQ(BoxTexte()[boxen], f.spalte == 0
+                                         ? u"Please enter an integer between 1 and 200."
+                                         : u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
         EXPECT_EQ(datei(), vorher);
     }
     Neustart();

@@ -8,6 +8,7 @@
 #include "dialogs/NameDlg.h"
 #include "dialogs/SonnenDlg.h"
 #include "model/data/VRMdatenProvider2.h"
+#include "tests/app/ui/FeldTabelle.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(SonnenDlgTest, AFailedSaveKeepsTheLocationAndItsHours) {
         ASSERT_EQ(d.m_ort, zweiter);
         CVRMdatenProvider2::Get().LeseSonnenMonatsStd(zweiter, gespeichert);
         Tippe(d, CSonnenDlg::kIdMonat[0], "123");
+        const QString februar = Text(d, CSonnenDlg::kIdMonat[1]);
         Tippe(d, CSonnenDlg::kIdMonat[1], "999");
         auto& orte = Element<QComboBox>(d, CSonnenDlg::kIdOrt);
         const int index = orte.findText(QString::fromStdU16String(erster));
@@ -100,7 +102,7 @@ TEST_F(SonnenDlgTest, AFailedSaveKeepsTheLocationAndItsHours) {
         EXPECT_EQ(d.m_ort, zweiter);
         EXPECT_EQ(orte.currentText(), QString::fromStdU16String(zweiter));
         EXPECT_EQ(Text(d, CSonnenDlg::kIdMonat[0]), QStringLiteral("123"));
-        EXPECT_EQ(Text(d, CSonnenDlg::kIdMonat[1]), QStringLiteral("999"));
+        EXPECT_EQ(Text(d, CSonnenDlg::kIdMonat[1]), februar) << "the refused month shows what it held";
     });
     std::array<float, 12> stunden{};
     CVRMdatenProvider2::Get().LeseSonnenMonatsStd(zweiter, stunden);
@@ -129,6 +131,75 @@ TEST_F(SonnenDlgTest, WithConfALibraryLocationIsNotReportedAsSaved) {
         EXPECT_NE(BoxTexte()[0].find(d.m_ort + u")"), std::u16string::npos);
     });
     EXPECT_EQ(Bytes(), datei);
+}
+
+// The hours of a location of the user's own, as typed into the shown fields: 0 to 400 with
+// one decimal, kept exactly as the field shows it or refused with one box, the field back at
+// what it held; OK writes the user database file, and the dialog opened again shows what was
+// kept. In English and in German.
+class SonnenFeldRegelnTest : public SonnenDlgTest {
+  protected:
+    void Tabelle(bool deutsch) {
+        Starte(deutsch);
+        const CVRMString name(u"97 Sonnenhausen (D)");  // listed under the first country shown
+        const auto oeffne = [&](const std::function<void(QWidget&)>& skript) {
+            uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+                skript(d);
+                if (d.isVisible()) Druecke(d, ui::kIdCancel);
+            });
+            CSonnenDlg dlg(app->GetMainFrame());
+            dlg.doModal();
+        };
+        oeffne([&](QWidget& d) {
+            uitest::dialogs().expectDialog({}, [&](QDialog& n) {
+                uitest::type(*ui::child(&n, dialogs::CNameDlg::kIdcName), QString::fromStdU16String(name));
+                uitest::click(*ui::child(&n, 1), {5, 5});
+            });
+            Druecke(d, CSonnenDlg::kIdNeu);
+            Druecke(d, ui::kIdOk);
+        });
+        feldtabelle::SFenster w;
+        w.oeffne = [&](const std::function<void(QWidget&)>& zeile) {
+            oeffne([&](QWidget& d) {
+                auto& orte = Element<QComboBox>(d, CSonnenDlg::kIdOrt);
+                const int index = orte.findText(QString::fromStdU16String(name));
+                ASSERT_GE(index, 0);
+                orte.setCurrentIndex(index);
+                emit orte.activated(index);
+                uitest::processEvents();
+                zeile(d);
+            });
+        };
+        w.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
+        w.datei = [&](int feld) {
+            int monat = 0;
+            while (monat < 12 && CSonnenDlg::kIdMonat[monat] != feld) ++monat;
+            return feldtabelle::ListenZahl(Eintrag(u"Sonnendaten", name), monat);
+        };
+        using feldtabelle::kAbgelehnt;
+        const int* m = CSonnenDlg::kIdMonat;
+        ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
+            {m[0], "123", 123},
+            {m[0], "0", 0},
+            {m[0], "400", 400},
+            {m[0], "400.1", kAbgelehnt},
+            {m[0], "-1", kAbgelehnt},
+            {m[0], "abc", kAbgelehnt},
+            {m[0], "1e308", kAbgelehnt},
+            {m[6], "250,5", 250.5},
+            {m[6], "99999999", kAbgelehnt},
+        }));
+    }
+};
+
+TEST_F(SonnenFeldRegelnTest, JedeStundeWieGezeigtOderAbgelehnt) {
+    Tabelle(false);
+    EXPECT_EQ(BoxTexte().front(), u"Please enter a number between 0 and 400.\r\nDecimal places: at most 1.");
+}
+
+TEST_F(SonnenFeldRegelnTest, AufDeutsch) {
+    Tabelle(true);
+    EXPECT_EQ(BoxTexte().front(), u"Bitte geben Sie eine Zahl zwischen 0 und 400 ein.\r\nNachkommastellen: höchstens 1.");
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ TEST_F(StandortProgrammTest, BodenartenOhneProjektZeigenDieErsteNurLesbar) {
         EXPECT_EQ(element<QComboBox>(dlg, CBodenartDlgEdit::kIdArt)->currentText(),
                   QStringLiteral("gravel (average wet)_(bib)"));
         EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdWaermeleitzahl), QStringLiteral("1.1"));
-        EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdSpezWaerme), QStringLiteral("1.925"));
+        // 1.925 (as a float a little less) shown with the field's two decimals.
+        EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdSpezWaerme), QStringLiteral("1.92"));
         EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdDichte), QStringLiteral("2050"));
         EXPECT_TRUE(element<QLineEdit>(dlg, CBodenartDlgEdit::kIdDichte)->isReadOnly());
         EXPECT_TRUE(element(dlg, 1814)->isVisible());
@@ -234,9 +235,9 @@ TEST_F(StandortProgrammTest, BodenartenOhneProjektZeigenDieErsteNurLesbar) {
     menue(kBefehlBodenarten);
 }
 
-// A soil type with a value no soil has is refused with the field named, and the dialog
-// stays open with what was typed; the file keeps the stored values until a sound one is
-// entered.
+// A soil type with a value no soil has is refused with one box naming the field's range,
+// the field back at what it held and the dialog open; the file keeps the stored values
+// until a sound one is entered, and then holds each value as its field shows it.
 TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) {
     starte();
     auto& d = uitest::dialogs();
@@ -250,9 +251,9 @@ TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) 
         const char16_t* meldung;
     };
     const Fall faelle[] = {
-        {CBodenartDlgEdit::kIdWaermeleitzahl, u"\"Heat conductivity [W/(m*K)]\" must be greater than 0."},
-        {CBodenartDlgEdit::kIdSpezWaerme, u"\"Specific heat [MJ/(m³K)]\" must be greater than 0."},
-        {CBodenartDlgEdit::kIdDichte, u"\"Density [kg/m³]\" must be greater than 0."},
+        {CBodenartDlgEdit::kIdWaermeleitzahl, u"Please enter a number between 0.1 and 10.\r\nDecimal places: at most 2."},
+        {CBodenartDlgEdit::kIdSpezWaerme, u"Please enter a number between 0.1 and 10.\r\nDecimal places: at most 2."},
+        {CBodenartDlgEdit::kIdDichte, u"Please enter an integer between 500 and 5000."},
     };
     d.expectDialog(u"Standard material data for kind of soil", [&](QDialog& dlg) {
         // A soil type of the user's own, started from the library's first.
@@ -269,9 +270,8 @@ TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) 
             ASSERT_FALSE(d.boxes().empty());
             EXPECT_EQ(d.boxes().back().text, f.meldung);
             EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(text(dlg, f.feld), QStringLiteral("0"));
+            EXPECT_EQ(text(dlg, f.feld), alt);
             EXPECT_EQ(benutzerDaten(), vorher);
-            tippe(dlg, f.feld, alt);
         }
         tippe(dlg, CBodenartDlgEdit::kIdWaermeleitzahl, QStringLiteral("2.3"));
         druecke(dlg, 1);
@@ -279,7 +279,7 @@ TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) 
     menue(kBefehlBodenarten);
     EXPECT_EQ(d.boxes().size(), 3u);
     EXPECT_EQ(wert(u"wärmeleitzahl"), u"2.300000");
-    EXPECT_EQ(wert(u"spezwärme"), u"1.925000");
+    EXPECT_EQ(wert(u"spezwärme"), u"1.920000");  // as the field showed it
     EXPECT_EQ(wert(u"dichte"), u"2050.000000");
 }
 

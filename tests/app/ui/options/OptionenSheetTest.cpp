@@ -203,11 +203,11 @@ TEST_F(OptionenSheetTest, BereicheHaltenDieSeiteOffenUndSchreibenNichts) {
     } faelle[] = {
         {0, COptsPage1::kPEFaktor, QStringLiteral("5.5"), u"Please enter a number between 1 and 5."},
         {0, COptsPage1::kPEFaktor, QStringLiteral("0,9"), u"Please enter a number between 1 and 5."},
-        {0, COptsPage1::kGrenzBT, QStringLiteral("viel"), u"Please enter an integer."},
+        {0, COptsPage1::kGrenzBT, QStringLiteral("viel"), u"Please enter an integer between 0 and 1000."},
         {3, COptsPage4::kWirkungsgrad + COptsPage4Logik::kOel, QStringLiteral("5"),
-         u"Please enter a positive integer between 10 and 100."},
+         u"Please enter an integer between 10 and 100."},
         {3, COptsPage4::kWirkungsgrad + COptsPage4Logik::kGas, QStringLiteral("101"),
-         u"Please enter a positive integer between 10 and 100."},
+         u"Please enter an integer between 10 and 100."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.eingabe.toStdString());
@@ -218,7 +218,8 @@ TEST_F(OptionenSheetTest, BereicheHaltenDieSeiteOffenUndSchreibenNichts) {
         Tippe(seite, f.feld, f.eingabe);
         uitest::dialogs().expectMessageBox(OK);
         Klicke(s, ui::kIdOk);
-        EXPECT_EQ(BoxTexte().back(), f.meldung);
+        // The range first; a field with decimals names them after it.
+        EXPECT_EQ(BoxTexte().back().substr(0, f.meldung.size()), f.meldung);
         EXPECT_TRUE(s.isVisible());
         EXPECT_EQ(s.activeIndex(), f.seite);
         EXPECT_FALSE(s.WurdeAngewendet());

@@ -27,8 +27,8 @@ class QuellenSeitenFixture : public seitentest::SeitenFixture {
     // so that what the pages save lands in the user database file. The user database
     // takes no library records of its own accord: they are laid into its file before a
     // second start.
-    CKelvoDoc& BeispielConf(std::u16string_view teil) {
-        const CVRMString projekt = StarteConfMitBeispiel(teil);
+    CKelvoDoc& BeispielConf(std::u16string_view teil, bool deutsch = false) {
+        const CVRMString projekt = StarteConfMitBeispiel(teil, deutsch);
         // Opening a changeable project gives it the components it lacks, and says so.
         uitest::dialogs().expectMessageBox(platform::id::OK);
         dokument = app->OpenDocumentFile(projekt);
@@ -36,14 +36,14 @@ class QuellenSeitenFixture : public seitentest::SeitenFixture {
         return *dokument;
     }
     // The start of BeispielConf, without opening the project; its name.
-    CVRMString StarteConfMitBeispiel(std::u16string_view teil) {
-        const auto optionen = [] {
-            uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
+    CVRMString StarteConfMitBeispiel(std::u16string_view teil, bool deutsch = false) {
+        const auto optionen = [deutsch] {
+            uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
                 uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
             });
         };
         optionen();
-        Starte(false, {u"-conf"});
+        Starte(deutsch, {u"-conf"});
         const CVRMString projekt = Projekt(teil);
         const std::filesystem::path nutzer(app->GetAktDatenbank().toUtf8());
         CVRMString bibo;

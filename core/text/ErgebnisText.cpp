@@ -1,0 +1,40 @@
+#include "core/text/ErgebnisText.h"
+
+#include <cmath>
+
+namespace ergebnistext {
+
+namespace {
+constexpr unsigned kNichtVorhanden = 3456;  // "n/a"
+}
+
+bool Darstellbar(double wert) { return std::isfinite(wert) && std::fabs(wert) <= kHoechstens; }
+
+CVRMString NichtVorhanden() {
+    CVRMString text;
+    text.LoadStringW(kNichtVorhanden, u"n/a");
+    return text;
+}
+
+CVRMString Zahl(std::u16string_view format, double wert) {
+    if (!Darstellbar(wert)) return NichtVorhanden();
+    CVRMString text;
+    text.Format(format, wert);
+    return text;
+}
+
+CVRMString Zahl(unsigned formatId, double wert) {
+    if (!Darstellbar(wert)) return NichtVorhanden();
+    CVRMString text;
+    text.Format(formatId, wert);
+    return text;
+}
+
+CVRMString Summe(std::uint32_t wert) {
+    if (wert == UINT32_MAX) return NichtVorhanden();
+    CVRMString text;
+    text.Format(u"%u", wert);
+    return text;
+}
+
+}  // namespace ergebnistext
