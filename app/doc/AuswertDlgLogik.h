@@ -109,6 +109,11 @@ class CAuswertDlgLogik {
     // hot-water mode and second-generator kind; `eigeneHeizung` names kind 4.
     static CVRMString getNameZwErzeuger(int betriebsweise, int wwModus, int zweiterET,
                                         const CVRMString& eigeneHeizung);
+    // The year of a house that needed no heat for heating (its gains covered its losses),
+    // and the year in which the heat pump delivered no heat at all: a seasonal performance
+    // factor of it is none. Less than half a kWh counts as none: it shows as 0.
+    static bool OhneHeizwaerme(const CAuswertDaten& r);
+    static bool OhneWPWaerme(const CAuswertDaten& r);
     // The running costs of the year; `solarPumpenEnergie` in kWh.
     static SBetriebskosten BerechneBetriebskosten(const SAuswertDlgDaten& d,
                                                   float solarPumpenEnergie);
