@@ -24,7 +24,7 @@ constexpr unsigned kMitAllenLabel = 5586; // "with whole auxiliary power %s"
 constexpr unsigned kTitel = 4023;         // "Evaluation - %s"
 constexpr unsigned kMitAbtauung = 5615, kOhneAbtauung = 4067;
 constexpr unsigned kLuefterInDaten = 6030;  // "Fan covered by heat pump data"
-constexpr unsigned kJazNurWarmwasser = 7824;  // "Annual COP\n(hot water only)"
+constexpr unsigned kJazNurWarmwasser = 7824;  // "Annual COP (hot water only)"
 // kWh a year that show as 0.
 constexpr float kKeineWaerme = 0.5f;
 // Auxiliary energies of a tenth of a kWh or less are not worth naming.

@@ -35,6 +35,9 @@ constexpr unsigned kSondenfeldAb = 25;
 // "The house needs no heating at %s: its gains of %u kWh a year (...) exceed its heat losses
 // in every month below the heating limit of %u °C, so the year's heat for heating is 0 kWh."
 constexpr unsigned kOhneHeizbedarf = 7821;
+// "The house needs no heating at %s: no month there is colder than its heating limit of %u °C,
+// so the year's heat for heating is 0 kWh."
+constexpr unsigned kKeinHeizmonat = 7825;
 constexpr unsigned kKeinWPJahr = 7822;    // "The heat pump makes no hot water either: ..."
 constexpr unsigned kNurWarmwasser = 7823;  // "The yearly results show the heat pump's hot water only."
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
@@ -115,9 +118,13 @@ bool CKelvoDoc::MeldeOhneHeizbedarf(const CAuswertDaten& jahr) {
     if (!CAuswertDlgLogik::OhneHeizwaerme(jahr)) return true;
     const unsigned intern = m_haus.GetWert(ID_GewinnIntern).GetUIntVal();
     const unsigned solar = m_haus.GetWert(ID_GewinnSolar).GetUIntVal();
+    const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
+    const unsigned grenze = m_haus.GetWert(ID_HeizGrenzTemp).GetUIntVal();
     CVRMString text;
-    text.Format(kOhneHeizbedarf, m_haus.GetWert(ID_Klimaort).GetStringVal(), intern + solar, intern,
-                solar, m_haus.GetWert(ID_HeizGrenzTemp).GetUIntVal());
+    if (m_haus.AnzahlHeizMonate() == 0)
+        text.Format(kKeinHeizmonat, ort, grenze);
+    else
+        text.Format(kOhneHeizbedarf, ort, intern + solar, intern, solar, grenze);
     const bool mitWarmwasser = !CAuswertDlgLogik::OhneWPWaerme(jahr);
     CVRMString weiter;
     weiter.LoadStringW(mitWarmwasser ? kNurWarmwasser : kKeinWPJahr);

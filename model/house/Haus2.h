@@ -81,6 +81,8 @@ class CHaus2 : public IDatenConsumer {
     void GetHeizbedarfMonat(float temp, int modus, float& out);
     void HeizbedarfMonat(float temp, int modus, float& out);
     float GetJahresHeizbedarf(int modus);
+    // The months of the climate colder than both the room temperature and the heating limit.
+    uint16_t AnzahlHeizMonate();
     // Every month's demand and flow temperature as the single months give them, with the
     // climate and the house read once.
     void MomentanerHeizbedarfJahr(int modus, MonatsWerte out);
@@ -151,7 +153,6 @@ class CHaus2 : public IDatenConsumer {
     SVorlaufDaten LeseVorlaufDaten();
     void VorlaufAus(const SVorlaufDaten& daten, float faktor, float last, float& out, bool quiet);
     void HeizbedarfAus(const SHeizJahr& jahr, unsigned short monat, int modus, float& out);
-    uint16_t AnzahlHeizMonate();
     float getSolarGewinn(unsigned short monat, uint16_t heizMonate);
     void HeizbedarfBeiTemp(float temp, float gewinnIntern, float gewinnSolar, float& out);
     void HolGewinne(const CVRMString& solarAnlage, unsigned short art, CSolareGewinne& gewinne);

@@ -49,9 +49,11 @@ CHaus2::SHeizJahr CHaus2::LeseHeizJahr() {
     return j;
 }
 
+// A climate without a heating month asks for no heat. The demand is asked over and over
+// (every month of every evaluation and design): the user hears of it once where it matters,
+// from the yearly results and from the design-load search.
 void CHaus2::HeizbedarfAus(const SHeizJahr& j, unsigned short monat, int modus, float& out) {
     if (j.heizMonate == 0) {
-        Hinweis(kKeinHeizmonat);
         out = 0.0f;
         return;
     }
@@ -94,7 +96,6 @@ float CHaus2::getSolarGewinn(unsigned short monat, uint16_t heizMonate) {
 void CHaus2::GetHeizbedarfMonat(float temp, int modus, float& out) {
     const uint16_t heizMonate = AnzahlHeizMonate();
     if (heizMonate == 0) {
-        Hinweis(kKeinHeizmonat);
         out = 0.0f;
         return;
     }

@@ -48,7 +48,8 @@ constexpr unsigned kKollektorReichtNicht = 7820;  // "At %s no horizontal collec
 constexpr unsigned kOhneHeizbedarf = 7821;        // "The house needs no heating at %s: ..."
 constexpr unsigned kKeinWPJahr = 7822;            // "The heat pump makes no hot water either ..."
 constexpr unsigned kNurWarmwasser = 7823;         // "The yearly results show ... hot water only."
-constexpr unsigned kJazNurWarmwasser = 7824;      // "Annual COP\n(hot water only)"
+constexpr unsigned kJazNurWarmwasser = 7824;      // "Annual COP (hot water only)"
+constexpr unsigned kKeinHeizmonat = 7825;         // "... no month there is colder than ..."
 constexpr int kBivalent = 1;                      // the design page's bivalent parallel mode
 constexpr int kModi = 4;                          // the modes the design page offers
 constexpr int kArten = 4;                         // the kinds of source it offers
@@ -191,10 +192,13 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
     // the load typed; on the design page one unit (two where one cannot carry the load),
     // the kind and the mode; the first unit listed, Finish. Where Finish refuses, or no unit
     // is listed, Cancel.
-    SEntwurf Entwirf(const SOrt& ort, const SFall& f, bool ortWaehlen, int wwDienst = -1) {
+    SEntwurf Entwirf(const SOrt& ort, const SFall& f, bool ortWaehlen, int wwDienst = -1,
+                     const QString& heizgrenze = {}) {
         SEntwurf e;
         AlleBoxen boxen;
         size_t vorFinish = 0;
+        // The boxes before Finish: none while the pages are filled in, "Design not possible!"
+        // where no unit is listed.
         auto& d = uitest::dialogs();
         d.expectDialog({}, [&](QDialog& dlg) {
             auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
@@ -209,6 +213,10 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
             }
             Tippe(haus, CHausPage::kIdHeizlast, kLasten[f.last]);
             Verlasse(haus, CHausPage::kIdHeizlast);
+            if (!heizgrenze.isEmpty()) {
+                Tippe(haus, CHausPage::kIdGrenzTemp, heizgrenze);
+                Verlasse(haus, CHausPage::kIdGrenzTemp);
+            }
             if (wwDienst >= 0) {
                 Knopf(dlg, ui::kIdNext);
                 WaehleIndex(*sheet.page(1), CWWPage::kIdDienst, wwDienst);
@@ -239,14 +247,18 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
         return e;
     }
 
-    // The message of a house without heating demand, as Yearly results shows it.
-    std::u16string OhneHeizbedarf(bool mitWarmwasser) const {
+    // The message of a house without heating demand, as Yearly results shows it: its gains
+    // exceed its losses, or (`keinHeizmonat`) no month is colder than its heating limit.
+    std::u16string OhneHeizbedarf(bool mitWarmwasser, bool keinHeizmonat = false) const {
         CHaus2& haus = dokument->Haus();
         const auto wert = [&haus](TKelvoDatenID id) { return haus.GetWert(id).GetUIntVal(); };
+        const CVRMString ort = haus.GetWert(ID_Klimaort).GetStringVal();
         CVRMString text;
-        text.Format(kOhneHeizbedarf, haus.GetWert(ID_Klimaort).GetStringVal(),
-                    wert(ID_GewinnIntern) + wert(ID_GewinnSolar), wert(ID_GewinnIntern),
-                    wert(ID_GewinnSolar), wert(ID_HeizGrenzTemp));
+        if (keinHeizmonat)
+            text.Format(kKeinHeizmonat, ort, wert(ID_HeizGrenzTemp));
+        else
+            text.Format(kOhneHeizbedarf, ort, wert(ID_GewinnIntern) + wert(ID_GewinnSolar),
+                        wert(ID_GewinnIntern), wert(ID_GewinnSolar), wert(ID_HeizGrenzTemp));
         return text + u"\n" + Sprachtext(mitWarmwasser ? kNurWarmwasser : kKeinWPJahr);
     }
 
@@ -428,30 +440,46 @@ TEST_F(AuslegungKollektorGrenze, KeinKollektorReichtDannSagtEsFinishUndDieSondeB
 
 using AuslegungOhneHeizbedarf = AuslegungAnJedemOrt;
 
-// Sevilla, 3.7 kW: the new house's gains (3,000 kWh internal and 4,000 kWh solar a year,
-// spread over the months below its heating limit of 15 °C) exceed its losses in each of
-// them, so the house needs no heating. Yearly results says so once, with the location, the
-// gains and the limit. With the new house's hot water by the heat pump the results are the
-// hot water's, labelled so, with a factor of a heat pump; with no hot-water service chosen on
+// Sevilla, 3.7 kW. The new house's gains (3,000 kWh internal and 4,000 kWh solar a year,
+// spread over the five months below its heating limit of 15 °C) exceed its losses in each
+// of them; with the limit typed down to 10 °C no month (January 10.7 °C) is colder than the
+// limit. Either way the house needs no heating, and Yearly results says so once, with the
+// location and what decides it, and nothing else does: not the design, not the months of the
+// evaluation. With the new house's hot water by the heat pump the results are the hot
+// water's, labelled so, with a factor of a heat pump; with no hot-water service chosen on
 // the wizard's hot-water page the heat pump has no year, and no results open.
 TEST_F(AuslegungOhneHeizbedarf, SevillaSagtEsEinmalUndZeigtNurDasWarmwasser) {
     constexpr int kKeinWarmwasser = 0;  // the hot-water page's "No hot water service"
+    const struct {
+        int dienst;
+        const char* heizgrenze;  // typed on the house page; none: the new house's 15 °C
+        bool keinHeizmonat;
+    } faelle[] = {
+        {kWWmitWP, nullptr, false},
+        {kKeinWarmwasser, nullptr, false},
+        {kWWmitWP, "10", true},
+    };
     const SOrt sevilla{QStringLiteral("Sevilla (E) (bib)"), QStringLiteral("Spain"), QStringLiteral("E")};
     ASSERT_NO_FATAL_FAILURE(StarteFuer(sevilla));
     const SFall f{quellart::kSonde, kMonovalent, 0};
-    for (const int dienst : {kWWmitWP, kKeinWarmwasser}) {
-        SCOPED_TRACE(dienst);
-        const SEntwurf e = Entwirf(sevilla, f, dienst == kWWmitWP, dienst);
+    bool ortGewaehlt = false;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.dienst << " " << (fall.heizgrenze ? fall.heizgrenze : "15"));
+        const SEntwurf e = Entwirf(sevilla, f, !ortGewaehlt, fall.dienst,
+                                   fall.heizgrenze ? QString::fromLatin1(fall.heizgrenze) : QString());
+        ortGewaehlt = true;
         ASSERT_TRUE(e.fertig);
+        EXPECT_EQ(e.boxen, std::vector<std::u16string>{Sprachtext(kPumpenPruefen)});
+        const bool mitWarmwasser = fall.dienst == kWWmitWP;
         QString label, jaz;
-        const auto boxen = Jahresergebnisse(dienst == kWWmitWP, [&](QDialog& dlg) {
+        const auto boxen = Jahresergebnisse(mitWarmwasser, [&](QDialog& dlg) {
             PruefeZahlen(dlg);
             label = QString::fromStdU16String(ui::childText(&dlg, CAuswertDlgLogik::kIdLabelJaz));
             jaz = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz))->text();
             uitest::saveArtifact(dlg, "yearly-results-hot-water-only");
         });
-        EXPECT_EQ(boxen, std::vector<std::u16string>{OhneHeizbedarf(dienst == kWWmitWP)});
-        if (dienst == kWWmitWP) {
+        EXPECT_EQ(boxen, std::vector<std::u16string>{OhneHeizbedarf(mitWarmwasser, fall.keinHeizmonat)});
+        if (mitWarmwasser) {
             EXPECT_EQ(label.toStdU16String(), Geladen(kJazNurWarmwasser));
             EXPECT_NE(jaz, QStringLiteral("0.00"));
         }
