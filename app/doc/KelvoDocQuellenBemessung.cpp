@@ -214,6 +214,8 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
 // page allows a collector as many circuits as it allows probes; where even the largest
 // fails, the design says which limit it missed.
 SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWPumpe2& wp) {
+    // A collector without area or tube is none to grow; its takeover refuses it.
+    if (formel.flaeche < 1.0f || formel.rohrLaenge < 1.0f) return formel;
     CWQuelle2& quelle = *GetWQuelle(1);
     WerteAufZeit zeit;
     // The spread the takeover gives the project with this heat pump.
@@ -230,7 +232,7 @@ SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWP
     // says why when it is asked.
     if (p.bestanden || !p.grenze) return formel;
 
-    const float abstand = formel.flaeche / std::max(formel.rohrLaenge, 1.0f);
+    const float abstand = formel.flaeche / formel.rohrLaenge;
     const auto mitFlaeche = [&](unsigned flaeche) {
         SDimQuellWerte g = formel;
         g.flaeche = static_cast<float>(flaeche);
