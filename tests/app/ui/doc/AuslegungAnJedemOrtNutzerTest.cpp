@@ -2,17 +2,19 @@
 // ships, for every kind of source and mode of operation the design page offers, at three
 // loads. A planner does it all through the real program started with "-tovrel" (which lists
 // every location of the library): the location's country added in Tools > Options, File >
-// New project, the design wizard with the location chosen and the load typed on the house
-// page, the kind and mode on the design page, the first unit listed, Finish, then Yearly
-// results. Finish shows only the reminder of the mode, or, where no collector can keep the
-// year within the evaluation's limits, says so and stays; Yearly results shows no box about
-// the design (the note that the units run longer than the options' yearly hours may come:
-// it follows the climate) and no ratio that is 0.00, nan or inf.
+// New project, then row by row the design wizard (the location chosen once on the house
+// page, the load typed there, the kind and mode on the design page, the first unit listed,
+// Finish) and Yearly results. Finish shows only the reminder of the mode, or, where no
+// collector can keep the year within the evaluation's limits, says so and stays. Yearly
+// results shows no box about the design and no ratio that is 0.00, nan or inf; the options'
+// notes that follow the climate may come (the units run longer than the options' yearly
+// hours; the summer ground at a collector's depth is warmer than the options' limit), and
+// where the house needs no heating it says so once and labels its factor as the hot water's.
 //
-// Each location is a test case of its own, so that ctest runs them side by side. The whole
-// table runs every mode at every load; ./test runs, at each location, every kind and mode at
-// the middle load and the collector (the source the climate decides) at all three.
-// VARMION_ALLE_AUSLEGUNGEN=1 runs the whole table.
+// Each location is a test case of its own, so that ctest runs them side by side. ./test runs,
+// at each location, every kind and mode at the middle load and the collector (the source the
+// climate decides) at all three loads, 24 designs; VARMION_ALLE_AUSLEGUNGEN=1 runs the whole
+// table of 48.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -354,12 +356,19 @@ TEST_P(AuslegungAnJedemOrtTest, VorschlagBestehtDieAuswertung) {
 INSTANTIATE_TEST_SUITE_P(GelieferteOrte, AuslegungAnJedemOrtTest, testing::ValuesIn(GelieferteOrte()),
                          [](const testing::TestParamInfo<SOrt>& info) { return TestName(info.param); });
 
-// The table covers what the location dialog offers: with "-tovrel" every location of the
-// library, each under its country.
+// The table reads the library's locations with their countries, those that only "-tovrel"
+// lists among them.
 TEST(AuslegungAnJedemOrtTabelle, HatJedenGeliefertenOrt) {
-    const std::vector<SOrt> orte = GelieferteOrte();
-    EXPECT_EQ(orte.size(), 46u);
-    for (const SOrt& ort : orte) EXPECT_FALSE(ort.land.isEmpty()) << ort.name.toStdString();
+    std::map<QString, QString> land;
+    for (const SOrt& ort : GelieferteOrte()) land[ort.name] = ort.land;
+    const std::pair<const char*, const char*> erwartet[] = {
+        {"10 Berlin (D) (bib)", "Germany"},           {"Warszawa (PL) (bib)", "Poland"},
+        {"Moskva (RUS) (bib)", "Russia"},             {"Samara (RUS) (bib)", "Russia"},
+        {"Sankt-Peterburg (RUS) (bib)", "Russia"},    {"Arkhangelsk (RUS) (bib)", "Russia"},
+        {"Sevilla (E) (bib)", "Spain"},               {"Dublin (IRL) (bib)", "Ireland"},
+    };
+    for (const auto& [name, staat] : erwartet) EXPECT_EQ(land[QString::fromUtf8(name)], QString::fromUtf8(staat)) << name;
+    for (const auto& [name, staat] : land) EXPECT_FALSE(staat.isEmpty()) << name.toStdString();
 }
 
 using AuslegungKollektorGrenze = AuslegungAnJedemOrt;
