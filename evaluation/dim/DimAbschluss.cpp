@@ -33,7 +33,6 @@ constexpr unsigned kAbschlussFehler = 3110;      // "Error when finishing design
 // "At %s no horizontal collector keeps the year within the evaluation's limits, ..."
 constexpr unsigned kKollektorReichtNicht = 7820;
 
-constexpr float kKeineLast = 0.1f;
 constexpr int kWWmitWP = 1;
 constexpr int kWWZweiteQuelle = 3;
 
@@ -99,7 +98,7 @@ bool CDimAbschluss::PruefeWarmwasser() {
     CHaus2* haus = m_dok.GetHaus();
     if (!haus) return true;
     const int wwModus = haus->GetWert(ID_WWmitWP).GetIntVal();
-    const bool keineLast = haus->GetWert(ID_NormwaermeBedarf).GetFloatVal() < kKeineLast;
+    const bool keineLast = haus->HatKeineHeizlast();
     if ((wwModus == kWWZweiteQuelle && m_seite.wwAuswahl < 0) || (keineLast && wwModus != kWWmitWP)) {
         Meldung(kWWNichtMoeglich);
         return false;

@@ -20,6 +20,7 @@ constexpr unsigned kVorlaufZuHoch = 3107;  // "Calculated flow ... greater than 
 constexpr unsigned kKeinHeizmonat = 3251;  // "There is no month as cold as to heat ..."
 constexpr float kStundenJeMonat = 720.0f;
 constexpr float kStartLeistung = 10.0f;  // kW, where the search for a design load begins
+constexpr float kKeineHeizlast = 0.1f;   // kW
 // Steps of one size before the search gives up; far beyond any single building.
 constexpr int kMaxSchritte = 100000;
 
@@ -29,6 +30,10 @@ void Hinweis(unsigned textId) {
 }
 
 }  // namespace
+
+bool CHaus2::HatKeineHeizlast() {
+    return Float(ID_NormwaermeBedarf) < kKeineHeizlast;
+}
 
 uint16_t CHaus2::AnzahlHeizMonate() {
     std::array<float, kMonate> temps;

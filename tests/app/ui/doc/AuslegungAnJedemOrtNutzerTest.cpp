@@ -156,6 +156,13 @@ std::u16string Geladen(unsigned id) {
     return text;
 }
 
+// What the planner types on the wizard's house and hot-water pages besides the row's load.
+struct SHausEingaben {
+    int wwDienst = -1;    // the hot-water page's service; none: as the house has it
+    QString heizgrenze;  // °C; none: as the house has it
+    QString last;        // kW, in place of the row's
+};
+
 // What a design through the wizard ended in.
 struct SEntwurf {
     bool fertig = false;  // Finish took the design over
@@ -194,8 +201,7 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
     // the load typed; on the design page one unit (two where one cannot carry the load),
     // the kind and the mode; the first unit listed, Finish. Where Finish refuses, or no unit
     // is listed, Cancel.
-    SEntwurf Entwirf(const SOrt& ort, const SFall& f, bool ortWaehlen, int wwDienst = -1,
-                     const QString& heizgrenze = {}) {
+    SEntwurf Entwirf(const SOrt& ort, const SFall& f, bool ortWaehlen, const SHausEingaben& h = {}) {
         SEntwurf e;
         AlleBoxen boxen;
         size_t vorFinish = 0;
@@ -213,15 +219,15 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
                 });
                 Druecke(haus, CHausPage::kIdKlimaort);
             }
-            Tippe(haus, CHausPage::kIdHeizlast, kLasten[f.last]);
+            Tippe(haus, CHausPage::kIdHeizlast, h.last.isEmpty() ? kLasten[f.last] : h.last);
             Verlasse(haus, CHausPage::kIdHeizlast);
-            if (!heizgrenze.isEmpty()) {
-                Tippe(haus, CHausPage::kIdGrenzTemp, heizgrenze);
+            if (!h.heizgrenze.isEmpty()) {
+                Tippe(haus, CHausPage::kIdGrenzTemp, h.heizgrenze);
                 Verlasse(haus, CHausPage::kIdGrenzTemp);
             }
-            if (wwDienst >= 0) {
+            if (h.wwDienst >= 0) {
                 Knopf(dlg, ui::kIdNext);
-                WaehleIndex(*sheet.page(1), CWWPage::kIdDienst, wwDienst);
+                WaehleIndex(*sheet.page(1), CWWPage::kIdDienst, h.wwDienst);
             }
             while (sheet.activeIndex() < 4) Knopf(dlg, ui::kIdNext);
             QWidget& seite = *sheet.page(4);
@@ -456,30 +462,34 @@ using AuslegungOhneHeizbedarf = AuslegungAnJedemOrt;
 // location and what decides it, and nothing else does: not the design, not the months of the
 // evaluation. With the new house's hot water by the heat pump the results are the hot
 // water's, labelled so, with a factor of a heat pump; with no hot-water service chosen on
-// the wizard's hot-water page the heat pump has no year, and no results open.
+// the wizard's hot-water page the heat pump has no year, and no results open. A house given
+// no heat load is a project of hot water only by the planner's own choice: its results are
+// labelled so without a word.
 TEST_F(AuslegungOhneHeizbedarf, SevillaSagtEsEinmalUndZeigtNurDasWarmwasser) {
     constexpr int kKeinWarmwasser = 0;  // the hot-water page's "No hot water service"
+    enum class Grund { Gewinne, KeinHeizmonat, KeineLast };
     const struct {
-        int dienst;
-        const char* heizgrenze;  // typed on the house page; none: the new house's 15 °C
-        bool keinHeizmonat;
+        SHausEingaben eingaben;
+        Grund grund;
     } faelle[] = {
-        {kWWmitWP, nullptr, false},
-        {kKeinWarmwasser, nullptr, false},
-        {kWWmitWP, "10", true},
+        {{kWWmitWP}, Grund::Gewinne},
+        {{kKeinWarmwasser}, Grund::Gewinne},
+        {{kWWmitWP, QStringLiteral("10")}, Grund::KeinHeizmonat},
+        {{kWWmitWP, QStringLiteral("15"), QStringLiteral("0")}, Grund::KeineLast},
     };
     const SOrt sevilla{QStringLiteral("Sevilla (E) (bib)"), QStringLiteral("Spain"), QStringLiteral("E")};
     ASSERT_NO_FATAL_FAILURE(StarteFuer(sevilla));
     const SFall f{quellart::kSonde, kMonovalent, 0};
     bool ortGewaehlt = false;
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.dienst << " " << (fall.heizgrenze ? fall.heizgrenze : "15"));
-        const SEntwurf e = Entwirf(sevilla, f, !ortGewaehlt, fall.dienst,
-                                   fall.heizgrenze ? QString::fromLatin1(fall.heizgrenze) : QString());
+        const SHausEingaben& h = fall.eingaben;
+        SCOPED_TRACE(testing::Message() << "service " << h.wwDienst << ", limit "
+                                        << h.heizgrenze.toStdString() << ", load " << h.last.toStdString());
+        const SEntwurf e = Entwirf(sevilla, f, !ortGewaehlt, h);
         ortGewaehlt = true;
         ASSERT_TRUE(e.fertig);
         EXPECT_EQ(e.boxen, std::vector<std::u16string>{Sprachtext(kPumpenPruefen)});
-        const bool mitWarmwasser = fall.dienst == kWWmitWP;
+        const bool mitWarmwasser = h.wwDienst == kWWmitWP;
         QString label, jaz;
         const auto boxen = Jahresergebnisse(mitWarmwasser, [&](QDialog& dlg) {
             PruefeZahlen(dlg);
@@ -487,7 +497,11 @@ TEST_F(AuslegungOhneHeizbedarf, SevillaSagtEsEinmalUndZeigtNurDasWarmwasser) {
             jaz = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz))->text();
             uitest::saveArtifact(dlg, "yearly-results-hot-water-only");
         });
-        EXPECT_EQ(boxen, std::vector<std::u16string>{OhneHeizbedarf(mitWarmwasser, fall.keinHeizmonat)});
+        if (fall.grund == Grund::KeineLast)
+            EXPECT_TRUE(boxen.empty()) << Utf8(boxen.front());
+        else
+            EXPECT_EQ(boxen, std::vector<std::u16string>{
+                                 OhneHeizbedarf(mitWarmwasser, fall.grund == Grund::KeinHeizmonat)});
         if (mitWarmwasser) {
             EXPECT_EQ(label.toStdU16String(), Geladen(kJazNurWarmwasser));
             EXPECT_NE(jaz, QStringLiteral("0.00"));
