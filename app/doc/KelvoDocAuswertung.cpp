@@ -39,7 +39,7 @@ constexpr unsigned kOhneHeizbedarf = 7821;
 // so the year's heat for heating is 0 kWh."
 constexpr unsigned kKeinHeizmonat = 7825;
 constexpr unsigned kKeineHeizlast = 7826;  // "The house has no heat load."
-constexpr unsigned kKeinWPJahr = 7822;    // "The heat pump makes no hot water either: ..."
+constexpr unsigned kKeinWPJahr = 7822;    // "The heat pump makes no hot water either, so ..."
 constexpr unsigned kNurWarmwasser = 7823;  // "The yearly results show the heat pump's hot water only."
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
 constexpr int kWarmwasserBefehl = 32847;

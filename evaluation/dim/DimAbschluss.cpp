@@ -30,7 +30,7 @@ constexpr unsigned kModusVorlauf = 5743;         // "The selected mode of operat
 constexpr unsigned kSchichtenZuFlach = 3427;     // "The soil layers are not given up to the depth ..."
 constexpr unsigned kBohrtiefe = 3528;            // "Attention: Drill depth is deeper than %u m !"
 constexpr unsigned kAbschlussFehler = 3110;      // "Error when finishing design"
-// "At %s no horizontal collector keeps the year within the evaluation's limits, ..."
+// "At %s no horizontal ground collector keeps the year within the evaluation's limits, ..."
 constexpr unsigned kKollektorReichtNicht = 7820;
 
 constexpr int kWWmitWP = 1;

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <span>
 
 #include "app/doc/AuswertDlgLogik.h"
 #include "app/options/OptionenSheet.h"
@@ -34,6 +35,7 @@
 #include "model/app/OptionIds.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/QuellGrenzen.h"
+#include "tests/app/ui/AbgeschnitteneTexte.h"
 #include "tests/app/ui/dialogs/StandortFenster.h"
 #include "tests/app/ui/doc/AuslegungNutzerFixture.h"
 
@@ -46,12 +48,14 @@ constexpr unsigned kZweiteQuelleWaehlen = 5581;   // the reminder of a bivalent 
 constexpr unsigned kLaufzeitNotiz = 3174;         // "The running time ... greater than %li hours!"
 constexpr unsigned kErdeZuWarm = 3667;            // "... the ground temperature ... (%u °C)."
 constexpr unsigned kJaz = 4223;                   // "Annual COP"
-constexpr unsigned kKollektorReichtNicht = 7820;  // "At %s no horizontal collector keeps ..."
+constexpr unsigned kKollektorReichtNicht = 7820;  // "At %s no horizontal ground collector keeps ..."
 constexpr unsigned kOhneHeizbedarf = 7821;        // "The house needs no heating at %s: ..."
 constexpr unsigned kKeinWPJahr = 7822;            // "The heat pump makes no hot water either ..."
 constexpr unsigned kNurWarmwasser = 7823;         // "The yearly results show ... hot water only."
 constexpr unsigned kJazNurWarmwasser = 7824;      // "Annual COP (hot water only)"
 constexpr unsigned kKeinHeizmonat = 7825;         // "... no month there is colder than ..."
+constexpr unsigned kOptionenTitel = 3463;         // "Program options"
+constexpr unsigned kAuswertungTitel = 4023;       // "Evaluation - %s"
 constexpr int kBivalent = 1;                      // the design page's bivalent parallel mode
 constexpr int kModi = 4;                          // the modes the design page offers
 constexpr int kArten = 4;                         // the kinds of source it offers
@@ -171,11 +175,11 @@ struct SEntwurf {
 
 class AuslegungAnJedemOrt : public AuslegungNutzerTest {
   protected:
-    // Started with "-tovrel"; the country added to the listed countries in Tools > Options
-    // (Climate / Tariff) unless it is there.
-    void StarteFuer(const SOrt& ort) {
-        Starte(false, {u"-tovrel"});
-        uitest::dialogs().expectDialog(u"Program options", [&](QDialog& dlg) {
+    // Started with "-tovrel", in English or (`deutsch`) in German; the country added to the
+    // listed countries in Tools > Options (Climate / Tariff) unless it is there.
+    void StarteFuer(const SOrt& ort, bool deutsch = false) {
+        Starte(deutsch, {u"-tovrel"});
+        uitest::dialogs().expectDialog(Sprachtext(kOptionenTitel), [&](QDialog& dlg) {
             auto& sheet = dynamic_cast<COptionenSheet&>(dlg);
             ASSERT_TRUE(sheet.setActivePage(1));
             auto* laender = qobject_cast<QListWidget*>(ui::child(sheet.page(1), COptsPage2::kLaender));
@@ -267,7 +271,10 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
         else
             text.Format(kOhneHeizbedarf, ort, wert(ID_GewinnIntern) + wert(ID_GewinnSolar),
                         wert(ID_GewinnIntern), wert(ID_GewinnSolar), wert(ID_HeizGrenzTemp));
-        return text + u"\n" + Sprachtext(mitWarmwasser ? kNurWarmwasser : kKeinWPJahr);
+        std::u16string box = text;
+        box += u"\n";
+        box += Sprachtext(mitWarmwasser ? kNurWarmwasser : kKeinWPJahr);
+        return box;
     }
 
     // Yearly results, expected to open (`oeffnet`) or to say instead that the house needs
@@ -275,8 +282,10 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
     std::vector<std::u16string> Jahresergebnisse(bool oeffnet,
                                                  const std::function<void(QDialog&)>& lies) {
         AlleBoxen boxen;
+        CVRMString titel;
+        titel.Format(kAuswertungTitel, dokument->GetPathName());
         if (oeffnet)
-            uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(), [&](QDialog& dlg) {
+            uitest::dialogs().expectDialog(titel, [&](QDialog& dlg) {
                 lies(dlg);
                 uitest::click(*ui::child(&dlg, 1), {5, 5});
             });
@@ -299,7 +308,9 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
         const double faktor = jaz->text().toDouble(&zahl);
         EXPECT_TRUE(zahl && faktor > 1.0) << jaz->text().toStdString();
         auto* reg = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdReg));
-        if (reg && reg->isVisible()) EXPECT_GT(reg->text().toDouble(), 1.0) << reg->text().toStdString();
+        if (reg && reg->isVisible()) {
+            EXPECT_GT(reg->text().toDouble(), 1.0) << reg->text().toStdString();
+        }
     }
 
     // The options' notes that follow the climate, not the design: the units run longer than
@@ -453,8 +464,6 @@ TEST_F(AuslegungKollektorGrenze, KeinKollektorReichtDannSagtEsFinishUndDieSondeB
         EXPECT_NE(std::find(notizen.begin(), notizen.end(), box), notizen.end()) << Utf8(box);
 }
 
-using AuslegungOhneHeizbedarf = AuslegungAnJedemOrt;
-
 // Sevilla, 3.7 kW. The new house's gains (3,000 kWh internal and 4,000 kWh solar a year,
 // spread over the five months below its heating limit of 15 °C) exceed its losses in each
 // of them; with the limit typed down to 10 °C no month (January 10.7 °C) is colder than the
@@ -464,49 +473,66 @@ using AuslegungOhneHeizbedarf = AuslegungAnJedemOrt;
 // water's, labelled so, with a factor of a heat pump; with no hot-water service chosen on
 // the wizard's hot-water page the heat pump has no year, and no results open. A house given
 // no heat load is a project of hot water only by the planner's own choice: its results are
-// labelled so without a word.
-TEST_F(AuslegungOhneHeizbedarf, SevillaSagtEsEinmalUndZeigtNurDasWarmwasser) {
-    constexpr int kKeinWarmwasser = 0;  // the hot-water page's "No hot water service"
+// labelled so without a word. In English every case; in German the first, for its picture.
+class AuslegungOhneHeizbedarf : public AuslegungAnJedemOrt {
+  protected:
     enum class Grund { Gewinne, KeinHeizmonat, KeineLast };
-    const struct {
+    struct SFallOhneHeizung {
         SHausEingaben eingaben;
         Grund grund;
-    } faelle[] = {
-        {{kWWmitWP}, Grund::Gewinne},
-        {{kKeinWarmwasser}, Grund::Gewinne},
-        {{kWWmitWP, QStringLiteral("10")}, Grund::KeinHeizmonat},
-        {{kWWmitWP, QStringLiteral("15"), QStringLiteral("0")}, Grund::KeineLast},
     };
-    const SOrt sevilla{QStringLiteral("Sevilla (E) (bib)"), QStringLiteral("Spain"), QStringLiteral("E")};
-    ASSERT_NO_FATAL_FAILURE(StarteFuer(sevilla));
-    const SFall f{quellart::kSonde, kMonovalent, 0};
-    bool ortGewaehlt = false;
-    for (const auto& fall : faelle) {
-        const SHausEingaben& h = fall.eingaben;
-        SCOPED_TRACE(testing::Message() << "service " << h.wwDienst << ", limit "
-                                        << h.heizgrenze.toStdString() << ", load " << h.last.toStdString());
-        const SEntwurf e = Entwirf(sevilla, f, !ortGewaehlt, h);
-        ortGewaehlt = true;
-        ASSERT_TRUE(e.fertig);
-        EXPECT_EQ(e.boxen, std::vector<std::u16string>{Sprachtext(kPumpenPruefen)});
-        const bool mitWarmwasser = h.wwDienst == kWWmitWP;
-        QString label, jaz;
-        const auto boxen = Jahresergebnisse(mitWarmwasser, [&](QDialog& dlg) {
-            PruefeZahlen(dlg);
-            label = QString::fromStdU16String(ui::childText(&dlg, CAuswertDlgLogik::kIdLabelJaz));
-            jaz = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz))->text();
-            uitest::saveArtifact(dlg, "yearly-results-hot-water-only");
-        });
-        if (fall.grund == Grund::KeineLast)
-            EXPECT_TRUE(boxen.empty()) << Utf8(boxen.front());
-        else
-            EXPECT_EQ(boxen, std::vector<std::u16string>{
-                                 OhneHeizbedarf(mitWarmwasser, fall.grund == Grund::KeinHeizmonat)});
-        if (mitWarmwasser) {
-            EXPECT_EQ(label.toStdU16String(), Geladen(kJazNurWarmwasser));
-            EXPECT_NE(jaz, QStringLiteral("0.00"));
+
+    void InSevilla(bool deutsch, std::span<const SFallOhneHeizung> faelle) {
+        const SOrt sevilla{QStringLiteral("Sevilla (E) (bib)"), QStringLiteral("Spain"), QStringLiteral("E")};
+        ASSERT_NO_FATAL_FAILURE(StarteFuer(sevilla, deutsch));
+        const SFall f{quellart::kSonde, kMonovalent, 0};
+        const std::string bild = deutsch ? "yearly-results-hot-water-only-de" : "yearly-results-hot-water-only";
+        bool ortGewaehlt = false;
+        for (const SFallOhneHeizung& fall : faelle) {
+            const SHausEingaben& h = fall.eingaben;
+            SCOPED_TRACE(testing::Message() << "service " << h.wwDienst << ", limit "
+                                            << h.heizgrenze.toStdString() << ", load " << h.last.toStdString());
+            const SEntwurf e = Entwirf(sevilla, f, !ortGewaehlt, h);
+            ortGewaehlt = true;
+            ASSERT_TRUE(e.fertig);
+            EXPECT_EQ(e.boxen, std::vector<std::u16string>{Sprachtext(kPumpenPruefen)});
+            const bool mitWarmwasser = h.wwDienst == kWWmitWP;
+            QString label, jaz;
+            const auto boxen = Jahresergebnisse(mitWarmwasser, [&](QDialog& dlg) {
+                PruefeZahlen(dlg);
+                label = QString::fromStdU16String(ui::childText(&dlg, CAuswertDlgLogik::kIdLabelJaz));
+                jaz = qobject_cast<QLineEdit*>(ui::child(&dlg, CAuswertDlgLogik::kIdJaz))->text();
+                uitest::saveArtifact(dlg, bild);
+                for (const std::string& t : texttest::AbgeschnitteneTexte(dlg)) ADD_FAILURE() << "cut: " << t;
+            });
+            if (fall.grund == Grund::KeineLast)
+                EXPECT_TRUE(boxen.empty()) << Utf8(boxen.front());
+            else
+                EXPECT_EQ(boxen, std::vector<std::u16string>{
+                                     OhneHeizbedarf(mitWarmwasser, fall.grund == Grund::KeinHeizmonat)});
+            if (mitWarmwasser) {
+                EXPECT_EQ(label.toStdU16String(), Geladen(kJazNurWarmwasser));
+                EXPECT_NE(jaz, QStringLiteral("0.00"));
+            }
         }
     }
+
+    static constexpr int kKeinWarmwasser = 0;  // the hot-water page's "No hot water service"
+};
+
+TEST_F(AuslegungOhneHeizbedarf, SevillaSagtEsEinmalUndZeigtNurDasWarmwasser) {
+    const SFallOhneHeizung faelle[] = {
+        {{kWWmitWP, {}, {}}, Grund::Gewinne},
+        {{kKeinWarmwasser, {}, {}}, Grund::Gewinne},
+        {{kWWmitWP, QStringLiteral("10"), {}}, Grund::KeinHeizmonat},
+        {{kWWmitWP, QStringLiteral("15"), QStringLiteral("0")}, Grund::KeineLast},
+    };
+    InSevilla(false, faelle);
+}
+
+TEST_F(AuslegungOhneHeizbedarf, SevillaAufDeutsch) {
+    const SFallOhneHeizung faelle[] = {{{kWWmitWP, {}, {}}, Grund::Gewinne}};
+    InSevilla(true, faelle);
 }
 
 }  // namespace
