@@ -58,6 +58,7 @@ void CAuswertManager::Reset() {
     m_quellDaten = {};
     m_warmwasser = SWarmwasser();
     m_kontext.reset();
+    m_verletzt.reset();
 }
 
 float CAuswertManager::GetQuellenAnteil(CKombiWQuelle2& kombi, CWQuelle2* quelle, CHaus2& haus,
@@ -139,7 +140,8 @@ void CAuswertManager::LeseJahr() {
     m_jahr.spreizung = m_projekt->GetWert(ID_TempDiffVerdampf2).GetFloatVal();
     m_jahr.zwischenkreisVerlust = m_projekt->GetWert(ID_ZKWTV2).GetUIntVal();
     IKelvoDocServices* dokument = GetKelvoApp().GetAktDokument(true);
-    if (dokument && dokument->GetWPumpe() == m_wpumpe) m_jahr.wwLeistungen = &*m_kontext->tabelle;
+    if (m_eigeneWWLeistungen || (dokument && dokument->GetWPumpe() == m_wpumpe))
+        m_jahr.wwLeistungen = &*m_kontext->tabelle;
     m_haus->MomentanerHeizbedarfJahr(1, m_jahr.bedarf);
     m_haus->MomentaneVorlaufTempJahr(m_kontext->sperrFaktor, m_jahr.vorlaufMonat, true);
 }
@@ -185,6 +187,7 @@ bool CAuswertManager::mitKuehlGewinnen() const {
 
 void CAuswertManager::DoAuswertung() {
     if (!m_initialisiert) ThrowFehler(textid::kNichtInitialisiert, u"CAuswertManager::DoAuswertung");
+    m_verletzt.reset();
     try {
         LeseQuellen();
         LeseWarmwasser();

@@ -18,6 +18,7 @@
 #include "evaluation/BinMethode.h"
 #include "model/house/WawaDaten.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "model/source/QuellGrenzen.h"
 #include "model/source/WQuelle2.h"
 
 class CHaus2;
@@ -80,6 +81,13 @@ class CAuswertManager {
     // The solar page's iteration of the gain temperatures.
     void SetAnpassModus(int modus) { m_anpassModus = modus; }
     int GetWiederholung() const { return m_wiederholung; }
+
+    // The limit of source, brine or water temperature the last run fell below and ended at;
+    // none when it did not end there.
+    const std::optional<SQuellGrenze>& VerletzteGrenze() const { return m_verletzt; }
+    // The hot water asks the evaluated heat pump's own capacities even when the active
+    // document holds another heat pump: a design tries its unit before taking it over.
+    void SetWarmwasserMitEigenerWP(bool eigene) { m_eigeneWWLeistungen = eigene; }
 
     // Whether the year-end smoothing of probes and other ground sources takes the spline
     // for July and August. Unless the caller says, it does when the project feeds solar
@@ -164,6 +172,7 @@ class CAuswertManager {
     bool BerechneHeizungUndWarmwasser(int monat, int vormonat, float quellTemp, float& wwAnteil,
                                       float& heizAnteil);
     void BerechneQuellenTemps(int monat);
+    [[noreturn]] void ZuKalt(const SQuellGrenze& grenze);
     void BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps);
     void PruefeErdGrenze(CWQuelle2* quelle, const Monatswerte& temps);
     void SetzeWPReihenAmJahresende();
@@ -198,6 +207,8 @@ class CAuswertManager {
     float m_anteil1 = 0.0f;
     float m_anteil2 = 0.0f;
     std::optional<bool> m_glaettung;
+    bool m_eigeneWWLeistungen = false;
+    std::optional<SQuellGrenze> m_verletzt;
 
     std::array<Monatswerte, CKelvoErgebnisse::kReihen> m_reihen{};
     Monatswerte m_wwQuellAnteil1{}, m_wwQuellAnteil2{};

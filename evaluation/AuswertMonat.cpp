@@ -15,6 +15,7 @@
 #include "model/house/WawaDaten.h"
 #include "model/project/Projekt2.h"
 #include "model/source/QuellArtBetriebsweise.h"
+#include "model/source/QuellGrenzen.h"
 #include "model/source/WQuelle2.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -27,25 +28,16 @@ constexpr float kGewinnAbstand = 3.0f;  // K the fed-in heat must lie above the 
 // higher than brine temperature.\nSolar input for heat pump/ground is ignored for this month."
 constexpr unsigned kSolarZuKalt = 3570;
 constexpr unsigned kReihenfolgeFehler = 3578;  // "Error in calculation sequence"
-constexpr unsigned kQuelleZuKalt = 3352;       // "Heat source is cooled down too much"
-constexpr unsigned kSoleZuKalt = 3407;         // "Brine is cooled down too much"
-constexpr unsigned kWasserZuKalt = 6075;       // "Water is cooled down too much"
-constexpr unsigned kUnterQuelle = 3361;        // "Below %.0f °C"
-constexpr unsigned kUnterSole = 3362;          // "Below %.0f °C"
-constexpr float kGrenzeQuelle = -8.0f;
-constexpr float kGrenzeSole = -10.0f;
-constexpr float kGrenzeWasser = 0.0f;
 constexpr int kJuni = 5;
 constexpr int kAugust = 7;
 constexpr int kArtGrundwasser = 3;
 
-[[noreturn]] void ZuKalt(unsigned textId, unsigned ortTextId, float grenze) {
-    CVRMString ort;
-    ort.Format(ortTextId, static_cast<double>(grenze));
-    ThrowFehler(textId, ort.view());
-}
-
 }  // namespace
+
+void CAuswertManager::ZuKalt(const SQuellGrenze& grenze) {
+    m_verletzt = grenze;
+    ThrowFehler(grenze.textId, grenze.Unter().view());
+}
 
 bool CAuswertManager::IstErdreich(CWQuelle2* quelle) {
     if (!quelle) return false;
@@ -276,17 +268,18 @@ void CAuswertManager::BerechneQuellenTemps(int monat) {
         Reihe(ER_QuellTemp2)[monat] = t2;
     }
     const bool erd1 = q1.erdreich, erd2 = m_quelle2 && q2.erdreich;
-    if ((erd1 && t1 < kGrenzeQuelle) || (erd2 && t2 < kGrenzeQuelle))
-        ZuKalt(kQuelleZuKalt, kUnterQuelle, kGrenzeQuelle);
+    const SQuellGrenze& erdreich = quellgrenze::kErdreich;
+    if ((erd1 && t1 < erdreich.temperatur) || (erd2 && t2 < erdreich.temperatur)) ZuKalt(erdreich);
 
     m_quelle1->SoleTemperatur(q1.sole, monat, t1, wpQuelle, spreizung, direkt, b1);
     if (m_quelle2) m_quelle2->SoleTemperatur(q2.sole, monat, t2, wpQuelle, spreizung, direkt, b2);
-    if ((erd1 && b1 < kGrenzeSole) || (erd2 && b2 < kGrenzeSole))
-        ZuKalt(kSoleZuKalt, kUnterSole, kGrenzeSole);
+    const SQuellGrenze& soleGrenze = quellgrenze::kSole;
+    if ((erd1 && b1 < soleGrenze.temperatur) || (erd2 && b2 < soleGrenze.temperatur))
+        ZuKalt(soleGrenze);
 
     if (q1.temp.art == kArtGrundwasser) {
         if (q1.zwischenkreis) b1 -= static_cast<float>(m_jahr.zwischenkreisVerlust);
-        if (b1 < kGrenzeWasser) ZuKalt(kWasserZuKalt, kUnterSole, kGrenzeWasser);
+        if (b1 < quellgrenze::kWasser.temperatur) ZuKalt(quellgrenze::kWasser);
     }
 
     const float w1 = erd1 ? q1.volStrom : 1.0f;

@@ -26,6 +26,9 @@ constexpr unsigned kMitAllenLabel = 5586; // "with whole auxiliary power %s"
 constexpr unsigned kTitel = 4023;         // "Evaluation - %s"
 constexpr unsigned kMitAbtauung = 5615, kOhneAbtauung = 4067;
 constexpr unsigned kLuefterInDaten = 6030;  // "Fan covered by heat pump data"
+constexpr unsigned kJazNurWarmwasser = 7824;  // "Annual COP (hot water only)"
+// kWh a year that show as 0.
+constexpr float kKeineWaerme = 0.5f;
 // Auxiliary energies of a tenth of a kWh or less are not worth naming.
 constexpr float kNennenswert = 0.1f;
 constexpr float kStundenSchwelle = 1.0f;
@@ -216,6 +219,14 @@ float CAuswertDlgLogik::GetHilfsenergieText(const CAuswertDaten& r, const SHilfs
     return PositiveDifferenzDurch(waerme, hilfs + ewp, abzug);
 }
 
+bool CAuswertDlgLogik::OhneHeizwaerme(const CAuswertDaten& r) {
+    return r.Feld(AF_WPWaermeHeiz) + r.Feld(AF_ZweiterWEHeiz) < kKeineWaerme;
+}
+
+bool CAuswertDlgLogik::OhneWPWaerme(const CAuswertDaten& r) {
+    return r.Feld(AF_WPWaermeHeiz) + r.Feld(AF_WPWaermeWW) < kKeineWaerme;
+}
+
 CVRMString CAuswertDlgLogik::getNameZwErzeuger(int betriebsweise, int wwModus, int zweiterET,
                                                const CVRMString& eigeneHeizung) {
     if (betrweise::IstMonoEnergetisch(betriebsweise))
@@ -397,6 +408,8 @@ void CAuswertDlgLogik::SetzeFesteTexte() {
         {1, 5177, false},
     };
     for (const SLabel& l : kLabels) Setze(l.id, l.rand ? Gepolstert(LangText(l.textId)) : LangText(l.textId));
+    // A house without heating leaves the heat pump its hot water: the factor is of that alone.
+    if (OhneHeizwaerme(m_daten.daten)) Setze(kIdLabelJaz, LangText(kJazNurWarmwasser));
 }
 
 void CAuswertDlgLogik::SetzeWerte() {

@@ -112,6 +112,11 @@ class CAuswertDlgLogik {
     // Whether every figure of the record is one a plant could give in a year (none is
     // "nan", "inf" or beyond a billion kWh or hours): only then are costs computed from it.
     static bool Berechenbar(const CAuswertDaten& r);
+    // The year of a house that needed no heat for heating (its gains covered its losses),
+    // and the year in which the heat pump delivered no heat at all: a seasonal performance
+    // factor of it is none. Less than half a kWh counts as none: it shows as 0.
+    static bool OhneHeizwaerme(const CAuswertDaten& r);
+    static bool OhneWPWaerme(const CAuswertDaten& r);
     // The running costs of the year; `solarPumpenEnergie` in kWh.
     static SBetriebskosten BerechneBetriebskosten(const SAuswertDlgDaten& d,
                                                   float solarPumpenEnergie);

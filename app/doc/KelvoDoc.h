@@ -225,7 +225,7 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void GetAuswertDaten(CKelvoErgebnisse& ergebnisse, CAuswertDaten& record,
                          std::array<float, 12>& monatsSummen, uint16_t key, float wwEnergie);
     // The calculation with its messages, then GetAuswertDaten; 0 when the calculation
-    // refused or an error was reported (3125).
+    // refused or an error was reported (3125), or when the heat pump has no year (below).
     int GetJahresErgebnisse(CKelvoErgebnisse& ergebnisse, CAuswertDaten& record,
                             std::array<float, 12>& monatsSummen, uint16_t key, float wwEnergie);
     // Whether the hot water has stand-by or circulation losses to work with; `meldung`
@@ -314,6 +314,18 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     bool IstWarteFensterSichtbar() const;
 
   private:
+    // What the combined source takes over of a design's source `q` of kind `art` for the
+    // heat pump `wp` of `anzahl` units and the evaporator spread `spreizung`.
+    SDimWQuelle DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp, unsigned anzahl,
+                          float spreizung);
+    // A collector's size from the formulas, made as large as the year's evaluation asks
+    // (KelvoDocQuellenBemessung.cpp).
+    SDimQuellWerte KollektorFuerDasJahr(const SDimQuellWerte& w, CWPumpe2& wp);
+    // A house whose gains cover its losses in every heating month needs no heating at its
+    // location: the user hears it once, with the location, the gains and the heating limit
+    // that decide it. With hot water by the heat pump its year is that of the hot water
+    // (true); without, the heat pump has no year and there is no result to show (false).
+    bool MeldeOhneHeizbedarf(const CAuswertDaten& jahr);
     // BerechneProjekt's steps after its start (KelvoDocRechnung.cpp).
     class CMeldungen;
     int PruefeUndRechne(int& ausreichend, int frageSeiten, bool still, CMeldungen& meldungen);

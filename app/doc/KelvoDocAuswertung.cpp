@@ -32,6 +32,15 @@ constexpr unsigned kSondenfeld = 3772;           // "Please note: ... NOT influe
 constexpr unsigned kEnergiedeckung = 6017;       // "Energy coverage"
 constexpr unsigned kOhneSolar = 6038;            // "Energy coverage (without solar gains)"
 constexpr unsigned kSondenfeldAb = 25;
+// "The house needs no heating at %s: its gains of %u kWh a year (...) exceed its heat losses
+// in every month below the heating limit of %u °C, so the year's heat for heating is 0 kWh."
+constexpr unsigned kOhneHeizbedarf = 7821;
+// "The house needs no heating at %s: no month there is colder than its heating limit of %u °C,
+// so the year's heat for heating is 0 kWh."
+constexpr unsigned kKeinHeizmonat = 7825;
+constexpr unsigned kKeineHeizlast = 7826;  // "The house has no heat load."
+constexpr unsigned kKeinWPJahr = 7822;    // "The heat pump makes no hot water either, so ..."
+constexpr unsigned kNurWarmwasser = 7823;  // "The yearly results show the heat pump's hot water only."
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
 constexpr int kWarmwasserBefehl = 32847;
 // A day's share of a year's energy, as the reference run has always taken it.
@@ -97,13 +106,37 @@ int CKelvoDoc::GetJahresErgebnisse(CKelvoErgebnisse& ergebnisse, CAuswertDaten& 
         int ausreichend = 1;
         if (!BerechneProjekt(ausreichend, 1, 0)) return 0;
         GetAuswertDaten(ergebnisse, record, monatsSummen, key, wwEnergie);
-        return 1;
+        return MeldeOhneHeizbedarf(record) ? 1 : 0;
     } catch (const platform::UserException&) {
     } catch (const std::exception& e) {
         ShowFehlerText(CVRMString::fromUtf8(e.what()), u"CKelvoDoc::GetJahresErgebnisse");
     }
     ShowFehler(kKeineAuswertung, nullptr);
     return 0;
+}
+
+bool CKelvoDoc::MeldeOhneHeizbedarf(const CAuswertDaten& jahr) {
+    if (!CAuswertDlgLogik::OhneHeizwaerme(jahr)) return true;
+    const bool mitWarmwasser = !CAuswertDlgLogik::OhneWPWaerme(jahr);
+    // A house given no heat load is a project of hot water only: the results' label says so,
+    // and only when the heat pump makes no hot water either is there something to tell.
+    const bool ohneLast = m_haus.HatKeineHeizlast();
+    if (ohneLast && mitWarmwasser) return true;
+    const unsigned intern = m_haus.GetWert(ID_GewinnIntern).GetUIntVal();
+    const unsigned solar = m_haus.GetWert(ID_GewinnSolar).GetUIntVal();
+    const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
+    const unsigned grenze = m_haus.GetWert(ID_HeizGrenzTemp).GetUIntVal();
+    CVRMString text;
+    if (ohneLast)
+        text.LoadStringW(kKeineHeizlast);
+    else if (m_haus.AnzahlHeizMonate() == 0)
+        text.Format(kKeinHeizmonat, ort, grenze);
+    else
+        text.Format(kOhneHeizbedarf, ort, intern + solar, intern, solar, grenze);
+    CVRMString weiter;
+    weiter.LoadStringW(mitWarmwasser ? kNurWarmwasser : kKeinWPJahr);
+    KVSMessageBoxCaptionID(text + u"\n" + weiter, textid::kProduktCaption, kHinweis);
+    return mitWarmwasser;
 }
 
 bool CKelvoDoc::CheckWarmwasserVerluste(unsigned& meldung) {
@@ -389,5 +422,5 @@ bool CKelvoDoc::IstVDI4650Moeglich() {
     const int medium = m_wpumpe.GetWert(ID_MedienTyp).GetIntVal();
     const int art = GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal();
     return medium >= 0 && medium <= 3 && art >= quellart::kSonde && art <= quellart::kWasser &&
-           !HatUserQuellTemps() && m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() >= 0.1f;
+           !HatUserQuellTemps() && !m_haus.HatKeineHeizlast();
 }

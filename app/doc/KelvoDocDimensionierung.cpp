@@ -167,6 +167,26 @@ bool CKelvoDoc::SchreibeEntwurf() {
     return false;
 }
 
+SDimWQuelle CKelvoDoc::DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp, unsigned anzahl,
+                                 float spreizung) {
+    SDimWQuelle dim;
+    dim.art = art;
+    dim.sondenLaenge = q.sondenLaenge;
+    dim.anzahl = q.anzahl;
+    dim.aussen = q.aussen;
+    dim.flaeche = q.flaeche;
+    dim.rohrLaenge = q.rohrLaenge;
+    dim.betrWeise = q.betrWeise;
+    dim.dimPunktTemp = q.dimPunktTemp;
+    dim.spreizung = spreizung;
+    dim.entzugLeistung = DimEntzugLeistung(wp, m_haus, art);
+    dim.nennVolStrom = wp.GetWert(ID_VolStromSole).GetFloatVal() * static_cast<float>(anzahl);
+    dim.pumpenMedium = wp.GetWert(ID_MedienTyp).GetIntVal();
+    dim.weiterer = q.weiterer;
+    dim.sondenart = q.sondenart;
+    return dim;
+}
+
 void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     if (!m_beschaeftigt) ThrowFehler(textid::kKeinDimModus, u"CKelvoDoc::BroadcastDimDaten");
     // The kind decides the source temperature of the output taken below; a kind that has
@@ -192,28 +212,12 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
         m_projekt.GetWert(ID_StromAbtauen) = 0u;
         m_projekt.GetWert(ID_BerechAT) = false;
     }
-    const float kapazitaet = m_wpumpe.GetWert(ID_VolStromSole).GetFloatVal() * static_cast<float>(anzahl);
-    const float leistung = DimEntzugLeistung(m_wpumpe, m_haus, d.quellArt);
     // The house's minimum return temperature is the user's: a design leaves it as entered,
     // so that the next one works with the same house.
     if (d.speichern) m_projekt.Speichern();
-
-    SDimWQuelle dim;
-    dim.art = d.quellArt;
-    dim.sondenLaenge = d.quelle.sondenLaenge;
-    dim.anzahl = d.quelle.anzahl;
-    dim.aussen = d.quelle.aussen;
-    dim.flaeche = d.quelle.flaeche;
-    dim.rohrLaenge = d.quelle.rohrLaenge;
-    dim.betrWeise = d.quelle.betrWeise;
-    dim.dimPunktTemp = d.quelle.dimPunktTemp;
-    dim.spreizung = m_projekt.GetWert(ID_TempDiffVerdampf2).GetFloatVal();
-    dim.entzugLeistung = leistung;
-    dim.nennVolStrom = kapazitaet;
-    dim.pumpenMedium = m_wpumpe.GetWert(ID_MedienTyp).GetIntVal();
-    dim.weiterer = d.quelle.weiterer;
-    dim.sondenart = d.quelle.sondenart;
-    m_kombiQuelle.SetDimDaten(dim, d.speichern != 0);
+    m_kombiQuelle.SetDimDaten(DimQuelle(d.quelle, d.quellArt, m_wpumpe, anzahl,
+                                        m_projekt.GetWert(ID_TempDiffVerdampf2).GetFloatVal()),
+                              d.speichern != 0);
     // The project's checks of the design belong to its results, not to its takeover.
     BerechneAbtauEnergie(true);
     UpdateAllViews(nullptr, hinweis::kWQuelle);

@@ -12,11 +12,14 @@
 #include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/AuswertManager.h"
+#include "evaluation/JahresProbe.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
+#include "model/data/Flachkollektor.h"
 #include "model/errors/Fehler.h"
 #include "model/heatpump/WPumpe2.h"
+#include "model/source/KombiWQuelle2.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "platform/numbers/Numbers.h"
@@ -27,29 +30,30 @@ constexpr int kMediumDirekt = 3;
 
 unsigned Aufgerundet(float wert) { return wert > 0.0f ? static_cast<unsigned>(std::ceil(wert)) : 0u; }
 
-// The design's mode, point and probe form stand in the source while it is sized, and what it
-// held before comes back afterwards: the design writes its values only when it is taken over.
-class EntwurfInQuelle {
+// Values of the project's records that a sizing sets while it tries a size; each comes back
+// as it was: the design writes its values only when it is taken over.
+class WerteAufZeit {
   public:
-    EntwurfInQuelle(CWQuelle2& quelle, const SQuellBemessung& b) : m_quelle(quelle) {
-        for (const auto& [id, wert] : {std::pair{ID_BetrWeiseIdx, b.betrWeise},
-                                       std::pair{ID_DimPunktTemp, b.dimPunktTemp},
-                                       std::pair{ID_Sondenart, b.sondenart}}) {
-            m_vorher.push_back({id, quelle.GetWert(id)});
-            quelle.GetWert(id) = wert;
-        }
-        // The probe length moves while a probe field is sized at the ground down to it.
-        m_vorher.push_back({ID_WQuelleLaenge, quelle.GetWert(ID_WQuelleLaenge)});
+    WerteAufZeit() = default;
+    ~WerteAufZeit() {
+        for (auto it = m_vorher.rbegin(); it != m_vorher.rend(); ++it) *it->first = it->second;
     }
-    ~EntwurfInQuelle() {
-        for (const auto& [id, wert] : m_vorher) m_quelle.GetWert(id) = wert;
+    WerteAufZeit(const WerteAufZeit&) = delete;
+    WerteAufZeit& operator=(const WerteAufZeit&) = delete;
+
+    CVRMwert& Merke(CVRMwert& wert) {
+        m_vorher.emplace_back(&wert, wert);
+        return wert;
     }
-    EntwurfInQuelle(const EntwurfInQuelle&) = delete;
-    EntwurfInQuelle& operator=(const EntwurfInQuelle&) = delete;
+    // Every value of the source: a collector tried in the year writes its whole size.
+    void MerkeQuelle(CWQuelle2& quelle) {
+        CWordArray ids;
+        quelle.GetDatenIDs(ids);
+        for (uint16_t id : ids) Merke(quelle.GetWert(static_cast<TKelvoDatenID>(id)));
+    }
 
   private:
-    CWQuelle2& m_quelle;
-    std::vector<std::pair<TKelvoDatenID, CVRMwert>> m_vorher;
+    std::vector<std::pair<CVRMwert*, CVRMwert>> m_vorher;
 };
 
 // What one round of a probe field's sizing found at a probe length: the length the ground
@@ -107,6 +111,22 @@ std::pair<unsigned, unsigned> WenigsteSonden(float gesamt, unsigned grenze, Laen
     return {anzahl, laenge(anzahl)};
 }
 
+// The largest whole number for which `imRahmen`, true up to a bound and false above it, holds.
+template <class ImRahmen>
+unsigned GroessteImRahmen(ImRahmen imRahmen) {
+    unsigned unten = 1, oben = 2;
+    if (!imRahmen(unten)) return 0;
+    while (imRahmen(oben)) {
+        unten = oben;
+        oben *= 2;
+    }
+    while (oben - unten > 1) {
+        const unsigned mitte = unten + (oben - unten) / 2;
+        (imRahmen(mitte) ? unten : oben) = mitte;
+    }
+    return unten;
+}
+
 }  // namespace
 
 SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
@@ -130,7 +150,12 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
     CWPumpe2 wp;
     CVRMdatenProvider::get().fill(wp, b.wpName);
     wp.SetAnzahl(static_cast<unsigned>(std::max(b.anzahl, 1)));
-    const EntwurfInQuelle entwurf(quelle, b);
+    // The design's mode, point and probe form stand in the source while it is sized.
+    WerteAufZeit entwurf;
+    entwurf.MerkeQuelle(quelle);
+    quelle.GetWert(ID_BetrWeiseIdx) = b.betrWeise;
+    quelle.GetWert(ID_DimPunktTemp) = b.dimPunktTemp;
+    quelle.GetWert(ID_Sondenart) = b.sondenart;
     // The same figures the design test of the source takes: the extraction at the design
     // source temperature and the year's energy drawn from the ground.
     const int t = betrweise::MitBivalenzPunkt(b.betrWeise)
@@ -177,6 +202,71 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
     } else {
         w.flaeche = static_cast<float>(Aufgerundet(aus1));
         w.rohrLaenge = static_cast<float>(Aufgerundet(aus2));
+        w = KollektorFuerDasJahr(w, wp);
     }
     return w;
+}
+
+// The formulas size a collector by its extraction at the design point and over the year;
+// the evaluation follows the ground and the brine month by month and stops at its limits.
+// A collector whose year falls below one is made larger, area and tube together at the
+// formulas' laying distance, until the year passes: the smallest whole area that does. The
+// page allows a collector as many circuits as it allows probes; where even the largest
+// fails, the design says which limit it missed.
+SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWPumpe2& wp) {
+    // A collector without area or tube is none to grow; its takeover refuses it.
+    if (formel.flaeche < 1.0f || formel.rohrLaenge < 1.0f) return formel;
+    CWQuelle2& quelle = *GetWQuelle(1);
+    WerteAufZeit zeit;
+    // The spread the takeover gives the project with this heat pump.
+    const float spreizung = wp.GetWert(ID_TempDiffVerdampf).GetFloatVal();
+    zeit.Merke(m_projekt.GetWert(ID_TempDiffVerdampf2)) = spreizung;
+    const CVRMString solar = ProjektText(ID_Solar);
+    const auto probe = [&](const SDimQuellWerte& g) {
+        CKombiWQuelle2::SetzeDimGroesse(
+            quelle, DimQuelle(g, quellart::kFlachkollektor, wp, wp.GetAnzahl(), spreizung));
+        return JahresProbe(m_projekt, m_kombiQuelle, wp, m_haus, m_tarif, solar);
+    };
+    SJahresProbe p = probe(formel);
+    // A year that fails for another reason than a limit fails at any size: the evaluation
+    // says why when it is asked.
+    if (p.bestanden || !p.grenze) return formel;
+
+    const float abstand = formel.flaeche / formel.rohrLaenge;
+    const auto mitFlaeche = [&](unsigned flaeche) {
+        SDimQuellWerte g = formel;
+        g.flaeche = static_cast<float>(flaeche);
+        g.rohrLaenge = static_cast<float>(Aufgerundet(static_cast<float>(flaeche) / abstand));
+        return g;
+    };
+    const auto imRahmen = [&](unsigned flaeche) {
+        return BerechneKreisAnzahl(formel.aussen, mitFlaeche(flaeche).rohrLaenge) <=
+               static_cast<int>(datenbereich::kSoleKreise.max);
+    };
+    const unsigned groesste = GroessteImRahmen(imRahmen);
+
+    std::optional<SQuellGrenze> grenze = p.grenze;
+    unsigned zuKlein = Aufgerundet(formel.flaeche), reicht = 0;
+    while (reicht == 0 && zuKlein < groesste) {
+        const unsigned flaeche = std::min(zuKlein * 2, groesste);
+        p = probe(mitFlaeche(flaeche));
+        if (p.bestanden) {
+            reicht = flaeche;
+        } else if (!p.grenze) {
+            return formel;
+        } else {
+            zuKlein = flaeche;
+            grenze = p.grenze;
+        }
+    }
+    if (reicht == 0) {
+        SDimQuellWerte g = mitFlaeche(std::max(groesste, Aufgerundet(formel.flaeche)));
+        g.unerreichbar = grenze;
+        return g;
+    }
+    while (reicht - zuKlein > 1) {
+        const unsigned mitte = zuKlein + (reicht - zuKlein) / 2;
+        (probe(mitFlaeche(mitte)).bestanden ? reicht : zuKlein) = mitte;
+    }
+    return mitFlaeche(reicht);
 }

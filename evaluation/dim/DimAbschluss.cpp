@@ -10,6 +10,7 @@
 #include "model/app/KelvoDocServices.h"
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
+#include "model/data/Flachkollektor.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/house/Haus2.h"
@@ -29,8 +30,9 @@ constexpr unsigned kModusVorlauf = 5743;         // "The selected mode of operat
 constexpr unsigned kSchichtenZuFlach = 3427;     // "The soil layers are not given up to the depth ..."
 constexpr unsigned kBohrtiefe = 3528;            // "Attention: Drill depth is deeper than %u m !"
 constexpr unsigned kAbschlussFehler = 3110;      // "Error when finishing design"
+// "At %s no horizontal ground collector keeps the year within the evaluation's limits, ..."
+constexpr unsigned kKollektorReichtNicht = 7820;
 
-constexpr float kKeineLast = 0.1f;
 constexpr int kWWmitWP = 1;
 constexpr int kWWZweiteQuelle = 3;
 
@@ -96,7 +98,7 @@ bool CDimAbschluss::PruefeWarmwasser() {
     CHaus2* haus = m_dok.GetHaus();
     if (!haus) return true;
     const int wwModus = haus->GetWert(ID_WWmitWP).GetIntVal();
-    const bool keineLast = haus->GetWert(ID_NormwaermeBedarf).GetFloatVal() < kKeineLast;
+    const bool keineLast = haus->HatKeineHeizlast();
     if ((wwModus == kWWZweiteQuelle && m_seite.wwAuswahl < 0) || (keineLast && wwModus != kWWmitWP)) {
         Meldung(kWWNichtMoeglich);
         return false;
@@ -109,6 +111,22 @@ bool CDimAbschluss::PruefeWarmwasser() {
 bool CDimAbschluss::PruefeVorlauf() {
     if (m_seite.ModusReichtFuerVorlauf()) return true;
     Meldung(kModusVorlauf);
+    return false;
+}
+
+// A source whose year the evaluation would refuse at any size the page allows is not taken
+// over: the user hears the limit it misses and chooses another kind of source.
+bool CDimAbschluss::PruefeGroesse(const SDimQuellWerte& groesse) {
+    if (!groesse.unerreichbar) return true;
+    CHaus2* haus = m_dok.GetHaus();
+    const SQuellGrenze& grenze = *groesse.unerreichbar;
+    CVRMString text;
+    text.Format(kKollektorReichtNicht,
+                haus ? haus->GetWert(ID_Klimaort).GetStringVal() : CVRMString(),
+                static_cast<unsigned>(groesse.flaeche),
+                static_cast<unsigned>(BerechneKreisAnzahl(groesse.aussen, groesse.rohrLaenge)),
+                grenze.Text(), grenze.Unter());
+    Meldung(text);
     return false;
 }
 
@@ -152,6 +170,7 @@ bool CDimAbschluss::SchliesseAb() {
             const ArtInQuelle art(quelle, s.quellArt);
             return m_dok.BemesseErsteQuelle(b);
         }();
+        if (!PruefeGroesse(groesse)) return false;
         PruefeSonden(groesse);
         ResetAlleBerechnungen();
         SDimDaten d;

@@ -17,6 +17,8 @@ class CDimAbschluss {
     bool PruefeSeite();
     bool PruefeWarmwasser();
     bool PruefeVorlauf();
+    // False, after telling the user, when no size of the chosen kind passes the year.
+    bool PruefeGroesse(const SDimQuellWerte& groesse);
     // The soil layers and the drill depth against the sized probes: notices only.
     void PruefeSonden(const SDimQuellWerte& groesse);
 

@@ -21,7 +21,6 @@ namespace {
 constexpr int kHoechsterDimPunkt = 12;
 // The highest temperature a heat pump is taken to deliver.
 constexpr float kMaxAuslegTemp = 76.0f;
-constexpr float kKeineLast = 0.1f;
 
 constexpr unsigned kTitelPruefeWP = 3237;            // "Checking heat pumps in database"
 constexpr unsigned kCaptionAuslegung = 3193;         // "Design"
@@ -165,7 +164,7 @@ bool CDimPageLogik::ModusReichtFuerVorlauf() {
 
 bool CDimPageLogik::KeineHeizlast() {
     CHaus2* haus = m_dok.GetHaus();
-    return haus && haus->GetWert(ID_NormwaermeBedarf).GetFloatVal() < kKeineLast;
+    return haus && haus->HatKeineHeizlast();
 }
 
 SSeitenAuslegung CDimPageLogik::SeitenAuslegung(const SAuslegungsWerte& werte) {

@@ -2,9 +2,11 @@
 // What the model and the evaluation ask of the active project document: its components,
 // its design mode, and the few document operations the calculations call.
 #include <cstdint>
+#include <optional>
 
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
+#include "model/source/QuellGrenzen.h"
 
 class CHaus2;
 class CKelvoErgebnisse;
@@ -26,6 +28,10 @@ struct SDimQuellWerte {
     int dimPunktTemp = 0;       // °C
     float weiterer = 0.0f;
     int sondenart = 0;
+    // Set when not even the largest source the page allows keeps the year within this limit
+    // of the evaluation: the design cannot be taken over. Area, tube length and circuits
+    // then name that largest source.
+    std::optional<SQuellGrenze> unerreichbar;
 };
 
 // The design that the dimensioning hands to the document.

@@ -81,6 +81,10 @@ class CHaus2 : public IDatenConsumer {
     void GetHeizbedarfMonat(float temp, int modus, float& out);
     void HeizbedarfMonat(float temp, int modus, float& out);
     float GetJahresHeizbedarf(int modus);
+    // The months of the climate colder than both the room temperature and the heating limit.
+    uint16_t AnzahlHeizMonate();
+    // A design heat load below 0.1 kW is none: a project of hot water only.
+    bool HatKeineHeizlast();
     // Every month's demand and flow temperature as the single months give them, with the
     // climate and the house read once.
     void MomentanerHeizbedarfJahr(int modus, MonatsWerte out);

@@ -20,6 +20,7 @@ constexpr unsigned kVorlaufZuHoch = 3107;  // "Calculated flow ... greater than 
 constexpr unsigned kKeinHeizmonat = 3251;  // "There is no month as cold as to heat ..."
 constexpr float kStundenJeMonat = 720.0f;
 constexpr float kStartLeistung = 10.0f;  // kW, where the search for a design load begins
+constexpr float kKeineHeizlast = 0.1f;   // kW
 // Steps of one size before the search gives up; far beyond any single building.
 constexpr int kMaxSchritte = 100000;
 
@@ -29,6 +30,10 @@ void Hinweis(unsigned textId) {
 }
 
 }  // namespace
+
+bool CHaus2::HatKeineHeizlast() {
+    return Float(ID_NormwaermeBedarf) < kKeineHeizlast;
+}
 
 uint16_t CHaus2::AnzahlHeizMonate() {
     std::array<float, kMonate> temps;
@@ -49,9 +54,11 @@ CHaus2::SHeizJahr CHaus2::LeseHeizJahr() {
     return j;
 }
 
+// A climate without a heating month asks for no heat. The demand is asked over and over
+// (every month of every evaluation and design): the user hears of it once where it matters,
+// from the yearly results and from the design-load search.
 void CHaus2::HeizbedarfAus(const SHeizJahr& j, unsigned short monat, int modus, float& out) {
     if (j.heizMonate == 0) {
-        Hinweis(kKeinHeizmonat);
         out = 0.0f;
         return;
     }
@@ -94,7 +101,6 @@ float CHaus2::getSolarGewinn(unsigned short monat, uint16_t heizMonate) {
 void CHaus2::GetHeizbedarfMonat(float temp, int modus, float& out) {
     const uint16_t heizMonate = AnzahlHeizMonate();
     if (heizMonate == 0) {
-        Hinweis(kKeinHeizmonat);
         out = 0.0f;
         return;
     }

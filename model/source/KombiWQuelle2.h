@@ -70,6 +70,9 @@ class CKombiWQuelle2 : public IDatenConsumer {
 
     // Writes a design into the first source; only in design mode.
     void SetDimDaten(const SDimWQuelle& dim, bool speichern);
+    // What SetDimDaten writes into the first source, written into `quelle` in memory only:
+    // kind, tubes, size, brine flow, mode and point.
+    static void SetzeDimGroesse(CWQuelle2& quelle, const SDimWQuelle& dim);
     // The kind of the first source as a short text.
     CVRMString GetKurzInfo();
 

@@ -73,6 +73,11 @@ void CKombiWQuelle2::SetDimDaten(const SDimWQuelle& dim, bool speichern) {
         ThrowFehler(textid::kKeinDimModus, kOrt);
     WarteAufAenderbarkeit(m_werte.getName());
     CWQuelle2& quelle = *GetErsteWQuelle();
+    SetzeDimGroesse(quelle, dim);
+    if (speichern) quelle.Speichern(true);
+}
+
+void CKombiWQuelle2::SetzeDimGroesse(CWQuelle2& quelle, const SDimWQuelle& dim) {
     quelle.SetzeWert(ID_Sondenart, dim.sondenart);
 
     const CVRMString& material = dim.pumpenMedium == kMediumDirektverdampfung
@@ -109,5 +114,4 @@ void CKombiWQuelle2::SetDimDaten(const SDimWQuelle& dim, bool speichern) {
         quelle.SetzeWert(ID_AbsRichtungIdx, 0);
         quelle.SetzeWert(ID_AbsLageBodenIdx, 1);
     }
-    if (speichern) quelle.Speichern(true);
 }

@@ -67,8 +67,11 @@ bool CWQuelle2::HatVorgabeBoden() {
     PruefeInit(u"CWQuelle2::HatVorgabeBoden");
     for (size_t i = 1; i < kSchichten.size(); ++i)
         if (!Text(kSchichten[i].boden).IsEmpty()) return false;
-    return Int(ID_QuellMediumIdx) == quellart::kSonde &&
-           UInt(ID_QTiefe1) == UInt(ID_WQuelleLaenge) &&
+    // Another kind's length is no probe's: a design that made the probes a collector, an
+    // air or a water source left their ground as it was, still the default for the next
+    // probes.
+    return (Int(ID_QuellMediumIdx) != quellart::kSonde ||
+            UInt(ID_QTiefe1) == UInt(ID_WQuelleLaenge)) &&
            Text(ID_Boden1) == CVRMwertFabrik::getDefaultBodenart();
 }
 

@@ -10,6 +10,7 @@
 
 #include "EngineFixture.h"
 #include "core/value/VRMdatenProvider.h"
+#include "evaluation/JahresProbe.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/heatpump/WPLeistDaten.h"
 #include "model/data/Spline.h"
@@ -248,21 +249,30 @@ struct GrenzFall {
     int wert;
     const char* text;
     const char* ort;
+    SQuellGrenze grenze;
 };
 
 // A probe of 5 m gives far too little heat: its brine falls below -10 °C; ground water of
-// 2 °C behind an intermediate exchanger that costs 3 K freezes. The month's error is followed by the evaluation's abort, and the year does
-// not count as evaluated.
+// 2 °C behind an intermediate exchanger that costs 3 K freezes. The month's error is followed
+// by the evaluation's abort, and the year does not count as evaluated; the engine names the
+// limit, and the year tried behind closed boxes (as a design tries its source) finds the
+// same limit without a box.
 TEST_F(AuswertManagerTest, SourcesCooledBelowTheirLimitsAbortTheYear) {
     const GrenzFall faelle[] = {
-        {"probe", kSonde, ID_WQuelleLaenge, 5, "Brine is cooled down too much", "Below -10 °C"},
+        {"probe", kSonde, ID_WQuelleLaenge, 5, "Brine is cooled down too much", "Below -10 °C",
+         quellgrenze::kSole},
         {"ground water", kWasser, ID_WasserTemp, 2, "Water is cooled down too much",
-         "Below 0 °C"},
+         "Below 0 °C", quellgrenze::kWasser},
     };
     for (const GrenzFall& f : faelle) {
         SCOPED_TRACE(f.name);
         boxes.shown.clear();
         auto p = Lade(f.projekt);
+        // The source as the sample has it passes.
+        const SJahresProbe gut =
+            JahresProbe(p->projekt, p->kombi, p->wpumpe, p->haus, p->tarif, p->Solar());
+        EXPECT_TRUE(gut.bestanden);
+        EXPECT_FALSE(gut.grenze);
         p->Quelle1().SetzeWert(f.id, CVRMVariant(static_cast<unsigned>(f.wert)));
         p->Quelle1().SetzeWert(ID_ZwkWt, CVRMVariant(true));
         p->projekt.GetWert(ID_ZKWTV2) = 3u;
@@ -276,6 +286,17 @@ TEST_F(AuswertManagerTest, SourcesCooledBelowTheirLimitsAbortTheYear) {
         EXPECT_TRUE(Enthaelt(texte[0], f.ort)) << texte[0];
         EXPECT_TRUE(Enthaelt(texte[1], "Evaluation aborted")) << texte[1];
         EXPECT_FALSE(neu.IstAusgewertet(0));
+        ASSERT_TRUE(neu.VerletzteGrenze());
+        EXPECT_EQ(neu.VerletzteGrenze()->textId, f.grenze.textId);
+
+        boxes.shown.clear();
+        const SJahresProbe probe =
+            JahresProbe(p->projekt, p->kombi, p->wpumpe, p->haus, p->tarif, p->Solar());
+        EXPECT_FALSE(probe.bestanden);
+        ASSERT_TRUE(probe.grenze);
+        EXPECT_EQ(probe.grenze->textId, f.grenze.textId);
+        EXPECT_FLOAT_EQ(probe.grenze->temperatur, f.grenze.temperatur);
+        EXPECT_TRUE(boxes.shown.empty()) << BoxTexte();
     }
 }
 

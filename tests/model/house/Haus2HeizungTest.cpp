@@ -75,6 +75,9 @@ TEST_F(Haus2Heizung, DesignLoadForAYearlyDemand) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Every request of the demand answers 0 without a word: an evaluation asks it month by
+// month, a design over and over, and the yearly results say once why the house needs no
+// heating. The design-load search, asked once, ends at once with 0 and one notice.
 TEST_F(Haus2Heizung, ClimateWithoutHeatingMonth) {
     haus[u"Klimaort"] = u"Warm";
     auto h = LadeHaus();
@@ -84,14 +87,13 @@ TEST_F(Haus2Heizung, ClimateWithoutHeatingMonth) {
     bedarf = -1.0f;
     h->HeizbedarfMonat(-10.0f, 0, bedarf);
     EXPECT_EQ(bedarf, 0.0f);
-    const std::u16string hinweis = u"There is no month as cold as to heat the building.";
-    EXPECT_EQ(boxTexts(), (std::vector<std::u16string>{hinweis, hinweis}));
-    EXPECT_EQ(boxes.shown[0].style & platform::mb::ICONMASK, platform::mb::ICONINFORMATION);
+    EXPECT_EQ(h->GetJahresHeizbedarf(1), 0.0f);
+    EXPECT_TRUE(boxes.shown.empty()) << boxTexts().size();
 
-    // The design-load search ends at once with 0 and one notice.
-    boxes.shown.clear();
+    const std::u16string hinweis = u"There is no month as cold as to heat the building.";
     EXPECT_EQ(h->BerechneNormHeizlast(20000.0f), 0.0f);
     EXPECT_EQ(boxTexts(), (std::vector<std::u16string>{hinweis}));
+    EXPECT_EQ(boxes.shown[0].style & platform::mb::ICONMASK, platform::mb::ICONINFORMATION);
     EXPECT_EQ(h->GetWert(ID_NormwaermeBedarf).GetFloatVal(), 10.0f);
 }
 
