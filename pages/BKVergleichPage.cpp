@@ -105,15 +105,9 @@ QString Zahltext(uint32_t wert) { return QString::fromStdU16String(ergebnistext:
 
 }  // namespace
 
-CBKVergleichPage::CBKVergleichPage()
-    : ui::PropertyPage(kIDD, CResManager::getLangText(kTitel)) {
+CBKVergleichPage::CBKVergleichPage(CKelvoDoc& dokument)
+    : ui::PropertyPage(kIDD, CResManager::getLangText(kTitel)), m_doc(dokument) {
     RegistriereVorlage();
-}
-
-CKelvoDoc* CBKVergleichPage::Dokument() {
-    CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true);
-    if (!doc || doc->GetPathName() != m_name) ThrowFehler(0, u"");
-    return doc;
 }
 
 void CBKVergleichPage::SetDaten(const CVRMString& name, const std::array<uint32_t, kWerte>& w) {
@@ -130,13 +124,8 @@ void CBKVergleichPage::SetDaten(const CVRMString& name, const std::array<uint32_
     d.hilfsEnergie = w[17];
     d.medium = w[18];
     d.zweiterWE = w[19];
-    CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true);
-    if (!doc || doc->GetPathName() != name) {
-        ShowFehler(0, u"");
-        return;
-    }
     try {
-        CProjekt2& projekt = doc->Projekt();
+        CProjekt2& projekt = m_doc.Projekt();
         CProjekt2::BKostenDaten kosten{};
         projekt.GetBKostenDaten(kosten);
         for (size_t i = 0; i < kosten.size(); ++i) {
@@ -155,7 +144,7 @@ void CBKVergleichPage::SetDaten(const CVRMString& name, const std::array<uint32_
 
 void CBKVergleichPage::LadeFlags() {
     CProjekt2::HeizsystemFlags flags{};
-    Dokument()->Projekt().GetHeizsystemJN(flags);
+    m_doc.Projekt().GetHeizsystemJN(flags);
     m_r.flags = flags;
 }
 
@@ -277,8 +266,7 @@ bool CBKVergleichPage::onSetActive() {
 
 void CBKVergleichPage::Rechne() {
     if (m_r.Berechne()) {
-        CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true);
-        if (!doc || !doc->IstWarteFensterSichtbar()) {
+        if (!m_doc.IstWarteFensterSichtbar()) {
             CVRMString text;
             text.Format(kOhneZusatzkosten,
                         GetVergleichsheizungName(static_cast<int>(m_r.daten.zweiterWE), m_eigenerName));
@@ -307,7 +295,7 @@ bool CBKVergleichPage::IstSpeicherbar() const {
 bool CBKVergleichPage::NeuRechnenUndSpeichern() {
     if (!updateData(true)) return true;
     try {
-        CKelvoDoc* doc = Dokument();
+        CKelvoDoc& doc = m_doc;
         // A library project's prices count on this page but never reach the database.
         if (IstSpeicherbar()) {
             CProjekt2::BKostenDaten kosten{};
@@ -317,7 +305,7 @@ bool CBKVergleichPage::NeuRechnenUndSpeichern() {
             CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CBKVergleichPage>(this)] {
                 if (seite) seite->Eingegeben();
             });
-            doc->Projekt().SetBKostenDaten(kosten);
+            doc.Projekt().SetBKostenDaten(kosten);
             // Saved only once the file holds them: the sheet may close on it.
             if (!CSpeicherVorgang::SchreibeAktion()) return false;
         }
@@ -331,14 +319,14 @@ bool CBKVergleichPage::NeuRechnenUndSpeichern() {
 }
 
 void CBKVergleichPage::OnZusatzKosten(int art) {
-    CKelvoDoc* doc = Dokument();
+    CKelvoDoc& doc = m_doc;
     CProjekt2::ZusatzKosten werte{};
-    doc->Projekt().GetZusatzKosten(art, werte);
+    doc.Projekt().GetZusatzKosten(art, werte);
     const auto a = static_cast<size_t>(art);
     CDlgZKosten dlg(static_cast<unsigned>(art), werte, m_r.zusatzSumme[a], this);
     if (dlg.doModal() != ui::kIdOk) return;
     dlg.GetZKosten(werte);
-    doc->Projekt().SetZusatzKosten(art, werte);
+    doc.Projekt().SetZusatzKosten(art, werte);
     const uint32_t vorher = m_r.zusatzSumme[a];
     uint32_t summe = 0;
     for (uint32_t w : werte) summe += w;
@@ -368,9 +356,9 @@ bool CBKVergleichPage::SaveGrafik(const CVRMString& basis, CVRMString& ziel) {
 std::array<uint32_t, 7> CBKVergleichPage::GetZusatzKostenAnteile() {
     std::array<CProjekt2::ZusatzKosten, kVergleichsSysteme> eintraege{};
     try {
-        CKelvoDoc* doc = Dokument();
+        CKelvoDoc& doc = m_doc;
         for (int art = 0; art < kVergleichsSysteme; ++art)
-            doc->Projekt().GetZusatzKosten(art, eintraege[static_cast<size_t>(art)]);
+            doc.Projekt().GetZusatzKosten(art, eintraege[static_cast<size_t>(art)]);
     } catch (const platform::UserException&) {
     }
     return m_r.ZusatzKostenAnteile(eintraege);
@@ -399,7 +387,7 @@ bool CBKVergleichPage::onCommand(int id, int notifyCode, ui::Window* from) {
         case kIdGrafik: OnGrafik(); return true;
         case kIdHilfe: return onHelp();
         case kIdReport:
-            if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true)) doc->onCommand(kIdReport);
+            m_doc.onCommand(kIdReport);
             return true;
         default: return ui::PropertyPage::onCommand(id, notifyCode, from);
     }

@@ -29,7 +29,8 @@ class CBKVergleichPage : public ui::PropertyPage {
     static constexpr std::array<int, 6> kIdBalken = {1597, 1602, 1603, 1604, 1605, 1606};
     static constexpr int kWerte = 23;
 
-    CBKVergleichPage();
+    // `dokument`: the project the sheet compares; it outlives the sheet.
+    explicit CBKVergleichPage(CKelvoDoc& dokument);
 
     // The document's values 1..23 at index 0..22 (see the field comments of SBKDaten).
     void SetDaten(const CVRMString& name, const std::array<uint32_t, kWerte>& werte);
@@ -56,8 +57,6 @@ class CBKVergleichPage : public ui::PropertyPage {
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
 
   private:
-    // The active document when it holds this page's project; else a program error.
-    CKelvoDoc* Dokument();
     void LadeFlags();
     void Rechne();
     void ZeigeBalken();
@@ -72,6 +71,7 @@ class CBKVergleichPage : public ui::PropertyPage {
     void Freigaben();
     void ZeigeHinweis();
 
+    CKelvoDoc& m_doc;
     CBKVergleichRechnung m_r;
     CVRMString m_name, m_eigenerName, m_waermeNotiz;
     bool m_ungespeichert = false;  // prices or efficiencies typed since the last save

@@ -36,15 +36,13 @@ void RegistriereVorlage() {
 
 }  // namespace
 
-CHeizSystemPage::CHeizSystemPage(CWirtschaftPage* wirtschaft)
-    : ui::PropertyPage(kIDD, CResManager::getLangText(kTitel)), m_wirtschaft(wirtschaft) {
+CHeizSystemPage::CHeizSystemPage(CKelvoDoc& dokument, CWirtschaftPage* wirtschaft)
+    : ui::PropertyPage(kIDD, CResManager::getLangText(kTitel)), m_doc(dokument), m_wirtschaft(wirtschaft) {
     RegistriereVorlage();
     try {
-        if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true)) {
-            CProjekt2::HeizsystemFlags flags{};
-            doc->Projekt().GetHeizsystemJN(flags);
-            m_flags = flags;
-        }
+        CProjekt2::HeizsystemFlags flags{};
+        m_doc.Projekt().GetHeizsystemJN(flags);
+        m_flags = flags;
     } catch (const platform::UserException&) {
     }
     m_checks = m_flags;
@@ -69,8 +67,7 @@ void CHeizSystemPage::Speichern() {
     m_flags = m_checks;
     try {
         // A library project's choice counts on these pages but never reaches the database.
-        CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true);
-        if (doc && doc->Projekt().IstAenderbar(false)) doc->Projekt().SetHeizsystemJN(m_flags);
+        if (m_doc.Projekt().IstAenderbar(false)) m_doc.Projekt().SetHeizsystemJN(m_flags);
     } catch (const platform::UserException&) {
     }
 }

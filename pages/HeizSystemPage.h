@@ -10,6 +10,7 @@
 #include "platform/ui/CommandIds.h"
 #include "platform/ui/PropertySheet.h"
 
+class CKelvoDoc;
 class CWirtschaftPage;
 
 class CHeizSystemPage : public ui::PropertyPage {
@@ -19,8 +20,9 @@ class CHeizSystemPage : public ui::PropertyPage {
     static constexpr std::array<int, 6> kIdChecks = {1644, 1645, 1647, 1649, 1650, 1652};
     static constexpr int kIdLabel = 1656, kIdHilfe = ui::kIdHilfeBefehl;  // not a text id
 
-    // `wirtschaft`: the economics page that answers whether investment costs are complete.
-    explicit CHeizSystemPage(CWirtschaftPage* wirtschaft = nullptr);
+    // `dokument`: the project the sheet compares, which outlives the sheet; `wirtschaft`: the
+    // economics page that answers whether investment costs are complete.
+    explicit CHeizSystemPage(CKelvoDoc& dokument, CWirtschaftPage* wirtschaft = nullptr);
 
     const SystemFlags& Flags() const { return m_flags; }
 
@@ -38,6 +40,7 @@ class CHeizSystemPage : public ui::PropertyPage {
     void Speichern();
     void OnCheck(int position);
 
+    CKelvoDoc& m_doc;
     CWirtschaftPage* m_wirtschaft;
     SystemFlags m_flags{};
     SystemFlags m_checks{};

@@ -13,11 +13,11 @@ constexpr unsigned kSheetTitel = 3709;  // "Economic comparisons"
 }  // namespace
 
 int ZeigeKostenVergleichBlatt(const SKostenVergleich& vergleich, CVRMString& bild1, CVRMString& bild2, int modus) {
-    CBKVergleichPage bk;
+    CBKVergleichPage bk(vergleich.dokument);
     bk.SetDaten(vergleich.projekt, vergleich.werte);
-    CWirtschaftPage wirtschaft(&bk);
+    CWirtschaftPage wirtschaft(vergleich.dokument, &bk);
     wirtschaft.SetDaten(vergleich.projekt, vergleich.werte[15], vergleich.werte[19], vergleich.mitSpeicher);
-    CHeizSystemPage systeme(&wirtschaft);
+    CHeizSystemPage systeme(vergleich.dokument, &wirtschaft);
     // The pages outlive the sheet: a page destroyed first would leave the sheet
     // turning to its neighbour, which would compute (and speak) once more.
     const std::u16string titel = CResManager::getLangText(kSheetTitel) + u" - " + vergleich.projekt;

@@ -89,15 +89,9 @@ std::u16string Zahl(uint32_t wert) { return ergebnistext::Summe(wert); }
 
 }  // namespace
 
-CWirtschaftPage::CWirtschaftPage(CBKVergleichPage* bk)
-    : ui::PropertyPage(kIDD, CResManager::getLangText(kTitel)), m_bk(bk) {
+CWirtschaftPage::CWirtschaftPage(CKelvoDoc& dokument, CBKVergleichPage* bk)
+    : ui::PropertyPage(kIDD, CResManager::getLangText(kTitel)), m_doc(dokument), m_bk(bk) {
     RegistriereVorlage();
-}
-
-CKelvoDoc* CWirtschaftPage::Dokument() {
-    CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true);
-    if (!doc || doc->GetPathName() != m_name) ThrowFehler(0, u"");
-    return doc;
 }
 
 void CWirtschaftPage::SetDaten(const CVRMString& name, uint32_t betriebsweise, uint32_t zweiterWE,
@@ -106,19 +100,14 @@ void CWirtschaftPage::SetDaten(const CVRMString& name, uint32_t betriebsweise, u
     m_e.betriebsweise = betriebsweise;
     m_e.zweiterWE = zweiterWE;
     m_e.mitSpeicher = mitSpeicher;
-    CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true);
-    if (!doc || doc->GetPathName() != name) {
-        ShowFehler(0, u"");
-        return;
-    }
     try {
-        CProjekt2& projekt = doc->Projekt();
+        CProjekt2& projekt = m_doc.Projekt();
         projekt.GetInvestKosten(m_e.invest.paare);
         // A period of no years would leave nothing to spread the costs over.
         m_e.invest.jahre = std::max(projekt.GetWert(ID_VergleichJahre).GetUIntVal(), kJahreMin);
         m_e.invest.zins = projekt.GetWert(ID_Zinssatz).GetFloatVal();
         m_steigerung = projekt.GetWert(ID_Steigerung).GetFloatVal();
-        m_e.medium = doc->WPumpe().GetWert(ID_MedienTyp, true).GetIntVal();
+        m_e.medium = m_doc.WPumpe().GetWert(ID_MedienTyp, true).GetIntVal();
         m_eigenerName = kostengrafik::EigenerName();
     } catch (const std::exception&) {
     }
@@ -169,9 +158,9 @@ void CWirtschaftPage::onInitPage() {
 }
 
 void CWirtschaftPage::Rechne() {
-    CKelvoDoc* doc = Dokument();
+    CKelvoDoc& doc = m_doc;
     CProjekt2::HeizsystemFlags flags{};
-    doc->Projekt().GetHeizsystemJN(flags);
+    doc.Projekt().GetHeizsystemJN(flags);
     m_e.flags = flags;
     m_e.betrieb = {};
     m_e.anteile = {};
@@ -181,7 +170,7 @@ void CWirtschaftPage::Rechne() {
         m_e.anteile = m_bk->GetZusatzKostenAnteile();
     }
     m_ergebnis = BerechneWirtschaft(m_e);
-    const bool warten = doc->IstWarteFensterSichtbar();
+    const bool warten = doc.IstWarteFensterSichtbar();
     const CVRMString zweiterName =
         GetVergleichsheizungName(static_cast<int>(m_e.zweiterWE), m_eigenerName);
     CVRMString hinweis;
@@ -243,14 +232,14 @@ bool CWirtschaftPage::onSetActive() {
 void CWirtschaftPage::NeuRechnenUndSpeichern() {
     if (!updateData(true)) return;
     try {
-        CKelvoDoc* doc = Dokument();
-        if (doc->Projekt().IstAenderbar(true)) {
+        CKelvoDoc& doc = m_doc;
+        if (doc.Projekt().IstAenderbar(true)) {
             // The three go into the project record together: a save of the last value
             // alone would leave the period and the interest in memory only.
-            if (doc->SetProjektDaten2(ID_VergleichJahre, m_e.invest.jahre, 0) &&
-                doc->SetzeProjektDaten4(ID_Zinssatz, m_e.invest.zins, 0) &&
-                doc->SetzeProjektDaten4(ID_Steigerung, m_steigerung, 0))
-                doc->Projekt().Speichern();
+            if (doc.SetProjektDaten2(ID_VergleichJahre, m_e.invest.jahre, 0) &&
+                doc.SetzeProjektDaten4(ID_Zinssatz, m_e.invest.zins, 0) &&
+                doc.SetzeProjektDaten4(ID_Steigerung, m_steigerung, 0))
+                doc.Projekt().Speichern();
         }
     } catch (const platform::UserException&) {
     }
@@ -262,13 +251,13 @@ void CWirtschaftPage::NeuRechnenUndSpeichern() {
 }
 
 void CWirtschaftPage::OnInvestDlg() {
-    CKelvoDoc* doc = Dokument();
-    CDlgInvKosten dlg(m_e.invest.paare, doc->KombiWQuelle().IstMonoValent(), this);
+    CKelvoDoc& doc = m_doc;
+    CDlgInvKosten dlg(m_e.invest.paare, doc.KombiWQuelle().IstMonoValent(), this);
     if (dlg.doModal() != ui::kIdOk) return;
     // Costs the database refuses are never used: the page goes on with the stored ones.
     CProjekt2::InvestKosten neu = m_e.invest.paare;
     dlg.GetWerte(neu);
-    Dokument()->Projekt().SetInvestKosten(neu);
+    m_doc.Projekt().SetInvestKosten(neu);
     m_e.invest.paare = neu;
     onSetActive();
 }
@@ -306,8 +295,7 @@ bool CWirtschaftPage::onCommand(int id, int notifyCode, ui::Window* from) {
             case kIdGrafik: OnGrafik(); return true;
             case kIdHilfe: return onHelp();
             case kIdReport:
-                if (CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(true))
-                    doc->onCommand(kIdReport);
+                m_doc.onCommand(kIdReport);
                 return true;
             default: break;
         }

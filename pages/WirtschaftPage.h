@@ -29,8 +29,9 @@ class CWirtschaftPage : public ui::PropertyPage {
     static constexpr std::array<int, 6> kIdBalken = {1601, 1602, 1603, 1604, 1605, 1606};
     static constexpr uint32_t kJahreMin = 1;
 
-    // `bk`: the operating-cost page of the same sheet, or none.
-    explicit CWirtschaftPage(CBKVergleichPage* bk = nullptr);
+    // `dokument`: the project the sheet compares, which outlives the sheet; `bk`: the
+    // operating-cost page of the same sheet, or none.
+    explicit CWirtschaftPage(CKelvoDoc& dokument, CBKVergleichPage* bk = nullptr);
 
     void SetDaten(const CVRMString& name, uint32_t betriebsweise, uint32_t zweiterWE,
                   bool mitSpeicher);
@@ -54,7 +55,6 @@ class CWirtschaftPage : public ui::PropertyPage {
     bool onCommand(int id, int notifyCode, ui::Window* from) override;
 
   private:
-    CKelvoDoc* Dokument();
     void Rechne();
     void Zeige();
     void NeuRechnenUndSpeichern();
@@ -67,6 +67,7 @@ class CWirtschaftPage : public ui::PropertyPage {
     using Werte = std::array<float, kVergleichsSysteme>;
     void GrafikWerte(Werte& betrieb, Werte& invest, Werte& wartung) const;
 
+    CKelvoDoc& m_doc;
     CBKVergleichPage* m_bk;
     CVRMString m_name, m_eigenerName;
     SWirtschaftEingabe m_e;

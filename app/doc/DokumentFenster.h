@@ -13,12 +13,14 @@
 #include "app/doc/WarteFenster.h"
 #include "core/value/VRMString.h"
 
+class CKelvoDoc;
 class QWidget;
 struct SAuswertDlgDaten;
 struct SWQTestWerte;
 
 // What the cost-comparison sheet shows of a calculated project.
 struct SKostenVergleich {
+    CKelvoDoc& dokument;  // the calculated project, which outlives the sheet
     CVRMString projekt;
     std::array<uint32_t, 23> werte{};
     bool mitSpeicher = false;  // hot water through the heat pump's store

@@ -60,10 +60,8 @@ int CKelvoDoc::InitWirtschaftPages(CVRMString& bild1, CVRMString& bild2, int mod
         int ausreichend = 1;
         if (!BerechneProjekt(ausreichend, 1, 0)) return 0;
         const std::array<uint32_t, 23> werte = KostenVergleichsWerte();
-        SKostenVergleich vergleich;
-        vergleich.projekt = m_name;
-        vergleich.werte = werte;
-        vergleich.mitSpeicher = m_haus.GetWert(ID_WWmitWP).GetIntVal() != 0;
+        const SKostenVergleich vergleich{*this, m_name, werte,
+                                         m_haus.GetWert(ID_WWmitWP).GetIntVal() != 0};
         return Macher(DokumentFenster().kostenVergleich, u"DokumentFenster::kostenVergleich")(vergleich, bild1,
                                                                                              bild2, modus);
     } catch (const platform::UserException&) {
