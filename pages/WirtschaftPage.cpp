@@ -306,7 +306,7 @@ bool CWirtschaftPage::onCommand(int id, int notifyCode, ui::Window* from) {
 }
 
 bool CWirtschaftPage::HatUngespeicherteWerte() {
-    CProjekt2& projekt = Dokument()->Projekt();
+    CProjekt2& projekt = m_doc.Projekt();
     // What a field shows against what the project holds; a text its rule refuses is an entry
     // the project does not hold either.
     const auto anders = [this](int id, double gespeichert, const SFeldRegel& regel) {
@@ -342,7 +342,7 @@ bool CWirtschaftPage::onQueryCancel() {
 
 bool CWirtschaftPage::IstSpeicherbar() {
     try {
-        return Dokument()->Projekt().IstAenderbar(false);
+        return m_doc.Projekt().IstAenderbar(false);
     } catch (const platform::UserException&) {
         return false;
     }

@@ -241,7 +241,7 @@ SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWP
     };
     const auto imRahmen = [&](unsigned flaeche) {
         return BerechneKreisAnzahl(formel.aussen, mitFlaeche(flaeche).rohrLaenge) <=
-               static_cast<int>(datenbereich::kSoleKreise.max);
+               static_cast<int>(feldregel::kSoleKreise.max);
     };
     const unsigned groesste = GroessteImRahmen(imRahmen);
 

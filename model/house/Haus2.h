@@ -127,9 +127,6 @@ class CHaus2 : public IDatenConsumer {
     // Heat of the exhaust air the source capacity can take, plus the electric power.
     float GetLueftungsLeistung(float quellLeistung, float elLeistung);
 
-    // The months of the climate location colder than both the room and the heating limit.
-    uint16_t AnzahlHeizMonate();
-
     // Checks: each shows its message and answers false.
     bool DatenOK(bool wetterPruefen, const CVRMString& solarAnlage);
     bool SolarDatenOK(const CVRMString& solarAnlage);
