@@ -524,7 +524,8 @@ TEST_F(AuslegungOhneHeizbedarf, SevillaSagtEsEinmalUndZeigtNurDasWarmwasser) {
     const SFallOhneHeizung faelle[] = {
         {{kWWmitWP, {}, {}}, Grund::Gewinne},
         {{kKeinWarmwasser, {}, {}}, Grund::Gewinne},
-        {{kWWmitWP, QStringLiteral("10"), {}}, Grund::KeinHeizmonat},
+        // A heating limit colder than every month ("10" here) is refused where it is typed,
+        // on the house page (FeldRegelnNutzerTest): the wizard cannot reach the year with it.
         {{kWWmitWP, QStringLiteral("15"), QStringLiteral("0")}, Grund::KeineLast},
     };
     InSevilla(false, faelle);
