@@ -11,6 +11,12 @@
 
 namespace {
 
+// A name never holds the first two characters of the libraries' token separator: then the
+// separator can start neither inside a name nor at its last character.
+std::u16string_view TrennerAnfang() {
+    return std::u16string_view(vrmdb::kTokenTrenner).substr(0, 2);
+}
+
 bool IstLeerzeichen(char16_t c) {
     return c == u' ' || c == u'\t';
 }
@@ -95,6 +101,7 @@ bool IstSteuerzeichen(char16_t c) {
 bool IstVerbotenesNamensZeichen(std::u16string_view text, std::size_t i) {
     const char16_t c = text[i];
     if (IstSteuerzeichen(c) || c == u'=' || c == u':' || c == u'\\') return true;
+    if (text.substr(0, i + 1).ends_with(TrennerAnfang())) return true;
     if (c != u'[' && c != u';') return false;
     return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), IstLeerzeichen);
 }
