@@ -23,6 +23,8 @@
 #include "core/text/ResManager.h"
 #include "platform/errors/UserException.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -35,6 +37,7 @@ namespace {
 constexpr unsigned kUnbehandelterFehler = 3155;  // "Unhandled error! Please restart Varmion!"
 constexpr std::size_t kLetzteZeilen = 60;
 constexpr int kTiefsteModalEbene = 4;
+constexpr int kNeuesProjekt = 57600, kAuslegung = 32854;
 
 std::string utf8(std::u16string_view t) { return platform::toUtf8(t); }
 std::string utf8(const QString& t) { return t.toStdString(); }
@@ -259,7 +262,9 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
     dialog.setResult(0);
     dialog.show();
     uitest::processEvents();
-    const int schritte = m_modal.size() > kTiefsteModalEbene ? 0 : Zahl(14);
+    // Sheets and wizards have pages to go through.
+    const bool blaetter = dynamic_cast<ui::PropertySheet*>(&dialog) != nullptr;
+    const int schritte = m_modal.size() > kTiefsteModalEbene ? 0 : Zahl(blaetter ? 40 : 14);
     for (int i = 0; i < schritte && d && d->isVisible(); ++i) {
         ++m_zaehler;
         SchrittIn(*d, nullptr);
@@ -280,14 +285,18 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
 void CZufallsNutzer::Schliesse(QDialog& dialog) {
     ++m_zaehler;
     if (SchliesseAufklappendes()) return;
-    const int art = Zahl(10);
+    const int art = Zahl(20);
     QWidget* knopf = nullptr;
-    if (art < 4) knopf = ui::child(&dialog, 1);       // OK
-    else if (art < 8) knopf = ui::child(&dialog, 2);  // Cancel
+    if (art < 11) {
+        knopf = ui::child(&dialog, 1);  // OK
+        if (!knopf || !knopf->isVisible()) knopf = ui::child(&dialog, ui::kIdFinish);
+    } else if (art < 16) {
+        knopf = ui::child(&dialog, 2);  // Cancel
+    }
     if (knopf && knopf->isVisible() && knopf->isEnabled() && knopf->window() == &dialog) {
         Notiere("close: click " + Name(knopf));
         uitest::click(*knopf, knopf->rect().center());
-    } else if (art == 8 || knopf) {
+    } else if (art < 18 || knopf) {
         Notiere("close: Escape");
         QWidget* ziel = QApplication::focusWidget();
         if (!ziel || ziel->window() != &dialog) ziel = &dialog;
@@ -344,9 +353,26 @@ void CZufallsNutzer::Schritt(const SHauptfenster& haupt) {
 void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
     if (SchliesseAufklappendes()) return;
     QPointer<QWidget> bleibt(&fenster);
+    // The window acted on is the active one, as after the user's click on it: focus moves
+    // between its controls as on the desktop (and leaving a field is noticed).
+    if (QApplication::activeWindow() != &fenster) {
+        QApplication::setActiveWindow(&fenster);
+        uitest::processEvents();
+        if (!bleibt) return;
+    }
     const int r = Zahl(100);
     bool getan = false;
-    if (haupt && r < 30) getan = Menubefehl(*haupt);
+    if (!haupt && r < 15) {
+        // On through a wizard.
+        QWidget* weiter = ui::child(&fenster, ui::kIdNext);
+        if (weiter && weiter->isVisible() && weiter->isEnabled() && weiter->window() == &fenster) {
+            Notiere("click " + Name(weiter));
+            uitest::click(*weiter, weiter->rect().center());
+            getan = true;
+        }
+    }
+    if (getan) {
+    } else if (haupt && r < 30) getan = Menubefehl(*haupt);
     else if (r < 48) getan = Klicke(fenster);
     else if (r < 68) getan = Tippe(fenster);
     else if (r < 78) getan = Waehle(fenster);
@@ -387,6 +413,19 @@ bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
         };
     sammle(haupt.menu->actions(), "");
     if (befehle.empty()) return false;
+    // Most samples are the library's and refuse changes: a user makes projects of his own
+    // and designs them more often than he picks any other command.
+    std::vector<const SEintrag*> bevorzugt;
+    for (const SEintrag& e : befehle) {
+        const int id = ui::commandId(e.befehl);
+        if (id == kNeuesProjekt || id == kAuslegung) bevorzugt.push_back(&e);
+    }
+    if (!bevorzugt.empty() && Wuerfel(0.15)) {
+        const SEintrag& e = *bevorzugt[static_cast<std::size_t>(Zahl(static_cast<int>(bevorzugt.size())))];
+        Notiere("menu " + e.pfad);
+        e.befehl->trigger();
+        return true;
+    }
     const SEintrag& e = befehle[static_cast<std::size_t>(Zahl(static_cast<int>(befehle.size())))];
     Notiere("menu " + e.pfad);
     e.befehl->trigger();

@@ -7,7 +7,7 @@
 // language; the run ends with the end of the program's loop, whatever is open then.
 //
 //   VARM_ZUFALL_SAMEN      the seed (default 1)
-//   VARM_ZUFALL_AKTIONEN   actions of the run (default 250)
+//   VARM_ZUFALL_AKTIONEN   actions of the run (default 1000)
 //   VARM_ZUFALL_WACHE      seconds without an action that count as a hang (default 300)
 //   VARM_ZUFALL_PROTOKOLL  1: every action to stderr while the run goes
 //
@@ -40,7 +40,7 @@ class ZufallsTest : public programmtest::ProgrammFixture {};
 TEST_F(ZufallsTest, Lauf) {
     ASSERT_TRUE(kRegistriert);
     const auto samen = static_cast<unsigned>(Umgebung("VARM_ZUFALL_SAMEN", 1));
-    const long aktionen = Umgebung("VARM_ZUFALL_AKTIONEN", 250);
+    const long aktionen = Umgebung("VARM_ZUFALL_AKTIONEN", 1000);
     zufall::CZufallsNutzer nutzer(samen, ordner.path() / "ablage");
     const zufall::CWaechter waechter(nutzer.Zaehler(), std::chrono::seconds(Umgebung("VARM_ZUFALL_WACHE", 300)),
                                      [&] { return "seed " + std::to_string(samen) + "\n" + nutzer.LetzteZeilen(); });
