@@ -98,6 +98,10 @@ bool IstSteuerzeichen(char16_t c) {
     return c < 0x20 || c == 0x7F;
 }
 
+bool HaeltTrennerAnfang(std::u16string_view name) {
+    return name.find(TrennerAnfang()) != std::u16string_view::npos;
+}
+
 bool IstVerbotenesNamensZeichen(std::u16string_view text, std::size_t i) {
     const char16_t c = text[i];
     if (IstSteuerzeichen(c) || c == u'=' || c == u':' || c == u'\\') return true;

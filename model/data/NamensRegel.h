@@ -18,6 +18,9 @@
 // type names.
 bool IstVerbotenesNamensZeichen(std::u16string_view text, std::size_t i);
 bool IstSteuerzeichen(char16_t c);
+// Whether `name` holds "§#": a name that older versions let through, which a token list
+// would not carry whole.
+bool HaeltTrennerAnfang(std::u16string_view name);
 
 // Whether `name` may become a new entry of `liste` without touching anything else of the
 // databases: no forbidden character, not the name of a section the databases keep for

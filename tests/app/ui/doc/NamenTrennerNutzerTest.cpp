@@ -6,6 +6,7 @@
 // no line of the user database file holds "§#".
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "dialogs/WetterDlg.h"
@@ -88,6 +89,69 @@ TEST_F(NamenTrennerNutzerTest, TrennerKommtInKeinenNamen) {
     EXPECT_TRUE(BoxTexte().empty());
     for (const std::u16string& zeile : Datei())
         EXPECT_EQ(zeile.find(u"§#"), std::u16string::npos) << QString::fromStdU16String(zeile).toStdString();
+}
+
+
+// A user database of an older version, whose name prompt let "§#" through, holds a
+// project named "§#§" with its solar plant "§#§_Solar". File > Open project on it says, in
+// one box naming the plant, that the name cannot go to the calculation modules; the
+// project stays closed, the file as it was, and the program goes on (no last-resort box).
+TEST_F(NamenTrennerNutzerTest, AlterNameMitTrennerSagtWasFehlt) {
+    Starte();
+    NeuUeberMenu(QStringLiteral("Alt"));
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    // What the older version wrote for the same project made under the name "§#§": the
+    // user database and the recent-project list of the profile.
+    for (const std::filesystem::path& f : {datei, ordner.file("varmionEng.ini")}) {
+        std::vector<std::u16string> zeilen;
+        for (const std::u16string& z : testsupport::ReadDatabaseLines(f))
+            zeilen.push_back(QString::fromStdU16String(z)
+                                 .replace(QStringLiteral("Alt"), QStringLiteral("§#§"))
+                                 .replace(QStringLiteral("[alt"), QStringLiteral("[§#§"))
+                                 .toStdU16String());
+        testsupport::WriteDatabaseFile(f, zeilen);
+    }
+    const std::string vorher = testsupport::ReadFileBytes(datei);
+
+    Neustart();
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) {
+        auto* box = qobject_cast<QComboBox*>(ui::child(&dlg, CProjektDlg::kIdcProjekt));
+        const int index = box->findText(QStringLiteral("§#§"));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        uitest::click(*ui::child(&dlg, 1), {5, 5});
+    });
+    Befehl(57601)->trigger();
+    uitest::processEvents();
+
+    CVRMString text;
+    text.Format(7781, CVRMString(u"§#§_Solar"));
+    EXPECT_EQ(BoxTexte(), std::vector<std::u16string>{text});
+    EXPECT_EQ(app->GetAktivesKelvoDoc(true), nullptr);
+    EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
+
+    // File > 1 §#§ (the recent-project list): the same, then that the project was not
+    // opened; the entry leaves the list.
+    QAction* zuletzt = Befehl(57616);
+    ASSERT_NE(zuletzt, nullptr);
+    ASSERT_TRUE(zuletzt->text().contains(QStringLiteral("§#§")));
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    zuletzt->trigger();
+    uitest::processEvents();
+    CVRMString nichtGeoeffnet;
+    nichtGeoeffnet.LoadStringW(3584);  // "Could not open project!"
+    EXPECT_EQ(BoxTexte(), (std::vector<std::u16string>{text, text, nichtGeoeffnet}));
+    EXPECT_EQ(app->GetAktivesKelvoDoc(true), nullptr);
+    for (const std::u16string& zeile : testsupport::ReadDatabaseLines(ordner.file("varmionEng.ini")))
+        EXPECT_EQ(zeile.find(u"§#"), std::u16string::npos) << QString::fromStdU16String(zeile).toStdString();
+    EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
+    // The program goes on: another project opens.
+    NeuUeberMenu(QStringLiteral("Neu"));
+    EXPECT_NE(app->GetAktivesKelvoDoc(true), nullptr);
 }
 
 }  // namespace

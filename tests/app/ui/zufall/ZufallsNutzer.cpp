@@ -53,6 +53,9 @@ std::string Name(const QWidget* w) {
     std::ostringstream s;
     s << w->metaObject()->className();
     if (const int id = ui::controlId(w)) s << '#' << id;
+    // The edit of a drop-down or of a grid's cell tells whose it is.
+    if (const QWidget* eltern = w->parentWidget(); eltern && !ui::controlId(w) && ui::controlId(eltern))
+        s << " in " << eltern->metaObject()->className() << '#' << ui::controlId(eltern);
     if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
         s << " \"" << Kurz(utf8(b->text()), 30) << '"';
     return s.str();
