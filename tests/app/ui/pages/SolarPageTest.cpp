@@ -208,17 +208,21 @@ TEST_F(SolarPageTest, TheCalculationsNeedSavedEntries) {
 // A new project of the user before its design: the solar page's two calculations say that
 // the design must be finished first and stop, with nothing written.
 TEST_F(SolarPageTest, OhneFertigeAuslegungSagenDieRechnungenWasFehlt) {
-    NeuesProjekt(QStringLiteral("Sonnenhaus"));
-    // A heat pump picked in the project window before any design: the project names its
-    // heat source, which holds no data yet.
+    Starte();
+    NeuUeberMenu(QStringLiteral("Sonnenhaus"));  // File > New project
+    dokument = app->GetAktivesKelvoDoc(true);
+    ASSERT_NE(dokument, nullptr);
+    // A heat pump picked in the project window before any design (arrow down in its list):
+    // the project names its heat source, which holds no data yet.
     QMdiSubWindow* kind = Frame().Arbeitsflaeche()->currentSubWindow();
     auto* fenster = kind ? dynamic_cast<CKelvoView1*>(kind->widget()) : nullptr;
     ASSERT_NE(fenster, nullptr);
     auto& pumpen = Element<QComboBox>(*fenster, CKelvoView1::kIdcWPumpe);
     QApplication::setActiveWindow(&Frame());
     pumpen.setFocus();
-    pumpen.setCurrentIndex(1);
-    emit pumpen.activated(1);
+    ASSERT_EQ(pumpen.currentIndex(), -1);
+    uitest::key(pumpen, Qt::Key_Down);
+    ASSERT_EQ(pumpen.currentIndex(), 0);
     uitest::dialogs().expectMessageBox(platform::id::OK);  // 5335: check the pumps
     auto& notiz = Element<QWidget>(*fenster, CKelvoView1::kIdcNotiz);
     uitest::click(notiz, {5, 5});
