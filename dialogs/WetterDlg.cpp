@@ -112,7 +112,8 @@ void CWetterDlg::Freigeben() {
         ShowDlgItem(this, id, f.werteSichtbar);
     ShowDlgItem(this, kIdGeschuetzt, !f.werteSichtbar);
     ShowDlgItem(this, kIdNurLesen, f.werteSichtbar && f.nurLesen);
-    EnableDlgItem(this, kIdTage, !f.nurLesen);
+    EnableDlgItem(this, kIdKlasse, f.klasseGezeigt);
+    EnableDlgItem(this, kIdTage, f.klasseGezeigt && !f.nurLesen);
     EnableDlgItem(this, ui::kIdOk, f.okAktiv);
 }
 

@@ -30,6 +30,7 @@ CWetterDlgLogik::SFreigabe CWetterDlgLogik::Freigabe() const {
     SFreigabe f;
     f.werteSichtbar = !IGlobal::IstBiboName(m_name) || m_conf;
     f.nurLesen = m_unlesbar;
+    f.klasseGezeigt = m_klasse >= 0 && m_klasse < kKlassen;
     f.okAktiv = !m_name.IsEmpty();
     return f;
 }

@@ -24,6 +24,9 @@ class CWetterDlgLogik : public COrtsDlgLogik {
     struct SFreigabe {
         bool werteSichtbar = true;  // class and days shown (else the protection note)
         bool nurLesen = false;      // the days cannot be changed (the record could not be read)
+        // A class is shown: a country or region without weather locations shows none, and
+        // then there are no days to type.
+        bool klasseGezeigt = false;
         bool okAktiv = false;
     };
     SFreigabe Freigabe() const;

@@ -50,6 +50,7 @@ constexpr unsigned kMonatsEinspeisung = 3470;  // "Monthly solar input"
 constexpr unsigned kReihenfolgeGeaendert = 3652;
 constexpr unsigned kPufferGeaendert = 3571;
 constexpr unsigned kUnvollstaendig = 3260;
+constexpr unsigned kAuslegungFehlt = 7780;   // "The design of this project is not finished ..."
 constexpr unsigned kErstSpeichern = 3167;    // "Please save the solar data first."
 constexpr unsigned kUeberschreiben = 3764;   // "This function will overwrite the actual solar feeds. ..."
 constexpr unsigned kTempsErhoeht = 3664;
@@ -532,6 +533,11 @@ bool CSolarPage::Vorbedingungen() {
     CKelvoDoc& dok = Dokument();
     if (!dok.Projekt().IstVollstaendig()) {
         KVSMessageBoxTextID(kUnvollstaendig, dok.GetProjektName(), kHinweis);
+        return false;
+    }
+    // Named but not loaded: a design that is not finished leaves the heat source without data.
+    if (!dok.HatRechenKomponenten()) {
+        KVSMessageBoxTextID(kAuslegungFehlt, dok.GetProjektName(), kHinweis);
         return false;
     }
     if (m_modified) {

@@ -135,8 +135,11 @@ bool CWWPage::Beschaeftigt() const { return Dokument().IstBeschaeftigt() != 0; }
 
 std::optional<int> CWWPage::Betriebsweise() const {
     CKombiWQuelle2& kombi = Dokument().KombiWQuelle();
-    if (!kombi.IstGueltig()) return std::nullopt;
-    CWQuelle2* quelle = kombi.IstEinzelQuelle() ? kombi.GetErsteWQuelle() : kombi.GetZweiteWQuelle();
+    if (!kombi.IstGueltig() || kombi.GetAnzahlWQuellen() < 1) return std::nullopt;
+    // A combination holds its first source alone until a second is added (and after it is
+    // removed again): then the first is the only one.
+    const bool zweite = !kombi.IstEinzelQuelle() && kombi.GetAnzahlWQuellen() > 1;
+    CWQuelle2* quelle = zweite ? kombi.GetZweiteWQuelle() : kombi.GetErsteWQuelle();
     if (!quelle) return std::nullopt;
     return quelle->GetWert(ID_BetrWeiseIdx).GetIntVal();
 }

@@ -180,6 +180,10 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // The design test of a heat source with the current entries of its two pages (each a
     // CQuellenEingaben); the result shows in the design-test dialog (KelvoDocAuslegungTest.cpp).
     void DoAuslegungTestWQ(CKVSDatenPage* medium, CKVSDatenPage* absorber);
+    // Whether every component a calculation needs is loaded: building, heat pump, tariff
+    // and at least one heat source. A project whose design is not finished names its heat
+    // source before the source holds any data.
+    bool HatRechenKomponenten() const;
     // Raises 3119 when the heat pump cannot reach the house's flow temperature.
     void CheckVorlaufTempWP();
     // Warns (3409) about a brine-pump wattage that direct evaporation ignores.

@@ -135,15 +135,18 @@ int CKelvoDoc::BerechneProjekt(int& ausreichend, int frageSeiten, int still) {
     return ergebnis;
 }
 
+bool CKelvoDoc::HatRechenKomponenten() const {
+    return m_haus.IstInitialisiert() && m_wpumpe.IstGueltig() && m_kombiQuelle.IstGueltig() &&
+           m_kombiQuelle.GetAnzahlWQuellen() > 0 && m_tarif.IstGueltig();
+}
+
 int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
                                CMeldungen& meldungen) {
     if (!still && IsEditOpen(frageSeiten != 0) &&
         KVSMessageBoxTextID(kUngespeicherteSeiten, m_name, platform::mb::YESNO) != platform::id::YES)
         return 0;
     // A link to a component that could not be loaded counts as a missing component.
-    if (!m_projekt.IstVollstaendig() || !m_haus.IstInitialisiert() || !m_wpumpe.IstGueltig() ||
-        !m_kombiQuelle.IstGueltig() || m_kombiQuelle.GetAnzahlWQuellen() < 1 ||
-        !m_tarif.IstGueltig()) {
+    if (!m_projekt.IstVollstaendig() || !HatRechenKomponenten()) {
         meldungen.Konsistenz(kUnvollstaendig, m_name);
         return 0;
     }

@@ -2,6 +2,7 @@
 // and how one is shown.
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
@@ -79,7 +80,19 @@ void CKelvoDoc::RemoveDatenPage(CKVSDatenSheet& sheet, int index) {
 void CKelvoDoc::DeleteDatenPages(CKVSDatenSheet& sheet) {
     const int anzahl = sheet.pageCount();
     if (anzahl < 0) ThrowFehler(kNichtAlleGeloescht, u"CKelvoDoc::DeleteDatenPages");
-    for (int i = 0; i < anzahl; ++i) RemoveDatenPage(sheet, 0);
+    std::vector<CKVSDatenPage*> seiten;
+    for (int i = 0; i < anzahl; ++i) {
+        auto* seite = dynamic_cast<CKVSDatenPage*>(sheet.page(i));
+        if (!seite) ThrowFehler(0, nullptr, 0);
+        seiten.push_back(seite);
+    }
+    // All pages out first, none entered on the way: what a page holds unsaved goes with it,
+    // without its checks (the project closes or the pages are made anew).
+    sheet.removeAllPages();
+    for (CKVSDatenPage* seite : seiten) {
+        if (CKVSDatenPage** zeiger = SeitenZeiger(seite)) *zeiger = nullptr;
+        delete seite;
+    }
 }
 
 bool CKelvoDoc::ErzeugeSeite(CKVSDatenPage*& zeiger, int kind, bool ersteQuelle) {

@@ -2,6 +2,7 @@
 // project. Its pages exist only while their start component is valid and a maker for the
 // page is registered (DatenSeitenFabrik.h).
 #include <exception>
+#include <vector>
 
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
@@ -163,10 +164,15 @@ void CKelvoApp::UpdateStammBearbeiten(int hint) {
 void CKelvoApp::DeleteDatenPages(CKVSDatenSheet& sheet) {
     const int anzahl = sheet.pageCount();
     int geloescht = 0;
+    std::vector<CKVSDatenPage*> seiten;
     for (int i = 0; i < anzahl; ++i) {
-        auto* seite = dynamic_cast<CKVSDatenPage*>(sheet.page(0));
+        auto* seite = dynamic_cast<CKVSDatenPage*>(sheet.page(i));
         if (!seite) ThrowFehler(0, nullptr, 0);
-        sheet.removePage(0);
+        seiten.push_back(seite);
+    }
+    // All pages out first, none entered on the way: unsaved entries go with their page.
+    sheet.removeAllPages();
+    for (CKVSDatenPage* seite : seiten) {
         for (CKVSDatenPage** p : {&m_wp2Seite, &m_wp1Seite, &m_tarifSeite}) {
             if (*p != seite) continue;
             *p = nullptr;

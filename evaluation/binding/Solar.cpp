@@ -11,6 +11,7 @@
 #include "evaluation/binding/BindingState.h"
 #include "evaluation/binding/ModulAufruf.h"
 #include "evaluation/binding/ModulBindung.h"
+#include "model/data/NamensRegel.h"
 #include "model/errors/Fehler.h"
 #include "platform/format/Format.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr unsigned kNichtInitialisiert = 3487;    // "Interface 'Solar' not initialized"
 constexpr unsigned kSchnittstellenFehler = 3483;  // "Error in interface of module 'Solar'"
 
+constexpr unsigned kNameMitTrenner = 7781;      // "The name '%s' (from an older version) holds ..."
 constexpr uint32_t kCodeInitAnlage = 14;
 constexpr uint32_t kCodeGetGewinne = 15;
 constexpr uint32_t kCodeSetGewinne = 16;
@@ -38,6 +40,18 @@ binding::CModulBindung& modul() {
 
 void PruefeGebunden(const char16_t* ort) {
     if (!ISolar::IstGeladen()) ThrowFehler(kNichtInitialisiert, ort);
+}
+
+// The plant's name as the first token. A name of an older version may hold "§#", which the
+// library would read as other tokens, another plant or none: such a name is refused here
+// with a message that names it.
+void AppendName(CVRMString& in, const CVRMString& name) {
+    if (HaeltTrennerAnfang(name)) {
+        CVRMString text;
+        text.Format(kNameMitTrenner, name);
+        ThrowFehlerText(text, nullptr);
+    }
+    vrmtoken::AppendText(in, name);
 }
 
 CVRMString Rufe(uint32_t code, const CVRMString& in) {
@@ -63,7 +77,7 @@ class CNamensVariant {
   public:
     explicit CNamensVariant(const CVRMString& name) {
         CVRMString liste;
-        vrmtoken::AppendText(liste, name);
+        AppendName(liste, name);
         platform::VariantInit(&m_variant);
         m_variant.vt = platform::VT_BSTR;
         m_variant.bstrVal = platform::SysAllocStringLen(liste.view().data(),
@@ -117,21 +131,21 @@ const CVRMString& ISolar::GetVersion() {
 void ISolar::InitSolarAnlage(const CVRMString& name) {
     PruefeGebunden(u"ISolar::InitSolarAnlage");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     Rufe(kCodeInitAnlage, in);
 }
 
 void ISolar::InitKollektor(const CVRMString& name) {
     PruefeGebunden(u"ISolar::InitKollektor");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     Rufe(kCodeInitKollektor, in);
 }
 
 void ISolar::GetSolareGewinne(const CVRMString& name, unsigned short art, CSolareGewinne& gewinne) {
     PruefeGebunden(u"ISolar::GetSolareGewinne");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     vrmtoken::AppendZahl(in, art);
     CVRMString antwort = Rufe(kCodeGetGewinne, in);
     CVRMString token;
@@ -146,7 +160,7 @@ void ISolar::SetSolareGewinne(const CVRMString& name, unsigned short art,
                               const CSolareGewinne& gewinne) {
     PruefeGebunden(u"ISolar::SetSolareGewinne");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     vrmtoken::AppendZahl(in, art);
     for (unsigned short monat = 0; monat < kMonate; ++monat) {
         CVRMString text;
@@ -159,7 +173,7 @@ void ISolar::SetSolareGewinne(const CVRMString& name, unsigned short art,
 void ISolar::GetKollektorErtraege(const CVRMString& name, uint32_t key, CSolareGewinne& ertraege) {
     PruefeGebunden(u"ISolar::GetKollektorErtraege(3)");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     vrmtoken::AppendZahl(in, key);
     CVRMString antwort = Rufe(kCodeGetErtraege, in);
     CVRMString token;
@@ -171,7 +185,7 @@ void ISolar::GetKollektorErtraege(const CVRMString& name, uint32_t key, CSolareG
 void ISolar::GetKollektorErtraege(const CVRMString& name, std::vector<SKollektorErtrag>& records) {
     PruefeGebunden(u"ISolar::GetKollektorErtraege(2)");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     CVRMString antwort = Rufe(kCodeGetErtragsDaten, in);
     std::vector<SKollektorErtrag> gelesen;
     CVRMString token;
@@ -192,7 +206,7 @@ void ISolar::GetKollektorErtraege(const CVRMString& name, std::vector<SKollektor
 void ISolar::SetKollektorErtraege(const CVRMString& name, const CVRMStringArray& records) {
     PruefeGebunden(u"ISolar::SetKollektorErtraege");
     CVRMString in;
-    vrmtoken::AppendText(in, name);
+    AppendName(in, name);
     for (const CVRMString& record : records) vrmtoken::AppendText(in, record);
     Rufe(kCodeSetErtraege, in);
 }

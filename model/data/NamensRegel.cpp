@@ -11,6 +11,12 @@
 
 namespace {
 
+// A name never holds the first two characters of the libraries' token separator: then the
+// separator can start neither inside a name nor at its last character.
+std::u16string_view TrennerAnfang() {
+    return std::u16string_view(vrmdb::kTokenTrenner).substr(0, 2);
+}
+
 bool IstLeerzeichen(char16_t c) {
     return c == u' ' || c == u'\t';
 }
@@ -92,9 +98,14 @@ bool IstSteuerzeichen(char16_t c) {
     return c < 0x20 || c == 0x7F;
 }
 
+bool HaeltTrennerAnfang(std::u16string_view name) {
+    return name.find(TrennerAnfang()) != std::u16string_view::npos;
+}
+
 bool IstVerbotenesNamensZeichen(std::u16string_view text, std::size_t i) {
     const char16_t c = text[i];
     if (IstSteuerzeichen(c) || c == u'=' || c == u':' || c == u'\\') return true;
+    if (text.substr(0, i + 1).ends_with(TrennerAnfang())) return true;
     if (c != u'[' && c != u';') return false;
     return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), IstLeerzeichen);
 }

@@ -11,10 +11,16 @@
 
 // Whether the character at `i` of `text` may not stand in a name (the prompt puts "_" in
 // its place): "=" (splits key and value), ":", "\\", a "[" or ";" before which stands
-// nothing but blanks (a section line, a comment line), and control characters (a line
-// break). "/" is not among them: heat pumps keep it in type names.
+// nothing but blanks (a section line, a comment line), control characters (a line break),
+// and a "#" behind a "§". Names travel to the run-time libraries in token lists whose
+// separator is "§#§": a name holding it, or ending in "§#", would be split into other
+// tokens there; without "§#" no name can be. "/" is not among them: heat pumps keep it in
+// type names.
 bool IstVerbotenesNamensZeichen(std::u16string_view text, std::size_t i);
 bool IstSteuerzeichen(char16_t c);
+// Whether `name` holds "§#": a name that older versions let through, which a token list
+// would not carry whole.
+bool HaeltTrennerAnfang(std::u16string_view name);
 
 // Whether `name` may become a new entry of `liste` without touching anything else of the
 // databases: no forbidden character, not the name of a section the databases keep for

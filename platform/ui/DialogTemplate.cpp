@@ -66,7 +66,12 @@ QWidget* make(QWidget& parent, const ControlSpec& c, const QString& text) {
         case ControlKind::DropDown: {
             auto* b = new QComboBox(&parent);
             b->setEditable(c.kind == ControlKind::DropDown);
-            if (b->isEditable()) b->setEditText(text);
+            if (b->isEditable()) {
+                b->setEditText(text);
+                // What is typed stays text: Enter never makes it an entry of the list, whose
+                // entries are the records the program put there.
+                b->setInsertPolicy(QComboBox::NoInsert);
+            }
             return b;
         }
         case ControlKind::List: {

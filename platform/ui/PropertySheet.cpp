@@ -1,7 +1,9 @@
 #include "platform/ui/PropertySheet.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -16,6 +18,42 @@ namespace ui {
 namespace {
 
 QString qs(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+// While pages leave their sheet, no focus change reaches their controls: a page that goes
+// is neither left nor entered, so a field's check on leaving it (which would put the focus
+// back and show its refusal) never speaks for a page that is going.
+class FocusSilence : public QObject {
+  public:
+    explicit FocusSilence(std::vector<QPointer<QWidget>> roots) : roots_(std::move(roots)) {
+        qApp->installEventFilter(this);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && covers(focus)) focus->clearFocus();
+    }
+    ~FocusSilence() override { qApp->removeEventFilter(this); }
+    FocusSilence(const FocusSilence&) = delete;
+    FocusSilence& operator=(const FocusSilence&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::FocusAboutToChange:
+                return watched->isWidgetType() && covers(static_cast<QWidget*>(watched));
+            default:
+                return false;
+        }
+    }
+
+  private:
+    bool covers(const QWidget* w) const {
+        for (const QPointer<QWidget>& root : roots_)
+            if (root && (root == w || root->isAncestorOf(w))) return true;
+        return false;
+    }
+
+    std::vector<QPointer<QWidget>> roots_;
+};
 
 }  // namespace
 
@@ -98,16 +136,22 @@ void PropertySheet::addPage(PropertyPage* page) {
     }
 }
 
+void PropertySheet::takeOut(PropertyPage* p, int index) {
+    p->sheet_ = nullptr;
+    if (!built_) return;
+    stack_->removeWidget(p);
+    p->setParent(nullptr);
+    const QSignalBlocker block(tabs_);
+    tabs_->removeTab(index);
+}
+
 void PropertySheet::removePage(int index) {
     if (index < 0 || index >= pageCount()) return;
     PropertyPage* p = pages_[static_cast<std::size_t>(index)];
-    pages_.erase(pages_.begin() + index);
-    p->sheet_ = nullptr;
-    if (built_) {
-        stack_->removeWidget(p);
-        p->setParent(nullptr);
-        const QSignalBlocker block(tabs_);
-        tabs_->removeTab(index);
+    {
+        const FocusSilence silence({p});
+        pages_.erase(pages_.begin() + index);
+        takeOut(p, index);
     }
     if (active_ == index) {
         active_ = -1;
@@ -115,6 +159,20 @@ void PropertySheet::removePage(int index) {
     } else if (active_ > index) {
         --active_;
     }
+}
+
+void PropertySheet::removeAllPages() {
+    std::vector<QPointer<QWidget>> roots{this};
+    for (PropertyPage* p : pages_) roots.emplace_back(p);
+    const FocusSilence silence(std::move(roots));
+    // The active page last: taking out the page a stack shows makes it show another.
+    const int last = active_;
+    for (int i = pageCount() - 1; i >= 0; --i)
+        if (i != last) takeOut(pages_[static_cast<std::size_t>(i)], i);
+    if (PropertyPage* p = page(last)) takeOut(p, built_ ? 0 : last);
+    pages_.clear();
+    active_ = -1;
+    updateButtons();
 }
 
 PropertyPage* PropertySheet::page(int index) const {

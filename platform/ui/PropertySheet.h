@@ -97,7 +97,12 @@ class PropertySheet : public WindowOf<QDialog> {
     ~PropertySheet() override;
 
     void addPage(PropertyPage* page);
+    // Takes a page out (a page that goes has its focus taken without being left); the active
+    // page's neighbour is entered.
     void removePage(int index);
+    // Takes every page out and enters none: for a sheet that is closed or emptied for good.
+    // No page is left or entered on the way and no focus change reaches the pages' controls.
+    void removeAllPages();
     int pageCount() const { return static_cast<int>(pages_.size()); }
     PropertyPage* page(int index) const;
     PropertyPage* activePage() const { return page(active_); }
@@ -133,6 +138,7 @@ class PropertySheet : public WindowOf<QDialog> {
 
   private:
     void build();
+    void takeOut(PropertyPage* page, int index);
     void ok();
     void cancel();
     bool apply();

@@ -109,6 +109,7 @@ TEST_F(WetterDlgLogikTest, LeereOrtslisteOhneNamenOhneKlasseOhneOk) {
     EXPECT_EQ(logik.m_klasse, -1);
     EXPECT_EQ(logik.m_tage, 0.0f);
     EXPECT_FALSE(logik.Freigabe().okAktiv);
+    EXPECT_FALSE(logik.Freigabe().klasseGezeigt);
     EXPECT_TRUE(boxTexts().empty());
 }
 

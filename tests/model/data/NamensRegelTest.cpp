@@ -42,6 +42,12 @@ TEST_F(NamensRegelTest, SectionsLinesAndLocationKeysOfOthersAreRefused) {
         {LISTE_KLIMAORTE, u" ;Test", false},
         {LISTE_PROJEKTE, u"a=b", false},
         {LISTE_PROJEKTE, u"a\nb", false},
+        // Token lists to the libraries end each name with "§#§".
+        {LISTE_PROJEKTE, u"§#§", false},
+        {LISTE_SOLARANLAGEN, u"Dach§#", false},
+        {LISTE_HAEUSER, u"a§#§b", false},
+        {LISTE_WETTERORTE, u"Ort §#1", false},
+        {LISTE_PROJEKTE, u"§ #§", true},
         // Locations: their values share a section under name and suffix.
         {LISTE_KLIMAORTE, u"Xyz", true},
         {LISTE_KLIMAORTE, u"Xynat", false},

@@ -1,5 +1,7 @@
 #include "platform/ui/Dialog.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -20,7 +22,7 @@ namespace {
 
 using namespace ui;
 
-constexpr int kDialogId = 90001, kPageA = 90002, kPageB = 90003, kPageGross = 90004;
+constexpr int kDialogId = 90001, kPageA = 90002, kPageB = 90003, kPageGross = 90004, kAuswahl = 90005;
 
 void registerTemplates() {
     registerDialogTemplate({kDialogId, {160, 70}, 0, u"Name and count",
@@ -32,6 +34,9 @@ void registerTemplates() {
     registerDialogTemplate({kPageA, {160, 60}, 0, u"First", {{2000, ControlKind::Edit, {10, 10, 80, 24}}}});
     registerDialogTemplate({kPageB, {160, 60}, 0, u"Second", {{3000, ControlKind::Edit, {10, 10, 80, 24}}}});
     registerDialogTemplate({kPageGross, {240, 120}, 0, u"Large", {{3000, ControlKind::Edit, {10, 10, 80, 24}}}});
+    registerDialogTemplate({kAuswahl, {160, 60}, 0, u"Choice",
+                            {{4000, ControlKind::DropDown, {10, 10, 150, 60}},
+                             {kIdOk, ControlKind::DefButton, {50, 40, 100, 54}, 61730}}});
 }
 
 class NameDialog : public Dialog {
@@ -293,6 +298,84 @@ TEST_F(Dialogs, SheetKeepsItsSizeAndPlace) {
     uitest::processEvents();
     EXPECT_EQ(sheet.geometry(), platz);
     sheet.pressButton(kIdCancel);
+}
+
+// A page that checks its field when the field is left, as the input pages do.
+class CheckingPage : public Page {
+  public:
+    using Page::Page;
+
+  protected:
+    void onInitPage() override {
+        Page::onInitPage();
+        for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            log.push_back("focus out");
+            updateData(true);
+        }
+        return Page::eventFilter(watched, event);
+    }
+};
+
+// The pages of a sheet that closes go without being left or entered, whatever the active
+// page holds: no check of a field that is left, no refusal, no other page built; a single
+// page taken out has its focus taken without a check, and its neighbour is entered.
+TEST_F(Dialogs, PagesTakenOutAreNeitherLeftNorChecked) {
+    struct Case {
+        const char* what;
+        bool all;
+        std::vector<std::string> logB;
+    };
+    for (const Case& c : {Case{"all pages", true, {}}, Case{"the active page", false, {"set"}}}) {
+        SCOPED_TRACE(c.what);
+        CheckingPage a(kPageA, 2000), b(kPageB, 3000);
+        PropertySheet sheet(u"Options");
+        sheet.addPage(&a);
+        sheet.addPage(&b);
+        sheet.createModeless(true);
+        uitest::processEvents();
+        QLineEdit* feld = edit(a, 2000);
+        ASSERT_NE(feld, nullptr);
+        QApplication::setActiveWindow(&sheet);
+        feld->setFocus();
+        uitest::type(*feld, QStringLiteral("abc"));
+        ASSERT_TRUE(feld->hasFocus());
+        a.log.clear();
+        if (c.all)
+            sheet.removeAllPages();
+        else
+            sheet.removePage(0);
+        uitest::processEvents();
+        EXPECT_TRUE(a.log.empty());
+        EXPECT_EQ(b.log, c.logB);
+        EXPECT_EQ(b.hasWindow(), !c.all);
+        EXPECT_EQ(a.sheet(), nullptr);
+        EXPECT_EQ(sheet.pageCount(), c.all ? 0 : 1);
+        EXPECT_EQ(sheet.activeIndex(), c.all ? -1 : 0);
+        EXPECT_FALSE(feld->hasFocus());
+        EXPECT_TRUE(uitest::dialogs().boxes().empty());
+        sheet.removeAllPages();
+    }
+}
+
+// Text typed into a drop-down is the text of its edit; Enter does not put it into the list,
+// whose entries are the records the program chose.
+TEST_F(Dialogs, ADropDownsTypedTextNeverJoinsItsList) {
+    Dialog dlg(kAuswahl);
+    uitest::dialogs().expectDialog(u"Choice", [](QDialog& d) {
+        auto* box = qobject_cast<QComboBox*>(child(&d, 4000));
+        ASSERT_NE(box, nullptr);
+        box->addItems({QStringLiteral("Tarif A"), QStringLiteral("Tarif B")});
+        uitest::key(*box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        uitest::type(*box->lineEdit(), QStringLiteral("Neu"));
+        uitest::key(*box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->count(), 2);
+        EXPECT_EQ(box->currentText(), QStringLiteral("Neu"));
+        d.reject();
+    });
+    dlg.doModal();
 }
 
 TEST_F(Dialogs, WizardStepsAndFinishes) {

@@ -37,6 +37,12 @@ TEST(NameDlgFilterTest, ErsetztUndEntferntWasEinenAbschnittsnamenBricht) {
         {u" ;x", false, u" _x", 2},
         {u"a[b;c", false, u"a[b;c", std::nullopt},
         {u"\t[x", false, u"_x", 1},
+        // The libraries' token separator "§#§" can neither stand in a name nor begin at
+        // its end: "#" behind "§" goes, so "§" and "#" alone stay.
+        {u"§#§", false, u"§_§", 2},
+        {u"Haus§#", false, u"Haus§_", 6},
+        {u"a§#§#§b", false, u"a§_§_§b", 5},
+        {u"#§ §x#", false, u"#§ §x#", std::nullopt},
         // A pasted line break or tab is dropped.
         {u"Zeile1\r\nZeile2\t!", false, u"Zeile1Zeile2!", 12},
         {u"", false, u"", std::nullopt},

@@ -217,6 +217,37 @@ TEST_F(StandortProgrammTest, WetterdatenEinesNeuenOrtes) {
     EXPECT_TRUE(enthaelt(u"97 mein wetter (d)anz=1"));
 }
 
+// A country without weather locations shows no temperature class: the days field takes
+// nothing (typing and Enter or Tab there change nothing and show no box), and it opens
+// again with the first class of a location of another country.
+TEST_F(StandortProgrammTest, WetterdatenEinesLandesOhneOrtNehmenKeineTage) {
+    starte();
+    auto& d = uitest::dialogs();
+    d.expectDialog(u"Weather data for monoenerg./bivalent mode of operation", [&](QDialog& dlg) {
+        waehle(dlg, CWetterDlg::kIdLand, QStringLiteral("Switzerland"));
+        EXPECT_EQ(element<QComboBox>(dlg, CWetterDlg::kIdOrt)->count(), 0);
+        QLineEdit* tage = element<QLineEdit>(dlg, CWetterDlg::kIdTage);
+        ASSERT_NE(tage, nullptr);
+        EXPECT_FALSE(tage->isEnabled());
+        EXPECT_FALSE(element(dlg, CWetterDlg::kIdKlasse)->isEnabled());
+        for (Qt::Key ende : {Qt::Key_Return, Qt::Key_Tab}) {
+            tippe(dlg, CWetterDlg::kIdTage, QStringLiteral("12"));
+            uitest::key(*tage, ende);
+            uitest::processEvents();
+        }
+        EXPECT_TRUE(dlg.isVisible());
+        waehle(dlg, CWetterDlg::kIdLand, QStringLiteral("Germany"));
+        druecke(dlg, CWetterDlg::kIdNeuerOrt);
+        EXPECT_TRUE(element(dlg, CWetterDlg::kIdTage)->isEnabled());
+        EXPECT_TRUE(element(dlg, CWetterDlg::kIdKlasse)->isEnabled());
+        druecke(dlg, 2);
+    });
+    erwarteName(QStringLiteral("97 Mein Wetter (D)"));
+    menue(kBefehlWetterdaten);
+    EXPECT_TRUE(d.boxes().empty());
+    EXPECT_TRUE(enthaelt(u"97 mein wetter (d)anz=1"));
+}
+
 TEST_F(StandortProgrammTest, BodenartenOhneProjektZeigenDieErsteNurLesbar) {
     starte();
     EXPECT_TRUE(VorgewaehlteBodenart().empty());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 
 #include "app/doc/KelvoDocSolar.h"
@@ -200,6 +201,55 @@ TEST_F(SolarPageTest, TheCalculationsNeedSavedEntries) {
         Druecke(seite, id);
         ASSERT_EQ(BoxTexte().size(), vorher + 1);
         EXPECT_EQ(BoxTexte()[vorher], u"Please save the solar data first.");
+        EXPECT_EQ(Bytes(), datei);
+    }
+}
+
+// A new project of the user before its design: the solar page's two calculations say that
+// the design must be finished first and stop, with nothing written.
+TEST_F(SolarPageTest, OhneFertigeAuslegungSagenDieRechnungenWasFehlt) {
+    Starte();
+    NeuUeberMenu(QStringLiteral("Sonnenhaus"));  // File > New project
+    dokument = app->GetAktivesKelvoDoc(true);
+    ASSERT_NE(dokument, nullptr);
+    // A heat pump picked in the project window before any design (arrow down in its list):
+    // the project names its heat source, which holds no data yet.
+    QMdiSubWindow* kind = Frame().Arbeitsflaeche()->currentSubWindow();
+    auto* fenster = kind ? dynamic_cast<CKelvoView1*>(kind->widget()) : nullptr;
+    ASSERT_NE(fenster, nullptr);
+    auto& pumpen = Element<QComboBox>(*fenster, CKelvoView1::kIdcWPumpe);
+    QApplication::setActiveWindow(&Frame());
+    pumpen.setFocus();
+    ASSERT_EQ(pumpen.currentIndex(), -1);
+    uitest::key(pumpen, Qt::Key_Down);
+    ASSERT_EQ(pumpen.currentIndex(), 0);
+    uitest::dialogs().expectMessageBox(platform::id::OK);  // 5335: check the pumps
+    auto& notiz = Element<QWidget>(*fenster, CKelvoView1::kIdcNotiz);
+    uitest::click(notiz, {5, 5});
+    notiz.setFocus();
+    uitest::processEvents();
+    ASSERT_FALSE(dokument->ProjektText(ID_WPumpe).empty());
+    Befehl(32848)->trigger();  // Data > Solar data
+    uitest::processEvents();
+    auto* solar = dynamic_cast<CSolarPage*>(dokument->GetSeite(CKelvoDoc::kSolarSeite));
+    ASSERT_NE(solar, nullptr);
+    CSolarPage& seite = *solar;
+    ASSERT_TRUE(seite.isVisible());
+    if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked()) {
+        Druecke(seite, CSolarPage::kIdBenutzt);
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+    }
+    ASSERT_EQ(seite.m_modified, 0);
+    const auto datei = Bytes();
+    for (int id : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
+        SCOPED_TRACE(id);
+        const size_t vorher = BoxTexte().size();
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // 7780
+        Druecke(seite, id);
+        ASSERT_EQ(BoxTexte().size(), vorher + 1);
+        CVRMString text;
+        text.LoadStringW(7780);
+        EXPECT_EQ(BoxTexte()[vorher], text);
         EXPECT_EQ(Bytes(), datei);
     }
 }

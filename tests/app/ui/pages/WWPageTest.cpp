@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -16,10 +17,12 @@
 #include "dialogs/KelvoView1.h"
 #include "evaluation/binding/Solar.h"
 #include "model/house/Haus2.h"
+#include "pages/DimPage.h"
 #include "pages/TarifPage.h"
 #include "pages/WW2Page.h"
 #include "pages/WWPage.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PropertySheet.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
@@ -168,6 +171,49 @@ TEST_F(WWPageTest, KeinWarmwasser) {
     EXPECT_EQ(seite.m_modified, 0);
     EXPECT_EQ(Eintrag(Haus(), u"WWmitWP"), std::optional<std::u16string>(u"0"));
     EXPECT_EQ(Eintrag(Haus(), u"WWproTag"), std::optional<std::u16string>(u"0"));
+}
+
+// A combined heat source that holds its first source alone (a second one added and
+// removed again): the hot-water page asks that source which services fit, and refuses the
+// service of a second source with its own message.
+TEST_F(WWPageTest, DienstNachEntfernterZweiterQuelle) {
+    NeuesProjekt(QStringLiteral("Neubau"));
+    auto& d = uitest::dialogs();
+    // The first design, through the wizard's pages: the first unit offered, Finish.
+    d.expectDialog({}, [&](QDialog& wizard) {
+        auto* sheet = dynamic_cast<ui::PropertySheet*>(&wizard);
+        ASSERT_NE(sheet, nullptr);
+        for (int i = 0; i + 1 < sheet->pageCount(); ++i) {
+            uitest::click(*ui::child(&wizard, ui::kIdNext), {5, 5});
+            uitest::processEvents();
+        }
+        auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&wizard, CDimPage::kIdcKandidaten));
+        ASSERT_NE(kandidaten, nullptr);
+        ASSERT_GT(kandidaten->count(), 0);
+        uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(kandidaten->item(0)).center());
+        d.expectMessageBox(OK);  // check the pumps
+        uitest::click(*ui::child(&wizard, ui::kIdFinish), {5, 5});
+    });
+    Befehl(32854)->trigger();  // Tools > Design
+    uitest::processEvents();
+    d.expectMessageBox(OK);   // share the flow-through
+    Befehl(32797)->trigger();  // Tools > Add a second heat source
+    uitest::processEvents();
+    d.expectMessageBox(platform::id::YES);
+    Befehl(32812)->trigger();  // Tools > Remove the second heat source
+    uitest::processEvents();
+    ASSERT_EQ(dokument->KombiWQuelle().GetAnzahlWQuellen(), 1);
+    ASSERT_FALSE(dokument->KombiWQuelle().IstEinzelQuelle());
+    W& seite = Seite();
+    const int vorher = seite.m_dienst;
+    const std::size_t boxen = BoxTexte().size();
+    // The designed source runs alone (monovalent): no service of a second one.
+    Waehle(seite, W::kIdDienst, W::kZweiteQuelle, 1);
+    EXPECT_EQ(BoxTexteAb(boxen), std::vector<std::u16string>{Sprachtext(5618)});
+    EXPECT_EQ(seite.m_dienst, vorher);
+    Waehle(seite, W::kIdDienst, W::kElektrisch);
+    EXPECT_EQ(seite.m_dienst, W::kElektrisch);
+    EXPECT_EQ(BoxTexte().size(), boxen + 1);
 }
 
 // The losses dialog over the page's tank (300 litres, 60 °C): its three Calculate buttons,

@@ -1,0 +1,611 @@
+#include "tests/app/ui/zufall/ZufallsNutzer.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "controls/grid/GridMenu.h"
+#include "core/text/ResManager.h"
+#include "platform/errors/UserException.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/Window.h"
+#include "tests/support/ui/UiTest.h"
+
+namespace zufall {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kUnbehandelterFehler = 3155;  // "Unhandled error! Please restart Varmion!"
+constexpr std::size_t kLetzteZeilen = 60;
+constexpr int kTiefsteModalEbene = 4;
+constexpr int kNeuesProjekt = 57600, kAuslegung = 32854;
+
+std::string utf8(std::u16string_view t) { return platform::toUtf8(t); }
+std::string utf8(const QString& t) { return t.toStdString(); }
+
+std::string Kurz(std::string text, std::size_t laenge = 90) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (text.size() > laenge) text = text.substr(0, laenge) + "...";
+    return text;
+}
+
+// How a control is named in the log: its class, its id, its text.
+std::string Name(const QWidget* w) {
+    std::ostringstream s;
+    s << w->metaObject()->className();
+    if (const int id = ui::controlId(w)) s << '#' << id;
+    // The edit of a drop-down or of a grid's cell tells whose it is.
+    if (const QWidget* eltern = w->parentWidget(); eltern && !ui::controlId(w) && ui::controlId(eltern))
+        s << " in " << eltern->metaObject()->className() << '#' << ui::controlId(eltern);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        s << " \"" << Kurz(utf8(b->text()), 30) << '"';
+    return s.str();
+}
+
+std::string FensterName(const QWidget* w) {
+    return std::string(w->metaObject()->className()) + " \"" + Kurz(utf8(w->windowTitle()), 40) + '"';
+}
+
+// Texts a user types: numbers in and out of every range, no numbers, names with the
+// characters the databases and the libraries' token lists reserve.
+const char16_t* const kTexte[] = {
+    u"0",     u"1",      u"2",        u"5",      u"10",         u"12",     u"20",
+    u"35",    u"50",     u"55",       u"100",    u"250",        u"1000",   u"2.5",
+    u"0.5",   u"12,5",   u"-10",      u"-2.5",   u"-50",        u"99999",  u"1e9",
+    u"1e400", u"-0",     u"",         u" ",      u"-",          u".",      u"abc",
+    u"x1",    u"1..2",   u"1.2.3",    u"§#§",    u"a§#§b",      u"=",      u"[Haus]",
+    u";x",    u"a\\b",   u"äöüß",     u"Haus 1", u"Test",       u"Meier",  u"(bib)",
+    u"Projekt §#",       u"0x10",     u"+7",     u"007",        u"3 4",    u"nan",
+    u"inf",   u"2147483648",          u"4294967296",            u"0.000001",
+    u"Ein sehr langer Name mit vielen Zeichen über vierzig hinaus",
+};
+
+}  // namespace
+
+// Keeps the windows in the order they were first shown, so that the same seed finds them
+// in the same order.
+class CZufallsNutzer::Fensterbeobachter : public QObject {
+  public:
+    Fensterbeobachter() { qApp->installEventFilter(this); }
+    ~Fensterbeobachter() override { qApp->removeEventFilter(this); }
+
+    std::vector<QWidget*> Sichtbare() {
+        std::vector<QWidget*> sichtbar;
+        std::erase_if(m_fenster, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        for (const auto& w : m_fenster)
+            if (w->isVisible()) sichtbar.push_back(w.data());
+        return sichtbar;
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) return false;
+        if (std::none_of(m_fenster.begin(), m_fenster.end(), [w](const auto& p) { return p == w; }))
+            m_fenster.emplace_back(w);
+        return false;
+    }
+
+  private:
+    std::vector<QPointer<QWidget>> m_fenster;
+};
+
+CZufallsNutzer::CZufallsNutzer(unsigned samen, fs::path ordner)
+    : m_zufall(samen), m_ordner(std::move(ordner)) {
+    const char* protokoll = std::getenv("VARM_ZUFALL_PROTOKOLL");
+    m_protokollAusgeben = protokoll && *protokoll && *protokoll != '0';
+    fs::create_directories(m_ordner);
+}
+
+CZufallsNutzer::~CZufallsNutzer() {
+    if (!m_uebernommen) return;
+    platform::setMessageBoxPresenter(m_vorherBoxen);
+    ui::CommonDialogs::install(m_vorherWahl);
+    ui::ModalDriver::install(m_vorherModal);
+    SetGridMenuTracker({});
+}
+
+void CZufallsNutzer::Uebernimm() {
+    m_beobachter = std::make_unique<Fensterbeobachter>();
+    m_vorherBoxen = platform::setMessageBoxPresenter(this);
+    m_vorherWahl = ui::CommonDialogs::install(this);
+    m_vorherModal = ui::ModalDriver::install([this](QDialog& d) { return LaufeModal(d); });
+    SetGridMenuTracker([this](QMenu& menu, QPoint) { return WaehleImMenu(menu); });
+    m_uebernommen = true;
+}
+
+void CZufallsNutzer::BeobachteBarriere() {
+    m_programmHandler = ui::setWindowErrorHandler([this](std::exception_ptr fehler, ui::Msg message) {
+        try {
+            std::rethrow_exception(fehler);
+        } catch (const platform::UserException&) {
+        } catch (const std::exception& e) {
+            Melde("exception in window message " + std::to_string(static_cast<unsigned>(message)) +
+                  ": " + e.what());
+        } catch (...) {
+            Melde("unknown exception in window message " + std::to_string(static_cast<unsigned>(message)));
+        }
+        if (m_programmHandler) m_programmHandler(fehler, message);
+    });
+}
+
+bool CZufallsNutzer::Wuerfel(double wahrscheinlichkeit) {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_zufall) < wahrscheinlichkeit;
+}
+
+int CZufallsNutzer::Zahl(int bis) {
+    if (bis <= 1) return 0;
+    return std::uniform_int_distribution<int>(0, bis - 1)(m_zufall);
+}
+
+void CZufallsNutzer::Notiere(std::string zeile) {
+    std::string eingerueckt(2 * m_modal.size(), ' ');
+    zeile = "#" + std::to_string(m_zaehler.load()) + " " + eingerueckt + zeile;
+    if (m_protokollAusgeben) std::cerr << zeile << std::endl;
+    m_protokoll.push_back(zeile);
+    const std::lock_guard<std::mutex> halt(m_sperre);
+    m_letzte.push_back(std::move(zeile));
+    if (m_letzte.size() > kLetzteZeilen) m_letzte.pop_front();
+}
+
+void CZufallsNutzer::Melde(const std::string& was) {
+    Notiere("FAULT: " + was);
+    m_fehler.push_back(was + "\n" + LetzteZeilen());
+}
+
+std::string CZufallsNutzer::Protokoll() const {
+    std::string alles;
+    for (const std::string& zeile : m_protokoll) alles += zeile + "\n";
+    return alles;
+}
+
+std::string CZufallsNutzer::LetzteZeilen() const {
+    const std::lock_guard<std::mutex> halt(m_sperre);
+    std::string text;
+    for (const std::string& zeile : m_letzte) text += zeile + "\n";
+    return text;
+}
+
+// ---- what waits for the user ---------------------------------------------------------
+
+int CZufallsNutzer::present(const platform::MessageBoxRequest& request) {
+    const std::vector<int> knoepfe = platform::buttonsOf(request.style);
+    const int antwort = knoepfe.empty() ? platform::id::OK : knoepfe[static_cast<std::size_t>(Zahl(static_cast<int>(knoepfe.size())))];
+    Notiere("box \"" + Kurz(utf8(request.text)) + "\" -> " + std::to_string(antwort));
+    const CVRMString unbehandelt = CResManager::getLangText(kUnbehandelterFehler);
+    if (!unbehandelt.empty() && request.text.find(unbehandelt) != std::u16string::npos)
+        Melde("the box \"" + utf8(request.text) + "\"");
+    return antwort;
+}
+
+std::optional<std::u16string> CZufallsNutzer::file(const ui::FileDialogRequest& request) {
+    std::optional<std::u16string> antwort;
+    if (!Wuerfel(0.3)) {
+        if (request.save || !Wuerfel(0.5)) {
+            const std::u16string endung = request.defaultExt.empty() ? u"txt" : request.defaultExt;
+            antwort = (m_ordner / ("datei" + std::to_string(Zahl(4)))).u16string() + u"." + endung;
+        } else {
+            std::vector<fs::path> dateien;
+            for (const auto& eintrag : fs::directory_iterator(m_ordner))
+                if (eintrag.is_regular_file()) dateien.push_back(eintrag.path());
+            std::sort(dateien.begin(), dateien.end());
+            antwort = dateien.empty() || Wuerfel(0.2) ? (m_ordner / "fehlt.dat").u16string()
+                                                      : dateien[static_cast<std::size_t>(Zahl(static_cast<int>(dateien.size())))].u16string();
+        }
+    }
+    Notiere("file chooser \"" + utf8(request.title) + "\" -> " + (antwort ? utf8(*antwort) : "cancel"));
+    return antwort;
+}
+
+std::optional<std::u16string> CZufallsNutzer::folder(std::u16string_view title, std::u16string_view) {
+    std::optional<std::u16string> antwort;
+    switch (Zahl(4)) {
+        case 0: break;
+        case 1: antwort = m_ordner.u16string(); break;
+        case 2: {
+            const fs::path sicherung = m_ordner / "sicherung";
+            fs::create_directories(sicherung);
+            antwort = sicherung.u16string();
+            break;
+        }
+        default: antwort = (m_ordner / "gibtesnicht").u16string(); break;
+    }
+    Notiere("folder chooser \"" + utf8(title) + "\" -> " + (antwort ? utf8(*antwort) : "cancel"));
+    return antwort;
+}
+
+std::optional<ui::ColourRef> CZufallsNutzer::colour(ui::ColourRef) {
+    if (Wuerfel(0.3)) {
+        Notiere("colour chooser -> cancel");
+        return std::nullopt;
+    }
+    const ui::ColourRef farbe = ui::rgb(static_cast<unsigned char>(Zahl(256)), static_cast<unsigned char>(Zahl(256)),
+                                        static_cast<unsigned char>(Zahl(256)));
+    Notiere("colour chooser -> " + std::to_string(farbe.value));
+    return farbe;
+}
+
+QAction* CZufallsNutzer::WaehleImMenu(QMenu& menu) {
+    std::vector<QAction*> eintraege;
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu()) eintraege.push_back(a);
+    if (eintraege.empty() || Wuerfel(0.2)) {
+        Notiere("menu closed");
+        return nullptr;
+    }
+    QAction* gewaehlt = eintraege[static_cast<std::size_t>(Zahl(static_cast<int>(eintraege.size())))];
+    Notiere("menu entry \"" + utf8(gewaehlt->text()) + "\"");
+    return gewaehlt;
+}
+
+int CZufallsNutzer::LaufeModal(QDialog& dialog) {
+    QPointer<QDialog> d(&dialog);
+    Notiere("dialog " + FensterName(&dialog) + " opens");
+    m_modal.emplace_back(d);
+    dialog.setResult(0);
+    dialog.show();
+    uitest::processEvents();
+    // Sheets and wizards have pages to go through.
+    const bool blaetter = dynamic_cast<ui::PropertySheet*>(&dialog) != nullptr;
+    const int schritte = m_modal.size() > kTiefsteModalEbene ? 0 : Zahl(blaetter ? 40 : 14);
+    for (int i = 0; i < schritte && d && d->isVisible(); ++i) {
+        ++m_zaehler;
+        SchrittIn(*d, nullptr);
+    }
+    for (int versuch = 0; versuch < 8 && d && d->isVisible(); ++versuch) Schliesse(*d);
+    if (d && d->isVisible()) {
+        // A dialog that keeps refusing to close: the user would go on typing until it
+        // takes something; this run gives up on it.
+        Notiere("dialog closed by force");
+        d->done(2);
+    }
+    m_modal.pop_back();
+    const int ergebnis = d ? d->result() : 2;
+    Notiere("dialog ends with " + std::to_string(ergebnis));
+    return ergebnis;
+}
+
+void CZufallsNutzer::Schliesse(QDialog& dialog) {
+    ++m_zaehler;
+    if (SchliesseAufklappendes()) return;
+    const int art = Zahl(20);
+    QWidget* knopf = nullptr;
+    if (art < 11) {
+        knopf = ui::child(&dialog, 1);  // OK
+        if (!knopf || !knopf->isVisible()) knopf = ui::child(&dialog, ui::kIdFinish);
+    } else if (art < 16) {
+        knopf = ui::child(&dialog, 2);  // Cancel
+    }
+    if (knopf && knopf->isVisible() && knopf->isEnabled() && knopf->window() == &dialog) {
+        Notiere("close: click " + Name(knopf));
+        uitest::click(*knopf, knopf->rect().center());
+    } else if (art < 18 || knopf) {
+        Notiere("close: Escape");
+        QWidget* ziel = QApplication::focusWidget();
+        if (!ziel || ziel->window() != &dialog) ziel = &dialog;
+        uitest::key(*ziel, Qt::Key_Escape);
+    } else {
+        Notiere("close: window's close button");
+        dialog.close();
+    }
+    uitest::processEvents();
+}
+
+// ---- actions ---------------------------------------------------------------------------
+
+bool CZufallsNutzer::SchliesseAufklappendes() {
+    QWidget* auf = QApplication::activePopupWidget();
+    if (!auf) return false;
+    if (auto* menu = qobject_cast<QMenu*>(auf)) {
+        QAction* a = WaehleImMenu(*menu);
+        menu->close();
+        if (a) a->trigger();
+    } else {
+        Notiere("popup closed");
+        auf->close();
+    }
+    uitest::processEvents();
+    return true;
+}
+
+QWidget* CZufallsNutzer::FensterVorn(const SHauptfenster& haupt) {
+    std::vector<QWidget*> andere;
+    for (QWidget* w : m_beobachter->Sichtbare())
+        if (w != haupt.fenster && !qobject_cast<QMenu*>(w)) andere.push_back(w);
+    if (andere.empty() || (haupt.fenster && haupt.fenster->isVisible() && Wuerfel(0.5))) return haupt.fenster;
+    return andere[static_cast<std::size_t>(Zahl(static_cast<int>(andere.size())))];
+}
+
+std::vector<QWidget*> CZufallsNutzer::Bedienbare(QWidget& fenster) const {
+    std::vector<QWidget*> bedienbar;
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        if (w->window() != &fenster || !w->isVisible() || !w->isEnabled()) continue;
+        if (qobject_cast<QScrollBar*>(w) || qobject_cast<QMenuBar*>(w)) continue;
+        bedienbar.push_back(w);
+    }
+    return bedienbar;
+}
+
+void CZufallsNutzer::Schritt(const SHauptfenster& haupt) {
+    ++m_zaehler;
+    QWidget* fenster = FensterVorn(haupt);
+    if (!fenster) return;
+    SchrittIn(*fenster, fenster == haupt.fenster ? &haupt : nullptr);
+}
+
+void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
+    if (SchliesseAufklappendes()) return;
+    QPointer<QWidget> bleibt(&fenster);
+    // The window acted on is the active one, as after the user's click on it: focus moves
+    // between its controls as on the desktop (and leaving a field is noticed).
+    if (QApplication::activeWindow() != &fenster) {
+        QApplication::setActiveWindow(&fenster);
+        uitest::processEvents();
+        if (!bleibt) return;
+    }
+    const int r = Zahl(100);
+    bool getan = false;
+    if (!haupt && r < 15) {
+        // On through a wizard.
+        QWidget* weiter = ui::child(&fenster, ui::kIdNext);
+        if (weiter && weiter->isVisible() && weiter->isEnabled() && weiter->window() == &fenster) {
+            Notiere("click " + Name(weiter));
+            uitest::click(*weiter, weiter->rect().center());
+            getan = true;
+        }
+    }
+    if (getan) {
+    } else if (haupt && r < 30) getan = Menubefehl(*haupt);
+    else if (r < 48) getan = Klicke(fenster);
+    else if (r < 68) getan = Tippe(fenster);
+    else if (r < 78) getan = Waehle(fenster);
+    else if (r < 84) getan = Reiter(fenster);
+    else if (r < 89) getan = Liste(fenster);
+    else if (r < 97) {
+        Taste(fenster);
+        getan = true;
+    } else {
+        const unsigned ms = static_cast<unsigned>(100 + Zahl(3000));
+        Notiere("time passes " + std::to_string(ms) + " ms");
+        uitest::clock().advance(ms);
+        getan = true;
+    }
+    if (!getan && bleibt) Klicke(*bleibt);
+    uitest::processEvents();
+}
+
+bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
+    if (!haupt.menu) return false;
+    if (haupt.erneuere) haupt.erneuere();
+    struct SEintrag {
+        QAction* befehl;
+        std::string pfad;
+    };
+    std::vector<SEintrag> befehle;
+    const std::function<void(const QList<QAction*>&, const std::string&)> sammle =
+        [&](const QList<QAction*>& liste, const std::string& pfad) {
+            for (QAction* a : liste) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const std::string name = pfad + utf8(a->text());
+                if (a->menu()) {
+                    sammle(a->menu()->actions(), name + " > ");
+                } else if (a->isEnabled()) {
+                    befehle.push_back({a, name});
+                }
+            }
+        };
+    sammle(haupt.menu->actions(), "");
+    if (befehle.empty()) return false;
+    // Most samples are the library's and refuse changes: a user makes projects of his own
+    // and designs them more often than he picks any other command.
+    std::vector<const SEintrag*> bevorzugt;
+    for (const SEintrag& e : befehle) {
+        const int id = ui::commandId(e.befehl);
+        if (id == kNeuesProjekt || id == kAuslegung) bevorzugt.push_back(&e);
+    }
+    if (!bevorzugt.empty() && Wuerfel(0.15)) {
+        const SEintrag& e = *bevorzugt[static_cast<std::size_t>(Zahl(static_cast<int>(bevorzugt.size())))];
+        Notiere("menu " + e.pfad);
+        e.befehl->trigger();
+        return true;
+    }
+    const SEintrag& e = befehle[static_cast<std::size_t>(Zahl(static_cast<int>(befehle.size())))];
+    Notiere("menu " + e.pfad);
+    e.befehl->trigger();
+    return true;
+}
+
+bool CZufallsNutzer::Klicke(QWidget& fenster) {
+    std::vector<QWidget*> ziele = Bedienbare(fenster);
+    // Lists are chosen from (Waehle); buttons are what a user clicks most.
+    std::erase_if(ziele, [](QWidget* w) { return qobject_cast<QComboBox*>(w) != nullptr; });
+    std::vector<QWidget*> knoepfe;
+    for (QWidget* w : ziele)
+        if (qobject_cast<QAbstractButton*>(w)) knoepfe.push_back(w);
+    if (!knoepfe.empty() && Wuerfel(0.7)) ziele = knoepfe;
+    if (ziele.empty()) return false;
+    QWidget& w = *ziele[static_cast<std::size_t>(Zahl(static_cast<int>(ziele.size())))];
+    const QPoint p(Zahl(std::max(1, w.width())), Zahl(std::max(1, w.height())));
+    const bool knopf = qobject_cast<QAbstractButton*>(&w) != nullptr;
+    const QPoint mitte = w.rect().center();
+    const int art = Zahl(10);
+    if (knopf || art < 5) {
+        Notiere("click " + Name(&w));
+        uitest::click(w, knopf ? mitte : p);
+    } else if (art < 7) {
+        Notiere("double click " + Name(&w));
+        uitest::doubleClick(w, p);
+    } else if (art < 8) {
+        Notiere("right click " + Name(&w));
+        uitest::click(w, p, Qt::RightButton);
+    } else if (art < 9) {
+        const QPoint q(Zahl(std::max(1, w.width())), Zahl(std::max(1, w.height())));
+        Notiere("drag " + Name(&w));
+        QPointer<QWidget> bleibt(&w);
+        uitest::press(w, p);
+        if (bleibt) uitest::move(w, q, Qt::LeftButton);
+        if (bleibt) uitest::release(w, q);
+    } else {
+        Notiere("wheel " + Name(&w));
+        uitest::wheel(w, p, Wuerfel(0.5) ? 120 : -120);
+    }
+    return true;
+}
+
+std::u16string CZufallsNutzer::ZufallsText() {
+    constexpr int kAnzahl = static_cast<int>(std::size(kTexte));
+    if (Wuerfel(0.1)) return QString::number(Zahl(2000) - 200).toStdU16String();
+    return kTexte[Zahl(kAnzahl)];
+}
+
+bool CZufallsNutzer::Tippe(QWidget& fenster) {
+    std::vector<QWidget*> felder;
+    for (QWidget* w : Bedienbare(fenster)) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) felder.push_back(w);
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && !t->isReadOnly()) felder.push_back(w);
+        if (auto* t = qobject_cast<QTextEdit*>(w); t && !t->isReadOnly()) felder.push_back(w);
+    }
+    if (felder.empty()) return false;
+    QWidget* feld = felder[static_cast<std::size_t>(Zahl(static_cast<int>(felder.size())))];
+    // Text views put their edits in a viewport.
+    QWidget* ziel = feld;
+    if (auto* t = qobject_cast<QAbstractScrollArea*>(feld)) ziel = t->viewport();
+    const std::u16string text = ZufallsText();
+    Notiere("type \"" + utf8(text) + "\" into " + Name(feld));
+    QPointer<QWidget> bleibt(ziel);
+    uitest::click(*ziel, ziel->rect().center());
+    if (!bleibt) return true;
+    ziel->setFocus();
+    uitest::key(*ziel, Qt::Key_A, Qt::ControlModifier);
+    if (!bleibt) return true;
+    for (const QChar c : QString::fromStdU16String(text)) {
+        // The key of a letter or digit; other characters come with their text alone, as an
+        // input method gives them.
+        const char16_t u = c.toUpper().unicode();
+        const int taste = (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' ' ? u : Qt::Key_unknown;
+        for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(art, taste, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(ziel, &e);
+            if (!bleibt) return true;
+        }
+    }
+    const int ende = Zahl(10);
+    if (ende < 4) {
+        Notiere("  then Tab");
+        uitest::key(*ziel, Qt::Key_Tab);
+    } else if (ende < 7) {
+        Notiere("  then Enter");
+        uitest::key(*ziel, Qt::Key_Return);
+    } else if (ende < 8) {
+        Notiere("  then Escape");
+        uitest::key(*ziel, Qt::Key_Escape);
+    }
+    return true;
+}
+
+bool CZufallsNutzer::Waehle(QWidget& fenster) {
+    std::vector<QComboBox*> listen;
+    for (QWidget* w : Bedienbare(fenster))
+        if (auto* box = qobject_cast<QComboBox*>(w); box && box->count() > 0) listen.push_back(box);
+    if (listen.empty()) return false;
+    QComboBox* box = listen[static_cast<std::size_t>(Zahl(static_cast<int>(listen.size())))];
+    const int index = Zahl(box->count());
+    Notiere("choose \"" + utf8(box->itemText(index)) + "\" (" + std::to_string(index) + ") in " + Name(box));
+    QPointer<QComboBox> bleibt(box);
+    if (Wuerfel(0.5)) {
+        // The list opened and the entry clicked.
+        box->showPopup();
+        uitest::processEvents();
+        if (!bleibt) return true;
+        QAbstractItemView* liste = box->view();
+        const QModelIndex eintrag = liste->model()->index(index, 0);
+        liste->scrollTo(eintrag);
+        uitest::click(*liste->viewport(), liste->visualRect(eintrag).center());
+        return true;
+    }
+    box->setCurrentIndex(index);
+    if (bleibt) emit box->activated(index);
+    return true;
+}
+
+bool CZufallsNutzer::Reiter(QWidget& fenster) {
+    std::vector<QTabBar*> leisten;
+    for (QWidget* w : Bedienbare(fenster))
+        if (auto* t = qobject_cast<QTabBar*>(w); t && t->count() > 1) leisten.push_back(t);
+    if (leisten.empty()) return false;
+    QTabBar* leiste = leisten[static_cast<std::size_t>(Zahl(static_cast<int>(leisten.size())))];
+    const int i = Zahl(leiste->count());
+    Notiere("tab \"" + utf8(leiste->tabText(i)) + "\"");
+    uitest::click(*leiste, leiste->tabRect(i).center());
+    return true;
+}
+
+bool CZufallsNutzer::Liste(QWidget& fenster) {
+    std::vector<QAbstractItemView*> listen;
+    for (QWidget* w : Bedienbare(fenster))
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model() && v->model()->rowCount(v->rootIndex()) > 0)
+            listen.push_back(v);
+    if (listen.empty()) return false;
+    QAbstractItemView* liste = listen[static_cast<std::size_t>(Zahl(static_cast<int>(listen.size())))];
+    const QModelIndex index = liste->model()->index(Zahl(liste->model()->rowCount(liste->rootIndex())), 0, liste->rootIndex());
+    liste->scrollTo(index);
+    const QPoint p = liste->visualRect(index).center();
+    Notiere("list entry " + std::to_string(index.row()) + " of " + Name(liste));
+    if (Wuerfel(0.3))
+        uitest::doubleClick(*liste->viewport(), p);
+    else
+        uitest::click(*liste->viewport(), p);
+    return true;
+}
+
+void CZufallsNutzer::Taste(QWidget& fenster) {
+    struct STaste {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* text;
+        const char* name;
+    };
+    static const STaste kTasten[] = {
+        {Qt::Key_Tab, {}, "\t", "Tab"},          {Qt::Key_Backtab, Qt::ShiftModifier, "", "Shift+Tab"},
+        {Qt::Key_Return, {}, "\r", "Enter"},     {Qt::Key_Escape, {}, "\x1b", "Escape"},
+        {Qt::Key_Up, {}, "", "Up"},               {Qt::Key_Down, {}, "", "Down"},
+        {Qt::Key_Left, {}, "", "Left"},           {Qt::Key_Right, {}, "", "Right"},
+        {Qt::Key_PageUp, {}, "", "PageUp"},       {Qt::Key_PageDown, {}, "", "PageDown"},
+        {Qt::Key_Home, {}, "", "Home"},           {Qt::Key_End, {}, "", "End"},
+        {Qt::Key_Delete, {}, "\x7f", "Delete"},  {Qt::Key_Backspace, {}, "\b", "Backspace"},
+        {Qt::Key_Space, {}, " ", "Space"},        {Qt::Key_F1, {}, "", "F1"},
+        {Qt::Key_5, {}, "5", "5"},                {Qt::Key_A, Qt::ControlModifier, "", "Ctrl+A"},
+    };
+    const STaste& t = kTasten[Zahl(static_cast<int>(std::size(kTasten)))];
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel || ziel->window() != &fenster || !ziel->isVisible()) ziel = &fenster;
+    Notiere(std::string("key ") + t.name + " to " + Name(ziel));
+    QPointer<QWidget> bleibt(ziel);
+    QKeyEvent druck(QEvent::KeyPress, t.taste, t.mit, QString::fromLatin1(t.text));
+    QApplication::sendEvent(ziel, &druck);
+    if (!bleibt) return;
+    QKeyEvent los(QEvent::KeyRelease, t.taste, t.mit, QString::fromLatin1(t.text));
+    QApplication::sendEvent(ziel, &los);
+}
+
+}  // namespace zufall

@@ -1,0 +1,115 @@
+#pragma once
+// A user who acts at random, from one seed and nothing else: the same seed makes the same
+// actions on the same windows. It answers what would wait for a person (message boxes,
+// modal dialogs and sheets, the file, folder and colour choosers, the grids' context
+// menus) and takes one action at a time on the window in front: a menu command, a click on
+// a visible control, text typed into a field (valid and invalid numbers and names), a
+// choice in a list, a tab, a key, time passing.
+//
+// What it counts as a fault of the program: the last-resort box "Unhandled error" (text
+// 3155, in either language) and any exception other than an error already shown that
+// reached the windows' exception barrier. The log keeps every action for the report of a
+// failed seed; VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
+#include <QPointer>
+#include <QWidget>
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/messagebox/MessageBox.h"
+#include "platform/ui/CommonDialogs.h"
+#include "platform/ui/ExceptionBarrier.h"
+#include "platform/ui/ModalDriver.h"
+
+class QAction;
+class QDialog;
+class QMenu;
+class QMenuBar;
+
+namespace zufall {
+
+class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDialogPresenter {
+  public:
+    // `ordner`: where chosen files and folders lie (inside the test's own folder).
+    CZufallsNutzer(unsigned samen, std::filesystem::path ordner);
+    ~CZufallsNutzer() override;
+    CZufallsNutzer(const CZufallsNutzer&) = delete;
+    CZufallsNutzer& operator=(const CZufallsNutzer&) = delete;
+
+    // Installs the answers for boxes, dialogs, choosers and menus (undone by the destructor).
+    void Uebernimm();
+    // Lays the exception barrier's handler under the program's: call after each start.
+    void BeobachteBarriere();
+
+    // The main window and how its menu bar renews the commands' enabling.
+    struct SHauptfenster {
+        QWidget* fenster = nullptr;
+        QMenuBar* menu = nullptr;
+        std::function<void()> erneuere;
+    };
+    // One action on the window in front; `haupt` is the program's main window.
+    void Schritt(const SHauptfenster& haupt);
+
+    bool Wuerfel(double wahrscheinlichkeit);
+    int Zahl(int bis);  // 0 .. bis-1
+
+    // The faults seen, each with the log up to it; empty when the run is clean.
+    const std::vector<std::string>& Fehler() const { return m_fehler; }
+    // The whole log.
+    std::string Protokoll() const;
+    // Actions taken so far (the watchdog watches it move).
+    const std::atomic<long>& Zaehler() const { return m_zaehler; }
+    // The last lines of the log, safe to read from another thread.
+    std::string LetzteZeilen() const;
+
+    // platform::MessageBoxPresenter
+    int present(const platform::MessageBoxRequest& request) override;
+    // ui::CommonDialogPresenter
+    std::optional<std::u16string> file(const ui::FileDialogRequest& request) override;
+    std::optional<std::u16string> folder(std::u16string_view title, std::u16string_view start) override;
+    std::optional<ui::ColourRef> colour(ui::ColourRef initial) override;
+
+  private:
+    class Fensterbeobachter;
+
+    int LaufeModal(QDialog& dialog);
+    QAction* WaehleImMenu(QMenu& menu);
+    void SchrittIn(QWidget& fenster, const SHauptfenster* haupt);
+    bool Menubefehl(const SHauptfenster& haupt);
+    bool Klicke(QWidget& fenster);
+    bool Tippe(QWidget& fenster);
+    bool Waehle(QWidget& fenster);
+    bool Reiter(QWidget& fenster);
+    bool Liste(QWidget& fenster);
+    void Taste(QWidget& fenster);
+    bool SchliesseAufklappendes();
+    void Schliesse(QDialog& dialog);
+    QWidget* FensterVorn(const SHauptfenster& haupt);
+    std::vector<QWidget*> Bedienbare(QWidget& fenster) const;
+    std::u16string ZufallsText();
+    void Notiere(std::string zeile);
+    void Melde(const std::string& was);
+
+    std::mt19937 m_zufall;
+    std::filesystem::path m_ordner;
+    std::vector<QPointer<QDialog>> m_modal;  // the dialogs running modally, innermost last
+    std::unique_ptr<Fensterbeobachter> m_beobachter;
+    std::vector<std::string> m_fehler;
+    std::vector<std::string> m_protokoll;
+    mutable std::mutex m_sperre;
+    std::deque<std::string> m_letzte;
+    std::atomic<long> m_zaehler{0};
+    bool m_protokollAusgeben = false;
+    bool m_uebernommen = false;
+    platform::MessageBoxPresenter* m_vorherBoxen = nullptr;
+    ui::CommonDialogPresenter* m_vorherWahl = nullptr;
+    ui::ModalDriver::Runner m_vorherModal;
+    ui::WindowErrorHandler m_programmHandler;
+};
+
+}  // namespace zufall
