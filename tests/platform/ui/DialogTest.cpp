@@ -112,7 +112,7 @@ TEST_F(Dialogs, RefusedEntryShowsTheMessageAndKeepsTheDialogOpen) {
     }
 }
 
-constexpr int kZahlDialog = 90005;
+constexpr int kZahlDialog = 90006;
 
 // A dialog of two ruled number fields: a price with two decimals, a temperature whole.
 class ZahlDialog : public Dialog {
