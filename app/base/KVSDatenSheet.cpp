@@ -15,6 +15,17 @@ void CKVSDatenSheet::AddDatenPage(CKVSDatenPage* page) {
     addPage(page);
 }
 
+std::vector<CKVSDatenPage*> CKVSDatenSheet::NimmSeitenHeraus() {
+    std::vector<CKVSDatenPage*> seiten;
+    for (int i = 0; i < pageCount(); ++i) {
+        auto* seite = dynamic_cast<CKVSDatenPage*>(page(i));
+        if (!seite) ThrowFehler(0, nullptr, 0);
+        seiten.push_back(seite);
+    }
+    removeAllPages();
+    return seiten;
+}
+
 CKVSDatenPageProtokoll* CKVSDatenSheet::DatenSeite(int index) const {
     return dynamic_cast<CKVSDatenPage*>(page(index));
 }

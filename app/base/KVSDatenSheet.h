@@ -2,6 +2,8 @@
 // The sheet of input pages: one per project document, one for the application's master
 // data, one modal for the dimensioning wizard. Closing asks every page first (a page with
 // changes may keep the sheet open); F1 and the Help button show the active page's help.
+#include <vector>
+
 #include "app/base/KVSDatenSheetProtokoll.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -14,6 +16,10 @@ class CKVSDatenSheet : public ui::PropertySheet, public CKVSDatenSheetProtokoll 
 
     // The page joins this sheet; a missing page is a program error.
     void AddDatenPage(CKVSDatenPage* page);
+    // Every page out at once, none entered or checked on the way: what a page holds unsaved
+    // goes with it. The caller owns and deletes the pages it gets; a page that is no input
+    // page is a program error.
+    std::vector<CKVSDatenPage*> NimmSeitenHeraus();
 
     // CKVSDatenSheetProtokoll
     int AnzahlSeiten() const override { return pageCount(); }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr unsigned kSeiteNichtGezeigt = 3259;   // "Error when showing project data page"
 constexpr unsigned kKeinSheetFenster = 3258;    // "Could not create window for data page !"
-constexpr unsigned kNichtAlleGeloescht = 3254;  // "Not all of the data pages were deleted"
 constexpr unsigned kKomponentenFehler = 3568;   // "UpdateComponentsData failed!"
 constexpr int kZeigen = 5;
 
@@ -78,18 +77,8 @@ void CKelvoDoc::RemoveDatenPage(CKVSDatenSheet& sheet, int index) {
 }
 
 void CKelvoDoc::DeleteDatenPages(CKVSDatenSheet& sheet) {
-    const int anzahl = sheet.pageCount();
-    if (anzahl < 0) ThrowFehler(kNichtAlleGeloescht, u"CKelvoDoc::DeleteDatenPages");
-    std::vector<CKVSDatenPage*> seiten;
-    for (int i = 0; i < anzahl; ++i) {
-        auto* seite = dynamic_cast<CKVSDatenPage*>(sheet.page(i));
-        if (!seite) ThrowFehler(0, nullptr, 0);
-        seiten.push_back(seite);
-    }
-    // All pages out first, none entered on the way: what a page holds unsaved goes with it,
-    // without its checks (the project closes or the pages are made anew).
-    sheet.removeAllPages();
-    for (CKVSDatenPage* seite : seiten) {
+    // The project closes or its pages are made anew: what a page holds unsaved goes.
+    for (CKVSDatenPage* seite : sheet.NimmSeitenHeraus()) {
         if (CKVSDatenPage** zeiger = SeitenZeiger(seite)) *zeiger = nullptr;
         delete seite;
     }

@@ -162,16 +162,9 @@ void CKelvoApp::UpdateStammBearbeiten(int hint) {
 }
 
 void CKelvoApp::DeleteDatenPages(CKVSDatenSheet& sheet) {
-    const int anzahl = sheet.pageCount();
-    int geloescht = 0;
-    std::vector<CKVSDatenPage*> seiten;
-    for (int i = 0; i < anzahl; ++i) {
-        auto* seite = dynamic_cast<CKVSDatenPage*>(sheet.page(i));
-        if (!seite) ThrowFehler(0, nullptr, 0);
-        seiten.push_back(seite);
-    }
-    // All pages out first, none entered on the way: unsaved entries go with their page.
-    sheet.removeAllPages();
+    const std::vector<CKVSDatenPage*> seiten = sheet.NimmSeitenHeraus();
+    const auto anzahl = seiten.size();
+    size_t geloescht = 0;
     for (CKVSDatenPage* seite : seiten) {
         for (CKVSDatenPage** p : {&m_wp2Seite, &m_wp1Seite, &m_tarifSeite}) {
             if (*p != seite) continue;

@@ -132,24 +132,6 @@ std::vector<SFall> Faelle() {
     return faelle;
 }
 
-// Every box noted and answered with its default button, however many a step shows; the
-// scripted dialogs stay in charge of the windows.
-class AlleBoxen : public platform::MessageBoxPresenter {
-  public:
-    AlleBoxen() : m_vorher(platform::setMessageBoxPresenter(this)) {}
-    ~AlleBoxen() override { platform::setMessageBoxPresenter(m_vorher); }
-    AlleBoxen(const AlleBoxen&) = delete;
-    AlleBoxen& operator=(const AlleBoxen&) = delete;
-    int present(const platform::MessageBoxRequest& request) override {
-        texte.push_back(request.text);
-        return platform::defaultAnswer(request.style);
-    }
-    std::vector<std::u16string> texte;
-
-  private:
-    platform::MessageBoxPresenter* m_vorher;
-};
-
 std::string Utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
 
 // A label's text as its window shows it, its line breaks made.

@@ -28,6 +28,7 @@
 #include "model/project/Projekt2.h"
 #include "model/source/KombiWQuelle2.h"
 #include "pages/ProjektPage.h"
+#include "platform/messagebox/MessageBox.h"
 #include "pages/SolarPage.h"
 #include "pages/TarifPage.h"
 #include "platform/ui/Menu.h"
@@ -41,6 +42,24 @@ using platform::id::OK;
 constexpr unsigned kSchichtenZuFlach = 3427, kPumpenPruefen = 3649, kBohrtiefe100 = 3528;
 constexpr unsigned kQuelleOk = 3320;  // the design test's verdict "o.k."
 constexpr int kMonovalent = 3;        // the dimensioning page's index of the monovalent mode
+
+// Every box noted and answered with its default button, however many a step shows; the
+// scripted dialogs stay in charge of the windows.
+class AlleBoxen : public platform::MessageBoxPresenter {
+  public:
+    AlleBoxen() : m_vorher(platform::setMessageBoxPresenter(this)) {}
+    ~AlleBoxen() override { platform::setMessageBoxPresenter(m_vorher); }
+    AlleBoxen(const AlleBoxen&) = delete;
+    AlleBoxen& operator=(const AlleBoxen&) = delete;
+    int present(const platform::MessageBoxRequest& request) override {
+        texte.push_back(request.text);
+        return platform::defaultAnswer(request.style);
+    }
+    std::vector<std::u16string> texte;
+
+  private:
+    platform::MessageBoxPresenter* m_vorher;
+};
 
 // What the dimensioning page showed for the chosen unit.
 struct SGewaehlt {

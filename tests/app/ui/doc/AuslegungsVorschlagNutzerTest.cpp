@@ -63,24 +63,6 @@ struct SEntwurf {
     std::optional<std::string> datei;
 };
 
-// Every box noted and answered with its default button, however many a step shows; the
-// scripted dialogs stay in charge of the windows.
-class AlleBoxen : public platform::MessageBoxPresenter {
-  public:
-    AlleBoxen() : m_vorher(platform::setMessageBoxPresenter(this)) {}
-    ~AlleBoxen() override { platform::setMessageBoxPresenter(m_vorher); }
-    AlleBoxen(const AlleBoxen&) = delete;
-    AlleBoxen& operator=(const AlleBoxen&) = delete;
-    int present(const platform::MessageBoxRequest& request) override {
-        texte.push_back(request.text);
-        return platform::defaultAnswer(request.style);
-    }
-    std::vector<std::u16string> texte;
-
-  private:
-    platform::MessageBoxPresenter* m_vorher;
-};
-
 class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
   protected:
     // File > New project, in the program already running.
