@@ -10,7 +10,6 @@
 #include "app/doc/Hinweise.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/KelvoApp.h"
-#include "app/shell/SpeicherProfil.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/SprachTabelle.h"
@@ -361,13 +360,13 @@ std::unique_ptr<resizable::Profile> CKelvoApp::ErzeugeProfil() {
         CVRMString text;
         text.Format(kProfilUnlesbar, m_profilDatei);
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
-        return std::make_unique<CSpeicherProfil>();
+        return std::make_unique<resizable::MemoryProfile>();
     }
     try {
         return std::make_unique<resizable::IniProfile>(m_profilDatei, schreiben);
     } catch (const platform::UserException&) {
         // Told with the file's own message.
-        return std::make_unique<CSpeicherProfil>();
+        return std::make_unique<resizable::MemoryProfile>();
     }
 }
 

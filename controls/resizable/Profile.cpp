@@ -13,6 +13,18 @@ void Profile::writeStrings(const std::u16string& section, const Entries& entries
     for (const auto& [entry, value] : entries) writeString(section, entry, value);
 }
 
+std::optional<std::u16string> MemoryProfile::readString(const std::u16string& section,
+                                                       const std::u16string& entry) {
+    const auto it = entries.find({section, entry});
+    if (it == entries.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryProfile::writeString(const std::u16string& section, const std::u16string& entry,
+                                const std::u16string& value) {
+    entries[{section, entry}] = value;
+}
+
 IniProfile::IniProfile(const std::u16string& path, bool keep)
     : file_(std::make_unique<CIniFile>(kUserFileKind)), keep_(keep) {
     file_->Init(CVRMString(path), false);

@@ -2,6 +2,7 @@
 // Where windows keep their placement: the application profile, read and written by
 // section and entry. The application object brings its own; `IniProfile` keeps the entries
 // in a profile file of the program's database format.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,18 @@ class Profile {
     // them new or all old. Here one by one.
     using Entries = std::vector<std::pair<std::u16string, std::u16string>>;
     virtual void writeStrings(const std::u16string& section, const Entries& entries);
+};
+
+// A profile held in memory: for a run whose profile file cannot be read, what the windows
+// and the recent list write stays for the run.
+class MemoryProfile : public Profile {
+  public:
+    std::map<std::pair<std::u16string, std::u16string>, std::u16string> entries;
+
+    std::optional<std::u16string> readString(const std::u16string& section,
+                                             const std::u16string& entry) override;
+    void writeString(const std::u16string& section, const std::u16string& entry,
+                     const std::u16string& value) override;
 };
 
 // A profile file; a missing file is created by the first write. Every write is flushed,

@@ -150,6 +150,19 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
         return g;
     }
 
+    // File > New project, through the menu (the program started first where it is not running).
+    void NeuesProjektImLaufenden(const QString& name) {
+        if (!app) Starte();
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), name);
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(57600)->trigger();
+        uitest::processEvents();
+        dokument = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(dokument, nullptr);
+    }
+
     // File > New project with the first heat source a design gives it, and the source's kind
     // set to the horizontal collector on its page, as a planner does before designing a
     // collector.

@@ -55,17 +55,6 @@ std::ostream& operator<<(std::ostream& os, const SSeite& s) {
 
 class AuslegungsSeiteWahlTest : public AuslegungNutzerTest {
   protected:
-    // File > New project, in the program already running.
-    void NeuesProjektImLaufenden(const QString& name) {
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-            uitest::type(*ui::child(&d, 1033), name);
-            uitest::click(*ui::child(&d, 1), {5, 5});
-        });
-        Befehl(57600)->trigger();
-        uitest::processEvents();
-        dokument = app->GetAktivesKelvoDoc(true);
-        ASSERT_NE(dokument, nullptr);
-    }
     // On the wizard's house page: Berlin (-14 °C) chosen in the location dialog, `last` kW
     // typed.
     static void BerlinMit(QWidget& haus, const QString& last) {

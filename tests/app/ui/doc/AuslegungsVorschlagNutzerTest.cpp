@@ -65,19 +65,6 @@ struct SEntwurf {
 
 class AuslegungsVorschlagNutzerTest : public AuslegungNutzerTest {
   protected:
-    // File > New project, in the program already running.
-    void NeuesProjektImLaufenden(const QString& name) {
-        if (!app) Starte();
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-            uitest::type(*ui::child(&d, 1033), name);
-            uitest::click(*ui::child(&d, 1), {5, 5});
-        });
-        Befehl(57600)->trigger();
-        uitest::processEvents();
-        dokument = app->GetAktivesKelvoDoc(true);
-        ASSERT_NE(dokument, nullptr);
-    }
-
     // Design through the menu: the load typed on the house page, and with `waehlen` the
     // location (Berlin) chosen there and the kind, the number of units and the mode on the
     // design page; the first unit listed picked and Finish pressed, or Cancel when none is.

@@ -29,7 +29,6 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/SingleInstance.h"
 #include "tests/app/ui/base/TestDatenPage.h"
-#include "tests/controls/resizable/MemoryProfile.h"
 #include "tests/support/EnglischeTexte.h"
 #include "tests/support/FakeKelvoApp.h"
 #include "tests/support/Sprachmodul.h"
@@ -101,7 +100,7 @@ class MainFrameTest : public uitest::Fixture {
     testsupport::FakeKelvoApp app;
     testsupport::FakeKelvoDoc dokument;
     Farben farben;
-    testsupport::MemoryProfile profil;
+    resizable::MemoryProfile profil;
 };
 
 TEST_F(MainFrameTest, MenuOhneProjektInDerSpracheDesProgramms) {

@@ -5,35 +5,18 @@
 // saved before: the unsaved entries are dropped, the valid one and the invalid one alike.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QLineEdit>
 #include <map>
 #include <utility>
 
 #include "pages/WWPage.h"
-#include "tests/app/ui/ProgrammFixture.h"
+#include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
 
 constexpr int kWarmwasserDaten = 32847;  // Data > Hot-water data
 
-class SchleifenEndeTest : public programmtest::ProgrammFixture {
+class SchleifenEndeTest : public seitentest::SeitenFixture {
   protected:
-    // Clicks into the field, selects what it shows and types over it.
-    static void Tippe(QWidget& seite, int id, const QString& text) {
-        auto* feld = qobject_cast<QLineEdit*>(ui::child(&seite, id));
-        ASSERT_NE(feld, nullptr);
-        uitest::click(*feld, feld->rect().center());
-        feld->setFocus();
-        uitest::key(*feld, Qt::Key_A, Qt::ControlModifier);
-        uitest::type(*feld, text);
-    }
-    static void Druecke(QWidget& seite, int id) {
-        auto* knopf = qobject_cast<QAbstractButton*>(ui::child(&seite, id));
-        ASSERT_NE(knopf, nullptr);
-        uitest::click(*knopf, QPoint(6, knopf->height() / 2));
-        uitest::processEvents();
-    }
     // Data > Hot-water data, and `text` typed over what the field `id` shows.
     CWWPage& TippeInWarmwasser(int id, const QString& text) {
         Befehl(kWarmwasserDaten)->trigger();

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "controls/resizable/ResizableState.h"
-#include "tests/controls/resizable/MemoryProfile.h"
+#include "controls/resizable/Profile.h"
 
 using namespace resizable;
 
@@ -26,7 +26,7 @@ class FakeWindow : public PlacedWindow {
 };
 
 TEST(Placement, SavedOffScreenComesBackWithItsWidth) {
-    testsupport::MemoryProfile profile;
+    resizable::MemoryProfile profile;
     FakeWindow window;
     window.rect = {-250, 40, 350, 440};  // 600 wide, 400 high, partly off to the left
     CResizableState::SaveWindowRect(profile, window, u"KelvoMainFrame", true);
@@ -62,7 +62,7 @@ TEST(Placement, RestoredPlacementLiesInsideTheWorkArea) {
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        testsupport::MemoryProfile profile;
+        resizable::MemoryProfile profile;
         profile.entries[{u"KelvoMainFrame", u"WindowPlacement"}] = c.saved;
         FakeWindow window;
         window.area = c.area;
@@ -78,7 +78,7 @@ TEST(Placement, RestoredPlacementLiesInsideTheWorkArea) {
 }
 
 TEST(Placement, FullPlacementKeepsShowCommandAndFlags) {
-    testsupport::MemoryProfile profile;
+    resizable::MemoryProfile profile;
     FakeWindow window;
     window.normal = {{10, 20, 110, 220}, 3, 2};
     CResizableState::SaveWindowRect(profile, window, u"Child", false);
@@ -89,13 +89,13 @@ TEST(Placement, FullPlacementKeepsShowCommandAndFlags) {
 
 TEST(Placement, MalformedEntriesRestoreNothing) {
     for (const std::u16string text : {u"", u"1,2,3,4,5", u"1,2,3,4,5,6,7", u"1,2,x,4,5,6", u"1,,3,4,5,6"}) {
-        testsupport::MemoryProfile profile;
+        resizable::MemoryProfile profile;
         profile.entries[{u"S", u"WindowPlacement"}] = text;
         FakeWindow window;
         EXPECT_FALSE(CResizableState::LoadWindowRect(profile, window, u"S", true));
         EXPECT_FALSE(window.movedTo);
     }
-    testsupport::MemoryProfile none;
+    resizable::MemoryProfile none;
     FakeWindow window;
     EXPECT_FALSE(CResizableState::LoadWindowRect(none, window, u"S", true));
 }

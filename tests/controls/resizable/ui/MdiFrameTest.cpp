@@ -8,7 +8,7 @@
 #include "controls/resizable/ResizableFormView.h"
 #include "controls/resizable/ResizableMDIChild.h"
 #include "controls/resizable/ResizableMDIFrame.h"
-#include "tests/controls/resizable/MemoryProfile.h"
+#include "controls/resizable/Profile.h"
 #include "tests/support/ui/UiTest.h"
 
 using namespace resizable;
@@ -73,7 +73,7 @@ TEST_F(MdiFrame, ChildLimitsCombineItsOwnWithItsView) {
 }
 
 TEST_F(MdiFrame, PlacementIsRestoredWhenEnabledAndSavedOnDestruction) {
-    testsupport::MemoryProfile profile;
+    resizable::MemoryProfile profile;
     {
         CResizableMDIFrame first;
         first.SetProfile(&profile);
@@ -97,7 +97,7 @@ TEST_F(MdiFrame, PlacementIsRestoredWhenEnabledAndSavedOnDestruction) {
 }
 
 TEST_F(MdiFrame, ChildSavesWhenEnabledAndNotOtherwise) {
-    testsupport::MemoryProfile profile;
+    resizable::MemoryProfile profile;
     CResizableMDIChild* kept = addChild({100, 80});
     kept->SetProfile(&profile);
     kept->EnableSaveRestore(u"ChildFrame", true);
