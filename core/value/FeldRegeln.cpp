@@ -132,18 +132,22 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_WTM, feldregel::kVdiWarmwasserTemp},
 };
 
+const SFeldRegelEintrag* Eintrag(TKelvoDatenID id) {
+    const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
+                                 [id](const SFeldRegelEintrag& e) { return e.id == id; });
+    return it == std::end(kTabelle) ? nullptr : it;
+}
+
 }  // namespace
 
 const SFeldRegel* FeldRegelVon(TKelvoDatenID id) {
-    const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
-                                 [id](const SFeldRegelEintrag& e) { return e.id == id; });
-    return it == std::end(kTabelle) ? nullptr : &it->regel;
+    const SFeldRegelEintrag* e = Eintrag(id);
+    return e ? &e->regel : nullptr;
 }
 
 const SFeldRegel* LeseRegelVon(TKelvoDatenID id) {
-    const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
-                                 [id](const SFeldRegelEintrag& e) { return e.id == id; });
-    return it == std::end(kTabelle) || !it->lesenPruefen ? nullptr : &it->regel;
+    const SFeldRegelEintrag* e = Eintrag(id);
+    return e && e->lesenPruefen ? &e->regel : nullptr;
 }
 
 const SFeldRegel& FeldRegel(TKelvoDatenID id) {
