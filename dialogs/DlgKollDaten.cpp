@@ -197,6 +197,10 @@ void CDlgKollDaten::FuelleGrid() {
     }
     for (; z < kZeilen; ++z)
         for (int c = 0; c < kSpalten; ++c) m_grid->SetItemText(z, c, u"");
+    m_gezeigt.assign(kZeilen - 1, {});
+    for (int zeile = 1; zeile < kZeilen; ++zeile)
+        for (int c = 0; c < kSpalten; ++c)
+            m_gezeigt[static_cast<size_t>(zeile - 1)][static_cast<size_t>(c)] = m_grid->GetItemText(zeile, c);
     m_grid->update();
 }
 
@@ -265,7 +269,7 @@ void CDlgKollDaten::Speichere() {
     const kolldaten::SErtraege ertraege = kolldaten::LeseErtraege(zeilen);
     if (const auto& zelle = ertraege.abgelehnt) {
         // Nothing is sent and the table stays in editing: one box names the empty cell or
-        // the refused cell's range, and the focus goes to the cell.
+        // the refused cell's range, the cell shows what it held, and the focus goes to it.
         if (zelle->leer) {
             CVRMString stelle;
             stelle.Format(kZelle, zelle->zeile, zelle->spalte);
@@ -273,6 +277,10 @@ void CDlgKollDaten::Speichere() {
         } else {
             ui::showNumberRefusal(kolldaten::RegelDerSpalte(zelle->spalte));
         }
+        if (static_cast<size_t>(zelle->zeile - 1) < m_gezeigt.size())
+            m_grid->SetItemText(zelle->zeile, zelle->spalte,
+                                m_gezeigt[static_cast<size_t>(zelle->zeile - 1)][static_cast<size_t>(zelle->spalte)]);
+        m_grid->RedrawCell(zelle->zeile, zelle->spalte);
         m_grid->setFocus();
         m_grid->SetFocusCell(zelle->zeile, zelle->spalte);
         return;

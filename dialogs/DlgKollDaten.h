@@ -6,6 +6,7 @@
 // collectors are read-only unless the "conf" switch is on.
 #include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
+#include "dialogs/DlgKollDatenLogik.h"
 
 class CGridCtrl;
 
@@ -54,6 +55,8 @@ class CDlgKollDaten : public CHilfeDlg {
 
     CVRMString m_anlage;
     CGridCtrl* m_grid = nullptr;
+    // What the grid's data rows showed when it was last filled: a refused cell shows it again.
+    std::vector<kolldaten::Zeile> m_gezeigt;
     bool m_editierbar = false;
     int32_t m_hintergrund = 0xFFFFFF;
 };

@@ -27,6 +27,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -36,16 +37,13 @@ using K = ui::ControlKind;
 constexpr unsigned kTitel = 4844;            // "Solar inputs"
 constexpr unsigned kTabelleBeenden = 3529;   // "Please end the editing of the table(s) first."
 constexpr unsigned kTempZuNiedrig = 5424;    // "Solar feed temperatures lower than %.0f °C ..."
-constexpr unsigned kEnergieNegativ = 5425;   // "Solar feeds lower than 0 kWh are not allowed."
 constexpr unsigned kKeineTabelle = 3179;     // "Could not create table!"
 constexpr unsigned kNichtVorhanden = 3456;   // "n/a"
 constexpr unsigned kEnergieKopf = 3472;      // "Solar input\n[kWh / m²]"
 constexpr unsigned kTempKopf = 3471;         // "Temp.\n[°C]"
 constexpr unsigned kFormatGanz = 3353;       // "%.0f"
 constexpr unsigned kFormatEinsDez = 3354;    // "%.1f"
-constexpr unsigned kKeineZahl = ui::ddxtext::kNumber;  // "Please enter a number."
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
-constexpr uint32_t kWarnung = platform::mb::OK | platform::mb::ICONEXCLAMATION;
 constexpr int kZeilen = 13;
 
 QComboBox* Box(QWidget* dlg, int id) { return qobject_cast<QComboBox*>(ui::child(dlg, id)); }
@@ -251,11 +249,17 @@ void CDlgSolGewinne::FuelleGrid(int art) {
     ISolar::GetSolareGewinne(m_anlage, static_cast<unsigned short>(art), gewinne);
     const std::u16string fehlt = DlgText(kNichtVorhanden).toStdU16String();
     const int energieSpalte = art == 3 ? 2 : 1;
+    solargewinne::GridTexte& gezeigt = m_gezeigt[static_cast<size_t>(art - 1)];
     for (unsigned short m = 0; m < 12; ++m) {
-        if (art == 3)
-            g->SetItemText(m + 1, 1, gewinne.IstTempEingetragen(m) ? Formatiert(kFormatGanz, gewinne.GetGewinnTemp(m)) : fehlt);
-        g->SetItemText(m + 1, energieSpalte,
-                       gewinne.IstGewinnEingetragen(m) ? Formatiert(kFormatEinsDez, gewinne.GetGewinnWert(m)) : fehlt);
+        solargewinne::SMonatsTexte& text = gezeigt[m];
+        if (art == 3) {
+            text.temperatur =
+                gewinne.IstTempEingetragen(m) ? Formatiert(kFormatGanz, gewinne.GetGewinnTemp(m)) : fehlt;
+            g->SetItemText(m + 1, 1, text.temperatur);
+        }
+        text.energie =
+            gewinne.IstGewinnEingetragen(m) ? Formatiert(kFormatEinsDez, gewinne.GetGewinnWert(m)) : fehlt;
+        g->SetItemText(m + 1, energieSpalte, text.energie);
     }
     g->update();
 }
@@ -294,12 +298,19 @@ bool CDlgSolGewinne::SpeichereGrid(int art) {
         texte[static_cast<size_t>(m)].energie = g->GetItemText(m + 1, energieSpalte);
     }
     const float temp = static_cast<float>(art == 1 ? m_wawaTemp : m_heizTemp);
-    const solargewinne::SGelesen gelesen = solargewinne::LeseGewinne(art, temp, texte);
-    if (gelesen.keineZahl) {
-        // Refused at the cell, as a field refuses its text: the grid stays in editing.
-        KVSMessageBoxID(kKeineZahl, textid::kProduktCaption, kWarnung);
+    CSolareGewinne gespeichert(1);
+    ISolar::GetSolareGewinne(m_anlage, static_cast<unsigned short>(art), gespeichert);
+    const solargewinne::GridTexte& gezeigt = m_gezeigt[static_cast<size_t>(art - 1)];
+    const solargewinne::SGelesen gelesen = solargewinne::LeseGewinne(art, temp, gespeichert, gezeigt, texte);
+    if (const auto& zelle = gelesen.abgelehnt) {
+        // Refused at the cell, as a field refuses its text: one box names the column's range,
+        // the cell shows what it held, and the grid stays in editing.
+        ui::showNumberRefusal(solargewinne::RegelDerSpalte(art, zelle->spalte));
+        const solargewinne::SMonatsTexte& vorher = gezeigt[static_cast<size_t>(zelle->zeile - 1)];
+        g->SetItemText(zelle->zeile, zelle->spalte, zelle->spalte == energieSpalte ? vorher.energie : vorher.temperatur);
         g->setFocus();
-        g->SetFocusCell(gelesen.keineZahl->zeile, gelesen.keineZahl->spalte);
+        g->SetFocusCell(zelle->zeile, zelle->spalte);
+        g->RedrawCell(zelle->zeile, zelle->spalte);
         return false;
     }
     m_editierbar[static_cast<size_t>(art - 1)] = false;
@@ -309,7 +320,6 @@ bool CDlgSolGewinne::SpeichereGrid(int art) {
         text.Format(kTempZuNiedrig, static_cast<double>(solargewinne::kMindestTemp));
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
     }
-    if (gelesen.energieAngehoben) KVSMessageBoxID(kEnergieNegativ, textid::kProduktCaption, kHinweis);
     // The library takes the gains into its memory before they are written; a write taken
     // back gives it the plant as the file holds it.
     CSpeicherVorgang::BeiRuecknahme([anlage = m_anlage] { ISolar::InitSolarAnlage(anlage); });
@@ -329,6 +339,8 @@ void CDlgSolGewinne::SpeichereGridSofort(int art) {
     const bool warGespeichert = m_gespeichert[static_cast<size_t>(art - 1)];
     if (!SpeichereGrid(art) || CSpeicherVorgang::SchreibeAktion()) return;
     m_gespeichert[static_cast<size_t>(art - 1)] = warGespeichert;
+    // What was typed is compared with the plant as the file holds it again.
+    FuelleGrid(art);
     StarteEdit(art);
     auto text = getippt.begin();
     for (int m = 1; m <= 12; ++m)

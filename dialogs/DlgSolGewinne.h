@@ -8,12 +8,13 @@
 // OK writes the losses and the collector when they changed, all in one write. The gains into
 // hot water or heating are stored again at the feed temperature now shown when it moved
 // (a loss changed) or the user saved that grid here; a month never entered stays empty, and
-// a grid never touched keeps its months as they are. The ground grid is sent again when the
+// a month nobody typed into keeps its record as it is. The ground grid is sent again when the
 // user saved it here.
 #include <array>
 
 #include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
+#include "dialogs/DlgSolGewinneLogik.h"
 
 class CGridCtrl;
 
@@ -72,6 +73,8 @@ class CDlgSolGewinne : public CHilfeDlg {
     CVRMString m_anlage;
     std::array<CGridCtrl*, 3> m_grids{};
     std::array<bool, 3> m_editierbar{};
+    // What each grid showed when it was last filled: a month still showing it was not typed.
+    std::array<solargewinne::GridTexte, 3> m_gezeigt{};
     // The grids the user saved in this dialog.
     std::array<bool, 3> m_gespeichert{};
     // The feed temperatures into hot water and heating as the dialog opened.

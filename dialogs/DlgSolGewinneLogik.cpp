@@ -1,10 +1,7 @@
 #include "dialogs/DlgSolGewinneLogik.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <string>
 
 namespace solargewinne {
 
@@ -19,42 +16,56 @@ int VorlaufNachVerlust(int temperatur, unsigned alt, unsigned neu) {
     return static_cast<int>(std::clamp<int64_t>(t, kVorlaufMin, kVorlaufMax));
 }
 
-std::optional<float> Zahl(const std::u16string& text) {
-    std::string s;
-    for (char16_t c : text) {
-        if (c == u' ' || c == u'\t') continue;
-        if (c > 127) return 0.0f;
-        s.push_back(c == u',' ? '.' : static_cast<char>(c));
-    }
-    float wert = 0.0f;
-    const auto [rest, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
-    if (rest != s.data() + s.size()) return 0.0f;
-    if (fehler == std::errc::result_out_of_range || !std::isfinite(wert)) return std::nullopt;
-    return fehler == std::errc() ? wert : 0.0f;
+const SFeldRegel& RegelDerSpalte(int art, int spalte) {
+    return art == 3 && spalte == 1 ? feldregel::kSolarGewinnTemp : feldregel::kSolarGewinn;
 }
 
-SGelesen LeseGewinne(int art, float temperatur, const std::array<SMonatsTexte, 12>& monate) {
+namespace {
+
+// A cell of a typed month: the stored number when the cell shows what it was filled with
+// (and the month has a record), else the typed text by the column's rule.
+std::optional<double> Zelle(const std::u16string& text, const std::u16string& gezeigt,
+                            std::optional<float> gespeichert, const SFeldRegel& regel) {
+    if (text == gezeigt && gespeichert) return *gespeichert;
+    return LeseFeld(text, regel);
+}
+
+}  // namespace
+
+SGelesen LeseGewinne(int art, float temperatur, const CSolareGewinne& gespeichert,
+                     const GridTexte& gezeigt, const GridTexte& monate) {
     SGelesen g;
     const int energieSpalte = art == 3 ? 2 : 1;
-    for (unsigned short m = 0; m < 12; ++m) {
-        const std::optional<float> gelesen =
-            art == 3 ? Zahl(monate[m].temperatur) : std::optional<float>(temperatur);
-        const std::optional<float> energieGelesen = Zahl(monate[m].energie);
-        if (!gelesen || !energieGelesen) {
-            g.keineZahl = SZelle{m + 1, gelesen ? energieSpalte : 1};
+    for (unsigned short m = 0; m < CSolareGewinne::kMonate; ++m) {
+        const SMonatsTexte& text = monate[m];
+        const SMonatsTexte& vorher = gezeigt[m];
+        const bool tempGetippt = art == 3 && text.temperatur != vorher.temperatur;
+        if (!tempGetippt && text.energie == vorher.energie) {
+            // Nobody typed here: the month stays as stored, also what the grid shows rounded
+            // or as "n/a".
+            if (gespeichert.IstTempEingetragen(m))
+                g.gewinne.SetGewinn(m, gespeichert.GetGewinnTemp(m), gespeichert.GetGewinnWert(m), 1);
+            continue;
+        }
+        std::optional<double> temp = temperatur;
+        if (art == 3) {
+            const auto alt = gespeichert.IstTempEingetragen(m) ? std::optional(gespeichert.GetGewinnTemp(m))
+                                                               : std::nullopt;
+            temp = Zelle(text.temperatur, vorher.temperatur, alt, RegelDerSpalte(art, 1));
+        }
+        const auto alt = gespeichert.IstGewinnEingetragen(m) ? std::optional(gespeichert.GetGewinnWert(m))
+                                                             : std::nullopt;
+        const std::optional<double> energie =
+            Zelle(text.energie, vorher.energie, alt, RegelDerSpalte(art, energieSpalte));
+        if (!temp || !energie) {
+            g.abgelehnt = SZelle{m + 1, temp ? energieSpalte : 1};
             return g;
         }
-        float temp = *gelesen;
-        float energie = *energieGelesen;
-        if (temp < kMindestTemp) {
+        if (*temp < kMindestTemp) {
             temp = kMindestTemp;
             g.tempAngehoben = true;
         }
-        if (energie < 0.0f) {
-            energie = 0.0f;
-            g.energieAngehoben = true;
-        }
-        g.gewinne.SetGewinn(m, temp, energie, 1);
+        g.gewinne.SetGewinn(m, static_cast<float>(*temp), static_cast<float>(*energie), 1);
     }
     return g;
 }

@@ -227,6 +227,9 @@ void CSolarPage::ErzeugeGrid() {
     m_grid->SetRedraw(false);
     m_grid->SetGridLines(grid::kLinesBoth);
     m_grid->EnableSelection(false);
+    // A destination is chosen from the context menu only: a typed text would be shown as a
+    // destination that the orders never hold.
+    m_grid->SetEditable(false);
     m_grid->SetBkColor(static_cast<grid::Colour>(m_hintergrund));
     m_grid->SetAllItemsBkColour(static_cast<grid::Colour>(m_hintergrund));
     const int breite = r.width();

@@ -44,6 +44,11 @@ inline constexpr SFeldRegel kKollektorErtrag{0, 500, 1};
 // with the target temperature (°C).
 inline constexpr SFeldRegel kSolarTauschVerlust{0, 50, 0};
 inline constexpr SFeldRegel kSolarEinspeiseTemp{0, 150, 0};
+// A month of a plant's gains: the gain (kWh/m², no more than a collector yields in a month)
+// and the whole temperature at which it goes into the heat pump or ground; below 1 °C there
+// is nothing to feed.
+inline constexpr SFeldRegel kSolarGewinn = kKollektorErtrag;
+inline constexpr SFeldRegel kSolarGewinnTemp{1, kSolarEinspeiseTemp.max, 0};
 
 // The estimate of a heat load: the heated area (m²) and the specific heat load (W/m²),
 // whose product stays within a heat load the house takes; a former consumption of oil

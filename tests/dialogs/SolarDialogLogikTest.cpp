@@ -1,6 +1,6 @@
-// What the solar dialogs read from their grids: the gains of an edited grid with the limits
-// of temperature and energy, and the collector's yield rows up to the first row without a
-// mean temperature.
+// What the solar dialogs read from their grids: the gains of an edited grid, typed months by
+// the rules of their cells and the others as stored, and the collector's yield rows up to
+// the first row without a mean temperature.
 #include <gtest/gtest.h>
 
 #include "dialogs/DlgKollDatenLogik.h"
@@ -8,81 +8,112 @@
 
 namespace {
 
+using solargewinne::GridTexte;
 using solargewinne::LeseGewinne;
-using solargewinne::SMonatsTexte;
 
-std::array<SMonatsTexte, 12> Monate(const std::u16string& temp, const std::u16string& energie) {
-    std::array<SMonatsTexte, 12> m;
+GridTexte Monate(const std::u16string& temp, const std::u16string& energie) {
+    GridTexte m;
     m.fill({temp, energie});
     return m;
 }
 
-TEST(SolarGewinneLesen, NumbersAreTakenAndTheLimitsRaiseWhatIsBelow) {
+// A stored plant of kind 3: January without a record, every other month 28.02 kWh/m² at
+// 12.6 °C, shown as the grid shows them ("n/a", "13" and "28.0").
+struct SGespeichert {
+    CSolareGewinne gewinne{1};
+    GridTexte gezeigt = Monate(u"13", u"28.0");
+    SGespeichert() {
+        for (unsigned short m = 1; m < 12; ++m) gewinne.SetGewinn(m, 12.6f, 28.02f, 1);
+        gezeigt[0] = {u"n/a", u"n/a"};
+    }
+};
+
+// Only the months typed into change; one typed below the minimum feed temperature of a
+// hot-water or heating grid takes the minimum, said once.
+TEST(SolarGewinneLesen, MonthsNobodyTypedKeepTheirRecordAndTypedOnesAreTakenAsShown) {
+    const SGespeichert s;
+    GridTexte getippt = s.gezeigt;
+    getippt[3].energie = u"23,5";
+    getippt[5].temperatur = u"40";
+    getippt[0] = {u"8", u"0"};
+    const auto g = LeseGewinne(3, 55.0f, s.gewinne, s.gezeigt, getippt);
+    ASSERT_FALSE(g.abgelehnt);
+    EXPECT_FALSE(g.tempAngehoben);
+    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(3), 23.5f);
+    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(3), 12.6f);  // the other cell of the month as stored
+    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(5), 40.0f);
+    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(5), 28.02f);
+    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(0), 8.0f);
+    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(0), 0.0f);
+    for (unsigned short m : {1, 2, 4, 6, 11}) {
+        EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(m), 12.6f) << m;
+        EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(m), 28.02f) << m;
+    }
+
+    // Nothing typed: the record as it was, January still empty.
+    const auto unberuehrt = LeseGewinne(3, 55.0f, s.gewinne, s.gezeigt, s.gezeigt);
+    EXPECT_FALSE(unberuehrt.gewinne.IstTempEingetragen(0));
+    for (unsigned short m = 0; m < 12; ++m) {
+        CVRMString vorher, nachher;
+        s.gewinne.GetDatenString(m, vorher);
+        unberuehrt.gewinne.GetDatenString(m, nachher);
+        EXPECT_EQ(nachher, vorher) << m;
+    }
+
+    // Kinds 1 and 2 deliver a typed month at the dialog's feed temperature.
+    GridTexte warm = Monate(u"", u"28.0");
+    warm[0].energie = u"n/a";
+    GridTexte getipptWarm = warm;
+    getipptWarm[0].energie = u"12.5";
+    const auto w = LeseGewinne(1, 0.0f, s.gewinne, warm, getipptWarm);
+    ASSERT_FALSE(w.abgelehnt);
+    EXPECT_TRUE(w.tempAngehoben);
+    EXPECT_FLOAT_EQ(w.gewinne.GetGewinnTemp(0), 1.0f);
+    EXPECT_FLOAT_EQ(w.gewinne.GetGewinnWert(0), 12.5f);
+    EXPECT_FLOAT_EQ(w.gewinne.GetGewinnTemp(1), 12.6f);
+}
+
+// A typed cell follows its column's rule: the gain 0 to 500 kWh/m² with one decimal, the
+// ground temperature a whole 1 to 150 °C. The first refused cell is named, and a typed month
+// needs both its numbers ("n/a" beside a typed one is refused).
+TEST(SolarGewinneLesen, ACellItsRuleRefusesIsNamed) {
     struct Fall {
         int art;
         std::u16string temp, energie;
-        float erwarteteTemp, erwarteteEnergie;
-        bool tempAngehoben, energieAngehoben;
+        int spalte;  // 0: kept
     };
     const Fall faelle[] = {
-        {1, u"", u"12.5", 55.0f, 12.5f, false, false},   // kind 1 takes the dialog's temperature
-        {2, u"99", u"3,25", 55.0f, 3.25f, false, false},  // a comma reads as the decimal point
-        {1, u"", u"-5", 55.0f, 0.0f, false, true},
-        {3, u"25", u"80.5", 25.0f, 80.5f, false, false},
-        {3, u"n/a", u"n/a", 1.0f, 0.0f, true, false},    // an untouched month of the ground grid
-        {3, u"0.5", u"-0.1", 1.0f, 0.0f, true, true},
-        {3, u"1", u"0", 1.0f, 0.0f, false, false},        // exactly at both limits
+        {1, u"", u"abc", 1},      {1, u"", u"12abc", 1},  {2, u"", u"", 1},     {2, u"", u"1.000", 1},
+        {1, u"", u"99999999", 1}, {2, u"", u"23,55", 1},  {1, u"", u"-5", 1},   {2, u"", u"nan", 1},
+        {1, u"", u"1e3", 1},      {2, u"", u"500.1", 1},  {1, u"", u"500", 0},  {2, u"", u"0", 0},
+        {3, u"0", u"28.0", 1},    {3, u"151", u"28.0", 1}, {3, u"12,5", u"28.0", 1},
+        {3, u"", u"28.0", 1},     {3, u"13", u"inf", 2},  {3, u"150", u"28.0", 0}, {3, u"1", u"28.0", 0},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.art << " " << std::string(f.temp.begin(), f.temp.end()));
-        const auto g = LeseGewinne(f.art, 55.0f, Monate(f.temp, f.energie));
-        EXPECT_EQ(g.tempAngehoben, f.tempAngehoben);
-        EXPECT_EQ(g.energieAngehoben, f.energieAngehoben);
-        for (unsigned short m = 0; m < 12; ++m) {
-            EXPECT_TRUE(g.gewinne.IstTempEingetragen(m));
-            EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(m), f.erwarteteTemp);
-            EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(m), f.erwarteteEnergie);
+        SCOPED_TRACE(testing::Message() << f.art << " \"" << std::string(f.temp.begin(), f.temp.end()) << "\" \""
+                                        << std::string(f.energie.begin(), f.energie.end()) << "\"");
+        const SGespeichert s;
+        GridTexte gezeigt = s.gezeigt;
+        if (f.art != 3)
+            for (auto& m : gezeigt) m.temperatur.clear();
+        GridTexte getippt = gezeigt;
+        getippt[4] = {f.temp, f.energie};
+        const auto g = LeseGewinne(f.art, 55.0f, s.gewinne, gezeigt, getippt);
+        if (f.spalte == 0) {
+            EXPECT_FALSE(g.abgelehnt);
+            continue;
         }
+        ASSERT_TRUE(g.abgelehnt);
+        EXPECT_EQ(g.abgelehnt->zeile, 5);
+        EXPECT_EQ(g.abgelehnt->spalte, f.spalte);
     }
-}
-
-TEST(SolarGewinneLesen, OnlyTheMonthsBelowTheLimitChange) {
-    auto monate = Monate(u"30", u"10");
-    monate[3].energie = u"-2";
-    monate[7].temperatur = u"-4";
-    const auto g = LeseGewinne(3, 0.0f, monate);
-    EXPECT_TRUE(g.tempAngehoben);
-    EXPECT_TRUE(g.energieAngehoben);
-    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(3), 0.0f);
-    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(3), 30.0f);
-    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnTemp(7), 1.0f);
-    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(7), 10.0f);
-    EXPECT_FLOAT_EQ(g.gewinne.GetGewinnWert(0), 10.0f);
-}
-
-// std::from_chars reads "inf" and "nan" as numbers; the solar library can neither calculate
-// with them nor store them, so the first such cell is named and nothing is taken.
-TEST(SolarGewinneLesen, ANumberThatIsNotFiniteIsRefusedAtItsCell) {
-    struct Fall {
-        int art;
-        std::u16string temp, energie;
-        int spalte;
-    };
-    const Fall faelle[] = {
-        {1, u"", u"inf", 1},       {2, u"", u"nan", 1},   {2, u"", u"infinity", 1},
-        {1, u"", u"INF", 1},       {1, u"", u"-inf", 1},  {2, u"", u"1e999", 1},
-        {3, u"nan", u"10", 1},     {3, u"30", u"inf", 2}, {3, u"inf", u"nan", 1},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.art << " " << std::string(f.energie.begin(), f.energie.end()));
-        auto monate = Monate(u"30", u"10");
-        monate[4] = {f.temp, f.energie};
-        const auto g = LeseGewinne(f.art, 55.0f, monate);
-        ASSERT_TRUE(g.keineZahl);
-        EXPECT_EQ(g.keineZahl->zeile, 5);
-        EXPECT_EQ(g.keineZahl->spalte, f.spalte);
-    }
-    EXPECT_FALSE(LeseGewinne(3, 55.0f, Monate(u"30", u"abc")).keineZahl);  // unreadable: 0
+    const SGespeichert s;
+    GridTexte getippt = s.gezeigt;
+    getippt[0].energie = u"10";
+    const auto g = LeseGewinne(3, 55.0f, s.gewinne, s.gezeigt, getippt);
+    ASSERT_TRUE(g.abgelehnt);
+    EXPECT_EQ(g.abgelehnt->zeile, 1);
+    EXPECT_EQ(g.abgelehnt->spalte, 1);
 }
 
 kolldaten::Zeile Reihe(const std::u16string& tm, const std::u16string& ertrag = u"1.5") {

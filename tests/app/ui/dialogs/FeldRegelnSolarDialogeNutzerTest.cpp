@@ -9,6 +9,7 @@
 #include "dialogs/DlgKollDaten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "evaluation/binding/Solar.h"
+#include "platform/ui/Words.h"
 #include "tests/app/ui/FeldTabelle.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 
@@ -53,6 +54,7 @@ class FeldRegelnSolarDialogeNutzerTest : public SolarFixture {
     }
 
     void Tabellen(bool deutsch);
+    void GewinnTabellen(bool deutsch);
 };
 
 void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
@@ -111,8 +113,9 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
     }));
 
     // Its yield table: a whole mean temperature of 1 to 200 °C, yields of 0 to 500 kWh/m²
-    // with one decimal. A refused cell keeps the table in editing with one box, and nothing
-    // reaches the file; a kept one is stored as the cell shows it.
+    // with one decimal. A refused cell keeps the table in editing with one box, the cell
+    // shows what it held, and nothing reaches the file; a kept one is stored as the cell
+    // shows it.
     struct SZelle {
         int zeile, spalte;
         const char* getippt;
@@ -139,9 +142,11 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
             auto& d = static_cast<CDlgKollDaten&>(w);
             Druecke(d, K::kIdAendern);
             ASSERT_TRUE(d.IstEditierbar());
+            const std::u16string gezeigt = d.Grid()->GetItemText(z.zeile, z.spalte);
             Zelle(*d.Grid(), z.zeile, z.spalte, QString::fromUtf8(z.getippt));
             Druecke(d, K::kIdSpeichern);
             EXPECT_EQ(d.IstEditierbar(), z.gespeichert == nullptr);
+            if (!z.gespeichert) EXPECT_EQ(d.Grid()->GetItemText(z.zeile, z.spalte), gezeigt) << "shown again";
             if (!z.gespeichert) Druecke(d, K::kIdAbbrechen);
         });
         ASSERT_EQ(feldtabelle::Boxen(), boxen + (z.gespeichert ? 0 : 1));
@@ -153,6 +158,123 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         ASSERT_GT(record.size(), z.spalte);
         EXPECT_EQ(record[z.spalte].toStdU16String(), std::u16string(z.gespeichert));
     }
+}
+
+// The three gain tables of the solar-gains dialog: a typed cell is kept as the table shows
+// it, or refused with one box naming its range, the cell back at what it showed and nothing
+// written; a table's Save writes the months typed into and leaves every other month as the
+// file held it (28.02 kWh/m² shown rounded as 28.0, a month without a record shown "n/a").
+// What was kept is shown again after the program started anew.
+void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
+    Meier(deutsch);
+    NeustartMitDatei({{kMeierAnlage, u"SolarGewinnW5", u"55.00#28.02#"},
+                      {kMeierAnlage, u"SolarGewinnE0", u""}});
+    ASSERT_NE(dokument, nullptr);
+    struct SZelle {
+        int art, zeile, spalte;
+        const char* getippt;
+        // The month's record in the file then ({temperature, gain}; a temperature of 0: the
+        // feed temperature the dialog shows); none: refused.
+        std::optional<std::array<double, 2>> gespeichert;
+    };
+    const std::optional<std::array<double, 2>> kNein;
+    const SZelle zellen[] = {
+        {1, 1, 1, "23,5", std::array{0.0, 23.5}},
+        {1, 1, 1, "abc", kNein},
+        {1, 1, 1, "12abc", kNein},
+        {1, 1, 1, "", kNein},
+        {1, 1, 1, "1.000", kNein},
+        {1, 1, 1, "99999999", kNein},
+        {1, 1, 1, "23,55", kNein},
+        {1, 1, 1, "-1", kNein},
+        {2, 2, 1, "500", std::array{0.0, 500.0}},
+        {2, 2, 1, "500.1", kNein},
+        {2, 3, 1, "0", std::array{0.0, 0.0}},
+        {3, 1, 2, "10", kNein},  // the month has no temperature yet: "n/a" is refused
+        {3, 2, 1, "0", kNein},
+        {3, 2, 1, "151", kNein},
+        {3, 2, 1, "12,5", kNein},
+        {3, 2, 1, "40", std::array{40.0, -1.0}},  // -1: the gain as it was
+    };
+    const auto monat = [this](int art, int zeile) {
+        const char16_t* kind = art == 1 ? u"SolarGewinnW" : art == 2 ? u"SolarGewinnH" : u"SolarGewinnE";
+        return Datei(kMeierAnlage, kind + QString::number(zeile - 1).toStdU16String());
+    };
+    const auto zahl = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
+    std::map<std::array<int, 3>, QString> gezeigt;
+    for (const SZelle& z : zellen) {
+        SCOPED_TRACE(testing::Message() << z.art << " " << z.zeile << "/" << z.spalte << " \"" << z.getippt << "\"");
+        const std::vector<std::u16string> vorher = DateiGewinne();
+        const std::u16string monatVorher = monat(z.art, z.zeile);
+        const std::size_t boxen = feldtabelle::Boxen();
+        QString textVorher, textNachher, feedTemp;
+        bool editierbar = false;
+        uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+            auto& d = static_cast<G&>(dlg);
+            CGridCtrl& grid = *d.Grid(z.art);
+            textVorher = QString::fromStdU16String(grid.GetItemText(z.zeile, z.spalte));
+            if (const auto it = gezeigt.find({z.art, z.zeile, z.spalte}); it != gezeigt.end())
+                EXPECT_EQ(textVorher, it->second) << "shown again";
+            feedTemp = feldtabelle::Text(d, z.art == 1 ? G::kIdWawaTemp : G::kIdHeizTemp);
+            Druecke(d, G::kIdAendern[z.art - 1]);
+            Zelle(grid, z.zeile, z.spalte, QString::fromUtf8(z.getippt));
+            if (!z.gespeichert) uitest::dialogs().expectMessageBox(platform::id::OK);
+            Druecke(d, G::kIdSpeichern[z.art - 1]);
+            editierbar = d.IstEditierbar(z.art);
+            textNachher = QString::fromStdU16String(grid.GetItemText(z.zeile, z.spalte));
+            if (editierbar) Druecke(d, G::kIdAbbrechen[z.art - 1]);
+            Druecke(d, ui::kIdOk);
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Druecke(Seite(), CSolarPage::kIdGewinne);
+        ASSERT_EQ(feldtabelle::Boxen(), boxen + (z.gespeichert ? 0 : 1));
+        std::vector<std::u16string> erwartet = vorher;
+        const std::size_t index = static_cast<std::size_t>((z.art - 1) * 12 + z.zeile - 1);
+        if (!z.gespeichert) {
+            EXPECT_TRUE(editierbar) << "the table stays in editing";
+            EXPECT_EQ(textNachher, textVorher) << "the cell shows what it held";
+            EXPECT_EQ(DateiGewinne(), vorher) << "nothing reached the file";
+            continue;
+        }
+        EXPECT_FALSE(editierbar);
+        const QStringList teile = QString::fromStdU16String(monat(z.art, z.zeile)).split(u'#');
+        ASSERT_GE(teile.size(), 2);
+        const QStringList alt = QString::fromStdU16String(monatVorher).split(u'#');
+        const double temp = (*z.gespeichert)[0] == 0 ? zahl(feedTemp) : (*z.gespeichert)[0];
+        const double gewinn = (*z.gespeichert)[1] < 0 ? alt.value(1).toDouble() : (*z.gespeichert)[1];
+        EXPECT_DOUBLE_EQ(teile[0].toDouble(), temp);
+        EXPECT_NEAR(teile[1].toDouble(), gewinn, 1e-6);
+        EXPECT_NEAR(zahl(textNachher), z.spalte == 1 && z.art == 3 ? temp : gewinn, 1e-6) << "kept as shown";
+        gezeigt[{z.art, z.zeile, z.spalte}] = textNachher;
+        erwartet[index] = monat(z.art, z.zeile);
+        EXPECT_EQ(DateiGewinne(), erwartet) << "only the month typed into is written";
+    }
+    EXPECT_EQ(Datei(kMeierAnlage, u"SolarGewinnW5"), u"55.00#28.02#");
+    EXPECT_EQ(Datei(kMeierAnlage, u"SolarGewinnE0"), u"");
+
+    // The next day: the program started again, the project opened, the dialog shows what
+    // was kept; its OK with nothing changed writes nothing.
+    const std::vector<std::u16string> datei = DateiGewinne();
+    Neustart();
+    uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+        auto& d = static_cast<G&>(dlg);
+        for (const auto& [zelle, text] : gezeigt)
+            EXPECT_EQ(QString::fromStdU16String(d.Grid(zelle[0])->GetItemText(zelle[1], zelle[2])), text);
+        EXPECT_EQ(QString::fromStdU16String(d.Grid(3)->GetItemText(1, 1)), QString::fromStdU16String(ui::languageText(3456)));
+        Druecke(d, ui::kIdOk);
+    });
+    Druecke(Seite(), CSolarPage::kIdGewinne);
+    EXPECT_EQ(DateiGewinne(), datei);
+}
+
+TEST_F(FeldRegelnSolarDialogeNutzerTest, GewinnTabellenEnglisch) {
+    GewinnTabellen(false);
+    EXPECT_EQ(BoxTexte().at(0), u"Please enter a number between 0 and 500.\nDecimal places: at most 1.");
+}
+
+TEST_F(FeldRegelnSolarDialogeNutzerTest, GewinnTabellenDeutsch) {
+    GewinnTabellen(true);
+    EXPECT_EQ(BoxTexte().at(0), u"Bitte geben Sie eine Zahl zwischen 0 und 500 ein.\nNachkommastellen: höchstens 1.");
 }
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, JedeZahlWirdWieGezeigtBehaltenOderMitEinerMeldungAbgelehnt) {

@@ -461,10 +461,41 @@ class FeldRegelnSolarTest : public solartest::SolarFixture {
             {S::kIdPuffer, "1e308", u"PufferVolumen", kAbgelehnt},
         }));
     }
+    void Reihenfolge(bool deutsch);
 };
 
 TEST_F(FeldRegelnSolarTest, SolarSeiteEnglisch) { Tabelle(false); }
 TEST_F(FeldRegelnSolarTest, SolarSeiteDeutsch) { Tabelle(true); }
+
+// The feed-order table takes its destinations from its context menu only: letters typed into
+// a cell, outside the order edit and in it, open no editor and leave the cell as it was;
+// Save order then writes the orders as they were, and after a new start the page shows them.
+void FeldRegelnSolarTest::Reihenfolge(bool deutsch) {
+    Meier(deutsch);
+    const auto datei = DateiWohin();
+    CSolarPage& seite = Seite();
+    CGridCtrl& grid = *seite.Grid();
+    const std::u16string vorher = grid.GetItemText(1, 2);
+    for (bool aendern : {false, true}) {
+        if (aendern) Druecke(seite, CSolarPage::kIdAendern);
+        uitest::click(grid, Mitte(grid, 1, 2));
+        uitest::type(grid, QStringLiteral("abc"));
+        EXPECT_EQ(grid.InPlaceEditor(), nullptr);
+        uitest::key(grid, Qt::Key_Return);
+        uitest::processEvents();
+        EXPECT_EQ(grid.GetItemText(1, 2), vorher);
+    }
+    uitest::dialogs().expectMessageBox(OK);  // the note that the order was saved
+    Druecke(seite, CSolarPage::kIdOrderSpeichern);
+    EXPECT_EQ(grid.GetItemText(1, 2), vorher);
+    EXPECT_EQ(DateiWohin(), datei);
+    Neustart();
+    EXPECT_EQ(Seite().Grid()->GetItemText(1, 2), vorher);
+    EXPECT_EQ(DateiWohin(), datei);
+}
+
+TEST_F(FeldRegelnSolarTest, ReihenfolgeNimmtKeinenTextEnglisch) { Reihenfolge(false); }
+TEST_F(FeldRegelnSolarTest, ReihenfolgeNimmtKeinenTextDeutsch) { Reihenfolge(true); }
 
 // The performance table of a heat pump of the user's own (Master data > New heat pump): a
 // source temperature "3.5" is kept as 3.5 in its row; letters, "1e308" and 1000 kW are
