@@ -444,11 +444,12 @@ void CDlgSolGewinne::onOK() {
                 [anlage = m_anlage] { ISolar::InitSolarAnlage(anlage); });
             if (m_gespeichert[2]) SpeichereGrid(3);
             // A loss changed moves the feed temperature shown: the gains into hot water and
-            // heating are delivered at it from now on.
+            // heating are delivered at it from now on. (A month typed into took it when its
+            // grid was saved; the others keep theirs while the temperature stays.)
             for (int art = 1; art <= 2; ++art) {
                 const size_t i = static_cast<size_t>(art - 1);
                 const auto temp = art == 1 ? m_wawaTemp : m_heizTemp;
-                if (temp == m_tempGeoeffnet[i] && !m_gespeichert[i]) continue;
+                if (temp == m_tempGeoeffnet[i]) continue;
                 const auto a = static_cast<unsigned short>(art);
                 CSolareGewinne gespeichert(1);
                 ISolar::GetSolareGewinne(m_anlage, a, gespeichert);

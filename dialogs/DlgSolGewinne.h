@@ -7,8 +7,9 @@
 //
 // OK writes the losses and the collector when they changed, all in one write. The gains into
 // hot water or heating are stored again at the feed temperature now shown when it moved
-// (a loss changed) or the user saved that grid here; a month never entered stays empty, and
-// a month nobody typed into keeps its record as it is. The ground grid is sent again when the
+// (a loss changed); a month never entered stays empty. A grid's own Save writes the months
+// typed into, each at the feed temperature shown (kinds 1, 2) or its own (kind 3), and
+// keeps every other month as it is. The ground grid is sent again when the
 // user saved it here.
 #include <array>
 

@@ -23,10 +23,10 @@ const SFeldRegel& RegelDerSpalte(int art, int spalte) {
 namespace {
 
 // A cell of a typed month: the stored number when the cell shows what it was filled with
-// (and the month has a record), else the typed text by the column's rule.
-std::optional<double> Zelle(const std::u16string& text, const std::u16string& gezeigt,
-                            std::optional<float> gespeichert, const SFeldRegel& regel) {
-    if (text == gezeigt && gespeichert) return *gespeichert;
+// and the month has one, else the typed text by the column's rule.
+std::optional<double> Zelle(const std::u16string& text, const std::u16string& gezeigt, bool eingetragen,
+                            float gespeichert, const SFeldRegel& regel) {
+    if (text == gezeigt && eingetragen) return gespeichert;
     return LeseFeld(text, regel);
 }
 
@@ -48,15 +48,12 @@ SGelesen LeseGewinne(int art, float temperatur, const CSolareGewinne& gespeicher
             continue;
         }
         std::optional<double> temp = temperatur;
-        if (art == 3) {
-            const auto alt = gespeichert.IstTempEingetragen(m) ? std::optional(gespeichert.GetGewinnTemp(m))
-                                                               : std::nullopt;
-            temp = Zelle(text.temperatur, vorher.temperatur, alt, RegelDerSpalte(art, 1));
-        }
-        const auto alt = gespeichert.IstGewinnEingetragen(m) ? std::optional(gespeichert.GetGewinnWert(m))
-                                                             : std::nullopt;
+        if (art == 3)
+            temp = Zelle(text.temperatur, vorher.temperatur, gespeichert.IstTempEingetragen(m) != 0,
+                         gespeichert.GetGewinnTemp(m), RegelDerSpalte(art, 1));
         const std::optional<double> energie =
-            Zelle(text.energie, vorher.energie, alt, RegelDerSpalte(art, energieSpalte));
+            Zelle(text.energie, vorher.energie, gespeichert.IstGewinnEingetragen(m) != 0,
+                  gespeichert.GetGewinnWert(m), RegelDerSpalte(art, energieSpalte));
         if (!temp || !energie) {
             g.abgelehnt = SZelle{m + 1, temp ? energieSpalte : 1};
             return g;

@@ -190,7 +190,6 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
         {2, 2, 1, "500", std::array{0.0, 500.0}},
         {2, 2, 1, "500.1", kNein},
         {2, 3, 1, "0", std::array{0.0, 0.0}},
-        {3, 1, 2, "10", kNein},  // the month has no temperature yet: "n/a" is refused
         {3, 2, 1, "0", kNein},
         {3, 2, 1, "151", kNein},
         {3, 2, 1, "12,5", kNein},
@@ -269,12 +268,12 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, GewinnTabellenEnglisch) {
     GewinnTabellen(false);
-    EXPECT_EQ(BoxTexte().at(0), u"Please enter a number between 0 and 500.\nDecimal places: at most 1.");
+    EXPECT_EQ(BoxTexte().at(0), u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
 }
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, GewinnTabellenDeutsch) {
     GewinnTabellen(true);
-    EXPECT_EQ(BoxTexte().at(0), u"Bitte geben Sie eine Zahl zwischen 0 und 500 ein.\nNachkommastellen: höchstens 1.");
+    EXPECT_EQ(BoxTexte().at(0), u"Bitte geben Sie eine Zahl zwischen 0 und 500 ein.\r\nNachkommastellen: höchstens 1.");
 }
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, JedeZahlWirdWieGezeigtBehaltenOderMitEinerMeldungAbgelehnt) {

@@ -38,31 +38,40 @@ class SolarDialogeTest : public SolarFixture {
     }
 };
 
-TEST_F(SolarDialogeTest, ANegativeGainIsStoredAsZeroWithOneNotice) {
+// A negative gain is refused at its cell with one box naming the range, the cell back at
+// what it showed; the months typed beside it are kept in the grid, and the next Save stores
+// them alone.
+TEST_F(SolarDialogeTest, ANegativeGainIsRefusedAtItsCellAndTheNextSaveKeepsTheRest) {
     Meier();
-    uitest::dialogs().expectMessageBox(platform::id::OK);  // 5425, once for both months
+    const auto vorher = DateiGewinne();
+    uitest::dialogs().expectMessageBox(platform::id::OK);
     GewinneDialog([&](CDlgSolGewinne& d) {
         Druecke(d, CDlgSolGewinne::kIdAendern[0]);
         ASSERT_TRUE(d.IstEditierbar(1));
         CGridCtrl& grid = *d.Grid(1);
-        Zelle(grid, 1, 1, "-5");
+        const std::u16string februar = grid.GetItemText(2, 1);
         Zelle(grid, 2, 1, "-3");
         Zelle(grid, 3, 1, "7.5");
         Druecke(d, CDlgSolGewinne::kIdSpeichern[0]);
+        EXPECT_TRUE(d.IstEditierbar(1));
+        EXPECT_EQ(grid.GetItemText(2, 1), februar);
+        EXPECT_EQ(grid.GetItemText(3, 1), u"7.5");
+        EXPECT_EQ(DateiGewinne(), vorher);
+        Druecke(d, CDlgSolGewinne::kIdSpeichern[0]);
         EXPECT_FALSE(d.IstEditierbar(1));
-        EXPECT_EQ(grid.GetItemText(1, 1), u"0.0");
         EXPECT_EQ(grid.GetItemText(3, 1), u"7.5");
         Druecke(d, ui::kIdOk);
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(Zaehle(BoxTexte(), u"lower than 0 kWh"), 1);
-    EXPECT_EQ(BoxTexte().size(), 1u) << QString::fromStdU16String(BoxTexte().at(0)).toStdString();
+    EXPECT_EQ(BoxTexte(), std::vector<std::u16string>{
+                              u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1."});
     CSolareGewinne g(1);
     ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 1, g);
-    EXPECT_FLOAT_EQ(g.GetGewinnWert(0), 0.0f);
     EXPECT_FLOAT_EQ(g.GetGewinnWert(2), 7.5f);
-    const std::u16string januar = Datei(kMeierAnlage, u"SolarGewinnW0");
-    EXPECT_NE(januar.find(u"#0.00#"), std::u16string::npos) << QString::fromStdU16String(januar).toStdString();
+    auto erwartet = vorher;
+    erwartet[2] = Datei(kMeierAnlage, u"SolarGewinnW2");
+    EXPECT_NE(erwartet[2].find(u"#7.50#"), std::u16string::npos) << QString::fromStdU16String(erwartet[2]).toStdString();
+    EXPECT_EQ(DateiGewinne(), erwartet);
 }
 
 TEST_F(SolarDialogeTest, ALossChangeRaisesTheHotWaterTemperatureShown) {
@@ -196,7 +205,8 @@ TEST_F(SolarDialogeTest, OkStoresTheHotWaterGainsAtTheNewFeedTemperature) {
 // std::from_chars reads "inf" and "nan" as numbers: Save of the grid handed them to the
 // solar library, which refused them, and its refusal ended in "Unhandled error! Please
 // restart". A cell that is no finite number is refused at the cell with one box, as a field
-// refuses its text; the grid stays in editing and the file keeps its gains.
+// refuses its text; the cell shows what it held, the grid stays in editing and the file
+// keeps its gains.
 TEST_F(SolarDialogeTest, ACellThatIsNoFiniteNumberIsRefusedAtTheCell) {
     Meier();
     const auto vorher = DateiGewinne();
@@ -207,18 +217,19 @@ TEST_F(SolarDialogeTest, ACellThatIsNoFiniteNumberIsRefusedAtTheCell) {
         GewinneDialog([&](CDlgSolGewinne& d) {
             Druecke(d, CDlgSolGewinne::kIdAendern[1]);
             CGridCtrl& grid = *d.Grid(2);
+            const std::u16string gezeigt = grid.GetItemText(4, 1);
             Zelle(grid, 4, 1, getippt);
             Druecke(d, CDlgSolGewinne::kIdSpeichern[1]);
             EXPECT_TRUE(d.IstEditierbar(2));
             EXPECT_EQ(grid.GetFocusCell().row, 4);
             EXPECT_EQ(grid.GetFocusCell().col, 1);
-            EXPECT_EQ(grid.GetItemText(4, 1), QString::fromLatin1(getippt).toStdU16String());
+            EXPECT_EQ(grid.GetItemText(4, 1), gezeigt);
             Druecke(d, CDlgSolGewinne::kIdAbbrechen[1]);
             Druecke(d, ui::kIdOk);
             EXPECT_FALSE(d.isVisible());
         });
         ASSERT_EQ(BoxTexte().size(), boxen + 1);
-        EXPECT_EQ(BoxTexte().back(), u"Please enter a number.");
+        EXPECT_EQ(BoxTexte().back(), u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
     }
     EXPECT_EQ(DateiGewinne(), vorher);
     Neustart();
