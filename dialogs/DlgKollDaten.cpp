@@ -200,7 +200,8 @@ void CDlgKollDaten::FuelleGrid() {
     m_gezeigt.assign(kZeilen - 1, {});
     for (int zeile = 1; zeile < kZeilen; ++zeile)
         for (int c = 0; c < kSpalten; ++c)
-            m_gezeigt[static_cast<size_t>(zeile - 1)][static_cast<size_t>(c)] = m_grid->GetItemText(zeile, c);
+            m_gezeigt[static_cast<size_t>(zeile - 1)][static_cast<size_t>(c)] =
+                m_grid->GetItemText(zeile, c);
     m_grid->update();
 }
 
@@ -279,7 +280,8 @@ void CDlgKollDaten::Speichere() {
         }
         if (static_cast<size_t>(zelle->zeile - 1) < m_gezeigt.size())
             m_grid->SetItemText(zelle->zeile, zelle->spalte,
-                                m_gezeigt[static_cast<size_t>(zelle->zeile - 1)][static_cast<size_t>(zelle->spalte)]);
+                                m_gezeigt[static_cast<size_t>(zelle->zeile - 1)]
+                                         [static_cast<size_t>(zelle->spalte)]);
         m_grid->RedrawCell(zelle->zeile, zelle->spalte);
         m_grid->setFocus();
         m_grid->SetFocusCell(zelle->zeile, zelle->spalte);

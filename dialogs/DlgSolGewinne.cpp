@@ -253,12 +253,14 @@ void CDlgSolGewinne::FuelleGrid(int art) {
     for (unsigned short m = 0; m < 12; ++m) {
         solargewinne::SMonatsTexte& text = gezeigt[m];
         if (art == 3) {
-            text.temperatur =
-                gewinne.IstTempEingetragen(m) ? Formatiert(kFormatGanz, gewinne.GetGewinnTemp(m)) : fehlt;
+            text.temperatur = gewinne.IstTempEingetragen(m)
+                                  ? Formatiert(kFormatGanz, gewinne.GetGewinnTemp(m))
+                                  : fehlt;
             g->SetItemText(m + 1, 1, text.temperatur);
         }
-        text.energie =
-            gewinne.IstGewinnEingetragen(m) ? Formatiert(kFormatEinsDez, gewinne.GetGewinnWert(m)) : fehlt;
+        text.energie = gewinne.IstGewinnEingetragen(m)
+                           ? Formatiert(kFormatEinsDez, gewinne.GetGewinnWert(m))
+                           : fehlt;
         g->SetItemText(m + 1, energieSpalte, text.energie);
     }
     g->update();
@@ -301,13 +303,15 @@ bool CDlgSolGewinne::SpeichereGrid(int art) {
     CSolareGewinne gespeichert(1);
     ISolar::GetSolareGewinne(m_anlage, static_cast<unsigned short>(art), gespeichert);
     const solargewinne::GridTexte& gezeigt = m_gezeigt[static_cast<size_t>(art - 1)];
-    const solargewinne::SGelesen gelesen = solargewinne::LeseGewinne(art, temp, gespeichert, gezeigt, texte);
+    const solargewinne::SGelesen gelesen =
+        solargewinne::LeseGewinne(art, temp, gespeichert, gezeigt, texte);
     if (const auto& zelle = gelesen.abgelehnt) {
         // Refused at the cell, as a field refuses its text: one box names the column's range,
         // the cell shows what it held, and the grid stays in editing.
         ui::showNumberRefusal(solargewinne::RegelDerSpalte(art, zelle->spalte));
         const solargewinne::SMonatsTexte& vorher = gezeigt[static_cast<size_t>(zelle->zeile - 1)];
-        g->SetItemText(zelle->zeile, zelle->spalte, zelle->spalte == energieSpalte ? vorher.energie : vorher.temperatur);
+        g->SetItemText(zelle->zeile, zelle->spalte,
+                       zelle->spalte == energieSpalte ? vorher.energie : vorher.temperatur);
         g->setFocus();
         g->SetFocusCell(zelle->zeile, zelle->spalte);
         g->RedrawCell(zelle->zeile, zelle->spalte);

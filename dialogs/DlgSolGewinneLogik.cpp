@@ -24,8 +24,8 @@ namespace {
 
 // A cell of a typed month: the stored number when the cell shows what it was filled with
 // and the month has one, else the typed text by the column's rule.
-std::optional<double> Zelle(const std::u16string& text, const std::u16string& gezeigt, bool eingetragen,
-                            float gespeichert, const SFeldRegel& regel) {
+std::optional<double> Zelle(const std::u16string& text, const std::u16string& gezeigt,
+                            bool eingetragen, float gespeichert, const SFeldRegel& regel) {
     if (text == gezeigt && eingetragen) return gespeichert;
     return LeseFeld(text, regel);
 }
@@ -44,7 +44,8 @@ SGelesen LeseGewinne(int art, float temperatur, const CSolareGewinne& gespeicher
             // Nobody typed here: the month stays as stored, also what the grid shows rounded
             // or as "n/a".
             if (gespeichert.IstTempEingetragen(m))
-                g.gewinne.SetGewinn(m, gespeichert.GetGewinnTemp(m), gespeichert.GetGewinnWert(m), 1);
+                g.gewinne.SetGewinn(m, gespeichert.GetGewinnTemp(m), gespeichert.GetGewinnWert(m),
+                                    1);
             continue;
         }
         std::optional<double> temp = temperatur;

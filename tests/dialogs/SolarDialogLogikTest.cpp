@@ -83,15 +83,18 @@ TEST(SolarGewinneLesen, ACellItsRuleRefusesIsNamed) {
         int spalte;  // 0: kept
     };
     const Fall faelle[] = {
-        {1, u"", u"abc", 1},      {1, u"", u"12abc", 1},  {2, u"", u"", 1},     {2, u"", u"1.000", 1},
-        {1, u"", u"99999999", 1}, {2, u"", u"23,55", 1},  {1, u"", u"-5", 1},   {2, u"", u"nan", 1},
-        {1, u"", u"1e3", 1},      {2, u"", u"500.1", 1},  {1, u"", u"500", 0},  {2, u"", u"0", 0},
-        {3, u"0", u"28.0", 1},    {3, u"151", u"28.0", 1}, {3, u"12,5", u"28.0", 1},
-        {3, u"", u"28.0", 1},     {3, u"13", u"inf", 2},  {3, u"150", u"28.0", 0}, {3, u"1", u"28.0", 0},
+        {1, u"", u"abc", 1},   {1, u"", u"12abc", 1},    {2, u"", u"", 1},
+        {2, u"", u"1.000", 1}, {1, u"", u"99999999", 1}, {2, u"", u"23,55", 1},
+        {1, u"", u"-5", 1},    {2, u"", u"nan", 1},      {1, u"", u"1e3", 1},
+        {2, u"", u"500.1", 1}, {1, u"", u"500", 0},      {2, u"", u"0", 0},
+        {3, u"0", u"28.0", 1}, {3, u"151", u"28.0", 1},  {3, u"12,5", u"28.0", 1},
+        {3, u"", u"28.0", 1},  {3, u"13", u"inf", 2},    {3, u"150", u"28.0", 0},
+        {3, u"1", u"28.0", 0},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.art << " \"" << std::string(f.temp.begin(), f.temp.end()) << "\" \""
-                                        << std::string(f.energie.begin(), f.energie.end()) << "\"");
+        SCOPED_TRACE(testing::Message()
+                     << f.art << " \"" << std::string(f.temp.begin(), f.temp.end()) << "\" \""
+                     << std::string(f.energie.begin(), f.energie.end()) << "\"");
         const SGespeichert s;
         GridTexte gezeigt = s.gezeigt;
         if (f.art != 3)

@@ -146,7 +146,8 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
             Zelle(*d.Grid(), z.zeile, z.spalte, QString::fromUtf8(z.getippt));
             Druecke(d, K::kIdSpeichern);
             EXPECT_EQ(d.IstEditierbar(), z.gespeichert == nullptr);
-            if (!z.gespeichert) EXPECT_EQ(d.Grid()->GetItemText(z.zeile, z.spalte), gezeigt) << "shown again";
+            if (!z.gespeichert)
+                EXPECT_EQ(d.Grid()->GetItemText(z.zeile, z.spalte), gezeigt) << "shown again";
             if (!z.gespeichert) Druecke(d, K::kIdAbbrechen);
         });
         ASSERT_EQ(feldtabelle::Boxen(), boxen + (z.gespeichert ? 0 : 1));
@@ -167,8 +168,8 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
 // What was kept is shown again after the program started anew.
 void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
     Meier(deutsch);
-    NeustartMitDatei({{kMeierAnlage, u"SolarGewinnW5", u"55.00#28.02#"},
-                      {kMeierAnlage, u"SolarGewinnE0", u""}});
+    NeustartMitDatei(
+        {{kMeierAnlage, u"SolarGewinnW5", u"55.00#28.02#"}, {kMeierAnlage, u"SolarGewinnE0", u""}});
     ASSERT_NE(dokument, nullptr);
     struct SZelle {
         int art, zeile, spalte;
@@ -196,13 +197,16 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
         {3, 2, 1, "40", std::array{40.0, -1.0}},  // -1: the gain as it was
     };
     const auto monat = [this](int art, int zeile) {
-        const char16_t* kind = art == 1 ? u"SolarGewinnW" : art == 2 ? u"SolarGewinnH" : u"SolarGewinnE";
+        const char16_t* kind = art == 1   ? u"SolarGewinnW"
+                               : art == 2 ? u"SolarGewinnH"
+                                          : u"SolarGewinnE";
         return Datei(kMeierAnlage, kind + QString::number(zeile - 1).toStdU16String());
     };
     const auto zahl = [](const QString& t) { return QString(t).replace(u',', u'.').toDouble(); };
     std::map<std::array<int, 3>, QString> gezeigt;
     for (const SZelle& z : zellen) {
-        SCOPED_TRACE(testing::Message() << z.art << " " << z.zeile << "/" << z.spalte << " \"" << z.getippt << "\"");
+        SCOPED_TRACE(testing::Message()
+                     << z.art << " " << z.zeile << "/" << z.spalte << " \"" << z.getippt << "\"");
         const std::vector<std::u16string> vorher = DateiGewinne();
         const std::u16string monatVorher = monat(z.art, z.zeile);
         const std::size_t boxen = feldtabelle::Boxen();
@@ -240,10 +244,12 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
         ASSERT_GE(teile.size(), 2);
         const QStringList alt = QString::fromStdU16String(monatVorher).split(u'#');
         const double temp = (*z.gespeichert)[0] == 0 ? zahl(feedTemp) : (*z.gespeichert)[0];
-        const double gewinn = (*z.gespeichert)[1] < 0 ? alt.value(1).toDouble() : (*z.gespeichert)[1];
+        const double gewinn =
+            (*z.gespeichert)[1] < 0 ? alt.value(1).toDouble() : (*z.gespeichert)[1];
         EXPECT_DOUBLE_EQ(teile[0].toDouble(), temp);
         EXPECT_NEAR(teile[1].toDouble(), gewinn, 1e-6);
-        EXPECT_NEAR(zahl(textNachher), z.spalte == 1 && z.art == 3 ? temp : gewinn, 1e-6) << "kept as shown";
+        EXPECT_NEAR(zahl(textNachher), z.spalte == 1 && z.art == 3 ? temp : gewinn, 1e-6)
+            << "kept as shown";
         gezeigt[{z.art, z.zeile, z.spalte}] = textNachher;
         erwartet[index] = monat(z.art, z.zeile);
         EXPECT_EQ(DateiGewinne(), erwartet) << "only the month typed into is written";
@@ -258,8 +264,10 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
     uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
         auto& d = static_cast<G&>(dlg);
         for (const auto& [zelle, text] : gezeigt)
-            EXPECT_EQ(QString::fromStdU16String(d.Grid(zelle[0])->GetItemText(zelle[1], zelle[2])), text);
-        EXPECT_EQ(QString::fromStdU16String(d.Grid(3)->GetItemText(1, 1)), QString::fromStdU16String(ui::languageText(3456)));
+            EXPECT_EQ(QString::fromStdU16String(d.Grid(zelle[0])->GetItemText(zelle[1], zelle[2])),
+                      text);
+        EXPECT_EQ(QString::fromStdU16String(d.Grid(3)->GetItemText(1, 1)),
+                  QString::fromStdU16String(ui::languageText(3456)));
         Druecke(d, ui::kIdOk);
     });
     Druecke(Seite(), CSolarPage::kIdGewinne);
@@ -268,12 +276,15 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, GewinnTabellenEnglisch) {
     GewinnTabellen(false);
-    EXPECT_EQ(BoxTexte().at(0), u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
+    EXPECT_EQ(BoxTexte().at(0),
+              u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
 }
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, GewinnTabellenDeutsch) {
     GewinnTabellen(true);
-    EXPECT_EQ(BoxTexte().at(0), u"Bitte geben Sie eine Zahl zwischen 0 und 500 ein.\r\nNachkommastellen: höchstens 1.");
+    EXPECT_EQ(
+        BoxTexte().at(0),
+        u"Bitte geben Sie eine Zahl zwischen 0 und 500 ein.\r\nNachkommastellen: höchstens 1.");
 }
 
 TEST_F(FeldRegelnSolarDialogeNutzerTest, JedeZahlWirdWieGezeigtBehaltenOderMitEinerMeldungAbgelehnt) {

@@ -63,14 +63,16 @@ TEST_F(SolarDialogeTest, ANegativeGainIsRefusedAtItsCellAndTheNextSaveKeepsTheRe
         Druecke(d, ui::kIdOk);
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(BoxTexte(), std::vector<std::u16string>{
-                              u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1."});
+    EXPECT_EQ(BoxTexte(),
+              std::vector<std::u16string>{
+                  u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1."});
     CSolareGewinne g(1);
     ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 1, g);
     EXPECT_FLOAT_EQ(g.GetGewinnWert(2), 7.5f);
     auto erwartet = vorher;
     erwartet[2] = Datei(kMeierAnlage, u"SolarGewinnW2");
-    EXPECT_NE(erwartet[2].find(u"#7.50#"), std::u16string::npos) << QString::fromStdU16String(erwartet[2]).toStdString();
+    EXPECT_NE(erwartet[2].find(u"#7.50#"), std::u16string::npos)
+        << QString::fromStdU16String(erwartet[2]).toStdString();
     EXPECT_EQ(DateiGewinne(), erwartet);
 }
 
@@ -229,7 +231,8 @@ TEST_F(SolarDialogeTest, ACellThatIsNoFiniteNumberIsRefusedAtTheCell) {
             EXPECT_FALSE(d.isVisible());
         });
         ASSERT_EQ(BoxTexte().size(), boxen + 1);
-        EXPECT_EQ(BoxTexte().back(), u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
+        EXPECT_EQ(BoxTexte().back(),
+                  u"Please enter a number between 0 and 500.\r\nDecimal places: at most 1.");
     }
     EXPECT_EQ(DateiGewinne(), vorher);
     Neustart();
