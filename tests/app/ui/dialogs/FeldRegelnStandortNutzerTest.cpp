@@ -201,7 +201,7 @@ TEST_F(FeldRegelnStandortNutzerTest, EinMonatDenNiemandTipptBleibtWieGespeichert
     const QString ort = QStringLiteral("97 Mein Ort (D)");
     NeuerEintrag(kBefehlKlimaorte, CKlimaDlg::kIdNeuerOrt, ort, [](QDialog& dlg) {
         Tippe(dlg, CKlimaDlg::kIdNormAussenTemp, QStringLiteral("-14"));
-        Tippe(dlg, CKlimaDlg::kIdMonatsIds[3], QStringLiteral("12.3"));
+        Tippe(dlg, CKlimaDlg::kMonatsIds[3], QStringLiteral("12.3"));
     });
     const std::u16string name = ort.toStdU16String();
     const auto liste = Eintrag(u"Klimadaten", name);
@@ -225,8 +225,8 @@ TEST_F(FeldRegelnStandortNutzerTest, EinMonatDenNiemandTipptBleibtWieGespeichert
     Neustart();
     Menue(kBefehlKlimaorte, [&](QDialog& dlg) {
         waehle(dlg, CKlimaDlg::kIdOrt, ort);
-        EXPECT_EQ(Text(dlg, CKlimaDlg::kIdMonatsIds[3]), QStringLiteral("12.3"));
-        Tippe(dlg, CKlimaDlg::kIdMonatsIds[0], QStringLiteral("-3.5"));
+        EXPECT_EQ(Text(dlg, CKlimaDlg::kMonatsIds[3]), QStringLiteral("12.3"));
+        Tippe(dlg, CKlimaDlg::kMonatsIds[0], QStringLiteral("-3.5"));
         druecke(dlg, ui::kIdOk);
     });
     EXPECT_EQ(Listenwert(u"Klimadaten", name, 0), -3.5);
