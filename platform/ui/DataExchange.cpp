@@ -148,13 +148,7 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
         write(id, FeldText(bisher, regel));
         return std::nullopt;
     }
-    const std::u16string text = read(id);
-    if (const std::optional<double> v = LeseFeld(text, regel)) {
-        // A field nobody typed into keeps its value as it was, also the digits it does not
-        // show: a save writes what the user changed, never the rounding of the rest.
-        if (text == FeldText(bisher, regel) && ImBereich(bisher, regel)) return bisher;
-        return v;
-    }
+    if (const std::optional<double> v = LeseFeld(read(id), regel)) return v;
     showNumberRefusal(regel);
     // The field shows again what it held before, so that what it shows is what is kept.
     write(id, FeldText(bisher, regel));

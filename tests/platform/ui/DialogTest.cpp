@@ -185,29 +185,6 @@ TEST_F(Dialogs, RuledNumberFieldsKeepWhatTheyShowOrRefuseWithOneBox) {
     }
 }
 
-// A field nobody typed into keeps its member as it was, also the digits the field does not
-// show; a field typed into takes what it shows, even where that rounds to the same text.
-TEST_F(Dialogs, AnUntypedRuledFieldKeepsItsHiddenDigits) {
-    struct Case {
-        const char* preis;  // nullptr: left as shown
-        float preisDanach;
-    };
-    const Case cases[] = {{nullptr, 12.345f}, {"12.36", 12.36f}, {"12,34", 12.34f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.preis ? c.preis : "untouched");
-        ZahlDialog dlg;
-        dlg.preis = 12.345f;
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-            EXPECT_EQ(edit(d, 1000)->text(), QStringLiteral("12.35"));
-            if (c.preis) edit(d, 1000)->setText(QString::fromUtf8(c.preis));
-            uitest::click(*child(&d, kIdOk), {5, 5});
-        });
-        EXPECT_EQ(dlg.doModal(), kIdOk);
-        EXPECT_EQ(dlg.preis, c.preisDanach);
-        uitest::dialogs().finishTest();
-    }
-}
-
 class Page : public PropertyPage {
   public:
     Page(int id, int ctrl) : PropertyPage(id), ctrl_(ctrl) {}

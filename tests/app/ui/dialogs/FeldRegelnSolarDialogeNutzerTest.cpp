@@ -191,10 +191,10 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
         {2, 2, 1, "500", std::array{0.0, 500.0}},
         {2, 2, 1, "500.1", kNein},
         {2, 3, 1, "0", std::array{0.0, 0.0}},
-        {3, 2, 1, "0", kNein},
-        {3, 2, 1, "151", kNein},
-        {3, 2, 1, "12,5", kNein},
-        {3, 2, 1, "40", std::array{40.0, -1.0}},  // -1: the gain as it was
+        {3, 6, 1, "0", kNein},
+        {3, 6, 1, "151", kNein},
+        {3, 6, 1, "12,5", kNein},
+        {3, 6, 1, "40", std::array{40.0, -1.0}},  // -1: the gain as it was
     };
     const auto monat = [this](int art, int zeile) {
         const char16_t* kind = art == 1   ? u"SolarGewinnW"

@@ -193,46 +193,4 @@ TEST_F(FeldRegelnStandortNutzerTest, AufDeutschIstDasKommaEinDezimalzeichen) {
     EXPECT_EQ(BoxTexte().front(), u"Bitte geben Sie eine Zahl zwischen -30 und 50 ein.\r\nNachkommastellen: höchstens 1.");
 }
 
-// A month nobody typed into keeps what the file held, also the digit its field does not
-// show: a climate location of the user's whose April an earlier version stored as 12.34
-// (shown 12.3), January typed and kept with OK, the program started again.
-TEST_F(FeldRegelnStandortNutzerTest, EinMonatDenNiemandTipptBleibtWieGespeichert) {
-    Starte();
-    const QString ort = QStringLiteral("97 Mein Ort (D)");
-    NeuerEintrag(kBefehlKlimaorte, CKlimaDlg::kIdNeuerOrt, ort, [](QDialog& dlg) {
-        Tippe(dlg, CKlimaDlg::kIdNormAussenTemp, QStringLiteral("-14"));
-        Tippe(dlg, CKlimaDlg::kMonatsIds[3], QStringLiteral("12.3"));
-    });
-    const std::u16string name = ort.toStdU16String();
-    const auto liste = Eintrag(u"Klimadaten", name);
-    ASSERT_TRUE(liste);
-    QStringList monate = QString::fromStdU16String(*liste).split(u'#');
-    ASSERT_GT(monate.size(), 3);
-    ASSERT_EQ(monate[3].toDouble(), 12.3);
-    monate[3] = QStringLiteral("12.34");
-
-    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
-    Beende();
-    std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
-    bool ersetzt = false;
-    for (std::u16string& z : zeilen)
-        if (QString::fromStdU16String(z).startsWith(ort.toLower() + u'=', Qt::CaseInsensitive)) {
-            z = z.substr(0, z.find(u'=') + 1) + monate.join(u'#').toStdU16String();
-            ersetzt = true;
-        }
-    ASSERT_TRUE(ersetzt);
-    testsupport::WriteDatabaseFile(datei, zeilen);
-    Neustart();
-    Menue(kBefehlKlimaorte, [&](QDialog& dlg) {
-        waehle(dlg, CKlimaDlg::kIdOrt, ort);
-        EXPECT_EQ(Text(dlg, CKlimaDlg::kMonatsIds[3]), QStringLiteral("12.3"));
-        Tippe(dlg, CKlimaDlg::kMonatsIds[0], QStringLiteral("-3.5"));
-        druecke(dlg, ui::kIdOk);
-    });
-    EXPECT_EQ(Listenwert(u"Klimadaten", name, 0), -3.5);
-    EXPECT_EQ(Listenwert(u"Klimadaten", name, 3), 12.34);
-    Neustart();
-    EXPECT_EQ(Listenwert(u"Klimadaten", name, 3), 12.34);
-}
-
 }  // namespace
