@@ -378,14 +378,14 @@ TEST_F(SolarPageTest, AUserEditsThePlantItsOrderAndItsGains) {
         uitest::type(*erde.InPlaceEditor(), "2.5");
         uitest::key(*erde.InPlaceEditor(), Qt::Key_Return);
         uitest::processEvents();
-        // The months left "n/a" in the edited grid are stored at 1 °C, told once.
-        uitest::dialogs().expectMessageBox(platform::id::OK);
+        // The months nobody typed into stay as they were, those without a record empty.
         Druecke(dlg, CDlgSolGewinne::kIdSpeichern[2]);
         Druecke(dlg, ui::kIdOk);
     });
     Druecke(*seite, CSolarPage::kIdGewinne);
     const std::u16string januar = Datei(kMeierAnlage, u"SolarGewinnE0");
     EXPECT_EQ(januar, u"30.00#42.50#") << QString::fromStdU16String(januar).toStdString();
+    EXPECT_EQ(Datei(kMeierAnlage, u"SolarGewinnE1"), u"");
 
     uitest::dialogs().expectMessageBox(platform::id::YES);  // 3764
     Druecke(*seite, CSolarPage::kIdBerechnen);
