@@ -8,6 +8,7 @@
 #include "core/value/VRMString.h"
 
 class CGridCtrl;
+class IKelvoDocServices;
 
 class CDlgKollDaten : public CHilfeDlg {
   public:
@@ -17,7 +18,9 @@ class CDlgKollDaten : public CHilfeDlg {
                          kIdAusrichtung = 1505, kIdNeigung = 1506, kIdGrid = 2003;
     static constexpr int kZeilen = 11, kSpalten = 13;
 
-    CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, QWidget* parent);
+    // `dokument`: the project whose solar plant it is (none: the collector alone decides).
+    CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, IKelvoDocServices* dokument,
+                  QWidget* parent);
     ~CDlgKollDaten() override;
 
     CGridCtrl* Grid() const { return m_grid; }
@@ -40,7 +43,7 @@ class CDlgKollDaten : public CHilfeDlg {
     void ErzeugeGrid();
     void FuelleGrid();
     void LadeKollektor();
-    // The active project may be changed and the collector is no library entry (unless
+    // The dialog's project may be changed and the collector is no library entry (unless
     // "conf"); a refusal is told the user.
     bool DarfAendern() const;
     bool DarfAendernName(const CVRMString& kollektor) const;
@@ -53,6 +56,7 @@ class CDlgKollDaten : public CHilfeDlg {
     void OnNeu();
 
     CVRMString m_anlage;
+    IKelvoDocServices* m_dokument = nullptr;
     CGridCtrl* m_grid = nullptr;
     bool m_editierbar = false;
     int32_t m_hintergrund = 0xFFFFFF;

@@ -106,8 +106,8 @@ void RegistriereDlgSolGewinneVorlage() {
     ui::registerDialogTemplate({D::kIDD, {kRechts + kRand, 321}, 0, u"Solare Gewinne", std::move(c)});
 }
 
-CDlgSolGewinne::CDlgSolGewinne(const CVRMString& anlage, QWidget* parent)
-    : CHilfeDlg(kIDD, u"datenkoll", parent), m_anlage(anlage) {
+CDlgSolGewinne::CDlgSolGewinne(const CVRMString& anlage, IKelvoDocServices* dokument, QWidget* parent)
+    : CHilfeDlg(kIDD, u"datenkoll", parent), m_anlage(anlage), m_dokument(dokument) {
     RegistriereDlgSolGewinneVorlage();
 }
 
@@ -373,7 +373,7 @@ void CDlgSolGewinne::OnKollektorGewaehlt() {
 }
 
 void CDlgSolGewinne::OnKollektorDlg() {
-    CDlgKollDaten dlg(m_anlage, m_kollektor, this);
+    CDlgKollDaten dlg(m_anlage, m_kollektor, m_dokument, this);
     dlg.doModal();
     m_kollektor = dlg.m_kollektor;
     LadeKollektor();

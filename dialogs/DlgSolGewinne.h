@@ -16,6 +16,7 @@
 #include "core/value/VRMString.h"
 
 class CGridCtrl;
+class IKelvoDocServices;
 
 class CDlgSolGewinne : public CHilfeDlg {
   public:
@@ -30,7 +31,8 @@ class CDlgSolGewinne : public CHilfeDlg {
     static constexpr int kIdKollektor = 1500, kIdKollektorDlg = 1494, kIdTyp = 1504,
                          kIdAusrichtung = 1505, kIdNeigung = 1506;
 
-    CDlgSolGewinne(const CVRMString& anlage, QWidget* parent);
+    // `dokument`: the project whose solar plant it is.
+    CDlgSolGewinne(const CVRMString& anlage, IKelvoDocServices* dokument, QWidget* parent);
     ~CDlgSolGewinne() override;
 
     CGridCtrl* Grid(int art) const { return m_grids[static_cast<size_t>(art - 1)]; }
@@ -70,6 +72,7 @@ class CDlgSolGewinne : public CHilfeDlg {
     void OnKollektorDlg();
 
     CVRMString m_anlage;
+    IKelvoDocServices* m_dokument = nullptr;
     std::array<CGridCtrl*, 3> m_grids{};
     std::array<bool, 3> m_editierbar{};
     // The grids the user saved in this dialog.
