@@ -265,7 +265,7 @@ bool CDlgSolGewinne::Geschuetzt() const {
 }
 
 void CDlgSolGewinne::StarteEdit(int art) {
-    if (!ChangeBiboKomponente(9, m_anlage)) return;
+    if (!ChangeBiboKomponente(9, m_anlage, m_dokument)) return;
     CGridCtrl* g = Grid(art);
     m_editierbar[static_cast<size_t>(art - 1)] = true;
     g->SetEditable(true);
@@ -282,7 +282,7 @@ void CDlgSolGewinne::BeendeEdit(int art) {
 }
 
 bool CDlgSolGewinne::SpeichereGrid(int art) {
-    if (!ChangeBiboKomponente(9, m_anlage) || MeldeVerworfeneBiboSchreibung(m_anlage, kTitel))
+    if (!ChangeBiboKomponente(9, m_anlage, m_dokument) || MeldeVerworfeneBiboSchreibung(m_anlage, kTitel))
         return false;
     ResetAlleBerechnungen();
     LeseWerte();
@@ -413,7 +413,7 @@ bool CDlgSolGewinne::onCommand(int id, int notifyCode, ui::Window* from) {
 }
 
 void CDlgSolGewinne::onOK() {
-    if (!ChangeBiboKomponente(9, m_anlage)) return;
+    if (!ChangeBiboKomponente(9, m_anlage, m_dokument)) return;
     for (bool e : m_editierbar) {
         if (e) {
             KVSMessageBoxID(kTabelleBeenden, textid::kProduktCaption, kHinweis);

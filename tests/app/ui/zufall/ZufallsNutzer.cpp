@@ -42,7 +42,7 @@ constexpr unsigned kUnbehandelterFehler = 3155;  // "Unhandled error! Please res
 constexpr unsigned kMeldungNummer = 3156;        // "Message: %u"
 constexpr unsigned kNichtInitialisiert = 3101;   // "Object not initialized"
 constexpr unsigned kAuswertungAbgebrochen = 3397;  // "Evaluation aborted"
-// More boxes than this for one action are a storm: a message per key, per row, per value.
+// More messages than this for one action are a storm: a message per key, per row, per value.
 constexpr int kBoxenJeAktion = 5;
 // A step with a disk that refuses writes, and how often it refuses one then.
 constexpr double kStoerSchritt = 0.04, kStoerChance = 0.35;
@@ -95,10 +95,6 @@ const char16_t* const kTexte[] = {
 // context of its own).
 CZufallsNutzer* g_stoerer = nullptr;
 std::thread::id g_programmFaden;
-
-bool BeginntMit(std::u16string_view text, std::u16string_view anfang) {
-    return !anfang.empty() && text.substr(0, anfang.size()) == anfang;
-}
 
 }  // namespace
 
@@ -237,8 +233,9 @@ int CZufallsNutzer::present(const platform::MessageBoxRequest& request) {
     const int antwort = knoepfe.empty() ? platform::id::OK : knoepfe[static_cast<std::size_t>(Zahl(static_cast<int>(knoepfe.size())))];
     Notiere("box \"" + Kurz(utf8(request.text)) + "\" -> " + std::to_string(antwort));
     PruefeBox(request.text);
-    if (++m_boxenDieserAktion == kBoxenJeAktion + 1)
-        Melde("a storm of boxes: more than " + std::to_string(kBoxenJeAktion) + " for one action");
+    // Questions are not counted: leaving the program asks once for every unsaved page.
+    if (knoepfe.size() <= 1 && ++m_boxenDieserAktion == kBoxenJeAktion + 1)
+        Melde("a storm of boxes: more than " + std::to_string(kBoxenJeAktion) + " messages for one action");
     return antwort;
 }
 
@@ -441,6 +438,7 @@ void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
     // The window acted on is the active one, as after the user's click on it: focus moves
     // between its controls as on the desktop (and leaving a field is noticed).
     if (QApplication::activeWindow() != &fenster) {
+        Notiere("in " + FensterName(&fenster));
         QApplication::setActiveWindow(&fenster);
         uitest::processEvents();
         if (!bleibt) return;

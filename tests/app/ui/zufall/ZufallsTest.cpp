@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -125,8 +126,9 @@ TEST_F(ZufallsTest, Lauf) {
     const long aktionen = Umgebung("VARM_ZUFALL_AKTIONEN", 1000);
     const std::set<long> nur = Schritte(std::getenv("VARM_ZUFALL_SCHRITTE"));
     zufall::CZufallsNutzer nutzer(samen, ordner.path() / "ablage");
-    const zufall::CWaechter waechter(nutzer.Zaehler(), std::chrono::seconds(Umgebung("VARM_ZUFALL_WACHE", 300)),
-                                     [&] { return "seed " + std::to_string(samen) + "\n" + nutzer.LetzteZeilen(); });
+    std::optional<zufall::CWaechter> waechter;
+    waechter.emplace(nutzer.Zaehler(), std::chrono::seconds(Umgebung("VARM_ZUFALL_WACHE", 300)),
+                     [&] { return "seed " + std::to_string(samen) + "\n" + nutzer.LetzteZeilen(); });
     nutzer.Uebernimm();
 
     const auto haupt = [this] {
@@ -160,6 +162,8 @@ TEST_F(ZufallsTest, Lauf) {
     std::cerr << "The whole run of seed " << samen << ":\n" << nutzer.Protokoll();
     const long frist = Umgebung("VARM_ZUFALL_SCHRUMPFEN", 600);
     if (frist <= 0 || nutzer.ErsterFehlerSchritt() < 0 || !nur.empty()) return;
+    // The runs of the shrinking have watchdogs of their own.
+    waechter.reset();
     const std::vector<long> wenige =
         Schrumpfe(samen, nutzer.ErsterFehlerSchritt(), std::chrono::seconds(frist));
     ADD_FAILURE() << "seed " << samen << " fails with the steps " << Liste(wenige) << " alone; they run again with\n"
