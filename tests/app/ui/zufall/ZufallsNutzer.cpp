@@ -44,8 +44,9 @@ constexpr unsigned kNichtInitialisiert = 3101;   // "Object not initialized"
 constexpr unsigned kAuswertungAbgebrochen = 3397;  // "Evaluation aborted"
 // More messages than this for one action are a storm: a message per key, per row, per value.
 constexpr int kBoxenJeAktion = 5;
-// A step with a disk that refuses writes, and how often it refuses one then.
-constexpr double kStoerSchritt = 0.04, kStoerChance = 0.35;
+// A step with a disk that refuses writes (VARM_ZUFALL_STOERUNG changes it), and how often
+// it refuses one then.
+constexpr double kStoerSchritt = 0.1, kStoerChance = 0.5;
 constexpr std::size_t kLetzteZeilen = 60;
 constexpr int kTiefsteModalEbene = 4;
 constexpr int kNeuesProjekt = 57600, kAuslegung = 32854;
@@ -157,6 +158,8 @@ void CZufallsNutzer::Uebernimm() {
 
 void CZufallsNutzer::StoereSchreibenIn(fs::path ordner) {
     m_stoerOrdner = ordner.string() + "/";
+    const char* anteil = std::getenv("VARM_ZUFALL_STOERUNG");
+    m_stoerSchritt = anteil && *anteil ? std::strtod(anteil, nullptr) : kStoerSchritt;
     g_stoerer = this;
     g_programmFaden = std::this_thread::get_id();
     killpoints::RefuseWrites(&CZufallsNutzer::VerweigereSchreiben);
@@ -420,7 +423,7 @@ void CZufallsNutzer::Schritt(const SHauptfenster& haupt, long nummer) {
     std::seed_seq saat{m_samen, static_cast<unsigned>(nummer), static_cast<unsigned>(nummer >> 32)};
     m_zufall.seed(saat);
     m_stoerChance = 0.0;
-    if (!m_stoerOrdner.empty() && Wuerfel(kStoerSchritt)) {
+    if (!m_stoerOrdner.empty() && Wuerfel(m_stoerSchritt)) {
         m_stoerChance = kStoerChance;
         m_stoerZufall.seed(m_zufall());
         Notiere("the disk refuses some writes in this step");

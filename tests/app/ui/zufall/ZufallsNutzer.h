@@ -120,6 +120,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     // The disk's refusals: the folder, and for the current step the chance of a refusal
     // per write (0: none) and its own generator.
     std::string m_stoerOrdner;
+    double m_stoerSchritt = 0.0;
     double m_stoerChance = 0.0;
     std::mt19937 m_stoerZufall;
     std::filesystem::path m_ordner;
