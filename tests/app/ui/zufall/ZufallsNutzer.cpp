@@ -261,7 +261,9 @@ void CZufallsNutzer::PruefeBox(const std::u16string& text) {
     else if (std::regex_search(utf8(text), kOrt)) was = "a box that names a place of the program";
     else if (!meldung.empty() && text.find(meldung) != std::u16string::npos) was = "a box with a message number";
     else if (enthaelt(kNichtInitialisiert)) was = "a box \"Object not initialized\"";
-    else if (ohneRand == sprachtext(kAuswertungAbgebrochen)) was = "a box \"Evaluation aborted\" alone";
+    // After the boxes that gave its reasons, the end of an evaluation may stand alone.
+    else if (ohneRand == sprachtext(kAuswertungAbgebrochen) && m_boxenDieserAktion == 0)
+        was = "a box \"Evaluation aborted\" without its reason";
     if (was) Melde(std::string(was) + ": \"" + utf8(text) + "\"");
 }
 

@@ -15,6 +15,7 @@
 //   VARM_ZUFALL_AKTIONEN      steps of the run (default 1000)
 //   VARM_ZUFALL_SCHRITTE      only these steps ("3,17,40"), the others skipped
 //   VARM_ZUFALL_SCHRUMPFEN    seconds the shrinking of a failed seed may take (default 600; 0: none)
+//   VARM_ZUFALL_STOERUNG      share of the steps in which the disk refuses writes (default 0.1)
 //   VARM_ZUFALL_WACHE         seconds without an action that count as a hang (default 300)
 //   VARM_ZUFALL_PROTOKOLL     1: every action to stderr while the run goes
 //
