@@ -14,9 +14,9 @@
 //
 // What it counts as a fault of the program: the last-resort box "Unhandled error", a box
 // that speaks of the program's insides (a place such as "Xyz::Abc", "Message: NNN",
-// "Object not initialized", "Evaluation aborted" without its reason), a storm of messages for one action,
-// and any exception other than an error already shown that reached the windows' exception
-// barrier. The log keeps every action for the report of a failed seed;
+// "Object not initialized", "Evaluation aborted" without its reason), a storm of messages
+// for one action, and any exception other than an error already shown that reached the
+// windows' exception barrier. The log keeps every action for the report of a failed seed;
 // VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
 #include <QPointer>
 #include <QWidget>
