@@ -150,6 +150,7 @@ TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     EXPECT_EQ(bibliotheksBoxen(), 1);
     EXPECT_EQ(Text(seite, CWP2Page::kIdLeistungUP), vorher);
     EXPECT_TRUE(Element<QLineEdit>(seite, CWP2Page::kIdLeistungUP).isReadOnly());
+    uitest::saveArtifact(*seite.window(), "wp2_bibliothek_nur_lesen");
     EXPECT_FALSE(Element<QWidget>(seite, CWP2Page::kIdAVE).isEnabled());
     EXPECT_EQ(seite.m_modified, 0);
 

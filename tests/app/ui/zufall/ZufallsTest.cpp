@@ -14,7 +14,7 @@
 //   VARM_ZUFALL_SAMEN         the seed (default 1)
 //   VARM_ZUFALL_AKTIONEN      steps of the run (default 1000)
 //   VARM_ZUFALL_SCHRITTE      only these steps ("3,17,40"), the others skipped
-//   VARM_ZUFALL_SCHRUMPFEN    seconds the shrinking of a failed seed may take (default 600; 0: none)
+//   VARM_ZUFALL_SCHRUMPFEN    seconds the shrinking of a failed seed may take (default 900; 0: none)
 //   VARM_ZUFALL_STOERUNG      share of the steps in which the disk refuses writes (default 0.1)
 //   VARM_ZUFALL_WACHE         seconds without an action that count as a hang (default 300)
 //   VARM_ZUFALL_PROTOKOLL     1: every action to stderr while the run goes
@@ -161,7 +161,7 @@ TEST_F(ZufallsTest, Lauf) {
     for (const std::string& fehler : nutzer.Fehler()) ADD_FAILURE() << "seed " << samen << ": " << fehler;
     if (!HasFailure()) return;
     std::cerr << "The whole run of seed " << samen << ":\n" << nutzer.Protokoll();
-    const long frist = Umgebung("VARM_ZUFALL_SCHRUMPFEN", 600);
+    const long frist = Umgebung("VARM_ZUFALL_SCHRUMPFEN", 900);
     if (frist <= 0 || nutzer.ErsterFehlerSchritt() < 0 || !nur.empty()) return;
     // The runs of the shrinking have watchdogs of their own.
     waechter.reset();
