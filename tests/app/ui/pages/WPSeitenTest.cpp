@@ -126,9 +126,9 @@ TEST_F(WPSeitenTest, BereicheVerweigernDasSpeichern) {
 }
 
 // A heat pump of the program database cannot be changed: its fields are read-only and its
-// check boxes disabled on both pages; the first key typed says why in one box, and no
-// other key of any field of that heat pump says it again (a box per key was the fault);
-// another library heat pump says it once more. The table cannot be edited either.
+// check boxes disabled on both pages; the first key typed into a page says why in one box,
+// and no other key of any of its fields says it again for that heat pump (a box per key
+// was the fault); another library heat pump says it once more. The table cannot be edited.
 TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     Starte();
     const CVRMString bibo = BiboWPumpe(0);
@@ -154,10 +154,12 @@ TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     EXPECT_FALSE(Element<QWidget>(seite, CWP2Page::kIdAVE).isEnabled());
     EXPECT_EQ(seite.m_modified, 0);
 
+    // The choice page says it once for itself.
     CWP1Page& wahl = ZeigeWP1();
+    uitest::dialogs().expectMessageBox(OK);
     for (int id : {CWP1Page::kIdVerdampfer, CWP1Page::kIdPreis}) Tippe(wahl, id, QStringLiteral("7"));
     EXPECT_TRUE(Element<QLineEdit>(wahl, CWP1Page::kIdPreis).isReadOnly());
-    EXPECT_EQ(bibliotheksBoxen(), 1);
+    EXPECT_EQ(bibliotheksBoxen(), 2);
     EXPECT_EQ(wahl.m_modified, 0);
 
     // Another heat pump of the library: its first key is told once again.
@@ -167,7 +169,7 @@ TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     ASSERT_EQ(zweite.Geladen(), andere);
     uitest::dialogs().expectMessageBox(OK);
     Tippe(zweite, CWP2Page::kIdLeistungUP, QStringLiteral("99"));
-    EXPECT_EQ(bibliotheksBoxen(), 2);
+    EXPECT_EQ(bibliotheksBoxen(), 3);
 
     uitest::dialogs().expectMessageBox(OK);
     Druecke(zweite, CWP2Page::kIdTabelleBearbeiten);
