@@ -145,7 +145,7 @@ QCheckBox* CAuswertDlg::MitAllenKaestchen() const {
 bool CAuswertDlg::onInitDialog() {
     CKelvoApp& app = GetKelvoAppObjekt();
     SAuswertUmgebung umgebung;
-    if (CKelvoDoc* doc = app.GetAktivesKelvoDoc(true)) {
+    if (CKelvoDoc* doc = m_daten.dokument) {
         CHaus2& haus = doc->Haus();
         if (haus.IstInitialisiert() && haus.HatSolarAnlage()) {
             umgebung.solarHeizung = haus.HatSolarWohin(CHaus2::kHeizung);
@@ -221,8 +221,7 @@ void CAuswertDlg::OnMitAllenHilfsenergien() {
 }
 
 void CAuswertDlg::OnVDI4650() {
-    CKelvoDoc* doc = GetKelvoAppObjekt().GetAktivesKelvoDoc(false);
-    doc->DoVDI4650(0, this);
+    if (m_daten.dokument) m_daten.dokument->DoVDI4650(0, this);
 }
 
 bool CAuswertDlg::onCommand(int id, int notifyCode, ui::Window* from) {
@@ -233,7 +232,7 @@ bool CAuswertDlg::onCommand(int id, int notifyCode, ui::Window* from) {
         case L::kIdReport:
             // Only the report module makes reports, and this dialog enables the button
             // only while it is bound; the document's command is then the one to run.
-            GetKelvoAppObjekt().GetAktivesKelvoDoc(false)->onCommand(id);
+            if (m_daten.dokument) m_daten.dokument->onCommand(id);
             return true;
         default:
             return CHilfeDlg::onCommand(id, notifyCode, from);

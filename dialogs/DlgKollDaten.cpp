@@ -77,8 +77,9 @@ void RegistriereDlgKollDatenVorlage() {
     ui::registerDialogTemplate({D::kIDD, {357, 236}, 0, u"", c});
 }
 
-CDlgKollDaten::CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, QWidget* parent)
-    : CHilfeDlg(kIDD, u"datenkoll", parent), m_kollektor(kollektor), m_anlage(anlage) {
+CDlgKollDaten::CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, IKelvoDocServices* dokument,
+                             QWidget* parent)
+    : CHilfeDlg(kIDD, u"datenkoll", parent), m_kollektor(kollektor), m_anlage(anlage), m_dokument(dokument) {
     RegistriereDlgKollDatenVorlage();
 }
 
@@ -222,8 +223,7 @@ void CDlgKollDaten::LadeKollektor() {
 bool CDlgKollDaten::DarfAendern() const { return DarfAendernName(m_kollektor); }
 
 bool CDlgKollDaten::DarfAendernName(const CVRMString& kollektor) const {
-    IKelvoDocServices* dok = GetKelvoApp().GetAktDokument(false);
-    if (!dok || !dok->IstProjektAenderbar(true)) return false;
+    if (m_dokument && !m_dokument->IstProjektAenderbar(true)) return false;
     if (IGlobal::IstBiboName(kollektor) && !GetKelvoApp().GetConfSchalter()) {
         CVRMString text;
         text.Format(kBibo, CVRMString(kSolarkollektor, nullptr));

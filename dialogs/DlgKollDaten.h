@@ -9,6 +9,7 @@
 #include "dialogs/DlgKollDatenLogik.h"
 
 class CGridCtrl;
+class IKelvoDocServices;
 
 class CDlgKollDaten : public CHilfeDlg {
   public:
@@ -18,7 +19,9 @@ class CDlgKollDaten : public CHilfeDlg {
                          kIdAusrichtung = 1505, kIdNeigung = 1506, kIdGrid = 2003;
     static constexpr int kZeilen = 11, kSpalten = 13;
 
-    CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, QWidget* parent);
+    // `dokument`: the project whose solar plant it is (none: the collector alone decides).
+    CDlgKollDaten(const CVRMString& anlage, const CVRMString& kollektor, IKelvoDocServices* dokument,
+                  QWidget* parent);
     ~CDlgKollDaten() override;
 
     CGridCtrl* Grid() const { return m_grid; }
@@ -41,7 +44,7 @@ class CDlgKollDaten : public CHilfeDlg {
     void ErzeugeGrid();
     void FuelleGrid();
     void LadeKollektor();
-    // The active project may be changed and the collector is no library entry (unless
+    // The dialog's project may be changed and the collector is no library entry (unless
     // "conf"); a refusal is told the user.
     bool DarfAendern() const;
     bool DarfAendernName(const CVRMString& kollektor) const;
@@ -54,6 +57,7 @@ class CDlgKollDaten : public CHilfeDlg {
     void OnNeu();
 
     CVRMString m_anlage;
+    IKelvoDocServices* m_dokument = nullptr;
     CGridCtrl* m_grid = nullptr;
     // What the grid's data rows showed when it was last filled: a refused cell shows it again.
     std::vector<kolldaten::Zeile> m_gezeigt;

@@ -104,8 +104,8 @@ void RegistriereDlgSolGewinneVorlage() {
     ui::registerDialogTemplate({D::kIDD, {kRechts + kRand, 321}, 0, u"Solare Gewinne", std::move(c)});
 }
 
-CDlgSolGewinne::CDlgSolGewinne(const CVRMString& anlage, QWidget* parent)
-    : CHilfeDlg(kIDD, u"datenkoll", parent), m_anlage(anlage) {
+CDlgSolGewinne::CDlgSolGewinne(const CVRMString& anlage, IKelvoDocServices* dokument, QWidget* parent)
+    : CHilfeDlg(kIDD, u"datenkoll", parent), m_anlage(anlage), m_dokument(dokument) {
     RegistriereDlgSolGewinneVorlage();
 }
 
@@ -271,7 +271,7 @@ bool CDlgSolGewinne::Geschuetzt() const {
 }
 
 void CDlgSolGewinne::StarteEdit(int art) {
-    if (!ChangeBiboKomponente(9, m_anlage)) return;
+    if (!ChangeBiboKomponente(9, m_anlage, m_dokument)) return;
     CGridCtrl* g = Grid(art);
     m_editierbar[static_cast<size_t>(art - 1)] = true;
     g->SetEditable(true);
@@ -288,7 +288,7 @@ void CDlgSolGewinne::BeendeEdit(int art) {
 }
 
 bool CDlgSolGewinne::SpeichereGrid(int art) {
-    if (!ChangeBiboKomponente(9, m_anlage) || MeldeVerworfeneBiboSchreibung(m_anlage, kTitel))
+    if (!ChangeBiboKomponente(9, m_anlage, m_dokument) || MeldeVerworfeneBiboSchreibung(m_anlage, kTitel))
         return false;
     ResetAlleBerechnungen();
     LeseWerte();
@@ -389,7 +389,7 @@ void CDlgSolGewinne::OnKollektorGewaehlt() {
 }
 
 void CDlgSolGewinne::OnKollektorDlg() {
-    CDlgKollDaten dlg(m_anlage, m_kollektor, this);
+    CDlgKollDaten dlg(m_anlage, m_kollektor, m_dokument, this);
     dlg.doModal();
     m_kollektor = dlg.m_kollektor;
     LadeKollektor();
@@ -429,7 +429,7 @@ bool CDlgSolGewinne::onCommand(int id, int notifyCode, ui::Window* from) {
 }
 
 void CDlgSolGewinne::onOK() {
-    if (!ChangeBiboKomponente(9, m_anlage)) return;
+    if (!ChangeBiboKomponente(9, m_anlage, m_dokument)) return;
     for (bool e : m_editierbar) {
         if (e) {
             KVSMessageBoxID(kTabelleBeenden, textid::kProduktCaption, kHinweis);

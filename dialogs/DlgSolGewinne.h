@@ -18,6 +18,7 @@
 #include "dialogs/DlgSolGewinneLogik.h"
 
 class CGridCtrl;
+class IKelvoDocServices;
 
 class CDlgSolGewinne : public CHilfeDlg {
   public:
@@ -32,7 +33,8 @@ class CDlgSolGewinne : public CHilfeDlg {
     static constexpr int kIdKollektor = 1500, kIdKollektorDlg = 1494, kIdTyp = 1504,
                          kIdAusrichtung = 1505, kIdNeigung = 1506;
 
-    CDlgSolGewinne(const CVRMString& anlage, QWidget* parent);
+    // `dokument`: the project whose solar plant it is.
+    CDlgSolGewinne(const CVRMString& anlage, IKelvoDocServices* dokument, QWidget* parent);
     ~CDlgSolGewinne() override;
 
     CGridCtrl* Grid(int art) const { return m_grids[static_cast<size_t>(art - 1)]; }
@@ -72,6 +74,7 @@ class CDlgSolGewinne : public CHilfeDlg {
     void OnKollektorDlg();
 
     CVRMString m_anlage;
+    IKelvoDocServices* m_dokument = nullptr;
     std::array<CGridCtrl*, 3> m_grids{};
     std::array<bool, 3> m_editierbar{};
     // What each grid showed when it was last filled: a month still showing it was not typed.

@@ -35,6 +35,7 @@ constexpr unsigned kKomponenteFehlt = 3382;      // "Project component '%s'\nnot
 constexpr unsigned kPumpenPruefen = 3649;        // "Please check, if the power consumption ..."
 constexpr unsigned kFehlerOberflaeche = 3118;    // "Error when updating user interface"
 constexpr unsigned kNichtGeaendert = 3109;       // "Could not change component"
+constexpr unsigned kKeineWPumpeDerListe = 7850;  // "'%s' is not a heat pump of the list. ..."
 constexpr unsigned kHilfeText = 5178;            // "Help"
 constexpr unsigned kHinweisText = 5035;          // "Click on the icons to edit data. ..."
 constexpr unsigned kNeutralesBild = 230;
@@ -433,6 +434,18 @@ void CKelvoView1::OnKillfocusWPumpe() {
     const CVRMString alt = m_strWPumpe;
     UpdateData(true);
     if (m_strWPumpe == alt) return;
+    // The list's edit takes typing: a name that is none of its heat pumps changes nothing
+    // (the project would name a heat pump that does not exist).
+    if (!WaehleAus(Combo(kIdcWPumpe), m_strWPumpe)) {
+        if (!m_strWPumpe.empty()) {
+            CVRMString text;
+            text.Format(kKeineWPumpeDerListe, m_strWPumpe);
+            KVSMessageBoxText(text, m_dokument.GetProjektName(), platform::mb::ICONINFORMATION);
+        }
+        m_strWPumpe = alt;
+        UpdateData(false);
+        return;
+    }
     OhneAusnahme([&] {
         const auto anzahl = static_cast<unsigned>(m_nAnzahl + 1);
         if (WechsleGeschrieben([&] { return m_dokument.WechsleWPumpe(m_strWPumpe, anzahl); })) {

@@ -9,6 +9,7 @@
 #include "core/text/TextIdConstants.h"
 #include "evaluation/HeizKontext.h"
 #include "evaluation/binding/BindingState.h"
+#include "model/app/DokumentLeistungen.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoDocServices.h"
 #include "model/errors/Fehler.h"
@@ -139,9 +140,14 @@ void CAuswertManager::LeseJahr() {
     m_kontext = std::make_unique<CHeizKontext>(*m_kombi, *m_wpumpe, *m_haus, *m_tarif);
     m_jahr.spreizung = m_projekt->GetWert(ID_TempDiffVerdampf2).GetFloatVal();
     m_jahr.zwischenkreisVerlust = m_projekt->GetWert(ID_ZKWTV2).GetUIntVal();
-    IKelvoDocServices* dokument = GetKelvoApp().GetAktDokument(true);
-    if (m_eigeneWWLeistungen || (dokument && dokument->GetWPumpe() == m_wpumpe))
+    // A manager of no document (the engine's own runs) goes by the active one.
+    IKelvoDocServices* dokument = m_dokument ? m_dokument : GetKelvoApp().GetAktDokument(true);
+    if (m_eigeneWWLeistungen || (dokument && dokument->GetWPumpe() == m_wpumpe)) {
         m_jahr.wwLeistungen = &*m_kontext->tabelle;
+    } else if (m_dokument) {
+        m_dokumentLeistungen = std::make_unique<CDokumentLeistungen>(*m_dokument);
+        m_jahr.wwLeistungen = m_dokumentLeistungen.get();
+    }
     m_haus->MomentanerHeizbedarfJahr(1, m_jahr.bedarf);
     m_haus->MomentaneVorlaufTempJahr(m_kontext->sperrFaktor, m_jahr.vorlaufMonat, true);
 }

@@ -22,6 +22,7 @@
 #include "model/source/WQuelle2.h"
 
 class CHaus2;
+class IKelvoDocServices;
 class CHeizKontext;
 class CKombiWQuelle2;
 class CProjekt2;
@@ -85,9 +86,12 @@ class CAuswertManager {
     // The limit of source, brine or water temperature the last run fell below and ended at;
     // none when it did not end there.
     const std::optional<SQuellGrenze>& VerletzteGrenze() const { return m_verletzt; }
-    // The hot water asks the evaluated heat pump's own capacities even when the active
-    // document holds another heat pump: a design tries its unit before taking it over.
+    // The hot water asks the evaluated heat pump's own capacities even when its document
+    // holds another heat pump: a design tries its unit before taking it over.
     void SetWarmwasserMitEigenerWP(bool eigene) { m_eigeneWWLeistungen = eigene; }
+    // The document whose evaluation this is: otherwise its heat pump answers the hot water,
+    // never that of whichever document is active.
+    void SetDokument(IKelvoDocServices* dokument) { m_dokument = dokument; }
 
     // Whether the year-end smoothing of probes and other ground sources takes the spline
     // for July and August. Unless the caller says, it does when the project feeds solar
@@ -208,6 +212,8 @@ class CAuswertManager {
     float m_anteil2 = 0.0f;
     std::optional<bool> m_glaettung;
     bool m_eigeneWWLeistungen = false;
+    IKelvoDocServices* m_dokument = nullptr;
+    std::unique_ptr<IWPLeistungen> m_dokumentLeistungen;
     std::optional<SQuellGrenze> m_verletzt;
 
     std::array<Monatswerte, CKelvoErgebnisse::kReihen> m_reihen{};

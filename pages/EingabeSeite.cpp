@@ -167,7 +167,7 @@ bool CEingabeSeite::DarfKomponenteAendern(int art, const CVRMString& name) const
     if (!IGlobal::IstBiboName(name) || GetKelvoApp().GetConfSchalter()) return true;
     // The page's own project is asked, whichever project window is the active one.
     if (art != 1 && art != 3 && !Dokument().IstProjektAenderbar(true)) return false;
-    return ChangeBiboKomponente(art, name) != 0;
+    return ChangeBiboKomponente(art, name, &Dokument()) != 0;
 }
 
 void CEingabeSeite::SetzeSolarWert(const CVRMString& anlage, TKelvoDatenID id, const CVRMVariant& wert) {

@@ -391,7 +391,7 @@ void CSolarPage::OnBenutzt() {
 }
 
 void CSolarPage::OnGewinne() {
-    CDlgSolGewinne dlg(m_anlage, this);
+    CDlgSolGewinne dlg(m_anlage, &Dokument(), this);
     dlg.doModal();
 }
 

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -35,6 +37,26 @@ constexpr unsigned kNichtHinzu = 3404;      // "'%s'\nnot added to selection lis
 constexpr unsigned kSpeichernText = 4378, kSchliessenText = 3717, kHilfeText = 5178;
 
 QComboBox* Liste(QWidget* seite) { return qobject_cast<QComboBox*>(ui::child(seite, CWPSeite::kIdListe)); }
+
+// Reports a key that would type into a read-only field.
+class CTastenWaechter : public QObject {
+  public:
+    CTastenWaechter(QObject* eltern, std::function<void()> getippt) : QObject(eltern), m_getippt(std::move(getippt)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* feld = qobject_cast<QLineEdit*>(o);
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        const bool tippt = !taste->text().isEmpty() && taste->text().at(0).isPrint();
+        const bool loescht = taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Delete;
+        if (feld && feld->isReadOnly() && (tippt || loescht)) m_getippt();
+        return false;
+    }
+
+  private:
+    std::function<void()> m_getippt;
+};
 }  // namespace
 
 CWPSeite::CWPSeite(const SArt& art) : CKVSDatenPage(art.templateId, 0, art.titelTextId), m_art(art) {
@@ -86,10 +108,13 @@ void CWPSeite::Einrichten() {
     for (const SDlgText& t : texte) ui::setChildText(this, t.id, DlgText(t.textId, t.rand).toStdU16String());
     EnableControls();
     // Only what the user types is an edit; the texts the page writes itself are not.
+    auto* waechter = new CTastenWaechter(this, [this] { ui::guarded(ui::Msg::Command, [&] { BiboTaste(); }); });
     for (int id : Aenderungen())
-        if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id)))
+        if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id))) {
             QObject::connect(feld, &QLineEdit::textEdited, this,
                              [this, id] { ui::guarded(ui::Msg::Command, [&] { Geaendert(id); }); });
+            feld->installEventFilter(waechter);
+        }
     if (QComboBox* liste = Liste(this))
         QObject::connect(liste, &QComboBox::activated, this,
                          [this] { ui::guarded(ui::Msg::Command, [&] { WPumpeGewaehlt(); }); });
@@ -133,6 +158,24 @@ void CWPSeite::EnableControls() {
     ui::showChild(this, kIdSpeichern, !TabelleBearbeitet());
     ui::enableChild(this, kIdSpeichern, m_modified != 0);
     ui::enableChild(this, kIdListe, m_flag != 0 && !TabelleBearbeitet());
+    SperreBibo();
+}
+
+void CWPSeite::SperreBibo() {
+    const bool darf = DarfAendern(true);
+    for (int id : Aenderungen()) {
+        QWidget* feld = ui::child(this, id);
+        if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+            zeile->setReadOnly(!darf);
+        else if (qobject_cast<QAbstractButton*>(feld))
+            feld->setEnabled(darf);
+    }
+}
+
+void CWPSeite::BiboTaste() {
+    if (m_biboGesagt || DarfAendern(true)) return;
+    m_biboGesagt = true;
+    DarfAendern();
 }
 
 // ---- loading and switching -------------------------------------------------------------
@@ -147,6 +190,7 @@ void CWPSeite::LoadKomponente(const CVRMString& key, const CVRMString&, const CV
     }
     m_werte = store.getWerte(key);
     m_modified = 0;
+    m_biboGesagt = false;
     LadeZusatz();
     FillPageDaten(0);
     EnableControls();

@@ -1,7 +1,9 @@
 #pragma once
 // What the two heat-pump pages of the master-data sheet share: the loaded heat pump's value
 // list; the heat-pump list (1100) that each page carries and that switches both pages
-// together; library protection of every edit; the question before a switch; and, when the
+// together; library protection (the fields of a library heat pump are read-only, and the
+// first key typed into one says why, once for the heat pump shown); the question before a
+// switch; and, when the
 // sheet was opened from the project window, following the active project's heat pump.
 //
 // A switch on one page lets the other page switch first (ChangeWPumpe); when either keeps
@@ -118,9 +120,14 @@ class CWPSeite : public CKVSDatenPage {
     void Einrichten();
     void FuelleListe();
     void Geaendert(int id);
+    // The fields of a library heat pump take no typing; the check boxes no click.
+    void SperreBibo();
+    // The first key typed into a field the library holds read-only: the box says why.
+    void BiboTaste();
     // The user chose another heat pump in the list.
     void WPumpeGewaehlt();
 
     SArt m_art;
     bool m_eingerichtet = false;
+    bool m_biboGesagt = false;  // the box for typing into the library heat pump shown
 };

@@ -18,6 +18,8 @@
 #include "model/tariff/Tarif2.h"
 #include "platform/ui/CommandIds.h"
 
+class CKelvoDoc;
+
 // What one seasonal performance factor counts (GetHilfsenergieText).
 struct SHilfsenergieAnfrage {
     bool mitAllen = false;          // the source pump or fan (and its share) counts
@@ -63,6 +65,8 @@ struct SAuswertDlgDaten {
     unsigned solarPumpe = 0;    // project value 474, W
     int wwModus = 0;            // house value 188
     CVRMString projektName;
+    // The project evaluated: the dialog's commands act on it, never on whichever is active.
+    CKelvoDoc* dokument = nullptr;
 };
 
 // What the dialog takes from the program around it.

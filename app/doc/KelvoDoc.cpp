@@ -30,6 +30,7 @@ constexpr unsigned kKeineErgebnisse = 3122;            // "Could not compute res
 CKelvoDoc::CKelvoDoc(IDokumentUmgebung& umgebung)
     : m_umgebung(umgebung), m_sheet(std::make_unique<CKVSDatenSheet>()), m_warten(ErzeugeDlgWait()) {
     m_sheet->SetDokument(this);
+    m_auswertung.SetDokument(this);
 }
 
 CKelvoDoc::~CKelvoDoc() {

@@ -39,6 +39,7 @@ void ZeigeProjektfenster(CKelvoDoc& doc) {
 // the same, so that both windows name one figure.
 SAuswertDlgDaten CKelvoDoc::AuswertDlgDaten(const CAuswertDaten& jahr) {
     SAuswertDlgDaten d;
+    d.dokument = this;
     d.daten = jahr;
     CProjekt2::BKostenDaten kosten{};
     m_projekt.GetBKostenDaten(kosten);

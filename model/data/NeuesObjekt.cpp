@@ -77,11 +77,11 @@ int AddNeuesObjekt(int art, CVRMString& name, platform::Window* eltern) {
     return 1;
 }
 
-int ChangeBiboKomponente(int art, const CVRMString& name) {
+int ChangeBiboKomponente(int art, const CVRMString& name, IKelvoDocServices* dokument) {
     IKelvoAppServices& app = GetKelvoApp();
     if (!IGlobal::IstBiboName(name) || app.GetConfSchalter()) return 1;
     if (art != 1 && art != 3) {
-        IKelvoDocServices* dokument = app.GetAktDokument(false);
+        if (!dokument) dokument = app.GetAktDokument(false);
         if (!dokument) ThrowFehler(0, nullptr, 0);
         if (!dokument->IstProjektAenderbar(true)) return 0;
     }

@@ -5,6 +5,8 @@
 // 9 solar system, 10 solar collector, 11 sunshine location, 12 cooling system, 15 no list.
 #include "core/value/VRMString.h"
 
+class IKelvoDocServices;
+
 namespace platform {
 class Window;
 }
@@ -14,4 +16,6 @@ class Window;
 // becomes the kind's text and the result is 0.
 int AddNeuesObjekt(int art, CVRMString& name, platform::Window* eltern = nullptr);
 // 1 when the component may be changed; otherwise the user is told why and the result is 0.
-int ChangeBiboKomponente(int art, const CVRMString& name);
+// `dokument` is the project whose component it is; none: the active one, which only a
+// modal run of that project's own (its design) may rely on.
+int ChangeBiboKomponente(int art, const CVRMString& name, IKelvoDocServices* dokument = nullptr);

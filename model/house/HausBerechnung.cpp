@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/text/TextIdConstants.h"
+#include "model/app/DokumentLeistungen.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoDocServices.h"
 #include "model/errors/Fehler.h"
@@ -22,22 +23,6 @@ constexpr int kSchritt = 5;  // K
 constexpr float kTageJeMonat = 30.0f;
 
 enum Speichertyp { kGuteSchichtung = 0, kStarkeMischung = 1, kKombination = 2, kWaermepumpe = 3 };
-
-// The project's heat pump as the active document answers for it.
-class DokumentLeistungen : public IWPLeistungen {
-  public:
-    explicit DokumentLeistungen(IKelvoDocServices& dok) : dok_(dok) {}
-    SWPLeistung LeistungOhneKorr(float quellTemp, float vorlaufTemp) override {
-        SWPLeistung p;
-        dok_.WPLeistungOhneKorr(0, quellTemp, vorlaufTemp, p.quelle);
-        dok_.WPLeistungOhneKorr(1, quellTemp, vorlaufTemp, p.heiz);
-        dok_.WPLeistungOhneKorr(2, quellTemp, vorlaufTemp, p.elektrisch);
-        return p;
-    }
-
-  private:
-    IKelvoDocServices& dok_;
-};
 
 // Energy to heat a daily volume between two whole-degree temperatures, kept signed: the
 // steps below a low maximum flow temperature start below 0 °C.
@@ -179,7 +164,7 @@ void CHausBerechnung::WarmwasserSchritte(unsigned short monat, CWawaDaten& daten
     const bool laeuft = mitWP && daten.m_wawaMitWP == 1;
     // A tank heat pump without a coefficient of performance has no electric energy.
     if (!mitWP && !(cop > 0.0f)) ThrowFehler(0, nullptr);
-    std::optional<DokumentLeistungen> dokument;
+    std::optional<CDokumentLeistungen> dokument;
     if (mitWP && !wp) wp = &dokument.emplace(*GetKelvoApp().GetAktDokument(false));
 
     float gesamt = 0.0f, el = 0.0f, quelle = 0.0f, laufzeit = 0.0f;

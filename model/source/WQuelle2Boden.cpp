@@ -97,12 +97,12 @@ void CWQuelle2::GetQuellenTempsU(MonatsWerte out, float wertArt6, int art, bool 
                 ThrowFehler(textid::kDatenFehlen, u"CWQuelle2::GetQuellenTempsU(2)");
             LeseBodenTemps(klimaort, out);
             return;
-        case quellart::kLuft: {
-            CHaus2* haus = GetKelvoApp().GetAktDokument(false)->GetHaus();
-            if (!haus) ThrowFehler(textid::kDatenFehlen, u"CWQuelle2::GetQuellenTempsU(3)");
-            haus->GetKlimaMonatsTemps(out);
+        case quellart::kLuft:
+            // The air of the project's own location (the callers pass its house's), never
+            // that of whichever project is active.
+            if (klimaort.IsEmpty()) ThrowFehler(textid::kDatenFehlen, u"CWQuelle2::GetQuellenTempsU(3)");
+            CVRMdatenProvider2::Get().GetMonatsWerte(klimaort, out);
             return;
-        }
         case quellart::kWasser:
             std::fill(out.begin(), out.end(), static_cast<float>(UInt(ID_WasserTemp)));
             return;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -22,6 +23,29 @@ long bytesLeft = -1;
 int stopsTo = -1;  // the pipes of ArmStops; -1: no stops
 int stopsFrom = -1;
 Counts counts;
+RefuseWrite refuseWrite = nullptr;
+thread_local bool asking = false;
+
+// Whether the write `what` to `path` fails as on a full disk.
+bool refused(const char* what, const char* path) {
+    if (!refuseWrite || asking || !path) return false;
+    asking = true;
+    const bool refuse = refuseWrite(what, path);
+    asking = false;
+    if (refuse) errno = ENOSPC;
+    return refuse;
+}
+
+bool refused(const char* what, int fd) {
+    if (!refuseWrite || asking || fd <= 2) return false;
+    char link[32];
+    char path[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = ::readlink(link, path, sizeof path - 1);
+    if (length <= 0) return false;
+    path[length] = 0;
+    return refused(what, path);
+}
 
 // The next definition of a file call: the C library's.
 template <class F>
@@ -64,6 +88,10 @@ void FailRenamesTo(const std::string& path) {
     renamesFail = path;
 }
 
+void RefuseWrites(RefuseWrite refuse) {
+    refuseWrite = refuse;
+}
+
 Counts Disarm() {
     armed = false;
     stopsTo = stopsFrom = -1;
@@ -86,6 +114,7 @@ int open(const char* path, int flags, ...) {
         va_end(args);
     }
     call();
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) && killpoints::refused("open", path)) return -1;
     return real(path, flags, mode);
 }
 
@@ -98,6 +127,7 @@ ssize_t read(int fd, void* buffer, size_t count) {
 ssize_t write(int fd, const void* buffer, size_t count) {
     static const auto real = killpoints::next<ssize_t (*)(int, const void*, size_t)>("write");
     call();
+    if (killpoints::refused("write", fd)) return -1;
     using namespace killpoints;
     if (armed) {
         if (bytesLeft >= 0 && static_cast<long>(count) >= bytesLeft) {
@@ -113,6 +143,7 @@ ssize_t write(int fd, const void* buffer, size_t count) {
 int fsync(int fd) {
     static const auto real = killpoints::next<int (*)(int)>("fsync");
     call();
+    if (killpoints::refused("fsync", fd)) return -1;
     return real(fd);
 }
 
@@ -129,6 +160,7 @@ int rename(const char* from, const char* to) noexcept {
         errno = EIO;
         return -1;
     }
+    if (killpoints::refused("rename", to)) return -1;
     return real(from, to);
 }
 

@@ -27,6 +27,12 @@ void ArmStops(int toParent, int fromParent);
 // Until called again with an empty path, a rename onto `path` fails (EIO): the file
 // replaced by it is never written.
 void FailRenamesTo(const std::string& path);
+// Until called again with nullptr, `refuse` is asked before every open for writing, write,
+// fsync and rename with the path of the file written (a rename's target); when it answers
+// true the call fails (ENOSPC) as on a full disk. It is asked on the thread of the call and
+// never for a call that it makes itself.
+using RefuseWrite = bool (*)(const char* call, const char* path);
+void RefuseWrites(RefuseWrite refuse);
 // Stops counting and answers what was counted since Arm.
 Counts Disarm();
 

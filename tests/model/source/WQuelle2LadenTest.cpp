@@ -120,8 +120,8 @@ TEST_F(WQuelle2Laden, NaturalTemperaturesByKind) {
 
     EXPECT_EQ(Fehler([&] { sonde->GetQuellenTempsU(out, 0.0f, 4, true, u"Mild"); }).back(),
               errorBox(3162, u"CWQuelle2::GetQuellenTempsU"));
-    // Outdoor air without the project's house.
-    EXPECT_EQ(Fehler([&] { sonde->GetQuellenTempsU(out, 0.0f, 2, true, u"Mild"); }).back(),
+    // Outdoor air is the location's, whatever project is active; without a location none.
+    EXPECT_EQ(Fehler([&] { sonde->GetQuellenTempsU(out, 0.0f, 2, true, u""); }).back(),
               errorBox(3105, u"CWQuelle2::GetQuellenTempsU(3)"));
     EXPECT_EQ(Fehler([&] { sonde->GetSondenTemp(100, u"<without location>"); }).back(),
               errorBox(3105, u"CWQuelle2::GetSondenTemp()"));

@@ -49,7 +49,7 @@ class FeldRegelnSolarDialogeNutzerTest : public SolarFixture {
             skript(d);
             if (d.isVisible()) Druecke(d, ui::kIdCancel);
         });
-        CDlgKollDaten dlg(CVRMString(kMeierAnlage), kollektor, app->GetMainFrame());
+        CDlgKollDaten dlg(CVRMString(kMeierAnlage), kollektor, app->GetAktDokument(true), app->GetMainFrame());
         dlg.doModal();
     }
 

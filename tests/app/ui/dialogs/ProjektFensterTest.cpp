@@ -293,6 +293,26 @@ TEST_F(ProjektFensterTest, WaermepumpeWechseltBeimVerlassenDesFeldes) {
     EXPECT_EQ(box->currentText().toStdU16String(), luft);
     EXPECT_EQ(Eintrag(u"Meier", u"WPumpe"), std::optional<std::u16string>(luft));
     EXPECT_TRUE(ui::child(view, CKelvoView1::kIdcWPumpeDaten)->isEnabled());
+
+    // A name typed that is none of the list's heat pumps: one box names it, the project
+    // keeps its heat pump (it named one that does not exist), the window shows it again.
+    // The field emptied and left says nothing and changes nothing either.
+    QLineEdit& feld = *box->lineEdit();
+    const std::size_t vorher = d.boxes().size();
+    for (const QString& getippt : {QStringLiteral("1000"), QString()}) {
+        feld.setFocus();
+        uitest::key(feld, Qt::Key_A, Qt::ControlModifier);
+        uitest::key(feld, Qt::Key_Delete);
+        if (!getippt.isEmpty()) d.expectMessageBox(1);
+        uitest::type(feld, getippt);
+        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&feld, &weg);
+        uitest::processEvents();
+        EXPECT_EQ(box->currentText().toStdU16String(), luft);
+        EXPECT_EQ(Eintrag(u"Meier", u"WPumpe"), std::optional<std::u16string>(luft));
+    }
+    ASSERT_EQ(d.boxes().size(), vorher + 1);
+    EXPECT_EQ(d.boxes().back().text, u"\"1000\" is not a heat pump of the list. Please choose a heat pump from the list.");
 }
 
 // Every hint renews the short infos; only the hints of the window's own values (and the

@@ -255,7 +255,7 @@ class KollektorDialogTest : public SolarDialogeTest {
             skript(*dlg);
             if (d.isVisible()) Druecke(d, ui::kIdCancel);
         });
-        CDlgKollDaten dlg(CVRMString(kMeierAnlage), kollektor, app->GetMainFrame());
+        CDlgKollDaten dlg(CVRMString(kMeierAnlage), kollektor, app->GetAktDokument(true), app->GetMainFrame());
         dlg.doModal();
         EXPECT_TRUE(gelaufen);
     }

@@ -266,3 +266,32 @@ TEST_F(QuellenNutzerTest, SerieDerSondenWieGespeichert) {
 }
 
 }  // namespace
+
+// The design test of one project's heat source while another project's window is the
+// active one: the test is of the page's own project, its dialog shows, and no box.
+TEST_F(QuellenNutzerTest, AuslegungsTestDerEigenenSeiteNichtDesAktivenProjekts) {
+    Starte();
+    dokument = &OeffneUeberMenu(Projekt(u"ground probe solar"));
+    CKelvoDoc* eigenes = dokument;
+    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+    ASSERT_NE(view, nullptr);
+    auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
+    uitest::click(knopf, knopf.rect().center());
+    uitest::processEvents();
+    auto* seite1 = dynamic_cast<CWQ1Page*>(eigenes->GetSeite(CKelvoDoc::kWQ1Seite));
+    ASSERT_NE(seite1, nullptr);
+    ASSERT_TRUE(seite1->isVisible());
+
+    NeuUeberMenu(QStringLiteral("Haus Lenz"));
+    ASSERT_NE(app->GetAktivesKelvoDoc(true), eigenes);
+    const std::size_t boxenVorher = uitest::dialogs().boxes().size();
+    bool getestet = false;
+    uitest::dialogs().expectDialog(CResManager::getLangText(4972), [&](QDialog& d) {
+        getestet = true;
+        EXPECT_EQ(d.parentWidget(), seite1);
+        uitest::click(*ui::child(&d, 1), {5, 5});
+    });
+    Druecke(*seite1, CWQ1Page::kIdTesten);
+    EXPECT_TRUE(getestet);
+    EXPECT_EQ(uitest::dialogs().boxes().size(), boxenVorher);
+}

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "app/frame/MainFrame.h"
 #include "app/options/OptionenUmgebung.h"
@@ -124,8 +125,10 @@ TEST_F(WPSeitenTest, BereicheVerweigernDasSpeichern) {
     EXPECT_EQ(Text(wp1, CWP1Page::kIdVerfluessiger), QStringLiteral("55"));
 }
 
-// A heat pump of the program database cannot be changed: a typed entry is refused with
-// 4328 and goes back, and the table cannot be edited.
+// A heat pump of the program database cannot be changed: its fields are read-only and its
+// check boxes disabled on both pages; the first key typed into a page says why in one box,
+// and no other key of any of its fields says it again for that heat pump (a box per key
+// was the fault); another library heat pump says it once more. The table cannot be edited.
 TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     Starte();
     const CVRMString bibo = BiboWPumpe(0);
@@ -133,15 +136,45 @@ TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     ASSERT_EQ(seite.Geladen(), bibo);
     const QString vorher = Text(seite, CWP2Page::kIdLeistungUP);
     const auto bytes = Bytes();
+    const auto bibliotheksBoxen = [] {
+        return std::count_if(uitest::dialogs().boxes().begin(), uitest::dialogs().boxes().end(), [](const auto& b) {
+            return b.text.substr(0, 40) == Sprachtext(4328).substr(0, 40);
+        });
+    };
     uitest::dialogs().expectMessageBox(OK);
-    Tippe(seite, CWP2Page::kIdLeistungUP, QStringLiteral("9"));
-    EXPECT_EQ(uitest::dialogs().boxes().back().text.substr(0, 40), Sprachtext(4328).substr(0, 40));
+    Tippe(seite, CWP2Page::kIdLeistungUP, QStringLiteral("1775"));
+    EXPECT_EQ(bibliotheksBoxen(), 1);
+    for (int id : {CWP2Page::kIdLeistungSP, CWP2Page::kIdFluss, CWP2Page::kIdMaxVorlauf})
+        Tippe(seite, id, QStringLiteral("12"));
+    uitest::key(Element<QLineEdit>(seite, CWP2Page::kIdFluss), Qt::Key_Backspace);
+    EXPECT_EQ(bibliotheksBoxen(), 1);
     EXPECT_EQ(Text(seite, CWP2Page::kIdLeistungUP), vorher);
+    EXPECT_TRUE(Element<QLineEdit>(seite, CWP2Page::kIdLeistungUP).isReadOnly());
+    uitest::saveArtifact(*seite.window(), "wp2_bibliothek_nur_lesen");
+    EXPECT_FALSE(Element<QWidget>(seite, CWP2Page::kIdAVE).isEnabled());
     EXPECT_EQ(seite.m_modified, 0);
+
+    // The choice page says it once for itself.
+    CWP1Page& wahl = ZeigeWP1();
     uitest::dialogs().expectMessageBox(OK);
-    Druecke(seite, CWP2Page::kIdTabelleBearbeiten);
+    for (int id : {CWP1Page::kIdVerdampfer, CWP1Page::kIdPreis}) Tippe(wahl, id, QStringLiteral("7"));
+    EXPECT_TRUE(Element<QLineEdit>(wahl, CWP1Page::kIdPreis).isReadOnly());
+    EXPECT_EQ(bibliotheksBoxen(), 2);
+    EXPECT_EQ(wahl.m_modified, 0);
+
+    // Another heat pump of the library: its first key is told once again.
+    const CVRMString andere = BiboWPumpe(1);
+    ASSERT_NE(andere, bibo);
+    CWP2Page& zweite = ZeigeWP(andere);
+    ASSERT_EQ(zweite.Geladen(), andere);
+    uitest::dialogs().expectMessageBox(OK);
+    Tippe(zweite, CWP2Page::kIdLeistungUP, QStringLiteral("99"));
+    EXPECT_EQ(bibliotheksBoxen(), 3);
+
+    uitest::dialogs().expectMessageBox(OK);
+    Druecke(zweite, CWP2Page::kIdTabelleBearbeiten);
     EXPECT_EQ(uitest::dialogs().boxes().back().text.substr(0, 40), Sprachtext(4328).substr(0, 40));
-    EXPECT_FALSE(seite.TabelleBearbeitet());
+    EXPECT_FALSE(zweite.TabelleBearbeitet());
     EXPECT_EQ(Bytes(), bytes);
 }
 

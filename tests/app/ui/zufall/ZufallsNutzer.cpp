@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +18,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <sstream>
+#include <thread>
 
 #include "controls/grid/GridMenu.h"
 #include "core/text/ResManager.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Window.h"
+#include "tests/core/db/KillPoints.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace zufall {
@@ -35,6 +39,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned kUnbehandelterFehler = 3155;  // "Unhandled error! Please restart Varmion!"
+constexpr unsigned kMeldungNummer = 3156;        // "Message: %u"
+constexpr unsigned kNichtInitialisiert = 3101;   // "Object not initialized"
+constexpr unsigned kAuswertungAbgebrochen = 3397;  // "Evaluation aborted"
+// More messages than this for one action are a storm: a message per key, per row, per value.
+constexpr int kBoxenJeAktion = 5;
+// A step with a disk that refuses writes (VARM_ZUFALL_STOERUNG changes it), and how often
+// it refuses one then.
+constexpr double kStoerSchritt = 0.1, kStoerChance = 0.5;
 constexpr std::size_t kLetzteZeilen = 60;
 constexpr int kTiefsteModalEbene = 4;
 constexpr int kNeuesProjekt = 57600, kAuslegung = 32854;
@@ -77,7 +89,13 @@ const char16_t* const kTexte[] = {
     u"Projekt §#",       u"0x10",     u"+7",     u"007",        u"3 4",    u"nan",
     u"inf",   u"2147483648",          u"4294967296",            u"0.000001",
     u"Ein sehr langer Name mit vielen Zeichen über vierzig hinaus",
+    u"1e308", u"-1e308", u"1e-320", u"1e-45", u"3.4e38", u"%s%n", u"%d%%%x", u"{0}%1",
 };
+
+// The one user whose steps may make the disk refuse writes (the file calls' hook has no
+// context of its own).
+CZufallsNutzer* g_stoerer = nullptr;
+std::thread::id g_programmFaden;
 
 }  // namespace
 
@@ -111,13 +129,17 @@ class CZufallsNutzer::Fensterbeobachter : public QObject {
 };
 
 CZufallsNutzer::CZufallsNutzer(unsigned samen, fs::path ordner)
-    : m_zufall(samen), m_ordner(std::move(ordner)) {
+    : m_samen(samen), m_zufall(samen), m_ordner(std::move(ordner)) {
     const char* protokoll = std::getenv("VARM_ZUFALL_PROTOKOLL");
     m_protokollAusgeben = protokoll && *protokoll && *protokoll != '0';
     fs::create_directories(m_ordner);
 }
 
 CZufallsNutzer::~CZufallsNutzer() {
+    if (g_stoerer == this) {
+        killpoints::RefuseWrites(nullptr);
+        g_stoerer = nullptr;
+    }
     if (!m_uebernommen) return;
     platform::setMessageBoxPresenter(m_vorherBoxen);
     ui::CommonDialogs::install(m_vorherWahl);
@@ -132,6 +154,26 @@ void CZufallsNutzer::Uebernimm() {
     m_vorherModal = ui::ModalDriver::install([this](QDialog& d) { return LaufeModal(d); });
     SetGridMenuTracker([this](QMenu& menu, QPoint) { return WaehleImMenu(menu); });
     m_uebernommen = true;
+}
+
+void CZufallsNutzer::StoereSchreibenIn(fs::path ordner) {
+    m_stoerOrdner = ordner.string() + "/";
+    const char* anteil = std::getenv("VARM_ZUFALL_STOERUNG");
+    m_stoerSchritt = anteil && *anteil ? std::strtod(anteil, nullptr) : kStoerSchritt;
+    g_stoerer = this;
+    g_programmFaden = std::this_thread::get_id();
+    killpoints::RefuseWrites(&CZufallsNutzer::VerweigereSchreiben);
+}
+
+bool CZufallsNutzer::VerweigereSchreiben(const char* aufruf, const char* pfad) {
+    CZufallsNutzer* nutzer = g_stoerer;
+    if (!nutzer || nutzer->m_stoerChance <= 0.0 || std::this_thread::get_id() != g_programmFaden) return false;
+    const std::string_view datei(pfad);
+    if (datei.substr(0, nutzer->m_stoerOrdner.size()) != nutzer->m_stoerOrdner) return false;
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(nutzer->m_stoerZufall) >= nutzer->m_stoerChance) return false;
+    nutzer->Notiere(std::string("  the disk refuses ") + aufruf + " of " +
+                    std::string(datei.substr(nutzer->m_stoerOrdner.size())));
+    return true;
 }
 
 void CZufallsNutzer::BeobachteBarriere() {
@@ -160,7 +202,7 @@ int CZufallsNutzer::Zahl(int bis) {
 
 void CZufallsNutzer::Notiere(std::string zeile) {
     std::string eingerueckt(2 * m_modal.size(), ' ');
-    zeile = "#" + std::to_string(m_zaehler.load()) + " " + eingerueckt + zeile;
+    zeile = "#" + std::to_string(m_schritt) + "." + std::to_string(m_zaehler.load()) + " " + eingerueckt + zeile;
     if (m_protokollAusgeben) std::cerr << zeile << std::endl;
     m_protokoll.push_back(zeile);
     const std::lock_guard<std::mutex> halt(m_sperre);
@@ -169,6 +211,7 @@ void CZufallsNutzer::Notiere(std::string zeile) {
 }
 
 void CZufallsNutzer::Melde(const std::string& was) {
+    if (m_ersterFehlerSchritt < 0) m_ersterFehlerSchritt = m_schritt;
     Notiere("FAULT: " + was);
     m_fehler.push_back(was + "\n" + LetzteZeilen());
 }
@@ -192,11 +235,39 @@ int CZufallsNutzer::present(const platform::MessageBoxRequest& request) {
     const std::vector<int> knoepfe = platform::buttonsOf(request.style);
     const int antwort = knoepfe.empty() ? platform::id::OK : knoepfe[static_cast<std::size_t>(Zahl(static_cast<int>(knoepfe.size())))];
     Notiere("box \"" + Kurz(utf8(request.text)) + "\" -> " + std::to_string(antwort));
-    const CVRMString unbehandelt = CResManager::getLangText(kUnbehandelterFehler);
-    if (!unbehandelt.empty() && request.text.find(unbehandelt) != std::u16string::npos)
-        Melde("the box \"" + utf8(request.text) + "\"");
+    PruefeBox(request.text);
+    // Questions are not counted: leaving the program asks once for every unsaved page.
+    if (knoepfe.size() <= 1 && ++m_boxenDieserAktion == kBoxenJeAktion + 1)
+        Melde("a storm of boxes: more than " + std::to_string(kBoxenJeAktion) + " messages for one action");
     return antwort;
 }
+
+// The boxes of the program's insides, in the language shown: the last resort, a place of
+// the program, a message number, the bare words of a failure without its reason.
+void CZufallsNutzer::PruefeBox(const std::u16string& text) {
+    const auto sprachtext = [](unsigned id) { return std::u16string(CResManager::getLangText(static_cast<uint16_t>(id))); };
+    const auto enthaelt = [&](unsigned id) {
+        const std::u16string t = sprachtext(id);
+        return !t.empty() && text.find(t) != std::u16string::npos;
+    };
+    std::u16string meldung = sprachtext(kMeldungNummer);
+    meldung = meldung.substr(0, meldung.find(u'%'));
+    std::u16string ohneRand = text;
+    while (!ohneRand.empty() && (ohneRand.back() == u'\n' || ohneRand.back() == u' ' || ohneRand.back() == u'!'))
+        ohneRand.pop_back();
+    static const std::regex kOrt(R"([A-Za-z_][A-Za-z0-9_]*::~?[A-Za-z_])");
+    const char* was = nullptr;
+    if (enthaelt(kUnbehandelterFehler)) was = "the last-resort box";
+    else if (std::regex_search(utf8(text), kOrt)) was = "a box that names a place of the program";
+    else if (!meldung.empty() && text.find(meldung) != std::u16string::npos) was = "a box with a message number";
+    else if (enthaelt(kNichtInitialisiert)) was = "a box \"Object not initialized\"";
+    // After the boxes that gave its reasons, the end of an evaluation may stand alone.
+    else if (ohneRand == sprachtext(kAuswertungAbgebrochen) && m_boxenDieserAktion == 0)
+        was = "a box \"Evaluation aborted\" without its reason";
+    if (was) Melde(std::string(was) + ": \"" + utf8(text) + "\"");
+}
+
+void CZufallsNutzer::BeginneAktion() { m_boxenDieserAktion = 0; }
 
 std::optional<std::u16string> CZufallsNutzer::file(const ui::FileDialogRequest& request) {
     std::optional<std::u16string> antwort;
@@ -262,6 +333,7 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
     QPointer<QDialog> d(&dialog);
     Notiere("dialog " + FensterName(&dialog) + " opens");
     m_modal.emplace_back(d);
+    const int boxenAussen = m_boxenDieserAktion;
     dialog.setResult(0);
     dialog.show();
     uitest::processEvents();
@@ -280,6 +352,7 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
         d->done(2);
     }
     m_modal.pop_back();
+    m_boxenDieserAktion = boxenAussen;
     const int ergebnis = d ? d->result() : 2;
     Notiere("dialog ends with " + std::to_string(ergebnis));
     return ergebnis;
@@ -287,6 +360,7 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
 
 void CZufallsNutzer::Schliesse(QDialog& dialog) {
     ++m_zaehler;
+    BeginneAktion();
     if (SchliesseAufklappendes()) return;
     const int art = Zahl(20);
     QWidget* knopf = nullptr;
@@ -346,7 +420,16 @@ std::vector<QWidget*> CZufallsNutzer::Bedienbare(QWidget& fenster) const {
     return bedienbar;
 }
 
-void CZufallsNutzer::Schritt(const SHauptfenster& haupt) {
+void CZufallsNutzer::Schritt(const SHauptfenster& haupt, long nummer) {
+    m_schritt = nummer;
+    std::seed_seq saat{m_samen, static_cast<unsigned>(nummer), static_cast<unsigned>(nummer >> 32)};
+    m_zufall.seed(saat);
+    m_stoerChance = 0.0;
+    if (!m_stoerOrdner.empty() && Wuerfel(m_stoerSchritt)) {
+        m_stoerChance = kStoerChance;
+        m_stoerZufall.seed(m_zufall());
+        Notiere("the disk refuses some writes in this step");
+    }
     ++m_zaehler;
     QWidget* fenster = FensterVorn(haupt);
     if (!fenster) return;
@@ -354,11 +437,13 @@ void CZufallsNutzer::Schritt(const SHauptfenster& haupt) {
 }
 
 void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
+    BeginneAktion();
     if (SchliesseAufklappendes()) return;
     QPointer<QWidget> bleibt(&fenster);
     // The window acted on is the active one, as after the user's click on it: focus moves
     // between its controls as on the desktop (and leaving a field is noticed).
     if (QApplication::activeWindow() != &fenster) {
+        Notiere("in " + FensterName(&fenster));
         QApplication::setActiveWindow(&fenster);
         uitest::processEvents();
         if (!bleibt) return;
@@ -381,9 +466,11 @@ void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
     else if (r < 78) getan = Waehle(fenster);
     else if (r < 84) getan = Reiter(fenster);
     else if (r < 89) getan = Liste(fenster);
-    else if (r < 97) {
+    else if (r < 95) {
         Taste(fenster);
         getan = true;
+    } else if (r < 97) {
+        getan = Fensteraktion(fenster, haupt);
     } else {
         const unsigned ms = static_cast<unsigned>(100 + Zahl(3000));
         Notiere("time passes " + std::to_string(ms) + " ms");
@@ -475,6 +562,14 @@ bool CZufallsNutzer::Klicke(QWidget& fenster) {
 std::u16string CZufallsNutzer::ZufallsText() {
     constexpr int kAnzahl = static_cast<int>(std::size(kTexte));
     if (Wuerfel(0.1)) return QString::number(Zahl(2000) - 200).toStdU16String();
+    if (Wuerfel(0.04)) {
+        // A long text: something pasted, or a key held down.
+        const std::u16string stueck = Wuerfel(0.5) ? std::u16string(kTexte[Zahl(kAnzahl)]) : u"9";
+        const std::size_t laenge = static_cast<std::size_t>(150 + Zahl(600));
+        std::u16string lang;
+        while (!stueck.empty() && lang.size() < laenge) lang += stueck;
+        return lang.empty() ? std::u16string(laenge, u'x') : lang;
+    }
     return kTexte[Zahl(kAnzahl)];
 }
 
@@ -491,7 +586,7 @@ bool CZufallsNutzer::Tippe(QWidget& fenster) {
     QWidget* ziel = feld;
     if (auto* t = qobject_cast<QAbstractScrollArea*>(feld)) ziel = t->viewport();
     const std::u16string text = ZufallsText();
-    Notiere("type \"" + utf8(text) + "\" into " + Name(feld));
+    Notiere("type \"" + Kurz(utf8(text), 60) + "\" (" + std::to_string(text.size()) + " characters) into " + Name(feld));
     QPointer<QWidget> bleibt(ziel);
     uitest::click(*ziel, ziel->rect().center());
     if (!bleibt) return true;
@@ -606,6 +701,45 @@ void CZufallsNutzer::Taste(QWidget& fenster) {
     if (!bleibt) return;
     QKeyEvent los(QEvent::KeyRelease, t.taste, t.mit, QString::fromLatin1(t.text));
     QApplication::sendEvent(ziel, &los);
+}
+
+// The window's buttons of its frame: close, minimise, maximise and back; in the main window
+// those of one of its document windows, or of the main window itself.
+bool CZufallsNutzer::Fensteraktion(QWidget& fenster, const SHauptfenster* haupt) {
+    QWidget* ziel = &fenster;
+    if (haupt) {
+        std::vector<QMdiSubWindow*> kinder;
+        if (auto* flaeche = fenster.findChild<QMdiArea*>()) {
+            const QList<QMdiSubWindow*> liste = flaeche->subWindowList(QMdiArea::CreationOrder);
+            for (QMdiSubWindow* k : liste)
+                if (k->isVisible() || k->isMinimized()) kinder.push_back(k);
+        }
+        if (!kinder.empty() && !Wuerfel(0.15)) ziel = kinder[static_cast<std::size_t>(Zahl(static_cast<int>(kinder.size())))];
+    }
+    const bool hauptfenster = haupt && ziel == &fenster;
+    QPointer<QWidget> bleibt(ziel);
+    const std::string name = FensterName(ziel);
+    // The main window's own close is File > Exit, which the menu takes.
+    switch (Zahl(hauptfenster ? 3 : 4)) {
+        case 0:
+            Notiere("minimise " + name);
+            ziel->showMinimized();
+            break;
+        case 1:
+            Notiere("maximise " + name);
+            ziel->showMaximized();
+            break;
+        case 2:
+            Notiere("restore " + name);
+            ziel->showNormal();
+            break;
+        default:
+            Notiere("close " + name);
+            ziel->close();
+            break;
+    }
+    uitest::processEvents();
+    return true;
 }
 
 }  // namespace zufall

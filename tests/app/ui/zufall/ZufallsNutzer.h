@@ -3,13 +3,21 @@
 // actions on the same windows. It answers what would wait for a person (message boxes,
 // modal dialogs and sheets, the file, folder and colour choosers, the grids' context
 // menus) and takes one action at a time on the window in front: a menu command, a click on
-// a visible control, text typed into a field (valid and invalid numbers and names), a
-// choice in a list, a tab, a key, time passing.
+// a visible control, text typed into a field (valid and invalid numbers and names, long
+// texts, exponents, format characters), a choice in a list, a tab, a key, a window closed,
+// minimised or maximised, time passing. Now and then the disk refuses writes in the program
+// folder (the user database, the profile, the lock file) for one step.
 //
-// What it counts as a fault of the program: the last-resort box "Unhandled error" (text
-// 3155, in either language) and any exception other than an error already shown that
-// reached the windows' exception barrier. The log keeps every action for the report of a
-// failed seed; VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
+// Every step draws from its own generator, made from the seed and the step's number, so
+// that a run of some of the steps alone acts in each step as the whole run did (the
+// shrinking of a failed seed replays such subsets).
+//
+// What it counts as a fault of the program: the last-resort box "Unhandled error", a box
+// that speaks of the program's insides (a place such as "Xyz::Abc", "Message: NNN",
+// "Object not initialized", "Evaluation aborted" without its reason), a storm of messages
+// for one action, and any exception other than an error already shown that reached the
+// windows' exception barrier. The log keeps every action for the report of a failed seed;
+// VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
@@ -52,14 +60,19 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
         QMenuBar* menu = nullptr;
         std::function<void()> erneuere;
     };
-    // One action on the window in front; `haupt` is the program's main window.
-    void Schritt(const SHauptfenster& haupt);
+    // The step `nummer`: one action on the window in front; `haupt` is the program's main
+    // window.
+    void Schritt(const SHauptfenster& haupt, long nummer);
+    // From now on a step may make the disk refuse writes to files in `ordner`.
+    void StoereSchreibenIn(std::filesystem::path ordner);
 
     bool Wuerfel(double wahrscheinlichkeit);
     int Zahl(int bis);  // 0 .. bis-1
 
     // The faults seen, each with the log up to it; empty when the run is clean.
     const std::vector<std::string>& Fehler() const { return m_fehler; }
+    // The number of the step of the first fault (-1: none).
+    long ErsterFehlerSchritt() const { return m_ersterFehlerSchritt; }
     // The whole log.
     std::string Protokoll() const;
     // Actions taken so far (the watchdog watches it move).
@@ -87,6 +100,10 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     bool Reiter(QWidget& fenster);
     bool Liste(QWidget& fenster);
     void Taste(QWidget& fenster);
+    bool Fensteraktion(QWidget& fenster, const SHauptfenster* haupt);
+    void BeginneAktion();
+    void PruefeBox(const std::u16string& text);
+    static bool VerweigereSchreiben(const char* aufruf, const char* pfad);
     bool SchliesseAufklappendes();
     void Schliesse(QDialog& dialog);
     QWidget* FensterVorn(const SHauptfenster& haupt);
@@ -95,7 +112,17 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     void Notiere(std::string zeile);
     void Melde(const std::string& was);
 
+    unsigned m_samen;
     std::mt19937 m_zufall;
+    long m_schritt = -1;
+    long m_ersterFehlerSchritt = -1;
+    int m_boxenDieserAktion = 0;
+    // The disk's refusals: the folder, and for the current step the chance of a refusal
+    // per write (0: none) and its own generator.
+    std::string m_stoerOrdner;
+    double m_stoerSchritt = 0.0;
+    double m_stoerChance = 0.0;
+    std::mt19937 m_stoerZufall;
     std::filesystem::path m_ordner;
     std::vector<QPointer<QDialog>> m_modal;  // the dialogs running modally, innermost last
     std::unique_ptr<Fensterbeobachter> m_beobachter;
