@@ -118,6 +118,12 @@ void CDelKompDlg::Loesche() {
     const CVRMString eintrag(item->text(0).toStdU16String());
     const CVRMString gruppe(item->parent()->text(0).toStdU16String());
     const auto liste = static_cast<TKelvoListID>(item->data(0, kListenRolle).toInt());
+    if (CKomponentenLoeschung::IstOptionsVorgabe(liste, eintrag)) {
+        CVRMString text;
+        text.Format(kOptionsVorgabe, gruppe, eintrag);
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+        return;
+    }
     const CVRMString wo = CKomponentenLoeschung::VerwendetIn(liste, eintrag);
     if (!wo.empty()) {
         CVRMString text;
