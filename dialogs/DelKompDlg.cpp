@@ -21,7 +21,8 @@ constexpr unsigned kCaption = 4586;     // "Delete components in user database"
 constexpr unsigned kWurzelText = 3328;  // "User-created components"
 constexpr unsigned kTextLoeschen = 4587, kTextSchliessen = 3717, kTextHilfe = 5178;
 constexpr unsigned kFrage = 3339;      // "%s '%s'\nDelete really ?"
-constexpr unsigned kVerwendet = 7460;  // "%s '%s' is still used in '%s'. ..."
+constexpr unsigned kVerwendet = 7460;       // "%s '%s' is still used by '%s'. ..."
+constexpr unsigned kOptionsVorgabe = 7950;  // "%s '%s' is the default of the program options ..."
 constexpr int kListenRolle = Qt::UserRole;
 
 }  // namespace
