@@ -235,9 +235,9 @@ TEST_F(KomponentenVerweiseNutzerTest, GetippteVorgabeOhneEintragAbgelehnt) {
         EXPECT_EQ(BoxTexte().back(), Text(kNichtGelistet, std::u16string(QString::fromUtf8(g.text).toStdU16String()),
                                           Text(feld)));
         for (const char16_t* key : {u"DefKlimaort", u"DefTarif"}) {
-            const auto wert = Eintrag(u"Optionen", key);
-            if (wert) EXPECT_NE(*wert, u"Nirgendwo");
-            if (wert) EXPECT_NE(*wert, u"12");
+            const std::u16string wert = Eintrag(u"Optionen", key).value_or(u"");
+            EXPECT_NE(wert, u"Nirgendwo");
+            EXPECT_NE(wert, u"12");
         }
     }
     Vorgabe(Art::Klimaort, QStringLiteral("dublin (irl) (BIB)"));
