@@ -68,7 +68,8 @@ class KomponentenVerweiseNutzerTest : public programmtest::ProgrammFixture {
         uitest::processEvents();
     }
 
-    // Tools > Options, the "Climate / Tariff" tab clicked, `text` typed into the field, OK.
+    // Tools > Options, the "Climate / Tariff" tab clicked, `text` (unless null) typed into
+    // the field, OK.
     // A refused text: its box is answered and the sheet left with Cancel. Answers what the
     // field showed before.
     QString Vorgabe(Art art, const QString& text, bool abgelehnt = false) {
@@ -83,9 +84,11 @@ class KomponentenVerweiseNutzerTest : public programmtest::ProgrammFixture {
             auto* box = qobject_cast<QComboBox*>(ui::child(sheet.page(1), feld));
             ASSERT_TRUE(box && box->lineEdit());
             vorher = box->currentText();
-            uitest::click(*box->lineEdit(), {5, 5});
-            uitest::key(*box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-            uitest::type(*box->lineEdit(), text);
+            if (!text.isNull()) {
+                uitest::click(*box->lineEdit(), {5, 5});
+                uitest::key(*box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+                uitest::type(*box->lineEdit(), text);
+            }
             if (abgelehnt) uitest::dialogs().expectMessageBox(platform::id::OK);
             uitest::click(*ui::child(&sheet, ui::kIdOk), {5, 5});
             if (!abgelehnt) return;
@@ -246,6 +249,21 @@ TEST_F(KomponentenVerweiseNutzerTest, GetippteVorgabeOhneEintragAbgelehnt) {
     ASSERT_NO_FATAL_FAILURE(NeuUndZu(QStringLiteral("Neu")));
     EXPECT_EQ(OeffneUeberMenu(u"Neu").GetPathName(), u"Neu");
     EXPECT_EQ(BoxTexte().size(), boxen);
+}
+
+// In German: the defaults the page shows are taken as they are; a typed name that is no
+// entry is refused in German words.
+TEST_F(KomponentenVerweiseNutzerTest, DeutschGezeigteVorgabeGiltGetippteNicht) {
+    Starte(true);
+    const QString ort = Vorgabe(Art::Klimaort, QString());
+    const QString tarif = Vorgabe(Art::Tarif, QString());
+    EXPECT_TRUE(BoxTexte().empty());
+    EXPECT_EQ(Eintrag(u"Optionen", u"DefKlimaort"), std::optional<std::u16string>(ort.toStdU16String()));
+    EXPECT_EQ(Eintrag(u"Optionen", u"DefTarif"), std::optional<std::u16string>(tarif.toStdU16String()));
+    Vorgabe(Art::Klimaort, QStringLiteral("Nirgendwo"), true);
+    ASSERT_EQ(BoxTexte().size(), 1u);
+    EXPECT_EQ(BoxTexte().back(), Text(kNichtGelistet, std::u16string(u"Nirgendwo"), Text(kFeldKlimaort)));
+    EXPECT_NE(BoxTexte().back().find(u"steht nicht in der Liste"), std::u16string::npos);
 }
 
 }  // namespace
