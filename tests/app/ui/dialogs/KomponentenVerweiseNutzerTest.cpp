@@ -1,7 +1,7 @@
 // What Tools > Delete components could break, as a user makes each reference: a tariff or
 // climate location of his own (Master data > New tariff, Master data > Climate locations >
 // New location) made the default of Tools > Options, or taken by a project made while it
-// was the default. Each is refused with a box that names the use, and the entry stays in
+// was the default (the location once the project's house page is saved). Each is refused with a box that names the use, and the entry stays in
 // the user database file; an entry nobody names is deleted. After each, File > New project
 // and File > Open run without a box. A default typed into the options that names no entry
 // is refused where it is typed, and the file keeps the default it had.
@@ -10,13 +10,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTreeWidget>
 
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage2.h"
 #include "core/db/SectionNames.h"
 #include "dialogs/DelKompDlg.h"
+#include "dialogs/KelvoView1.h"
 #include "dialogs/KlimaDlg.h"
+#include "pages/EingabeSeite.h"
+#include "pages/HausPage.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
@@ -123,10 +128,32 @@ class KomponentenVerweiseNutzerTest : public programmtest::ProgrammFixture {
         uitest::processEvents();
     }
 
-    // File > New project `name`, then the project closed.
-    void NeuUndZu(const QString& name) {
+    // File > New project `name`, then the project closed. `haus`: first its house page
+    // opened with the project window's House button, a room temperature typed and saved, so
+    // that the house record holds its location.
+    void NeuUndZu(const QString& name, bool haus = false) {
         NeuUeberMenu(name);
-        ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
+        CKelvoDoc* doc = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(doc, nullptr);
+        if (haus) {
+            auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+            ASSERT_NE(view, nullptr);
+            QWidget* knopf = ui::child(view, CKelvoView1::kIdcHausDaten);
+            ASSERT_NE(knopf, nullptr);
+            uitest::click(*knopf, knopf->rect().center());
+            uitest::processEvents();
+            auto* seite = dynamic_cast<CHausPage*>(doc->GetSeite(CKelvoDoc::kHausSeite));
+            ASSERT_TRUE(seite && seite->isVisible());
+            auto* mru = qobject_cast<QLineEdit*>(ui::child(seite, CHausPage::kIdMRU));
+            ASSERT_NE(mru, nullptr);
+            uitest::click(*mru, {5, 5});
+            uitest::key(*mru, Qt::Key_A, Qt::ControlModifier);
+            uitest::type(*mru, QStringLiteral("25"));
+            QWidget* speichern = ui::child(seite, CEingabeSeite::kIdSpeichern);
+            ASSERT_NE(speichern, nullptr);
+            uitest::click(*speichern, speichern->rect().center());
+            uitest::processEvents();
+        }
         Befehl(kSchliessen)->trigger();
         uitest::processEvents();
         ASSERT_TRUE(app->Dokumente().empty());
@@ -181,7 +208,7 @@ TEST_P(VerweisFall, GenanntesBleibtUngenanntesGehtOhneFolgen) {
     if (f.verweis != Verweis::Keiner) {
         const QString bibliothek = Vorgabe(f.art, name);
         if (f.verweis == Verweis::Projekt) {
-            ASSERT_NO_FATAL_FAILURE(NeuUndZu(QStringLiteral("Nutzer")));
+            ASSERT_NO_FATAL_FAILURE(NeuUndZu(QStringLiteral("Nutzer"), !tarif));
             Vorgabe(f.art, bibliothek);
         }
     }
