@@ -21,7 +21,8 @@ constexpr unsigned kCaption = 4586;     // "Delete components in user database"
 constexpr unsigned kWurzelText = 3328;  // "User-created components"
 constexpr unsigned kTextLoeschen = 4587, kTextSchliessen = 3717, kTextHilfe = 5178;
 constexpr unsigned kFrage = 3339;      // "%s '%s'\nDelete really ?"
-constexpr unsigned kVerwendet = 7460;  // "%s '%s' is still used in '%s'. ..."
+constexpr unsigned kVerwendet = 7460;       // "%s '%s' is still used by '%s'. ..."
+constexpr unsigned kOptionsVorgabe = 7950;  // "%s '%s' is the default of the program options ..."
 constexpr int kListenRolle = Qt::UserRole;
 
 }  // namespace
@@ -118,6 +119,12 @@ void CDelKompDlg::Loesche() {
     const CVRMString eintrag(item->text(0).toStdU16String());
     const CVRMString gruppe(item->parent()->text(0).toStdU16String());
     const auto liste = static_cast<TKelvoListID>(item->data(0, kListenRolle).toInt());
+    if (CKomponentenLoeschung::IstOptionsVorgabe(liste, eintrag)) {
+        CVRMString text;
+        text.Format(kOptionsVorgabe, gruppe, eintrag);
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+        return;
+    }
     const CVRMString wo = CKomponentenLoeschung::VerwendetIn(liste, eintrag);
     if (!wo.empty()) {
         CVRMString text;

@@ -1,7 +1,8 @@
 #pragma once
 // The components the user created in the user database, as a tree of seven kinds (dialog
 // 166), and the deletion of one after a question. Library entries are not listed. An entry
-// that a record still links is not deleted: the dialog says where it is used.
+// that a record still links, or that the program options name as a default, is not
+// deleted: the dialog says where it is used.
 #include "app/base/HilfeDlg.h"
 #include "core/db/Lists.h"
 #include "core/value/VRMString.h"

@@ -41,6 +41,7 @@ void RegistriereHilfsDialogBefehle(CKelvoAppBefehle& befehle) {
                       if (!app.GibStammdatenFrei()) return Ablehnen(kDatenseitenSchliessen);
                       CDelKompDlg dlg(Hauptfenster(app));
                       dlg.doModal();
+                      app.VergissGeloeschteProjekte();
                       app.LadeStammdatenNeu();
                   }});
     befehle.Setze(kDatenSichern, {[] {

@@ -5,10 +5,13 @@
 
 #include "core/db/Global.h"
 #include "core/db/SectionNames.h"
+#include "core/db/TextCompare.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/DatenId.h"
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwerteListe.h"
+#include "model/app/KelvoAppServices.h"
+#include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 
 namespace {
@@ -30,6 +33,18 @@ constexpr SWeitereVerweise kWeitereVerweise[] = {
     {LISTE_BODENARTEN, {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4}},
     {LISTE_WETTERORTE, {ID_Wetterort}},
     {LISTE_SONNENORTE, {ID_Sonnenort}},
+};
+
+// The options that name an entry of a list: what a new project, house or heat source
+// starts with.
+struct SOptionsVorgabe {
+    TKelvoListID liste;
+    uint32_t option;
+};
+constexpr SOptionsVorgabe kOptionsVorgaben[] = {
+    {LISTE_TARIFE, OPT_DEF_TARIF},         {LISTE_KLIMAORTE, OPT_DEF_KLIMAORT},
+    {LISTE_WETTERORTE, OPT_DEF_WETTERORT}, {LISTE_BODENORTE, OPT_DEF_BODENORT},
+    {LISTE_SONNENORTE, OPT_DEF_SONNENORT},
 };
 
 // The locations keep their values under their name (and name + suffix) in a section of
@@ -178,6 +193,16 @@ CVRMString CKomponentenLoeschung::VerwendetIn(TKelvoListID liste, const CVRMStri
         if (IGlobal::ValueIsUsed(a.key, gesucht, wo, a.modus)) return Anzeigename(wo);
     }
     return CVRMString();
+}
+
+bool CKomponentenLoeschung::IstOptionsVorgabe(TKelvoListID liste, const CVRMString& name) {
+    const IKelvoOptionen& optionen = GetKelvoApp().GetOptionsManager();
+    return std::ranges::any_of(kOptionsVorgaben, [&](const SOptionsVorgabe& v) {
+        if (v.liste != liste) return false;
+        CVRMString wert;
+        optionen.GetStringWert(v.option, wert);
+        return KVScompareNoCase(wert, name) == 0;
+    });
 }
 
 void CKomponentenLoeschung::Loesche(TKelvoListID liste, const CVRMString& name) {

@@ -1,8 +1,8 @@
 #pragma once
 // The user's own components in the user database, by kind, and their deletion: the entry
 // leaves its list and its record leaves the database, written at once; an entry that a
-// record of the database still links is not deleted, so that no project is left with a
-// link to nothing.
+// record of the database or a default of the program options still names is not deleted,
+// so that no project, new or stored, is left with a link to nothing.
 #include "core/db/Lists.h"
 #include "core/value/VRMString.h"
 #include "core/value/VRMStringArray.h"
@@ -33,6 +33,9 @@ class CKomponentenLoeschung {
     // The record that still links the entry, in the spelling the user knows (a project's
     // own house or heat source is named by its project); empty when none does.
     static CVRMString VerwendetIn(TKelvoListID liste, const CVRMString& name);
+    // Whether the program options name the entry as the default of a new project or
+    // location: such an entry stays until another default is chosen.
+    static bool IstOptionsVorgabe(TKelvoListID liste, const CVRMString& name);
     // Removes the entry from its list and its record (a location: its values in the
     // location section) from the user database, and writes the database. A project takes
     // its own house, heat source, solar plant and cooling plant with it.

@@ -1,13 +1,21 @@
 #include "app/options/OptsPage2.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
+#include "core/text/TextIdConstants.h"
+#include "model/errors/KVSMessageBox.h"
+#include "platform/errors/UserException.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
 
 using ui::ControlKind;
+
+constexpr unsigned kTextKlimaort = 5079, kTextTarif = 5083;
+constexpr unsigned kNichtGelistet = 7951;  // "'%s' is not in the list '%s'. ..."
 
 void RegistriereVorlage() {
     if (ui::findDialogTemplate(COptsPage2::kVorlage)) return;
@@ -15,9 +23,9 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate(
         {P::kVorlage, COptsPage::kGroesse, 5180, u"",
          {
-             {1101, ControlKind::Static, {7, 10, 120, 18}, 5079},
+             {1101, ControlKind::Static, {7, 10, 120, 18}, kTextKlimaort},
              {P::kKlimaort, ControlKind::DropDown, {124, 7, 373, 21}},
-             {1103, ControlKind::Static, {7, 30, 120, 38}, 5083},
+             {1103, ControlKind::Static, {7, 30, 120, 38}, kTextTarif},
              {P::kTarif, ControlKind::DropDown, {124, 27, 373, 41}},
              {1105, ControlKind::Static, {7, 48, 373, 66}, 5084},
              {1106, ControlKind::Static, {7, 80, 120, 88}, 5103},
@@ -75,9 +83,26 @@ void COptsPage2::doDataExchange(ui::DataExchange& dx) {
     std::u16string klimaort = m_klimaort, tarif = m_tarif;
     dx.listText(kKlimaort, klimaort);
     dx.listText(kTarif, tarif);
+    if (dx.saving()) {
+        klimaort = Gelistet(kKlimaort, kTextKlimaort, klimaort, m_logik.m_klimaorte);
+        tarif = Gelistet(kTarif, kTextTarif, tarif, m_logik.m_tarife);
+    }
     dx.listIndex(kStandardLand, m_land);
     m_klimaort = klimaort;
     m_tarif = tarif;
+}
+
+CVRMString COptsPage2::Gelistet(int feld, unsigned beschriftung, const CVRMString& text,
+                                const CVRMStringArray& liste) {
+    if (const auto eintrag = COptsPage2Logik::Eintrag(liste, text)) return *eintrag;
+    CVRMString meldung;
+    meldung.Format(kNichtGelistet, text, CVRMString(beschriftung, nullptr));
+    KVSMessageBoxCaptionID(meldung, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
+    if (auto* box = qobject_cast<QComboBox*>(ui::child(this, feld))) {
+        box->setFocus();
+        if (box->lineEdit()) box->lineEdit()->selectAll();
+    }
+    throw platform::UserException();
 }
 
 std::vector<bool> COptsPage2::GewaehlteLaender() {

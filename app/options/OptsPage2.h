@@ -23,6 +23,10 @@ class COptsPage2 : public COptsPage {
 
   private:
     std::vector<bool> GewaehlteLaender();
+    // The list's entry that the field's text names; a text that names none is refused with
+    // one box naming the field, and the field gets the focus.
+    CVRMString Gelistet(int feld, unsigned beschriftung, const CVRMString& text,
+                        const CVRMStringArray& liste);
 
     COptsPage2Logik m_logik;
     CVRMString m_klimaort;

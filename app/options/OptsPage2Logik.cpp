@@ -4,6 +4,7 @@
 
 #include "app/options/OptsZugriff.h"
 #include "core/db/Lists.h"
+#include "core/db/TextCompare.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/binding/LaenderListe.h"
@@ -52,6 +53,14 @@ void COptsPage2Logik::Init() {
             m_land = static_cast<int>(i);
         m_angezeigt[i] = m_laenderAnzeige.Find(InKlammern(m_laenderKuerzel[i])) >= 0;
     }
+}
+
+std::optional<CVRMString> COptsPage2Logik::Eintrag(const CVRMStringArray& liste,
+                                                  const CVRMString& text) {
+    const auto it = std::ranges::find_if(
+        liste, [&text](const CVRMString& name) { return KVScompareNoCase(name, text) == 0; });
+    if (it == liste.end()) return std::nullopt;
+    return *it;
 }
 
 CVRMString COptsPage2Logik::LaenderText(const std::vector<bool>& gewaehlt) const {

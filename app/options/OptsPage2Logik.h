@@ -1,8 +1,10 @@
 #pragma once
 // What the "Climate / Tariff" options page keeps and decides, without a window: the
 // location and tariff a new project starts with, the country the location dialogs choose
-// first, and the countries they list.
+// first, and the countries they list. A location or tariff is one of the lists' entries:
+// a typed name that is none would leave every new project without it.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/options/OptionenUmgebung.h"
@@ -19,6 +21,10 @@ class COptsPage2Logik {
     // stays), `gewaehlt` one flag per country of the list.
     void Apply(const CVRMString& klimaort, const CVRMString& tarif, int land,
                const std::vector<bool>& gewaehlt);
+
+    // The entry of `liste` that `text` names (names compare without case), in the list's
+    // spelling; none when the text names no entry.
+    static std::optional<CVRMString> Eintrag(const CVRMStringArray& liste, const CVRMString& text);
 
     // The countries' codes, each in brackets, for every chosen country. Codes already
     // stored keep their order; newly chosen ones follow in list order.

@@ -164,6 +164,9 @@ class CKelvoApp : public IKelvoAppServices,
     // project was deleted) leaves the list after its message.
     void OeffneZuletzt(std::size_t index);
     const std::vector<CVRMString>& GetRecentFileList() const { return m_zuletzt; }
+    // Drops the entries of the recent-project list whose project the databases no longer
+    // hold (after a deletion), so that no item leads to a project that is gone.
+    void VergissGeloeschteProjekte();
     static constexpr std::size_t kZuletztAnzahl = 4;  // entries of the recent-project list
     // The open document of that bare name, its window brought forward; else none.
     CKelvoDoc* AktiviereOffenesProjekt(const CVRMString& name);

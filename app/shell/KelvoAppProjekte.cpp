@@ -11,6 +11,7 @@
 #include "app/shell/FensterFabrik.h"
 #include "app/shell/KelvoApp.h"
 #include "core/db/Lists.h"
+#include "core/db/TextCompare.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
@@ -158,6 +159,14 @@ void CKelvoApp::OeffneZuletzt(std::size_t index) {
         m_zuletzt.erase(m_zuletzt.begin() + static_cast<std::ptrdiff_t>(index));
         SchreibeZuletzt();
     }
+}
+
+void CKelvoApp::VergissGeloeschteProjekte() {
+    const CVRMStringArray projekte = Projektliste();
+    const auto geloescht = std::erase_if(m_zuletzt, [&projekte](const CVRMString& eintrag) {
+        return NameEnthalten(projekte, OhnePfad(eintrag)) == 0;
+    });
+    if (geloescht > 0) SchreibeZuletzt();
 }
 
 void CKelvoApp::SchreibeZuletzt() {

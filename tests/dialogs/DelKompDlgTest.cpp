@@ -1,6 +1,7 @@
 // Deleting the user's own components: the tree of the seven kinds, the delete button only
 // for an entry, the deletion that leaves the database file without entry and record, and
-// the refusal of an entry that a record still links.
+// the refusal of an entry that a record still links or that the program options name as a
+// default.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -8,6 +9,8 @@
 
 #include "dialogs/DelKompDlg.h"
 #include "dialogs/KomponentenLoeschung.h"
+#include "model/app/OptionIds.h"
+#include "model/options/OptionsManager.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -93,6 +96,14 @@ const std::vector<std::u16string> kBibo = {
 
 class DelKompDlgTest : public dialogtest::DialogFixture {
   protected:
+    // The options' defaults of a new project, house and heat source, naming library entries
+    // or none.
+    DelKompDlgTest() {
+        app.optionsManager = &optionen;
+        optionen.AddStringOption(OPT_DEF_TARIF, u"DefTarif", u"Standard (bib)", 0);
+        for (const uint32_t id : {OPT_DEF_KLIMAORT, OPT_DEF_WETTERORT, OPT_DEF_BODENORT, OPT_DEF_SONNENORT})
+            optionen.AddStringOption(id, u"Def" + QString::number(id).toStdU16String(), u"", 0);
+    }
     void Oeffne() {
         dlg = std::make_unique<CDelKompDlg>(nullptr);
         dlg->createModeless(true);
@@ -126,6 +137,7 @@ class DelKompDlgTest : public dialogtest::DialogFixture {
         uitest::click(Knopf(), {5, 5});
     }
 
+    COptionsManager optionen;
     std::unique_ptr<CDelKompDlg> dlg;
 };
 
@@ -285,6 +297,43 @@ TEST_F(DelKompDlgTest, VerwendeterEintragWirdNichtGeloescht) {
         EXPECT_NE(Eintrag(f.liste, f.name), nullptr);
     }
     EXPECT_EQ(UserBytes(), vorher);
+}
+
+// An entry that nothing but an option names: refused while the option names it (in any
+// letter case), deleted once it names another.
+TEST_F(DelKompDlgTest, VorgabeDerOptionenWirdNichtGeloescht) {
+    LadeDatenbanken(kUser, kBibo);
+    Oeffne();
+    const struct {
+        uint32_t option;
+        TKelvoListID liste;
+        const char* name;
+        const char16_t* gestellt;
+        const char16_t* gruppe;
+    } faelle[] = {
+        {OPT_DEF_TARIF, LISTE_TARIFE, "freier Tarif", u"Freier Tarif", u"Tariff"},
+        {OPT_DEF_KLIMAORT, LISTE_KLIMAORTE, "Zweiter Ort", u"Zweiter Ort", u"Climate data"},
+        {OPT_DEF_WETTERORT, LISTE_WETTERORTE, "Anderes Wetter", u"Anderes Wetter", u"Weather data"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CVRMString gestellt(f.gestellt);
+        optionen.SetStringWert(f.option, &gestellt);
+        const std::string vorher = UserBytes();
+        uitest::dialogs().expectMessageBox(platform::id::OK);
+        Loesche(f.liste, f.name);
+        CVRMString erwartet;
+        erwartet.Format(Text(7950), std::u16string(f.gruppe), QString::fromUtf8(f.name).toStdU16String());
+        EXPECT_EQ(BoxTexte().back(), erwartet);
+        EXPECT_NE(Eintrag(f.liste, f.name), nullptr);
+        EXPECT_EQ(UserBytes(), vorher);
+
+        const CVRMString anderer(u"Standard (bib)");
+        optionen.SetStringWert(f.option, &anderer);
+        uitest::dialogs().expectMessageBox(YES);
+        Loesche(f.liste, f.name);
+        EXPECT_EQ(Eintrag(f.liste, f.name), nullptr);
+    }
 }
 
 TEST_F(DelKompDlgTest, ProjektNimmtSeineEigenenRecordsMitUndGibtSeineKomponentenFrei) {

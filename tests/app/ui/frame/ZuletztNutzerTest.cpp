@@ -1,7 +1,7 @@
 // The recent projects of the Project menu as a user meets them: new projects made through
 // File > New, the program ended and started again in the same folder, each item opening
-// its own project, an item whose project was deleted leaving the list; the profile file in
-// the program folder keeps the list.
+// its own project, a project deleted through Delete components leaving the list at once;
+// the profile file in the program folder keeps the list.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -71,8 +71,7 @@ TEST_F(ZuletztNutzerTest, VierProjekteUeberDenNeustartJedesUeberSeinenEintrag) {
 
     Neustart();
     EXPECT_EQ(klein(Profil()), klein(profil));
-    // A project of the list deleted through Delete components: its item says so and leaves
-    // the list.
+    // A project of the list deleted through Delete components leaves the list at once.
     uitest::dialogs().expectDialog(CResManager::getLangText(4586), [&](QDialog& d) {
         auto& dlg = static_cast<CDelKompDlg&>(d);
         QTreeWidgetItem* gruppe = dlg.Gruppe(LISTE_PROJEKTE);
@@ -86,11 +85,7 @@ TEST_F(ZuletztNutzerTest, VierProjekteUeberDenNeustartJedesUeberSeinenEintrag) {
     });
     Befehl(kLoeschen)->trigger();
     uitest::processEvents();
-    EXPECT_EQ(Befehl(kErster + 2)->text(), QStringLiteral("&3 Cramer"));
-    uitest::dialogs().expectMessageBox(platform::id::OK);
-    Befehl(kErster + 2)->trigger();
-    uitest::processEvents();
-    EXPECT_NE(BoxTexte().back().find(u"Cramer"), std::u16string::npos);
+    EXPECT_EQ(Befehl(kErster + 2)->text(), QStringLiteral("&3 Berg"));
     EXPECT_TRUE(app->Dokumente().empty());
     const std::vector<std::u16string> rest = {u"file1=Engel", u"file2=Dorn & Sohn", u"file3=Berg"};
     EXPECT_EQ(klein(Profil()), klein(rest));
