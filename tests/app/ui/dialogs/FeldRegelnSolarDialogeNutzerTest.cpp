@@ -195,8 +195,11 @@ void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
                 uitest::type(*edit, QStringLiteral("25"));
                 uitest::key(*edit, Qt::Key_Backspace);
                 EXPECT_EQ(edit->text(), text);
-                if (lauf == 0) gezeigt.push_back(text);
-                else if (i < gezeigt.size()) EXPECT_EQ(text, gezeigt[i]);
+                if (lauf == 0) {
+                    gezeigt.push_back(text);
+                } else if (i < gezeigt.size()) {
+                    EXPECT_EQ(text, gezeigt[i]);
+                }
                 ++i;
             }
             if (lauf == 0) uitest::saveArtifact(d, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));

@@ -38,7 +38,7 @@ void AuslegungsPunktNutzerTest::Tabelle(bool deutsch) {
             const char* getippt;
             const std::u16string* box;  // none: taken
         } faelle[] = {
-            {"-5.5", &bereich}, {"abc", &bereich}, {"1,5", &bereich}, {"", &bereich},
+            {"-5.5", &bereich}, {"abc", &bereich}, {"1,5", &bereich}, {"-", &bereich},
             {"-5", nullptr},    {"13", &zuHoch},   {"1e308", &bereich}, {"2", nullptr},
         };
         for (const auto& f : faelle) {

@@ -474,10 +474,10 @@ void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
         {Q::kIdAnzahl, "1000", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "-3", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "2,5", u"SoleKreise", kAbgelehnt},
-        {Q::kIdLaenge, "43.5", u"WQuelleLaenge", kAbgelehnt},
-        {Q::kIdLaenge, "0.5", u"WQuelleLaenge", kAbgelehnt},
-        {Q::kIdLaenge, "23,55", u"WQuelleLaenge", kAbgelehnt},
-        {Q::kIdLaenge, "43", u"WQuelleLaenge", 43.0},
+        {Q::kIdLaenge, "43.5", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "0.5", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "23,55", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "43", u"WQuelleLänge", 43.0},
         {Q::kIdTiefe[0], "300", u"QTiefe1", 300.0},
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "30.5", u"QTiefe1", kAbgelehnt},
@@ -493,7 +493,7 @@ void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
     CWQ1Page& wieder = Seite1();
     EXPECT_EQ(Text(wieder, Q::kIdAnzahl), QStringLiteral("3"));
     EXPECT_EQ(Text(wieder, Q::kIdLaenge), QStringLiteral("43"));
-    EXPECT_EQ(Zahl(Eintrag(Quelle(), u"WQuelleLaenge")), 43.0);
+    EXPECT_EQ(Zahl(Eintrag(Quelle(), u"WQuelleLänge")), 43.0);
 }
 
 TEST_F(FeldRegelnNutzerTest, QuellSeiteEnglisch) { QuellTabelle(false); }
