@@ -5,6 +5,8 @@
 // and the search follows it. In English and in German.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/text/ResManager.h"
 #include "tests/app/ui/doc/AuslegungNutzerFixture.h"
 
@@ -34,30 +36,37 @@ void AuslegungsPunktNutzerTest::Tabelle(bool deutsch) {
         bereich.Format(kDimPunktGanz, tiefster, 12);
         CVRMString zuHoch;
         zuHoch.Format(kBivalenzMax, 12);
+        const QString imBereich = QString::number(std::min(tiefster + 1, 12));
         const struct {
-            const char* getippt;
+            QString getippt;
             const std::u16string* box;  // none: taken
         } faelle[] = {
-            {"-5.5", &bereich}, {"abc", &bereich}, {"1,5", &bereich}, {"-", &bereich},
-            {"-5", nullptr},    {"13", &zuHoch},   {"1e308", &bereich}, {"2", nullptr},
+            {QStringLiteral("-5.5"), &bereich}, {QStringLiteral("abc"), &bereich},
+            {QStringLiteral("1,5"), &bereich},  {QStringLiteral("-"), &bereich},
+            {QStringLiteral("13"), &zuHoch},    {QStringLiteral("1e308"), &bereich},
+            {imBereich, nullptr},
         };
         for (const auto& f : faelle) {
-            SCOPED_TRACE(f.getippt);
+            SCOPED_TRACE(f.getippt.toStdString());
             const QString vorher = Text(seite, CDimPage::kIdcDimPunkt);
             const std::size_t boxen = d.boxes().size();
-            Tippe(seite, CDimPage::kIdcDimPunkt, QString::fromUtf8(f.getippt));
+            Tippe(seite, CDimPage::kIdcDimPunkt, f.getippt);
             if (f.box) d.expectMessageBox(OK);
             Knopf(dlg, CDimPage::kIdcSuchen);
             ASSERT_EQ(d.boxes().size(), boxen + (f.box ? 1 : 0));
             if (!f.box) {
-                EXPECT_EQ(Text(seite, CDimPage::kIdcDimPunkt), QString::fromUtf8(f.getippt));
+                EXPECT_EQ(Text(seite, CDimPage::kIdcDimPunkt), f.getippt);
                 continue;
             }
             EXPECT_EQ(d.boxes().back().text, *f.box);
             EXPECT_EQ(Text(seite, CDimPage::kIdcDimPunkt), vorher) << "the field shows the point it held";
         }
         uitest::saveArtifact(dlg, deutsch ? "design-point-de" : "design-point-en");
-        Knopf(dlg, ui::kIdCancel);
+        // Cancel, in the program's language.
+        for (QPushButton* knopf : dlg.findChildren<QPushButton*>())
+            if (knopf->isVisible() && knopf->text() == (deutsch ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel")))
+                return uitest::click(*knopf, {5, 5});
+        ADD_FAILURE() << "no Cancel";
     });
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();

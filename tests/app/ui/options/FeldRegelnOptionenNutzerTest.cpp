@@ -241,7 +241,9 @@ void FeldRegelnOptionenNutzerTest::Pfade(bool deutsch) {
                      {P3::kStandardVorlage, P3::kStandardVorlageWaehlen}}},
     };
     StarteProgramm(deutsch);
-    OeffneOptionen(kAllgemein, [](QWidget& s) { uitest::click(*ui::child(s.window(), ui::kIdOk), {5, 5}); });
+    // OK on each page once, as it stands: the file then holds what the pages write.
+    for (const auto& seite : seiten)
+        OeffneOptionen(seite.first, [](QWidget& s) { uitest::click(*ui::child(s.window(), ui::kIdOk), {5, 5}); });
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     ASSERT_TRUE(std::filesystem::exists(datei));
     const std::string vorher = testsupport::ReadFileBytes(datei);
