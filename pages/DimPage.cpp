@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <algorithm>
+#include <optional>
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DatenSeitenFabrik.h"
@@ -22,6 +23,7 @@
 #include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/numbers/FeldRegel.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -46,6 +48,7 @@ constexpr unsigned kTypUnbekannt = 3239;         // "Heat pump '%s'\nType unknow
 constexpr unsigned kNichtMoeglich = 3240;        // "Design not possible!"
 constexpr unsigned kBivalenzMin = 3373;          // "... must be greater than or equal to %i °C."
 constexpr unsigned kBivalenzMax = 3374;          // "The maximum bivalent temperature is %i °C."
+constexpr unsigned kDimPunktGanz = 7890;         // "The design point must be a whole number from %i to %i °C."
 constexpr unsigned kModusVorlauf = 5743;         // "The selected mode of operation cannot be used ..."
 constexpr unsigned kVorlaufZuHoch = 3375;        // "Max. flow heating temperature ... %.1f ..."
 constexpr unsigned kFormatInt = 3358;            // "%i"
@@ -261,19 +264,8 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
     // shows then is not the user's point of the other modes.
     int dimPunkt = l.AuslegungsPunkt();
     const bool eigenerPunkt = ui::child(this, kIdcDimPunkt)->isEnabled();
-    if (!dx.saving() || eigenerPunkt) dx.integer(kIdcDimPunkt, dimPunkt);
-    if (dx.saving() && eigenerPunkt) {
-        // The design point lies between the lowest usable point and +12 °C.
-        CVRMString text;
-        if (dimPunkt < l.minDimPunktTemp) text.Format(kBivalenzMin, l.minDimPunktTemp);
-        if (dimPunkt > kHoechsterDimPunkt) text.Format(kBivalenzMax, kHoechsterDimPunkt);
-        if (!text.empty()) {
-            Meldung(text);
-            ui::child(this, kIdcDimPunkt)->setFocus();
-            throw platform::UserException();
-        }
-        l.dimPunktTemp = dimPunkt;
-    }
+    if (!dx.saving()) dx.integer(kIdcDimPunkt, dimPunkt);
+    if (dx.saving() && eigenerPunkt) l.dimPunktTemp = LiesDimPunkt(dimPunkt);
     CVRMString tiefster;
     tiefster.Format(kFormatInt, l.minDimPunktTemp);
     if (!dx.saving()) ui::setChildText(this, kIdcMinDimPunkt, tiefster);
@@ -285,6 +277,25 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
         if (!l.IstMonovalent()) bivalenz.Format(kFormatInt, l.AuslegungsPunkt());
         ui::setChildText(this, kIdcBivalenz, bivalenz);
     }
+}
+
+int CDimPage::LiesDimPunkt(int bisher) {
+    // A whole number between the lowest usable point and +12 °C; a refused one is named in
+    // one box, and the field shows the point it held.
+    const CDimPageLogik& l = *m_logik;
+    constexpr SFeldRegel kJedeGanzeZahl{-1e9, 1e9, 0};
+    const std::optional<double> zahl = LeseFeld(ui::childText(this, kIdcDimPunkt), kJedeGanzeZahl);
+    CVRMString text;
+    if (!zahl) text.Format(kDimPunktGanz, l.minDimPunktTemp, kHoechsterDimPunkt);
+    else if (*zahl < l.minDimPunktTemp) text.Format(kBivalenzMin, l.minDimPunktTemp);
+    else if (*zahl > kHoechsterDimPunkt) text.Format(kBivalenzMax, kHoechsterDimPunkt);
+    if (text.empty()) return static_cast<int>(*zahl);
+    Meldung(text);
+    CVRMString gezeigt;
+    gezeigt.Format(kFormatInt, bisher);
+    ui::setChildText(this, kIdcDimPunkt, gezeigt);
+    ui::child(this, kIdcDimPunkt)->setFocus();
+    throw platform::UserException();
 }
 
 bool CDimPage::Lies() { return updateData(true); }

@@ -66,6 +66,9 @@ class CDimPage : public CKVSDatenPage {
     void FuelleVarianten();
     // Reads the controls; false (message shown) when an entry was refused.
     bool Lies();
+    // The design point typed, or one box and a user exception with the field back at
+    // `bisher`.
+    int LiesDimPunkt(int bisher);
     // Searches the catalogue; `meldeLeere`: an empty result is told to the user.
     void Suche(bool meldeLeere);
     void ZeigeKandidaten();

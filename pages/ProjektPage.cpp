@@ -1,6 +1,5 @@
 #include "pages/ProjektPage.h"
 
-#include <QEvent>
 #include <QLineEdit>
 
 #include "app/doc/DatenSeitenFabrik.h"
@@ -57,7 +56,7 @@ void RegistriereVorlage() {
         Zahl(CProjektPage::kIdNacht, {156, 104, 202, 116}, ID_TAnteil2),
         {kGrAbtauen, K::Group, {7, 124, 209, 180}},
         {kTxAbtauen, K::Static, {14, 136, 150, 156}},
-        {CProjektPage::kIdAbtauen, K::Edit, {156, 138, 202, 150}},
+        Zahl(CProjektPage::kIdAbtauen, {156, 138, 202, 150}, ID_StromAbtauen),
         {CProjektPage::kIdBerechneAbtauen, K::Check, {14, 162, 202, 174}},
         {kGrHUP, K::Group, {7, 184, 209, 236}},
         Zahl(CProjektPage::kIdLaufzeitHUP, {14, 198, 54, 210}, ID_LaufzeitHUP),
@@ -152,7 +151,7 @@ void CProjektPage::FillPageDaten(int) {
     const auto u = [this](TKelvoDatenID id) { return m_projekt.get(id).GetUIntVal(); };
     m_anteile = {u(ID_TAnteil1), u(ID_TAnteil2)};
     m_berechneAnteile = m_projekt.get(ID_BerechneTAnteile).GetBoolVal() ? 1 : 0;
-    m_abtauen = platform::format(u"%u", u(ID_StromAbtauen));
+    m_abtauen = u(ID_StromAbtauen);
     m_laufzeitHUP = u(ID_LaufzeitHUP);
     m_leistungSP = u(ID_LeistungSP2);
     m_leistungHUP = u(ID_LeistungHUP2);
@@ -193,7 +192,6 @@ void CProjektPage::TarifFreigabe() {
 void CProjektPage::InitSeite() {
     for (int id : {kIdName, kIdStrasse, kIdOrt})
         if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id))) feld->setMaxLength(kMaxAdresse);
-    if (auto* feld = ui::child(this, kIdAbtauen)) feld->installEventFilter(this);
     const bool regler = GetKelvoApp().GetLandCode() == 0;
     for (int id : {kGrRegler, kTxRegler, kIdRleist, kIdRlauf}) ui::showChild(this, id, regler);
     ui::enableChild(this, kIdDiffVerdampf, false);
@@ -222,7 +220,7 @@ bool CProjektPage::onSetActive() {
     TagesAnteil(-1.0f);
     // What the page holds unsaved stays; otherwise it shows what the record holds now.
     if (!m_modified) {
-        m_abtauen = platform::format(u"%u", m_projekt.get(ID_StromAbtauen).GetUIntVal());
+        m_abtauen = m_projekt.get(ID_StromAbtauen).GetUIntVal();
         m_diffVerdampf = m_projekt.get(ID_TempDiffVerdampf2).GetFloatVal();
         m_diffVerfluess = m_projekt.get(ID_TempDiffVerfluess2).GetFloatVal();
         m_zwischenVerluste = m_projekt.get(ID_ZKWTV2).GetUIntVal();
@@ -310,7 +308,7 @@ void CProjektPage::Austausch(ui::DataExchange& dx) {
     dx.check(kIdBerechneAnteile, m_berechneAnteile);
     dx.zahl(kIdTag, m_anteile.tag, FeldRegel(ID_TAnteil1));
     dx.zahl(kIdNacht, m_anteile.nacht, FeldRegel(ID_TAnteil2));
-    dx.text(kIdAbtauen, m_abtauen);
+    dx.zahl(kIdAbtauen, m_abtauen, FeldRegel(ID_StromAbtauen));
     dx.check(kIdBerechneAbtauen, m_berechneAbtauen);
     dx.zahl(kIdLaufzeitHUP, m_laufzeitHUP, FeldRegel(ID_LaufzeitHUP));
     dx.zahl(kIdLeistungSP, m_leistungSP, FeldRegel(ID_LeistungSP2));
@@ -350,24 +348,10 @@ void CProjektPage::OnBerechneAbtauen() {
     const bool luft = Dokument().WPumpe().IstGueltig() && Medium() == kLuft;
     ui::enableChild(this, kIdAbtauen, luft && !m_berechneAbtauen);
     if (m_berechneAbtauen && SaveModifiedData()) {
-        m_abtauen = platform::format(u"%u", Dokument().GetAuswertKennzahl());
+        m_abtauen = Dokument().GetAuswertKennzahl();
         Geaendert();
     }
     ZeigeWerte();
-}
-
-bool CProjektPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == ui::child(this, kIdAbtauen))
-        ui::guarded(ui::Msg::Command, [this] { AbtauenVerlassen(); });
-    return CEingabeSeite::eventFilter(watched, event);
-}
-
-void CProjektPage::AbtauenVerlassen() {
-    // Only the text is put right here; the record takes the number when the page is saved.
-    auto* feld = qobject_cast<QLineEdit*>(ui::child(this, kIdAbtauen));
-    if (!feld) return;
-    m_abtauen = platform::format(u"%u", FuehrendeZahl(feld->text().toStdU16String()));
-    feld->setText(QString::fromStdU16String(m_abtauen));
 }
 
 // ---- saving --------------------------------------------------------------------------------
@@ -396,7 +380,7 @@ void CProjektPage::UebernimmWerte() {
     m_haus.get(ID_AdrName) = CVRMString(m_name);
     m_haus.get(ID_AdrOrt) = CVRMString(m_ort);
     m_haus.get(ID_AdrStrasse) = CVRMString(m_strasse);
-    m_projekt.get(ID_StromAbtauen) = FuehrendeZahl(m_abtauen);
+    m_projekt.get(ID_StromAbtauen) = m_abtauen;
     m_projekt.get(ID_TAnteil1) = m_anteile.tag;
     m_projekt.get(ID_TAnteil2) = m_anteile.nacht;
     m_projekt.get(ID_BerechneTAnteile) = m_berechneAnteile == 1;

@@ -43,7 +43,7 @@ class CProjektPage : public CEingabeSeite {
     std::u16string m_name, m_strasse, m_ort;
     STarifAnteile m_anteile;
     int m_berechneAnteile = 0;
-    std::u16string m_abtauen;
+    unsigned m_abtauen = 0;  // kWh/year
     unsigned m_laufzeitHUP = 0, m_leistungSP = 0, m_leistungHUP = 0;
     float m_diffVerdampf = 0.0f, m_diffVerfluess = 0.0f;
     unsigned m_zwischenVerluste = 0;
@@ -65,7 +65,6 @@ class CProjektPage : public CEingabeSeite {
     std::function<void()> GemerkterZustand() override;
     CVRMString SatzName() const override { return m_projekt.getName(); }
     bool Befehl(int id) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The heat pump's medium, 0 without a valid heat pump.
@@ -80,7 +79,6 @@ class CProjektPage : public CEingabeSeite {
     // The computed shares into the project record, written at once; never for a project
     // the user may not change.
     void SchreibeAnteile();
-    void AbtauenVerlassen();
     void OnBerechneAnteile();
     void OnBerechneAbtauen();
 

@@ -1,6 +1,5 @@
 #include "pages/ProjektPageLogik.h"
 
-#include <limits>
 
 namespace {
 constexpr unsigned kMindestAnteil = 20;
@@ -20,18 +19,6 @@ AnteilPruefung PruefeAnteile(bool tarif1, bool tarif2, STarifAnteile anteile) {
     if ((tarif1 && anteile.tag < kMindestAnteil) || (tarif2 && anteile.nacht < kMindestAnteil))
         return AnteilPruefung::Nachfragen;
     return AnteilPruefung::Gut;
-}
-
-uint32_t FuehrendeZahl(std::u16string_view text) {
-    constexpr uint32_t kGroesste = std::numeric_limits<uint32_t>::max();
-    uint32_t zahl = 0;
-    for (char16_t c : text) {
-        if (c < u'0' || c > u'9') break;
-        const uint32_t ziffer = static_cast<uint32_t>(c - u'0');
-        if (zahl > (kGroesste - ziffer) / 10) return kGroesste;
-        zahl = zahl * 10 + ziffer;
-    }
-    return zahl;
 }
 
 SPumpenText PumpenText(int medium) {

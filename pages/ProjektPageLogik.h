@@ -20,11 +20,6 @@ STarifAnteile ErzwungeneAnteile(bool tarif1, bool tarif2, STarifAnteile anteile)
 enum class AnteilPruefung { Gut, SummeFalsch, Nachfragen };
 AnteilPruefung PruefeAnteile(bool tarif1, bool tarif2, STarifAnteile anteile);
 
-// The whole number the text begins with: reading stops at the first character that is no
-// digit, a text without leading digits gives 0, and a number too large for 32 bits gives
-// the largest one (it never wraps round).
-uint32_t FuehrendeZahl(std::u16string_view text);
-
 // Label of the source-pump power by the heat pump's medium ("MedienTyp", 0 without a heat
 // pump): 0 and 2 pumps (6070), 1 and 4 a fan (3330), 3 pumps without power of their own
 // (6070, the power is forced to 0); any other medium no text (0).

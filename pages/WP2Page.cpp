@@ -1,6 +1,7 @@
 #include "pages/WP2Page.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include "app/doc/Hinweise.h"
 #include "app/shell/KelvoApp.h"
@@ -408,6 +409,7 @@ void CWP2Page::TabelleBearbeiten() {
         FillTabelle();
     }
     KVSMessageBoxID(kCOPberechnet, textid::kProduktCaption, platform::mb::ICONINFORMATION);
+    m_zeilenVorher = TabellenZeilen();
     m_tabelle->SetEditable(true);
     m_tabelle->setFocus();
     m_tabelle->SetFocusCell(kErsteDatenZeile, 0);
@@ -419,17 +421,12 @@ void CWP2Page::TabelleSpeichern() {
     LeseEingaben();
     GetKelvoApp().ResetAuswertungen();
     if (m_tabelle->GetColumnCount() < wptabelle::kSpalten) ThrowFehler(0, nullptr, 0);
-    std::vector<wptabelle::Zeile> zeilen;
-    for (int zeile = kErsteDatenZeile; zeile < wptabelle::kZeilen; ++zeile) {
-        wptabelle::Zeile z;
-        for (int spalte = 0; spalte < wptabelle::kSpalten; ++spalte)
-            z[static_cast<std::size_t>(spalte)] = m_tabelle->GetItemText(zeile, spalte);
-        zeilen.push_back(std::move(z));
-    }
+    const std::vector<wptabelle::Zeile> zeilen = TabellenZeilen();
     const auto gelesen = wptabelle::LeseZeilen(zeilen, Sprachtext(kNichtVorhanden));
     if (const auto* zelle = std::get_if<wptabelle::SZelle>(&gelesen)) {
-        // The held records and the user's rows stay; nothing is written. One box names the
-        // cell's range, and the focus goes to the cell.
+        // The held records and the user's other rows stay; nothing is written. One box names
+        // the cell's range, the cell shows what it held before the edit, and the focus goes
+        // to it.
         if (zelle->quellBereich) {
             CVRMString detail;
             detail.Format(kQuellTempBereich, wptabelle::kMinQuellTemp, wptabelle::kMaxQuellTemp);
@@ -439,6 +436,13 @@ void CWP2Page::TabelleSpeichern() {
             }
         } else {
             ui::showNumberRefusal(wptabelle::RegelDerSpalte(zelle->spalte));
+        }
+        const auto zeile = static_cast<std::size_t>(zelle->zeile);
+        if (zeile < m_zeilenVorher.size()) {
+            const int gridZeile = kErsteDatenZeile + zelle->zeile;
+            const auto spalte = static_cast<std::size_t>(zelle->spalte);
+            m_tabelle->SetItemText(gridZeile, zelle->spalte, m_zeilenVorher[zeile][spalte]);
+            m_tabelle->RedrawCell(gridZeile, zelle->spalte);
         }
         m_tabelle->setFocus();
         m_tabelle->SetFocusCell(kErsteDatenZeile + zelle->zeile, zelle->spalte);
@@ -453,6 +457,17 @@ void CWP2Page::TabelleSpeichern() {
     ArtAnzeige();
     // An open project with this heat pump computes with the new table from now on.
     KomponenteGeaendert(komponente::kWPumpe, Geladen());
+}
+
+std::vector<wptabelle::Zeile> CWP2Page::TabellenZeilen() const {
+    std::vector<wptabelle::Zeile> zeilen;
+    for (int zeile = kErsteDatenZeile; zeile < wptabelle::kZeilen; ++zeile) {
+        wptabelle::Zeile z;
+        for (int spalte = 0; spalte < std::min(wptabelle::kSpalten, m_tabelle->GetColumnCount()); ++spalte)
+            z[static_cast<std::size_t>(spalte)] = m_tabelle->GetItemText(zeile, spalte);
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
 }
 
 void CWP2Page::BearbeitenAbbrechen() {

@@ -7,6 +7,7 @@
 // by "Save table" alone.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/grid/GridTypes.h"
 #include "controls/small/EnablerDisabler.h"
@@ -77,9 +78,13 @@ class CWP2Page : public CWPSeite {
     void TabelleBearbeiten();
     void TabelleSpeichern();
     void BearbeitenAbbrechen();
+    // The data rows' texts as the grid shows them.
+    std::vector<wptabelle::Zeile> TabellenZeilen() const;
 
     CWPDatenArray m_saetze{wptabelle::kDatenZeilen};
     CGridCtrl* m_tabelle = nullptr;
+    // The data rows as the edit of the table began: a refused cell shows its text again.
+    std::vector<wptabelle::Zeile> m_zeilenVorher;
     CEnablerDisabler m_wwGruppe, m_luftGruppe, m_tabellenGruppe;
     // Cell colours as the grid keeps them (0x00bbggrr).
     grid::Colour m_farbeGrund = ui::rgb(255, 255, 255).value, m_farbeNenn = ui::rgb(0, 255, 0).value;

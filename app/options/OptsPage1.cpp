@@ -27,12 +27,14 @@ void Grenze(std::vector<ui::ControlSpec>& c, int id, TOptionID option, int y, un
 void RegistriereVorlage() {
     if (ui::findDialogTemplate(COptsPage1::kVorlage)) return;
     using P = COptsPage1;
+    // The program paths show the path shortened to the field and take no typing: Browse
+    // sets them.
     std::vector<ui::ControlSpec> c = {
         {1002, ControlKind::Static, {7, 7, 373, 15}, 5058},
-        {P::kHausprogramm, ControlKind::Edit, {7, 17, 311, 31}},
+        {P::kHausprogramm, ControlKind::Edit, {7, 17, 311, 31}, 0, u"", ui::cs::EditReadOnly},
         {P::kHausprogrammWaehlen, ControlKind::Button, {317, 17, 373, 31}, 5059},
         {1003, ControlKind::Static, {7, 37, 373, 45}, 5060},
-        {P::kSolarprogramm, ControlKind::Edit, {7, 47, 311, 61}},
+        {P::kSolarprogramm, ControlKind::Edit, {7, 47, 311, 61}, 0, u"", ui::cs::EditReadOnly},
         {P::kSolarprogrammWaehlen, ControlKind::Button, {317, 47, 373, 61}, 5061},
         {1010, ControlKind::Group, {7, 68, 150, 122}, 5062},
         {P::kEuro, ControlKind::Check, {14, 81, 143, 91}, 5063},

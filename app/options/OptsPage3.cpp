@@ -10,10 +10,11 @@ namespace {
 
 using ui::ControlKind;
 
-// A labelled path field with its browse button; `y` the top of the label.
+// A labelled path field with its browse button; `y` the top of the label. The field shows
+// the path shortened to its width and takes no typing: Browse sets it.
 void Pfad(std::vector<ui::ControlSpec>& c, int editId, int y, unsigned label, unsigned knopf) {
     c.push_back({editId - 1, ControlKind::Static, {14, y, 366, y + 8}, label});
-    c.push_back({editId, ControlKind::Edit, {14, y + 10, 304, y + 24}});
+    c.push_back({editId, ControlKind::Edit, {14, y + 10, 304, y + 24}, 0, u"", ui::cs::EditReadOnly});
     c.push_back({editId + 1, ControlKind::Button, {310, y + 10, 366, y + 24}, knopf});
 }
 

@@ -10,7 +10,8 @@
 class CFloatEdit : public ui::WindowOf<QLineEdit> {
   public:
     explicit CFloatEdit(QWidget* parent = nullptr, unsigned short nachkommastellen = 1);
-    // A field that follows its rule: the rule's decimals (none: separators are dropped).
+    // A field that follows its rule: the rule's decimals (none: a separator stays for the rule
+    // to refuse, or to read as a group of thousands).
     CFloatEdit(QWidget* parent, const SFeldRegel& regel) : CFloatEdit(parent, regel.nachkomma) {}
 
     unsigned short nachkommastellen() const { return m_nNachkomma; }

@@ -148,7 +148,13 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
         write(id, FeldText(bisher, regel));
         return std::nullopt;
     }
-    if (const std::optional<double> v = LeseFeld(read(id), regel)) return v;
+    const std::u16string text = read(id);
+    if (const std::optional<double> v = LeseFeld(text, regel)) {
+        // A group of thousands ("1.250") reads as one and a quarter to some: the field
+        // shows the whole number it keeps.
+        if (regel.ganz() && text.find_first_of(u".,") != std::u16string::npos) write(id, FeldText(*v, regel));
+        return v;
+    }
     showNumberRefusal(regel);
     // The field shows again what it held before, so that what it shows is what is kept.
     write(id, FeldText(bisher, regel));

@@ -80,7 +80,15 @@ QWidget* make(QWidget& parent, const ControlSpec& c, const QString& text) {
             return l;
         }
         case ControlKind::Custom:
-            if (c.create) return c.create(&parent);
+            if (c.create) {
+                QWidget* w = c.create(&parent);
+                // An edit of our own class is read-only by the table's style as a plain one is.
+                if (c.style & cs::EditReadOnly) {
+                    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
+                    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setReadOnly(true);
+                }
+                return w;
+            }
             break;
     }
     return new QWidget(&parent);

@@ -63,13 +63,14 @@ TEST_F(DlgCalcDPTTest, ZieleWieGezeigtOderMitEinerMeldungAbgelehnt) {
         const char16_t* ergebnis;
     };
     const Zeile zeilen[] = {
-        {false, "1.000", u"1000", u"11"},  // a whole number drops the separator it shows
+        {false, "1.000", u"1000", u"11"},  // a group of thousands: the field shows 1000
         {false, "abc", nullptr, u"11"},  // refused: the result stays
         {false, "-5", nullptr, u"11"},
         {false, "1e308", nullptr, u"11"},
         {true, "100", u"100", u"-12"},
         {true, "101", nullptr, u"-12"},
-        {true, "8,0", u"80", u"1"},
+        {true, "8,0", nullptr, u"-12"},  // a whole number, never 80
+        {true, "80", u"80", u"1"},
     };
     auto& d = uitest::dialogs();
     d.expectDialog(kTitel, [&](QDialog& dlg) {

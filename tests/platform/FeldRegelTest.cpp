@@ -12,6 +12,7 @@ namespace {
 constexpr SFeldRegel kExponent{0.5, 2, 1};
 constexpr SFeldRegel kPreis{0, 500, 2};
 constexpr SFeldRegel kGrad{-25, 20, 0};
+constexpr SFeldRegel kKWh{0, 10000000, 0};
 
 std::string Name(std::u16string_view t) { return {t.begin(), t.end()}; }
 
@@ -51,9 +52,28 @@ TEST(FeldRegel, LeseFeldNimmtNurWasDasFeldZeigenKann) {
         {u"inf", kPreis, std::nullopt},
         {u"-25", kGrad, -25.0},
         {u"-26", kGrad, std::nullopt},
-        {u"3.", kGrad, std::nullopt},      // a whole-number field takes no separator
+        {u"3.", kGrad, std::nullopt},      // a whole-number field takes no decimal separator
         {u"3,0", kGrad, std::nullopt},
         {u"99999999999999999999999", kGrad, std::nullopt},
+        // A whole number takes a separator only between groups of thousands, never as a
+        // separator it drops ("1,5" is no 15, "23,55" no 2355).
+        {u"1.500", kKWh, 1500.0},
+        {u"1,500", kKWh, 1500.0},
+        {u"10.000.000", kKWh, 10000000.0},
+        {u"-1.000", kGrad, std::nullopt},  // a thousand, below the range
+        {u"1,5", kKWh, std::nullopt},
+        {u"23,55", kKWh, std::nullopt},
+        {u"43.5", kKWh, std::nullopt},
+        {u"0.5", kKWh, std::nullopt},
+        {u"1.0000", kKWh, std::nullopt},
+        {u"1000.000", kKWh, std::nullopt},  // four digits before the first group
+        {u"1.000,000", kKWh, std::nullopt},  // two kinds of separator
+        {u"1.000.5", kKWh, std::nullopt},
+        {u".500", kKWh, std::nullopt},
+        {u"1.abc", kKWh, std::nullopt},
+        {u"10.000.001", kKWh, std::nullopt},  // above the range
+        {u"99999999999", kKWh, std::nullopt},
+        {u" 1.500 ", kKWh, 1500.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(Name(f.text));

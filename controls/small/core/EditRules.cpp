@@ -19,7 +19,10 @@ bool istTrenner(char16_t c) { return c == u'.' || c == u','; }
 Tastenwirkung floatEditZeichen(const std::u16string& text, int selStart, int selEnd,
                                char16_t c, unsigned nachkommastellen) {
     if (!istTrenner(c)) return {true, c};
-    if (nachkommastellen == 0) return {};
+    // A field without decimals keeps every separator as typed: dropped, "1,5" would read as
+    // 15. The field's rule takes it only as a group of thousands ("1.000") and refuses it
+    // otherwise.
+    if (nachkommastellen == 0) return {true, c};
     const auto n = static_cast<int>(text.size());
     const int von = std::clamp(std::min(selStart, selEnd), 0, n);
     const int bis = std::clamp(std::max(selStart, selEnd), 0, n);
@@ -30,7 +33,8 @@ Tastenwirkung floatEditZeichen(const std::u16string& text, int selStart, int sel
 
 std::u16string kuerzeNachkomma(const std::u16string& text, unsigned nachkommastellen) {
     const auto p = text.find(u'.');
-    if (p == std::u16string::npos || text.size() - p - 1 <= nachkommastellen) return text;
+    if (nachkommastellen == 0 || p == std::u16string::npos || text.size() - p - 1 <= nachkommastellen)
+        return text;
     // Three digits after the separator are a group of thousands to a German reader ("1.000")
     // and to an English one who typed "1,000": cut, the field would show 1 for a thousand.
     // It keeps them, and the field's rule refuses the text when it is read.

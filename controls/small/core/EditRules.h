@@ -14,9 +14,11 @@ struct Tastenwirkung {
 
 // The free number field: at most one separator, a comma typed as a point. The selected
 // part [selStart, selEnd) is about to be replaced, so a separator inside it does not count.
+// A field without decimals takes every separator as typed, for its rule to judge.
 Tastenwirkung floatEditZeichen(const std::u16string& text, int selStart, int selEnd,
                                char16_t c, unsigned nachkommastellen);
-// The text cut to `nachkommastellen` digits after its point; unchanged when it fits, and
+// The text cut to `nachkommastellen` digits after its point; unchanged when it fits, in a
+// field without decimals (its rule refuses a fraction rather than the cut hiding it), and
 // when exactly three digits follow the point in a field of fewer decimals: they read as a
 // group of thousands ("1.000"), which the field's rule refuses rather than the cut keeping 1.
 std::u16string kuerzeNachkomma(const std::u16string& text, unsigned nachkommastellen);

@@ -42,26 +42,6 @@ TEST(ProjektPageLogikTest, AnteileBeimSpeichern) {
             << f.anteile.tag << "/" << f.anteile.nacht;
 }
 
-// The leading digits count; reading stops at the first other character; a number beyond
-// 32 bits stays at the largest one instead of wrapping round.
-TEST(ProjektPageLogikTest, FuehrendeZahlSaettigt) {
-    const std::pair<std::u16string_view, uint32_t> faelle[] = {
-        {u"800", 800},
-        {u"123abc", 123},
-        {u"12 34", 12},
-        {u"abc", 0},
-        {u"", 0},
-        {u"-5", 0},
-        {u" 5", 0},
-        {u"4294967295", 4294967295u},
-        {u"4294967296", 4294967295u},
-        {u"99999999999999999999kWh", 4294967295u},
-        {u"00042", 42},
-    };
-    for (const auto& [text, zahl] : faelle)
-        EXPECT_EQ(FuehrendeZahl(text), zahl) << std::string(text.begin(), text.end());
-}
-
 TEST(ProjektPageLogikTest, PumpenTextNachMedium) {
     struct Fall {
         int medium;

@@ -134,7 +134,8 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
             {BK::kIdWirkungsgrad[2], "100", 100},
             {BK::kIdWirkungsgrad[2], "9", kAbgelehnt},
             {BK::kIdWirkungsgrad[2], "101", kAbgelehnt},
-            {BK::kIdWirkungsgrad[2], "8,5", 85},  // no decimals: the separator is dropped
+            {BK::kIdWirkungsgrad[2], "85", 85},
+            {BK::kIdWirkungsgrad[2], "8,5", kAbgelehnt},  // no decimals: never 85
         };
         SFenster bk = Seitenfenster(sheet, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); });
         bk.bild = std::string("fields-operating-costs") + (deutsch ? "-de" : "-en");
@@ -175,7 +176,8 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
             {WI::kIdJahre, "0", kAbgelehnt},
             {WI::kIdJahre, "51", kAbgelehnt},
             {WI::kIdJahre, "-5", kAbgelehnt},
-            {WI::kIdJahre, "2.5", 25},
+            {WI::kIdJahre, "25", 25},
+            {WI::kIdJahre, "2.5", kAbgelehnt},
             {WI::kIdZins, "3,25", 3.25},
             {WI::kIdZins, "25", 25},
             {WI::kIdZins, "25.01", kAbgelehnt},
@@ -206,7 +208,7 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
             {p[2][1], "0", 0},
             {p[2][1], "101", kAbgelehnt},
             {p[3][1], "abc", kAbgelehnt},
-            {p[3][1], "2,5", 25},
+            {p[3][1], "2,5", kAbgelehnt},
         };
         const auto investDatei = [this](int feld) {
             for (int i = 0; i < 14; ++i)

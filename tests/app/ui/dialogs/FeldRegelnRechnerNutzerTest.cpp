@@ -75,7 +75,8 @@ class FeldRegelnRechnerNutzerTest : public programmtest::ProgrammFixture {
                 {C::kIdcVorlauf, "56", kAbgelehnt},
                 {C::kIdcVorlauf, "35", 35},
                 {C::kIdcProzentHeizung, "101", kAbgelehnt},
-                {C::kIdcProzentHeizung, "8,0", 80},
+                {C::kIdcProzentHeizung, "80", 80},
+                {C::kIdcProzentHeizung, "8,0", kAbgelehnt},
                 {C::kIdcPumpenLeistung, "20001", kAbgelehnt},
                 {C::kIdcPumpenLeistung, "-350", kAbgelehnt},
                 {C::kIdcPumpenLeistung, "1.200", 1200},
@@ -141,6 +142,21 @@ TEST_F(FeldRegelnRechnerNutzerTest, AnlagenaufwandszahlWieGezeigtOderAbgelehnt) 
         {L::kIdBereitschaft, "abc", kAbgelehnt},
     }));
     EXPECT_EQ(BoxTexte().front(), u"Bitte geben Sie eine ganze Zahl zwischen 0 und 100000 ein.");
+    // The solar pump's power comes from the project: read-only, it takes no typing, and OK
+    // leaves the record as it was.
+    const std::optional<std::u16string> pumpe = Eintrag(name, u"SolarPumpe");
+    w.oeffne([&](QWidget& d) {
+        auto* feld = qobject_cast<QLineEdit*>(ui::child(&d, L::kIdSolarPumpe));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_TRUE(feld->isReadOnly());
+        const QString gezeigt = feld->text();
+        if (feld->isVisible()) uitest::click(*feld, feld->rect().center());
+        uitest::key(*feld, Qt::Key_A, Qt::ControlModifier);
+        uitest::type(*feld, QStringLiteral("75"));
+        EXPECT_EQ(feld->text(), gezeigt);
+        uitest::click(*ui::child(&d, ui::kIdOk), {5, 5});
+    });
+    EXPECT_EQ(Eintrag(name, u"SolarPumpe"), pumpe);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class FeldRegelnSolarDialogeNutzerTest : public SolarFixture {
 
     void Tabellen(bool deutsch);
     void GewinnTabellen(bool deutsch);
+    void NurLesend(bool deutsch);
 };
 
 void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
@@ -85,7 +86,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {G::kIdWawaVerlust, "-3", kAbgelehnt},
         {G::kIdHeizVerlust, "4000000000", kAbgelehnt},  // once wrapped the feed temperature round
         {G::kIdHeizVerlust, "abc", kAbgelehnt},
-        {G::kIdErdVerlust, "1,5", 15},
+        {G::kIdErdVerlust, "1,5", kAbgelehnt},  // a whole number, never 15
         {G::kIdErdVerlust, "1e308", kAbgelehnt},
     }));
 
@@ -109,7 +110,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {K::kIdNeigung, "90", 90},
         {K::kIdNeigung, "91", kAbgelehnt},
         {K::kIdNeigung, "-5", kAbgelehnt},
-        {K::kIdNeigung, "4,5", 45},
+        {K::kIdNeigung, "4,5", kAbgelehnt},  // a whole number, never 45
     }));
 
     // Its yield table: a whole mean temperature of 1 to 200 °C, yields of 0 to 500 kWh/m²
@@ -296,5 +297,53 @@ TEST_F(FeldRegelnSolarDialogeNutzerTest, AufDeutschIstDasKommaEinDezimalzeichen)
     Tabellen(true);
     EXPECT_EQ(BoxTexte().front(), u"Bitte geben Sie eine ganze Zahl zwischen 0 und 50 ein.");
 }
+
+// The feed temperatures of the solar-gains dialog come from the house, the orientation and
+// the inclination from the collector: each field is read-only and takes no typing, and OK
+// leaves the plant's and the collector's records as they were; after the next start the
+// dialog shows the same.
+void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
+    Meier(deutsch);
+    const CVRMString kollektor = ISolar::get(CVRMString(kMeierAnlage), ID_SolKollBez).GetStringVal();
+    const auto datei = [&] {
+        return std::vector<std::u16string>{Datei(kMeierAnlage, u"SolSollTemp"), Datei(kMeierAnlage, u"SolSollTempH"),
+                                           Datei(kollektor, u"DatenKAusrichtung"),
+                                           Datei(kollektor, u"DatenKNeigung")};
+    };
+    const auto vorher = datei();
+    std::vector<QString> gezeigt;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            std::size_t i = 0;
+            for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
+                SCOPED_TRACE(feld);
+                auto* edit = qobject_cast<QLineEdit*>(ui::child(&d, feld));
+                ASSERT_NE(edit, nullptr);
+                EXPECT_TRUE(edit->isVisible() && edit->isReadOnly());
+                const QString text = edit->text();
+                uitest::click(*edit, edit->rect().center());
+                uitest::key(*edit, Qt::Key_A, Qt::ControlModifier);
+                uitest::type(*edit, QStringLiteral("25"));
+                uitest::key(*edit, Qt::Key_Backspace);
+                EXPECT_EQ(edit->text(), text);
+                if (lauf == 0) {
+                    gezeigt.push_back(text);
+                } else if (i < gezeigt.size()) {
+                    EXPECT_EQ(text, gezeigt[i]);
+                }
+                ++i;
+            }
+            if (lauf == 0) uitest::saveArtifact(d, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
+            Druecke(d, ui::kIdOk);
+        });
+        Druecke(Seite(), CSolarPage::kIdGewinne);
+        EXPECT_EQ(datei(), vorher);
+        if (lauf == 0) Neustart();
+    }
+}
+
+TEST_F(FeldRegelnSolarDialogeNutzerTest, NurLesendeFelderEnglisch) { NurLesend(false); }
+TEST_F(FeldRegelnSolarDialogeNutzerTest, NurLesendeFelderDeutsch) { NurLesend(true); }
 
 }  // namespace

@@ -7,10 +7,13 @@
 // in a whole-number field is the thousand it shows.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTabBar>
+#include <filesystem>
 
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
+#include "app/options/OptsPage3.h"
 #include "app/options/OptsPage4.h"
 #include "app/options/OptsPage7.h"
 #include "app/shell/OptionenBefehle.h"
@@ -22,6 +25,7 @@ namespace {
 
 using namespace feldtabelle;
 using P1 = COptsPage1;
+using P3 = COptsPage3;
 using P4 = COptsPage4;
 using P7 = COptsPage7;
 using L7 = COptsPage7Logik;
@@ -110,6 +114,7 @@ class FeldRegelnOptionenNutzerTest : public programmtest::ProgrammFixture {
     }
 
     void Tabellen(bool deutsch);
+    void Pfade(bool deutsch);
 };
 
 void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
@@ -122,7 +127,8 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P1::kGrenzErdT, "51", kAbgelehnt},
         {P1::kGrenzErdT, "abc", kAbgelehnt},
         {P1::kGrenzErdT, "1e308", kAbgelehnt},
-        {P1::kGrenzErdT, "2,5", 25},  // a whole-number field drops the separator it shows
+        {P1::kGrenzErdT, "25", 25},
+        {P1::kGrenzErdT, "2,5", kAbgelehnt},  // a whole number: never 25
         {P1::kGrenzEinT, "100", 100},
         {P1::kGrenzEinT, "101", kAbgelehnt},
         {P1::kGrenzBT, "1.000", 1000},  // a German thousand: the field shows 1000
@@ -163,7 +169,8 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P4::kWirkungsgrad + 2, "100", 100},
         {P4::kWirkungsgrad + 2, "9", kAbgelehnt},
         {P4::kWirkungsgrad + 2, "101", kAbgelehnt},
-        {P4::kWirkungsgrad + 2, "9,5", 95},
+        {P4::kWirkungsgrad + 2, "95", 95},
+        {P4::kWirkungsgrad + 2, "9,5", kAbgelehnt},
         {P4::kZusatz + 1, "250", 250},
         {P4::kZusatz + 1, "100000", 100000},
         {P4::kZusatz + 1, "100001", kAbgelehnt},
@@ -185,7 +192,8 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P7::kDauer + L7::kWPAggregat, "100", 100},
         {P7::kDauer + L7::kWPAggregat, "101", kAbgelehnt},
         {P7::kDauer + L7::kOeltank, "1e308", kAbgelehnt},
-        {P7::kDauer + L7::kOeltank, "2,5", 25},
+        {P7::kDauer + L7::kOeltank, "25", 25},
+        {P7::kDauer + L7::kOeltank, "2,5", kAbgelehnt},
     };
     SFenster investition = Fenster(kInvestition);
     investition.bild = std::string("fields-options-investment") + (deutsch ? "-de" : "-en");
@@ -218,6 +226,55 @@ TEST_F(FeldRegelnOptionenNutzerTest, AufDeutschIstDasKommaEinDezimalzeichen) {
     Tabellen(true);
     EXPECT_EQ(BoxTexte().front(), u"Bitte geben Sie eine ganze Zahl zwischen 0 und 50 ein.");
 }
+
+// The two program paths of "General" and the four paths of "Reports" show the path
+// shortened to the field: each is read-only beside its Browse button, typing into it changes
+// nothing, and OK leaves the file as it was.
+void FeldRegelnOptionenNutzerTest::Pfade(bool deutsch) {
+    constexpr int kBerichte = 2;
+    const std::vector<std::pair<int, std::vector<std::pair<int, int>>>> seiten = {
+        {kAllgemein, {{P1::kHausprogramm, P1::kHausprogrammWaehlen},
+                      {P1::kSolarprogramm, P1::kSolarprogrammWaehlen}}},
+        {kBerichte, {{P3::kVorlagenOrdner, P3::kVorlagenOrdnerWaehlen},
+                     {P3::kReportOrdner, P3::kReportOrdnerWaehlen},
+                     {P3::kProgramm, P3::kProgrammWaehlen},
+                     {P3::kStandardVorlage, P3::kStandardVorlageWaehlen}}},
+    };
+    StarteProgramm(deutsch);
+    // OK on each page once, as it stands: the file then holds what the pages write.
+    for (const auto& seite : seiten)
+        OeffneOptionen(seite.first, [](QWidget& s) { uitest::click(*ui::child(s.window(), ui::kIdOk), {5, 5}); });
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    const std::string vorher = testsupport::ReadFileBytes(datei);
+    for (const auto& [seite, felder] : seiten) {
+        SCOPED_TRACE(seite);
+        OeffneOptionen(seite, [&, seite = seite, &felder = felder](QWidget& s) {
+            for (const auto& [feld, knopf] : felder) {
+                SCOPED_TRACE(feld);
+                auto* pfad = qobject_cast<QLineEdit*>(ui::child(&s, feld));
+                ASSERT_NE(pfad, nullptr);
+                EXPECT_TRUE(pfad->isVisible());
+                EXPECT_TRUE(pfad->isReadOnly());
+                EXPECT_TRUE(ui::child(&s, knopf)->isVisible());
+                const QString gezeigt = pfad->text();
+                uitest::click(*pfad, pfad->rect().center());
+                uitest::key(*pfad, Qt::Key_A, Qt::ControlModifier);
+                uitest::type(*pfad, QStringLiteral("/home/planer/programm"));
+                uitest::key(*pfad, Qt::Key_Backspace);
+                EXPECT_EQ(pfad->text(), gezeigt);
+            }
+            uitest::saveArtifact(*s.window(), std::string(seite == kAllgemein ? "options-paths-general"
+                                                                               : "options-paths-reports") +
+                                                  (deutsch ? "-de" : "-en"));
+            uitest::click(*ui::child(s.window(), ui::kIdOk), {5, 5});
+        });
+    }
+    EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
+}
+
+TEST_F(FeldRegelnOptionenNutzerTest, PfadeNurUeberDurchsuchenEnglisch) { Pfade(false); }
+TEST_F(FeldRegelnOptionenNutzerTest, PfadeNurUeberDurchsuchenDeutsch) { Pfade(true); }
 
 // A limit stored outside its rule (an older program took "-1") is never used: the start
 // names it as a damaged entry, the default takes its place, and OK stores that.

@@ -339,8 +339,10 @@ TEST_F(OptionenSheetTest, ProgrammWaehlenZeigtDenPfadGekuerztUndGanzImTooltip) {
     EXPECT_EQ(edit.toolTip().toStdU16String(), lang);
     EXPECT_TRUE(ApplyAktiv());
 
-    // Typing into the field does not change the program.
+    // The field is read-only: typing into it changes neither the field nor the program.
+    const QString gezeigt = edit.text();
     Tippe(p1, COptsPage1::kHausprogramm, QStringLiteral("/tmp/anderes"));
+    EXPECT_EQ(edit.text(), gezeigt);
     Klicke(s, ui::kIdApply);
     CVRMString gespeichert;
     manager.GetStringWert(OPT_VEZIVO_VERO, gespeichert);

@@ -149,6 +149,8 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
     void HausTabelle(bool deutsch);
     void AbsorberTabelle(bool deutsch);
     void TarifTabelle(bool deutsch);
+    void QuellTabelle(bool deutsch);
+    void AbtauTabelle(bool deutsch);
 };
 
 // The house page, each field with its ends, beyond them, negative, letters, "1e308" and
@@ -182,12 +184,17 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
         {H::kIdNAT, "-12,5", u"NAT", -12.5},
         {H::kIdNAT, "-50.1", u"NAT", kAbgelehnt},
         {H::kIdDeckung[0], "101", u"DeckungFB", kAbgelehnt},
-        {H::kIdDeckung[0], "10.0", u"DeckungFB", 100.0},  // a whole number: the point is dropped
+        {H::kIdDeckung[0], "10.0", u"DeckungFB", kAbgelehnt},  // a whole number, never 100
         {H::kIdGrenzTemp, "30", u"HeizGrenzTemp", 30.0},
+        {H::kIdGrenzTemp, "1,5", u"HeizGrenzTemp", kAbgelehnt},  // never 15 °C
+        {H::kIdGrenzTemp, "1.5", u"HeizGrenzTemp", kAbgelehnt},
         {H::kIdGrenzTemp, "31", u"HeizGrenzTemp", kAbgelehnt},
         {H::kIdGrenzTemp, "-1", u"HeizGrenzTemp", kAbgelehnt},
         {H::kIdRaumTemp, "9", u"MittlRaumTemp", kAbgelehnt},
         {H::kIdGewinnIntern, "3500", u"GewinnIntern", 3500.0},
+        {H::kIdGewinnIntern, "1.500", u"GewinnIntern", 1500.0},  // a group of thousands
+        {H::kIdGewinnIntern, "2,500", u"GewinnIntern", 2500.0},
+        {H::kIdGewinnIntern, "23,55", u"GewinnIntern", kAbgelehnt},
         {H::kIdGewinnIntern, "-5", u"GewinnIntern", kAbgelehnt},
         {H::kIdGewinnIntern, "99999999", u"GewinnIntern", kAbgelehnt},
     };
@@ -357,7 +364,7 @@ TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
     using P = CProjektPage;
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(projekt, dokument->GetPathName()), {
         {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
-        {P::kIdLeistHUPk, "7,5", u"LeistHUPk", 75.0},  // a whole number: the comma is dropped
+        {P::kIdLeistHUPk, "7,5", u"LeistHUPk", kAbgelehnt},  // a whole number, never 75
         {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
         {P::kIdLaufHUPk, "8760", u"LaufHUPk", 8760.0},
         {P::kIdLaufHUPk, "8761", u"LaufHUPk", kAbgelehnt},
@@ -375,10 +382,43 @@ TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
         {W::kIdBedarf, "1e308", u"WWproTag", kAbgelehnt},
         {W::kIdSoll, "4", u"WWSollTemp", kAbgelehnt},
         {W::kIdSoll, "91", u"WWSollTemp", kAbgelehnt},
-        {W::kIdVolumen, "3,00", u"WWSpeicherVolumen", 300.0},  // a whole number: the comma is dropped
+        {W::kIdVolumen, "3,00", u"WWSpeicherVolumen", kAbgelehnt},  // a whole number, never 300
+        {W::kIdVolumen, "1.000", u"WWSpeicherVolumen", 1000.0},
         {W::kIdVolumen, "100001", u"WWSpeicherVolumen", kAbgelehnt},
     }));
 }
+
+// The project page's defrosting energy of an air heat pump, a whole number of kWh a year
+// from 0 to 10,000,000, read by its rule where it is typed: never kept by its leading
+// digits, never stored as a number the project cannot be opened with; a German "1.500" is
+// 1500, "1,5" never 15. The project opened after the next start shows what the file holds.
+void FeldRegelnNutzerTest::AbtauTabelle(bool deutsch) {
+    using P = CProjektPage;
+    NeuesProjekt(QStringLiteral("Meier"), deutsch);
+    ASSERT_TRUE(dokument->WechsleWPumpe(u"Generic air/water 12 kW_(bib)", 1));
+    CProjektPage& seite = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+    if (Element<QCheckBox>(seite, P::kIdBerechneAbtauen).isChecked()) Druecke(seite, P::kIdBerechneAbtauen);
+    ASSERT_TRUE(Element(seite, P::kIdAbtauen).isEnabled());
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, u"Meier"), {
+        {P::kIdAbtauen, "12000000", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "10000000", u"StromAbtauen", 10000000.0},
+        {P::kIdAbtauen, "99999999999", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "abc", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "12abc", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "-5", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "1,5", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "0", u"StromAbtauen", 0.0},
+        {P::kIdAbtauen, "1.500", u"StromAbtauen", 1500.0},
+    }));
+    Neustart();
+    dokument = &OeffneUeberMenu(u"Meier");
+    CProjektPage& wieder = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+    EXPECT_EQ(Text(wieder, P::kIdAbtauen), QStringLiteral("1500"));
+    EXPECT_EQ(Zahl(Eintrag(u"Meier", u"StromAbtauen")), 1500.0);
+}
+
+TEST_F(FeldRegelnNutzerTest, AbtauenergieEnglisch) { AbtauTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, AbtauenergieDeutsch) { AbtauTabelle(true); }
 
 // The hot-water losses dialog: a refused entry keeps the dialog open with one box and the
 // field at its former value; OK with entries in range writes them at once.
@@ -421,19 +461,43 @@ TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDialog) {
     EXPECT_EQ(Zahl(Eintrag(satz, u"LZL")), 20.0);
 }
 
-// The first source page of a new project: probes, lengths and layer depths.
-TEST_F(FeldRegelnNutzerTest, QuellSeite) {
-    NeueQuelle(false);
+// The first source page of a new project: probes, lengths and layer depths. A probe length
+// is a whole number of metres: "43.5" is never kept as 435 m, "0.5" never as 5 m; a German
+// "1.000" is a thousand. The page of the project opened after the next start shows what the
+// file holds.
+void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
+    NeueQuelle(deutsch);
     CWQ1Page& seite = Seite1();
     using Q = CWQ1Page;
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, Quelle()), {
         {Q::kIdAnzahl, "3", u"SoleKreise", 3.0},
         {Q::kIdAnzahl, "1000", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "-3", u"SoleKreise", kAbgelehnt},
+        {Q::kIdAnzahl, "2,5", u"SoleKreise", kAbgelehnt},
+        {Q::kIdLaenge, "43.5", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "0.5", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "23,55", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "43", u"WQuelleLänge", 43.0},
         {Q::kIdTiefe[0], "300", u"QTiefe1", 300.0},
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
+        {Q::kIdTiefe[0], "30.5", u"QTiefe1", kAbgelehnt},
     }));
+    const CVRMString projekt = dokument->GetPathName();
+    Neustart();
+    dokument = &OeffneUeberMenu(projekt);
+    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+    ASSERT_NE(view, nullptr);
+    auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
+    uitest::click(knopf, knopf.rect().center());
+    uitest::processEvents();
+    CWQ1Page& wieder = Seite1();
+    EXPECT_EQ(Text(wieder, Q::kIdAnzahl), QStringLiteral("3"));
+    EXPECT_EQ(Text(wieder, Q::kIdLaenge), QStringLiteral("43"));
+    EXPECT_EQ(Zahl(Eintrag(Quelle(), u"WQuelleLänge")), 43.0);
 }
+
+TEST_F(FeldRegelnNutzerTest, QuellSeiteEnglisch) { QuellTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, QuellSeiteDeutsch) { QuellTabelle(true); }
 
 // The solar page of a copy of the library's solar sample: the collector area "-10" is
 // refused where it is typed; in German "12,25" is an area.
@@ -500,7 +564,8 @@ TEST_F(FeldRegelnSolarTest, ReihenfolgeNimmtKeinenTextDeutsch) { Reihenfolge(tru
 // The performance table of a heat pump of the user's own (Master data > New heat pump): a
 // source temperature "3.5" is kept as 3.5 in its row; letters, "1e308" and 1000 kW are
 // refused with one box naming the column's range, the table stays in edit mode with the
-// user's rows and nothing is written; a row is never dropped for a typed cell.
+// cell showing its former value and nothing is written; a row is never dropped for a typed
+// cell.
 class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
   protected:
     void Tabelle(bool deutsch) {
@@ -545,8 +610,9 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             Druecke(seite, CWP2Page::kIdTabelleSpeichern);
             ASSERT_EQ(BoxTexte().size(), boxen + (f.angenommen ? 0 : 1));
             if (!f.angenommen) {
+                // Still in editing, the refused cell shows what it held before the edit.
                 EXPECT_TRUE(seite.TabelleBearbeitet());
-                EXPECT_EQ(t.GetItemText(f.zeile, f.spalte), QString::fromUtf8(f.getippt).toStdU16String());
+                EXPECT_EQ(Zeilen(t), gehalten);
                 EXPECT_EQ(LeistDaten(u"Eigene WP"), vorher);
                 Druecke(seite, CWP2Page::kIdBearbeitenAbbrechen);
                 EXPECT_EQ(Zeilen(t), gehalten);
@@ -595,7 +661,7 @@ TEST_F(FeldRegelnLeistungsTabelleTest, Felder) {
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(daten), {
         {CWP2Page::kIdLeistungSP, "180", u"LeistungSP", 180.0},
         {CWP2Page::kIdLeistungSP, "20001", u"LeistungSP", kAbgelehnt},
-        {CWP2Page::kIdLeistungSP, "1,5", u"LeistungSP", 15.0},  // a whole number: the comma is dropped
+        {CWP2Page::kIdLeistungSP, "1,5", u"LeistungSP", kAbgelehnt},  // a whole number, never 15
         {CWP2Page::kIdLeistungUP, "-1", u"LeistungUP", kAbgelehnt},
         {CWP2Page::kIdFluss, "1,25", u"VolStromSole", 1.25},
         {CWP2Page::kIdFluss, "1000.01", u"VolStromSole", kAbgelehnt},
@@ -605,7 +671,7 @@ TEST_F(FeldRegelnLeistungsTabelleTest, Felder) {
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(fenster(wahl), {
         {CWP1Page::kIdVerdampfer, "4,5", u"TempDiffVerdampf", 4.5},
         {CWP1Page::kIdVerdampfer, "20.1", u"TempDiffVerdampf", kAbgelehnt},
-        {CWP1Page::kIdVerfluessiger, "7.5", u"TempDiffVerfluess", kAbgelehnt},  // whole: shows 75, beyond 20
+        {CWP1Page::kIdVerfluessiger, "7.5", u"TempDiffVerfluess", kAbgelehnt},  // a whole number
         {CWP1Page::kIdVerfluessiger, "7", u"TempDiffVerfluess", 7.0},
         {CWP1Page::kIdMinVorlauf, "9", u"MinInterpolTempVL", kAbgelehnt},
         {CWP1Page::kIdMinVorlauf, "50", u"MinInterpolTempVL", 50.0},

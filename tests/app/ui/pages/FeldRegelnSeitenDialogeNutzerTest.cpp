@@ -140,7 +140,7 @@ void FeldRegelnSeitenDialogeNutzerTest::Heizlast(bool deutsch) {
         {CDlgHeizlast::kIdSpezLast, "60", 60},  // 9.0 kW
         {CDlgHeizlast::kIdSpezLast, "500", 500},
         {CDlgHeizlast::kIdSpezLast, "501", kAbgelehnt},
-        {CDlgHeizlast::kIdSpezLast, "4,0", 40},
+        {CDlgHeizlast::kIdSpezLast, "4,0", kAbgelehnt},  // a whole number, never 40
     }));
     SFenster oel = fenster(true);
     oel.datei = [&](int) { return feldtabelle::Zahl(Wert(projekt, u"VOV")); };

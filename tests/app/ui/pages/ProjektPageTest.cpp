@@ -1,5 +1,5 @@
 // The project page in the running program: the tariff shares and their checks, a tariff
-// without a night window, the defrosting energy typed as text, a library project that is
+// without a night window, the defrosting energy read when saved, a library project that is
 // never written, document hints while the page holds unsaved entries, and the controller
 // values outside country 0.
 #include <gtest/gtest.h>
@@ -92,8 +92,8 @@ TEST_F(ProjektPageTest, TarifOhneNachtfenster) {
     EXPECT_EQ(Eintrag(u"Meier", u"TAnteil1"), std::optional<std::u16string>(u"100"));
 }
 
-// The field keeps only the leading digits when it is left; the record takes the number
-// only when the page is saved, so "No" to the question brings the stored value back.
+// The field is read by its rule when the page is saved, not when it is left: what is typed
+// stays as typed until then, and "No" to the question brings the stored value back.
 TEST_F(ProjektPageTest, AbtauenergieErstBeimSpeichern) {
     CKelvoDoc& doc = NeuesProjekt(QStringLiteral("Meier"));
     ASSERT_TRUE(doc.WechsleWPumpe(kLuftWP, 1));
@@ -101,15 +101,10 @@ TEST_F(ProjektPageTest, AbtauenergieErstBeimSpeichern) {
     Setze(seite, CProjektPage::kIdBerechneAbtauen, false);
     ASSERT_TRUE(Element(seite, CProjektPage::kIdAbtauen).isEnabled());
     const unsigned gespeichert = doc.Projekt().GetWert(ID_StromAbtauen).GetUIntVal();
-    const std::pair<QString, QString> faelle[] = {
-        {QStringLiteral("12abc"), QStringLiteral("12")},
-        {QStringLiteral("abc"), QStringLiteral("0")},
-        {QStringLiteral("99999999999"), QStringLiteral("4294967295")},
-    };
-    for (const auto& [getippt, gezeigt] : faelle) {
+    for (const QString& getippt : {QStringLiteral("12abc"), QStringLiteral("99999999999")}) {
         Tippe(seite, CProjektPage::kIdAbtauen, getippt);
         Verlasse(seite, CProjektPage::kIdAbtauen);
-        EXPECT_EQ(Text(seite, CProjektPage::kIdAbtauen), gezeigt);
+        EXPECT_EQ(Text(seite, CProjektPage::kIdAbtauen), getippt);
         EXPECT_EQ(doc.Projekt().GetWert(ID_StromAbtauen).GetUIntVal(), gespeichert);
     }
     uitest::dialogs().expectMessageBox(NO);
@@ -121,7 +116,7 @@ TEST_F(ProjektPageTest, AbtauenergieErstBeimSpeichern) {
     EXPECT_EQ(Text(seite, CProjektPage::kIdAbtauen), QString::number(gespeichert));
     EXPECT_FALSE(Element(seite, CProjektPage::kIdAbtauen).isEnabled());  // the estimate is back
     Setze(seite, CProjektPage::kIdBerechneAbtauen, false);
-    Tippe(seite, CProjektPage::kIdAbtauen, QStringLiteral("1500 kWh"));
+    Tippe(seite, CProjektPage::kIdAbtauen, QStringLiteral("1500"));
     Druecke(seite, CEingabeSeite::kIdSpeichern);
     EXPECT_EQ(Eintrag(u"Meier", u"StromAbtauen"), std::optional<std::u16string>(u"1500"));
     EXPECT_EQ(Eintrag(u"Meier", u"BerechAT"), std::optional<std::u16string>(u"0"));

@@ -118,11 +118,19 @@ TEST_F(WPSeitenTest, BereicheVerweigernDasSpeichern) {
         EXPECT_EQ(Bytes() != davor, f.gut);
         if (!f.gut) Tippe(wp1, f.id, QStringLiteral("20"));  // back to a valid entry
     }
-    // The condenser field takes whole numbers only: the separator of "5,5" is refused.
-    Tippe(wp1, CWP1Page::kIdVerfluessiger, QStringLiteral("5,5"));
-    EXPECT_EQ(Text(wp1, CWP1Page::kIdVerfluessiger), QStringLiteral("55"));
-    Tippe(wp1, CWP1Page::kIdVerfluessiger, QStringLiteral("5.5"));
-    EXPECT_EQ(Text(wp1, CWP1Page::kIdVerfluessiger), QStringLiteral("55"));
+    // The condenser field takes whole numbers only: "5,5" and "5.5" are refused when saved,
+    // never kept as 55.
+    for (const QString& text : {QStringLiteral("5,5"), QStringLiteral("5.5")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QString vorher = Text(wp1, CWP1Page::kIdVerfluessiger);
+        const auto davor = Bytes();
+        Tippe(wp1, CWP1Page::kIdVerfluessiger, text);
+        EXPECT_EQ(Text(wp1, CWP1Page::kIdVerfluessiger), text);
+        uitest::dialogs().expectMessageBox(OK);
+        Druecke(wp1, CWPSeite::kIdSpeichern);
+        EXPECT_EQ(Text(wp1, CWP1Page::kIdVerfluessiger), vorher);
+        EXPECT_EQ(Bytes(), davor);
+    }
 }
 
 // A heat pump of the program database cannot be changed: its fields are read-only and its
@@ -361,8 +369,8 @@ TEST_F(WPSeitenTest, GespeicherteTabelleGiltImOffenenProjekt) {
 }
 
 // A source temperature of 61 °C refuses the whole table: the message names -20 and 60,
-// nothing is written, the table stays in edit mode with the user's rows, and "Cancel
-// edit" shows the held records unchanged.
+// nothing is written, the table stays in edit mode with the cell showing what it held, and
+// "Cancel edit" shows the held records unchanged.
 TEST_F(WPSeitenTest, QuellTemperatur61VerweigertAlles) {
     Starte();
     EigeneWPumpe(u"Heiss", 0);
@@ -380,7 +388,7 @@ TEST_F(WPSeitenTest, QuellTemperatur61VerweigertAlles) {
     EXPECT_NE(meldung.find(u"-20°C and 60°C"), std::u16string::npos);
     EXPECT_EQ(Bytes(), vorher);
     EXPECT_TRUE(seite.TabelleBearbeitet());
-    EXPECT_EQ(t.GetItemText(9, 0), u"61");
+    EXPECT_EQ(t.GetItemText(9, 0), gehalten[9 - CWP2Page::kErsteDatenZeile][0]);
     Druecke(seite, CWP2Page::kIdBearbeitenAbbrechen);
     EXPECT_EQ(Zeilen(t), gehalten);
     int gehalteneSaetze = 0;

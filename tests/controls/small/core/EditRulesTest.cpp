@@ -34,8 +34,11 @@ TEST(FloatEditTippen, TabelleDerEingaben) {
         {u"1,25", 1, u"1.2"},   // comma becomes a point, the fraction is cut to 1 digit
         {u"1.2.", 1, u"1.2"},   // a second separator is dropped
         {u"1,.5", 2, u"1.5"},   // a point after a comma too
-        {u"1,5", 0, u"15"},     // 0 decimals drops both separators
-        {u"1.5", 0, u"15"},
+        // 0 decimals keeps a separator as typed, for the field's rule to refuse "1,5" or to
+        // read "1.000" as a thousand: dropped, "1,5" would read as 15.
+        {u"1,5", 0, u"1,5"},
+        {u"1.5", 0, u"1.5"},
+        {u"10.000.000", 0, u"10.000.000"},
         {u"ab-3", 1, u"ab-3"},  // the free field does not filter other characters
         {u"3.14159", 3, u"3.141"},
         // Three digits after the separator read as thousands: kept for the rule to refuse,

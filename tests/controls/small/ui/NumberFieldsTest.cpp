@@ -36,9 +36,45 @@ TEST_F(ZahlenFelder, FloatEditTipptWieVorgesehen) {
     uitest::key(feld, Qt::Key_Backspace);
     EXPECT_EQ(feld.text(), "1");
 
+    // Without decimals every separator stays as typed: the field's rule refuses "1,5" and
+    // reads "1.000" as a thousand; dropped, "1,5" would be kept as 15.
     CFloatEdit ganz(nullptr, 0);
-    uitest::type(ganz, "1,5.0");
-    EXPECT_EQ(ganz.text(), "150");
+    uitest::type(ganz, "1,5");
+    EXPECT_EQ(ganz.text(), "1,5");
+    ganz.clear();
+    uitest::type(ganz, "1.000");
+    EXPECT_EQ(ganz.text(), "1.000");
+}
+
+// A number field of our own class that its layout declares read-only takes no typing, no
+// paste and no cut, as a plain read-only edit; its value stays as shown.
+TEST_F(ZahlenFelder, NurLesendeZahlenfelderDesLayoutsNehmenNichtsAn) {
+    constexpr int kFrei = 1001, kStreng = 1002;
+    const ui::DialogTemplate vorlage{
+        90311, {160, 60}, 0, u"Read-only numbers",
+        {ZahlFeld(kFrei, {10, 10, 60, 24}, SFeldRegel{0, 100, 1}, ui::cs::EditReadOnly),
+         {kStreng, ui::ControlKind::Custom, {10, 30, 60, 44}, 0, u"", ui::cs::EditReadOnly,
+          [](QWidget* eltern) { return new CNumEdit(eltern); }}}};
+    QWidget fenster;
+    ui::buildControls(fenster, vorlage);
+    fenster.show();
+    for (int id : {kFrei, kStreng}) {
+        SCOPED_TRACE(id);
+        auto* feld = qobject_cast<QLineEdit*>(ui::child(&fenster, id));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_TRUE(feld->isReadOnly());
+        feld->setText("45.0");
+        feld->setFocus();
+        uitest::click(*feld, feld->rect().center());
+        const QString gezeigt = feld->text();
+        uitest::key(*feld, Qt::Key_A, Qt::ControlModifier);
+        uitest::type(*feld, "12,5");
+        uitest::key(*feld, Qt::Key_Backspace);
+        QApplication::clipboard()->setText("99");
+        uitest::key(*feld, Qt::Key_V, Qt::ControlModifier);
+        uitest::key(*feld, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), gezeigt);
+    }
 }
 
 TEST_F(ZahlenFelder, NumEditTipptUndPieptBeiAbgelehntenTasten) {
