@@ -6,6 +6,7 @@
 // file can be written, the same step writes the heat pump and what the page shows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -32,12 +33,16 @@ constexpr unsigned kPumpenPruefen = 3649;  // "Please check, if the power consum
 const QString kAcht = QStringLiteral("Generic brine/water 8 kW");
 const QString kElf = QStringLiteral("Generic brine/water 11 kW");
 const QString kLeistung = QStringLiteral("75");
+// The library's records as the project names them.
+std::u16string Satz(const QString& name) {
+    return name.toStdU16String() + u"_(bib)";
+}
 
 struct Fall {
     const char* name;
     int antwort;       // to "Save changed project data?"
     QString eintrag;   // typed into the heat circulation pumps' power
-    int ablehnungen;   // boxes of the page refusing its entry
+    int ablehnungen;   // boxes of the page refusing its entry; the field is then the page's
 };
 void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
@@ -56,7 +61,12 @@ class WPWechselRuecknahmeTest : public seitentest::SeitenFixture,
     }
     // The heat pump typed into the project window's box, then Tab.
     void WaehleWPumpe(const QString& name) {
-        QComboBox& box = Element<QComboBox>(Projektfenster(), CKelvoView1::kIdcWPumpe);
+        CKelvoView1& fenster = Projektfenster();
+        for (QMdiSubWindow* w : Frame().Arbeitsflaeche()->subWindowList())
+            if (w->widget() == &fenster) Frame().Arbeitsflaeche()->setActiveSubWindow(w);
+        QApplication::setActiveWindow(&Frame());
+        QComboBox& box = Element<QComboBox>(fenster, CKelvoView1::kIdcWPumpe);
+        uitest::click(*box.lineEdit(), box.lineEdit()->rect().center());
         box.setFocus();
         box.lineEdit()->selectAll();
         uitest::type(*box.lineEdit(), name);
@@ -105,7 +115,7 @@ TEST_P(WPWechselRuecknahmeTest, EineFrageKeinHinweisUndDieDateiBleibt) {
     uitest::dialogs().expectMessageBox(OK);  // "Please check, if the power consumption ..."
     WaehleWPumpe(kAcht);
     uitest::dialogs().finishTest();
-    ASSERT_EQ(Datei(ID_WPumpe), kAcht.toStdU16String());
+    ASSERT_EQ(Datei(ID_WPumpe), Satz(kAcht));
 
     CProjektPage& seite = ProjektDaten();
     Tippe(seite, CProjektPage::kIdLeistungHUP, f.eintrag);
@@ -126,9 +136,9 @@ TEST_P(WPWechselRuecknahmeTest, EineFrageKeinHinweisUndDieDateiBleibt) {
     EXPECT_EQ(Anzahl(texte, kPumpenPruefen), 0);
     EXPECT_NE(texte.back().find(app->GetAktDatenbank()), std::u16string::npos);
     EXPECT_EQ(Bytes(), datei);
-    EXPECT_EQ(Datei(ID_WPumpe), kAcht.toStdU16String());
+    EXPECT_EQ(Datei(ID_WPumpe), Satz(kAcht));
     EXPECT_EQ(seite.m_modified, f.antwort == NO ? 0 : 1);
-    if (seite.m_modified) {
+    if (seite.m_modified && f.ablehnungen == 0) {
         EXPECT_EQ(Text(seite, CProjektPage::kIdLeistungHUP), f.eintrag);
     }
     WieDatei(seite);
@@ -144,7 +154,7 @@ TEST_P(WPWechselRuecknahmeTest, EineFrageKeinHinweisUndDieDateiBleibt) {
     ASSERT_EQ(danach.size(), gefragt ? 2u : 1u);
     EXPECT_EQ(Anzahl(danach, kFrage), gefragt ? 1 : 0);
     EXPECT_EQ(danach.back(), Sprachtext(kPumpenPruefen));
-    EXPECT_EQ(Datei(ID_WPumpe), kElf.toStdU16String());
+    EXPECT_EQ(Datei(ID_WPumpe), Satz(kElf));
     EXPECT_EQ(seite.m_modified, 0);
     WieDatei(seite);
 }
