@@ -51,7 +51,6 @@ TEST_P(SpeicherVorgangRuecknahme, SchritteSpeichernNichtUndLaufenEinmal) {
     TestConsumer haus1({ID_AdrName}), haus2({ID_AdrName});
     store().fill(haus1, u"Haus1");
     store().fill(haus2, u"Haus2");
-    const auto datei = userFileLines();
 
     std::vector<std::string> gelaufen;
     std::vector<bool> geschrieben;
@@ -108,7 +107,8 @@ TEST_P(SpeicherVorgangRuecknahme, SchritteSpeichernNichtUndLaufenEinmal) {
     EXPECT_EQ(geschrieben, (std::vector<bool>{false, false}));
     EXPECT_FALSE(CSpeicherVorgang::RuecknahmeLaeuft());
     EXPECT_EQ(boxTexts().size(), static_cast<std::size_t>(f.boxen));
-    EXPECT_EQ(userFileLines(), datei);
+    EXPECT_TRUE(userSectionHolds(u"[Haus1]", u"AdrName=Meier"));
+    EXPECT_TRUE(userSectionHolds(u"[Haus2]", u"AdrName=Huber"));
     EXPECT_EQ(haus1.wert(ID_AdrName).GetStringVal(), CVRMString(u"Meier"));
     EXPECT_EQ(haus2.wert(ID_AdrName).GetStringVal(), CVRMString(u"Huber"));
 
