@@ -403,7 +403,39 @@ void CProjektPage::UebernimmWerte() {
 void CProjektPage::NachSpeichern() { m_wpGeladen = WPWerte(); }
 
 std::function<void()> CProjektPage::GemerkterZustand() {
-    return [this, geladen = m_wpGeladen] { m_wpGeladen = geladen; };
+    // Taken back, the page shows the entries it saved again: a new heat pump may have
+    // brought its own values onto the page in between.
+    return [this, eingaben = Eingaben()] {
+        SetzeEingaben(eingaben);
+        if (hasWindow()) ZeigeWerte();
+    };
+}
+
+CProjektPage::SEingaben CProjektPage::Eingaben() const {
+    return {m_name, m_strasse, m_ort, m_abtauen, m_anteile, m_berechneAnteile, m_berechneAbtauen,
+            m_rlauf, m_laufzeitHUP, m_leistungSP, m_leistungHUP, m_zwischenVerluste, m_leistHUPk,
+            m_laufHUPk, m_rleist, m_diffVerdampf, m_diffVerfluess, m_wpGeladen};
+}
+
+void CProjektPage::SetzeEingaben(const SEingaben& e) {
+    m_name = e.name;
+    m_strasse = e.strasse;
+    m_ort = e.ort;
+    m_abtauen = e.abtauen;
+    m_anteile = e.anteile;
+    m_berechneAnteile = e.berechneAnteile;
+    m_berechneAbtauen = e.berechneAbtauen;
+    m_rlauf = e.rlauf;
+    m_laufzeitHUP = e.laufzeitHUP;
+    m_leistungSP = e.leistungSP;
+    m_leistungHUP = e.leistungHUP;
+    m_zwischenVerluste = e.zwischenVerluste;
+    m_leistHUPk = e.leistHUPk;
+    m_laufHUPk = e.laufHUPk;
+    m_rleist = e.rleist;
+    m_diffVerdampf = e.diffVerdampf;
+    m_diffVerfluess = e.diffVerfluess;
+    m_wpGeladen = e.wpGeladen;
 }
 
 CProjektPage::SWPWerte CProjektPage::WPWerte() const {

@@ -88,6 +88,17 @@ class CProjektPage : public CEingabeSeite {
         unsigned zwischenVerluste = 0, leistungSP = 0, leistungHUP = 0, leistHUPk = 0, laufHUPk = 0;
     };
     SWPWerte WPWerte() const;
+    // Every entry of the page, as a save takes them.
+    struct SEingaben {
+        std::u16string name, strasse, ort, abtauen;
+        STarifAnteile anteile;
+        int berechneAnteile, berechneAbtauen, rlauf;
+        unsigned laufzeitHUP, leistungSP, leistungHUP, zwischenVerluste, leistHUPk, laufHUPk, rleist;
+        float diffVerdampf, diffVerfluess;
+        SWPWerte wpGeladen;
+    };
+    SEingaben Eingaben() const;
+    void SetzeEingaben(const SEingaben& e);
 
     CVRMwerteListe m_projekt, m_haus, m_tarif, m_quelle;
     SWPWerte m_wpGeladen;

@@ -216,6 +216,8 @@ int CWPSeite::SelectKomponente(const CVRMString& name, int add) {
 
 int CWPSeite::CancelModifiedData(int) {
     if (!IsDatenModified()) return 1;
+    // A take-back decides nothing: the entries stay, unsaved, for a later save.
+    if (CSpeicherVorgang::RuecknahmeLaeuft()) return 0;
     const int antwort = KVSMessageBoxID(m_frageTextId, m_frageCaptionId,
                                         platform::mb::YESNOCANCEL | platform::mb::ICONQUESTION);
     switch (antwort) {

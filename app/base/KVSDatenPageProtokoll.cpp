@@ -28,6 +28,8 @@ int CKVSDatenPageProtokoll::CancelModifiedData(int ask) {
     if (!m_modified) return 1;
     // The wizard takes a page's changes along when it closes without asking.
     if (IstWizard() && !ask) return 1;
+    // A take-back decides nothing: the entries stay, unsaved, for a later save.
+    if (CSpeicherVorgang::RuecknahmeLaeuft()) return 0;
     const int antwort = KVSMessageBoxID(m_frageTextId, m_frageCaptionId,
                                         platform::mb::YESNOCANCEL | platform::mb::ICONQUESTION);
     switch (antwort) {

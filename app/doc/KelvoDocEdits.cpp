@@ -295,7 +295,9 @@ bool CKelvoDoc::WechsleWPumpe(const CVRMString& name, unsigned anzahl) {
             return false;
         }
         // The exchange is one write; taken back, the old heat pump is the project's again.
-        CSpeicherVorgang wechsel;
+        // The project data's entries the user saves when asked about them on the way are
+        // part of it: written with it, or taken back with it.
+        CSpeicherVorgang wechsel(CSpeicherVorgang::Dialoge::GehoerenDazu);
         {
             // Not busy any more when a take-back refreshes the pages.
             struct SFrei {

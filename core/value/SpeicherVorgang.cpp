@@ -1,5 +1,6 @@
 #include "core/value/SpeicherVorgang.h"
 
+#include <iterator>
 #include <utility>
 
 #include "core/db/Global.h"
@@ -21,6 +22,16 @@ void endeImSpeicher(bool abschliessen) {
 
 int g_dialogeGehoerenDazu = 0;         // open saves that keep their dialogs
 CSpeicherVorgang* g_innerster = nullptr;  // the innermost open save outside a set-aside loop
+int g_ruecknahmen = 0;                    // take-backs running
+
+using Schritte = std::vector<std::function<void()>>;
+
+// The steps of a take-back, last registered first.
+void RueckwaertsAnhaengen(Schritte& ziel, Schritte& quelle) {
+    ziel.insert(ziel.end(), std::make_move_iterator(quelle.rbegin()),
+                std::make_move_iterator(quelle.rend()));
+    quelle.clear();
+}
 
 }  // namespace
 
@@ -39,6 +50,22 @@ void CSpeicherVorgang::BeiRuecknahme(std::function<void()> zurueck) {
     if (g_innerster) g_innerster->m_zurueck.push_back(std::move(zurueck));
 }
 
+bool CSpeicherVorgang::RuecknahmeLaeuft() {
+    return g_ruecknahmen > 0;
+}
+
+void CSpeicherVorgang::NimmZurueck(std::vector<std::function<void()>> schritte) {
+    if (schritte.empty()) return;
+    struct SLaeuft {
+        SLaeuft() { ++g_ruecknahmen; }
+        ~SLaeuft() { --g_ruecknahmen; }
+    } laeuft;
+    // What a step writes after all is taken back with the rest: the file and what the
+    // program holds of it stay as they were before the save.
+    CSpeicherVorgang folgen;
+    for (auto& schritt : schritte) schritt();
+}
+
 CSpeicherVorgang::~CSpeicherVorgang() {
     Verwerfen();
 }
@@ -50,7 +77,9 @@ void CSpeicherVorgang::Beende(bool abschliessen) {
     if (abschliessen && m_aussen) {
         for (auto& z : m_zurueck) m_aussen->m_zurueck.push_back(std::move(z));
     } else if (!abschliessen) {
-        for (auto it = m_zurueck.rbegin(); it != m_zurueck.rend(); ++it) (*it)();
+        Schritte schritte;
+        RueckwaertsAnhaengen(schritte, m_zurueck);
+        NimmZurueck(std::move(schritte));
     }
     m_zurueck.clear();
 }
@@ -77,12 +106,16 @@ void CSpeicherVorgang::Abschliessen() {
 }
 
 bool CSpeicherVorgang::SchreibeAktion() {
+    if (RuecknahmeLaeuft()) return false;
     // A wizard's pages decide nothing on their own: its end writes or takes back.
     if (DialogeGehoerenDazu()) return true;
     return SchreibeEntwurf();
 }
 
 bool CSpeicherVorgang::SchreibeEntwurf() {
+    // A take-back puts back what the file holds; a write in its middle would write half of
+    // it, and a failure would take back the saves it is still taking back.
+    if (RuecknahmeLaeuft()) return false;
     if (!g_innerster) return true;
     bool geschrieben = true;
     try {
@@ -91,11 +124,10 @@ bool CSpeicherVorgang::SchreibeEntwurf() {
         geschrieben = false;
     }
     if (CVRMdatenProvider* p = CVRMdatenProvider::vorhanden()) p->vorgaengeGeschrieben(geschrieben);
-    for (CSpeicherVorgang* s = g_innerster; s; s = s->m_aussen) {
-        if (!geschrieben)
-            for (auto it = s->m_zurueck.rbegin(); it != s->m_zurueck.rend(); ++it) (*it)();
-        s->m_zurueck.clear();
-    }
+    // Innermost first; each save's steps last registered first.
+    Schritte schritte;
+    for (CSpeicherVorgang* s = g_innerster; s; s = s->m_aussen) RueckwaertsAnhaengen(schritte, s->m_zurueck);
+    if (!geschrieben) NimmZurueck(std::move(schritte));
     return geschrieben;
 }
 

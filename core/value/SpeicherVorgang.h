@@ -46,9 +46,16 @@ class CSpeicherVorgang {
     // What to do when the innermost open save, or the one it joins, is taken back after
     // all: a page that saved into it is unsaved again. Without an open save, nothing.
     static void BeiRuecknahme(std::function<void()> zurueck);
+    // Whether a take-back runs. What it sets off shows what the file holds and decides
+    // nothing: a save started inside it (SchreibeEntwurf, SchreibeAktion) is refused, and a
+    // page asks no question about its entries but keeps them for a later save.
+    static bool RuecknahmeLaeuft();
 
   private:
     void Beende(bool abschliessen);
+    // Runs the take-back steps in the order given, on a list of their own: a step may open
+    // and end saves, which must not change the list being run.
+    static void NimmZurueck(std::vector<std::function<void()>> schritte);
 
     bool m_offen = true;
     Dialoge m_dialoge;
