@@ -76,10 +76,10 @@ class CMainFrame::Befehle : public ui::CommandTarget {
                 return true;
             case kAnordnen:
             case kUeberlappend:
-                m_frame.mdiArea()->cascadeSubWindows();
+                m_frame.Ueberlappend();
                 return true;
             case kNebeneinander:
-                m_frame.mdiArea()->tileSubWindows();
+                m_frame.Nebeneinander();
                 return true;
             default:
                 return false;
