@@ -141,6 +141,9 @@ TEST_P(ZweiBenutzerTest, JedesGespeicherteProjektBleibtImOrdner) {
              NeuUeberMenu(QStringLiteral("Anna Eins"));
              Melde(Bescheid(programmOrdner) / "anna-offen", std::to_string(::getpid()));
              ASSERT_TRUE(WarteImProgrammAuf(Bescheid(programmOrdner) / "weiter"));
+             CVRMString verloren;
+             verloren.Format(kSperreVerloren, CVRMString::fromUtf8((programmOrdner / "varmion.lock").string()),
+                             CVRMString::fromUtf8(programmOrdner.string()));
              if (fall.eingriff == Eingriff::ErsetztUndGehalten) uitest::dialogs().expectMessageBox(platform::id::OK);
              NeuUeberMenu(QStringLiteral("Anna Zwei"));
              BeendeUeberMenu();
@@ -148,9 +151,6 @@ TEST_P(ZweiBenutzerTest, JedesGespeicherteProjektBleibtImOrdner) {
                  EXPECT_TRUE(BoxTexte().size() == 1u) << BoxTexte().size();
                  return;
              }
-             CVRMString verloren;
-             verloren.Format(kSperreVerloren, CVRMString::fromUtf8((programmOrdner / "varmion.lock").string()),
-                             CVRMString::fromUtf8(programmOrdner.string()));
              ASSERT_EQ(BoxTexte().size(), 2u);
              EXPECT_EQ(QString::fromStdU16String(BoxTexte()[0]).toStdString(),
                        QString::fromStdU16String(verloren).toStdString());
@@ -260,7 +260,9 @@ TEST_P(ZweiBenutzerTest, JedesGespeicherteProjektBleibtImOrdner) {
     const std::set<std::u16string> imOrdner = Projekte(programmOrdner);
     for (const std::u16string& projekt : gespeichert)
         EXPECT_TRUE(imOrdner.count(projekt)) << QString::fromStdU16String(projekt).toStdString();
-    if (fall.eingriff == Eingriff::ErsetztUndGehalten) EXPECT_FALSE(imOrdner.count(u"Anna Zwei"));
+    if (fall.eingriff == Eingriff::ErsetztUndGehalten) {
+        EXPECT_FALSE(imOrdner.count(u"Anna Zwei"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZweiBenutzerTest,

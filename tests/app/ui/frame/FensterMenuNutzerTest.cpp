@@ -110,7 +110,10 @@ TEST_F(FensterMenuNutzerTest, NebeneinanderUndUeberlappendBleibenAufDemBildschir
     Frame().setGeometry(bildschirm);
     uitest::processEvents();
     const QRect vorher = Frame().frameGeometry();
-    ASSERT_TRUE(bildschirm.contains(vorher));
+    ASSERT_TRUE(bildschirm.contains(vorher))
+        << vorher.x() << "," << vorher.y() << " " << vorher.width() << "x" << vorher.height() << " min "
+        << Frame().minimumWidth() << "x" << Frame().minimumHeight() << " on " << bildschirm.width() << "x"
+        << bildschirm.height();
     NeuUeberMenu(QStringLiteral("Alt"));
     NeuUeberMenu(QStringLiteral("Berg"));
     QMdiArea& flaeche = *Frame().Arbeitsflaeche();
