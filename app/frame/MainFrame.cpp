@@ -161,6 +161,9 @@ bool CMainFrame::LoadFrame() {
         }
     }
     if (!mdiArea()) return false;
+    // The project windows inside do not set the main window's minimum: a project window
+    // that is not maximized would otherwise widen the main window beyond the screen.
+    mdiArea()->setMinimumSize(1, 1);
     m_hintergrund = new CMainFrameBkgnd(*mdiArea());
     if (!ErzeugeStatusleiste() || !ErzeugeLeftBar()) return false;
     BaueMenu();

@@ -1,4 +1,5 @@
 // Window > Tile and Window > Cascade of the main window.
+#include <QLayout>
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,22 +28,23 @@ QSize Minimum(const QMdiSubWindow& fenster) {
 void CMainFrame::Nebeneinander() {
     QMdiArea* flaeche = mdiArea();
     const QList<QMdiSubWindow*> fenster = Angeordnete(*flaeche);
+    // A maximized project window sets the main window's minimum; leaving that state may
+    // have widened the main window, which comes back onto the screen before the tiling.
+    for (QMdiSubWindow* f : fenster)
+        if (f->isMaximized()) f->showNormal();
+    HalteAufBildschirm();
     QSize minimum(0, 0);
     for (const QMdiSubWindow* f : fenster) minimum = minimum.expandedTo(Minimum(*f));
     const std::vector<QRect> kacheln = Kacheln(flaeche->viewport()->size(), minimum, static_cast<int>(fenster.size()));
-    for (qsizetype i = 0; i < fenster.size(); ++i) {
-        if (fenster[i]->isMaximized()) fenster[i]->showNormal();
-        fenster[i]->setGeometry(kacheln[static_cast<std::size_t>(i)]);
-    }
-    HalteAufBildschirm();
+    for (qsizetype i = 0; i < fenster.size(); ++i) fenster[i]->setGeometry(kacheln[static_cast<std::size_t>(i)]);
 }
 
 void CMainFrame::Ueberlappend() {
+    HalteAufBildschirm();
     QMdiArea* flaeche = mdiArea();
     flaeche->cascadeSubWindows();
     const QSize groesse = flaeche->viewport()->size();
     for (QMdiSubWindow* f : Angeordnete(*flaeche)) f->setGeometry(InFlaeche(f->geometry(), Minimum(*f), groesse));
-    HalteAufBildschirm();
 }
 
 void CMainFrame::HalteAufBildschirm() {
@@ -55,4 +57,6 @@ void CMainFrame::HalteAufBildschirm() {
     const QRect aussen = frameGeometry();
     move(std::clamp(aussen.x(), verfuegbar.left(), std::max(verfuegbar.left(), verfuegbar.right() + 1 - aussen.width())),
          std::clamp(aussen.y(), verfuegbar.top(), std::max(verfuegbar.top(), verfuegbar.bottom() + 1 - aussen.height())));
+    // The working area takes its new size now, before the windows are placed in it.
+    if (layout()) layout()->activate();
 }

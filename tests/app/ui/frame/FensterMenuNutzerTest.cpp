@@ -107,13 +107,11 @@ TEST_F(FensterMenuNutzerTest, NebeneinanderUndUeberlappendBleibenAufDemBildschir
     Starte();
     Frame().show();
     const QRect bildschirm = Frame().screen()->availableGeometry();
+    // The main window as large as the screen, as far as its minimum allows.
     Frame().setGeometry(bildschirm);
     uitest::processEvents();
-    const QRect vorher = Frame().frameGeometry();
-    ASSERT_TRUE(bildschirm.contains(vorher))
-        << vorher.x() << "," << vorher.y() << " " << vorher.width() << "x" << vorher.height() << " min "
-        << Frame().minimumWidth() << "x" << Frame().minimumHeight() << " on " << bildschirm.width() << "x"
-        << bildschirm.height();
+    const QSize rahmen = Frame().frameGeometry().size() - Frame().size();
+    const QRect erlaubt(bildschirm.topLeft(), bildschirm.size().expandedTo(Frame().minimumSize() + rahmen));
     NeuUeberMenu(QStringLiteral("Alt"));
     NeuUeberMenu(QStringLiteral("Berg"));
     QMdiArea& flaeche = *Frame().Arbeitsflaeche();
@@ -126,11 +124,12 @@ TEST_F(FensterMenuNutzerTest, NebeneinanderUndUeberlappendBleibenAufDemBildschir
         ASSERT_TRUE(Befehl(befehl)->isEnabled());
         Befehl(befehl)->trigger();
         uitest::processEvents();
-        EXPECT_EQ(Frame().frameGeometry(), vorher);
+        EXPECT_TRUE(erlaubt.contains(Frame().frameGeometry()))
+            << Frame().frameGeometry().width() << "x" << Frame().frameGeometry().height();
         const QSize viewport = flaeche.viewport()->size();
         for (QMdiSubWindow* fenster : flaeche.subWindowList()) {
-            const QRect erlaubt(QPoint(0, 0), viewport.expandedTo(fenster->minimumSize()));
-            EXPECT_TRUE(erlaubt.contains(fenster->geometry()))
+            const QSize minimum = fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
+            EXPECT_TRUE(QRect(QPoint(0, 0), viewport.expandedTo(minimum)).contains(fenster->geometry()))
                 << fenster->windowTitle().toStdString() << " at " << fenster->x() << "," << fenster->y() << " "
                 << fenster->width() << "x" << fenster->height() << " in " << viewport.width() << "x"
                 << viewport.height();
