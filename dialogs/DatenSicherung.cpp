@@ -116,6 +116,9 @@ CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordne
     std::error_code ec;
     if (!fs::exists(quelle, ec)) return {Ergebnis::KeineQuelle};
     if (DieselbeDatei(quelle, m_datenbank)) return {Ergebnis::GleicheDatei};
+    // Like every write of the user database: only while this copy may write its folder.
+    if (const CVRMString verweigert = CIniFile::FrageSchreibFreigabe(); !verweigert.empty())
+        return Fehler(verweigert.toUtf8());
     std::string neu;
     if (std::string fehler = Lies(quelle, neu); !fehler.empty()) return Fehler(fehler);
 

@@ -339,6 +339,8 @@ void CKelvoView1::EnableControls() {
     ui::enableChild(this, kIdcProjektDaten, k.projekt);
     ui::enableChild(this, kIdcSolarDaten, k.solar);
     ui::enableChild(this, kIdcQuellDaten, k.wquelle);
+    // Cooling data come from the cooling module, which this system does not have.
+    ui::enableChild(this, kIdcKuehlDaten, false);
     SetHintergrundBild();
     update();
 }

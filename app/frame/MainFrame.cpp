@@ -76,10 +76,10 @@ class CMainFrame::Befehle : public ui::CommandTarget {
                 return true;
             case kAnordnen:
             case kUeberlappend:
-                m_frame.mdiArea()->cascadeSubWindows();
+                m_frame.Ueberlappend();
                 return true;
             case kNebeneinander:
-                m_frame.mdiArea()->tileSubWindows();
+                m_frame.Nebeneinander();
                 return true;
             default:
                 return false;
@@ -161,6 +161,9 @@ bool CMainFrame::LoadFrame() {
         }
     }
     if (!mdiArea()) return false;
+    // The project windows inside do not set the main window's minimum: a project window
+    // that is not maximized would otherwise widen the main window beyond the screen.
+    mdiArea()->setMinimumSize(1, 1);
     m_hintergrund = new CMainFrameBkgnd(*mdiArea());
     if (!ErzeugeStatusleiste() || !ErzeugeLeftBar()) return false;
     BaueMenu();

@@ -39,6 +39,10 @@ class CMainFrame : public CResizableMDIFrame, public platform::Window {
     bool LoadFrame();
     // Centred on the screen at a size that leaves a margin of the desktop free.
     void Zentriere();
+    // Window > Tile and Window > Cascade: the project windows inside the working area, and
+    // the main window on its screen.
+    void Nebeneinander();
+    void Ueberlappend();
     // Shows the window; the first time, the placement saved under "KelvoMainFrame" is
     // restored first.
     void ActivateFrame();
@@ -87,6 +91,8 @@ class CMainFrame : public CResizableMDIFrame, public platform::Window {
     bool onKeyDown(ui::Key key, ui::KeyMods mods) override;
 
   private:
+    // Takes the main window back onto its screen where it reaches beyond it.
+    void HalteAufBildschirm();
     class Befehle;
     class Schliessen;
     bool ErzeugeStatusleiste();

@@ -1,5 +1,6 @@
 // The application object's life and the services that pages, dialogs and the model ask for.
 #include "app/shell/KelvoApp.h"
+#include "app/shell/OrdnerSchreibFreigabe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -219,13 +220,17 @@ void CKelvoApp::ShowHilfeThema(const CVRMString& topic) {
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
         return;
     }
-    if (ui::HelpViewer::showTopic(hilfe, topic)) return;
-    // No browser took it: the program shows the page itself, over the window that asked.
-    QWidget* eltern = QApplication::activeModalWidget();
-    if (!eltern) eltern = QApplication::activeWindow();
-    if (!eltern) eltern = m_mainFrame.get();
-    CHilfeFenster fenster(seite, eltern);
-    ui::ModalDriver::runModal(fenster);
+    // No browser took it, at once or after the launcher's wait: the program shows the page
+    // itself, over the window that asked or is in front then.
+    const auto eigenesFenster = [this, seite] {
+        QWidget* eltern = QApplication::activeModalWidget();
+        if (!eltern) eltern = QApplication::activeWindow();
+        if (!eltern) eltern = m_mainFrame.get();
+        CHilfeFenster fenster(seite, eltern);
+        ui::ModalDriver::runModal(fenster);
+    };
+    if (ui::HelpViewer::showTopic(hilfe, topic, m_mainFrame.get(), eigenesFenster)) return;
+    eigenesFenster();
 }
 
 void CKelvoApp::WinHelp() {

@@ -50,6 +50,8 @@ struct SStartUmgebung {
     std::u16string instanzSchluessel = u"NORVANEWARE-Hauptfenster-Neu";
 };
 
+class COrdnerSchreibFreigabe;
+
 class CKelvoApp : public IKelvoAppServices,
                   public IKomponentenEmpfaenger,
                   public IOptionenUmgebung,
@@ -75,6 +77,9 @@ class CKelvoApp : public IKelvoAppServices,
     // Accessors.
     platform::Window* GetMainWnd() override;
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    // Whether this copy writes its program folder (commands that only make something new
+    // there are not offered otherwise).
+    bool SchreibtOrdner() const { return m_ordnerZugang.Schreibt(); }
     COptionsManager& GetOptionsManager() override { return m_optionsManager; }
     // What other programs send for the report; nothing is done with it.
     void ReportAntwort(long, long) {}
@@ -209,6 +214,7 @@ class CKelvoApp : public IKelvoAppServices,
     // Once the language speaks: tells what this copy may do with the program folder;
     // false when it must end.
     bool SageOrdnerZugang();
+    void BewacheOrdner();
     void LeseKonfiguration();
     void LeseKommandozeile(const std::vector<std::u16string>& argumente);
     void ErmittleSprache();
@@ -238,6 +244,7 @@ class CKelvoApp : public IKelvoAppServices,
     std::unique_ptr<CSplashThread> m_splash;
     std::unique_ptr<ui::SingleInstance> m_instanz;
     SOrdnerZugang m_ordnerZugang;
+    std::unique_ptr<COrdnerSchreibFreigabe> m_schreibFreigabe;
 
     int m_initialisiert = 0;
     int m_fensterklasse = 0;

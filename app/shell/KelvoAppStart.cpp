@@ -10,6 +10,7 @@
 #include "app/doc/Hinweise.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/KelvoApp.h"
+#include "app/shell/OrdnerSchreibFreigabe.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/SprachTabelle.h"
@@ -109,6 +110,7 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
             m_instanz.reset();
             return false;
         }
+        BewacheOrdner();
         PruefeResModulVersion();
         SetzeDateinamen();
         RegistriereFensterklasse();
@@ -203,6 +205,16 @@ bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
         QThread::msleep(50);
     }
     return false;
+}
+
+// Every write of the user database asks first whether this copy may still write there;
+// the lock file is watched, so that one removed or replaced is taken again before a copy
+// started after that finds it free.
+void CKelvoApp::BewacheOrdner() {
+    const std::filesystem::path ordner = m_programmDatei.parent_path();
+    m_schreibFreigabe = std::make_unique<COrdnerSchreibFreigabe>(m_ordnerZugang, m_instanz, ordner,
+                                                                 ordner / kSperrDatei);
+    if (m_ordnerZugang.Schreibt() && m_instanz) m_instanz->bewacheSperre();
 }
 
 bool CKelvoApp::SageOrdnerZugang() {

@@ -35,7 +35,8 @@ void RegistriereZuletzt(CKelvoAppBefehle& befehle, CKelvoApp& app, std::size_t i
 void RegistriereProjektBefehle(CKelvoAppBefehle& befehle) {
     CKelvoApp& app = GetKelvoAppObjekt();
     befehle.Setze(kOeffnen, {[&app] { app.OnFileOpen(); }, {}});
-    befehle.Setze(kNeu, {[&app] { app.OnFileNew(); }, {}});
+    // A new project is saved as it is made: in a folder this copy does not write it is not offered.
+    befehle.Setze(kNeu, {[&app] { app.OnFileNew(); }, [&app] { return app.SchreibtOrdner(); }});
     for (std::size_t i = 0; i < CKelvoApp::kZuletztAnzahl; ++i) RegistriereZuletzt(befehle, app, i);
     befehle.Setze(kWPumpen, {[&app] { app.BearbeiteWPumpe(1); },
                              [&app] { return app.GetStammSeite(CKVSDatenSheetProtokoll::kWP2) != nullptr; }});

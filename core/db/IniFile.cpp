@@ -492,6 +492,21 @@ CIniFile::FlushBeobachter CIniFile::BeobachteFlushOhneVorgang(FlushBeobachter be
     return std::exchange(flushBeobachter(), std::move(beobachter));
 }
 
+namespace {
+CIniFile::SchreibFreigabe& schreibFreigabe() {
+    static CIniFile::SchreibFreigabe f;
+    return f;
+}
+}  // namespace
+
+CIniFile::SchreibFreigabe CIniFile::SetzeSchreibFreigabe(SchreibFreigabe freigabe) {
+    return std::exchange(schreibFreigabe(), std::move(freigabe));
+}
+
+CVRMString CIniFile::FrageSchreibFreigabe() {
+    return schreibFreigabe() ? schreibFreigabe()() : CVRMString();
+}
+
 // A file loaded while write groups are open (a user action that opens another database):
 // what they wrote so far belongs to the file before and reaches it now; the groups go on
 // with nothing to take back.
@@ -754,6 +769,10 @@ std::optional<CIniFile::Failure> CIniFile::FlushQuietly(const CVRMString& target
     if (target.empty() && !m_vorgaenge.empty()) {
         m_flushOffen = true;
         return std::nullopt;
+    }
+    if (target.empty() && IsUserDatabasePath()) {
+        if (CVRMString verweigert = FrageSchreibFreigabe(); !verweigert.empty())
+            return Failure{0, std::move(verweigert)};
     }
     if (target.empty() && !m_gruppenEnde && flushBeobachter()) flushBeobachter()(m_path);
     std::string error;

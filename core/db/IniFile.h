@@ -160,6 +160,15 @@ class CIniFile {
     // user action is one). Returns the previous observer.
     using FlushBeobachter = std::function<void(const CVRMString& path)>;
     static FlushBeobachter BeobachteFlushOhneVorgang(FlushBeobachter beobachter);
+    // Asked before the user database is written to its own path: an empty answer lets the
+    // write go on; a text refuses it, and the user reads that text as the failure of the
+    // write (the file stays as it was). The program answers whether it may write its
+    // folder now. Returns the previous one.
+    using SchreibFreigabe = std::function<CVRMString()>;
+    static SchreibFreigabe SetzeSchreibFreigabe(SchreibFreigabe freigabe);
+    // What the program answers now (empty: it may write, or nobody asks), for a writer of
+    // the user database that goes around this class (the restore of a backup).
+    static CVRMString FrageSchreibFreigabe();
 
     // The highest number AddValueToSection gives.
     static constexpr int kMaxEntryNumber = 2499;

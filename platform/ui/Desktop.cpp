@@ -33,7 +33,7 @@ constexpr int kLauncherWaitMs = 3000;  // not a text id
 // Opens a local file through the desktop's launcher and answers its verdict: Qt's own
 // request reports success as soon as the launcher starts, also when it then finds no program
 // for the file. Meanwhile the windows still paint; the user's input waits.
-bool openWithLauncher(const QString& file) {
+bool openWithLauncher(const QString& file, QObject* kontext, std::function<void()> spaeterGescheitert) {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (launcher.isEmpty()) return false;
     WaitCursor wait;
@@ -50,7 +50,13 @@ bool openWithLauncher(const QString& file) {
     process->start();
     if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (process->state() != QProcess::NotRunning) {
-        // It lives on with the program it started and goes when that ends.
+        // It lives on with the program it started and goes when that ends; its verdict
+        // still counts then.
+        if (kontext && spaeterGescheitert)
+            QObject::connect(process, &QProcess::finished, kontext,
+                             [spaeterGescheitert = std::move(spaeterGescheitert)](int code, QProcess::ExitStatus status) {
+                                 if (status != QProcess::NormalExit || code != 0) spaeterGescheitert();
+                             });
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         return true;
     }
@@ -63,7 +69,11 @@ bool openWithLauncher(const QString& file) {
 }  // namespace
 
 bool QtDesktop::openUrl(const QUrl& url) {
-    if (url.isLocalFile()) return openWithLauncher(url.toLocalFile());
+    return openUrl(url, nullptr, {});
+}
+
+bool QtDesktop::openUrl(const QUrl& url, QObject* kontext, std::function<void()> spaeterGescheitert) {
+    if (url.isLocalFile()) return openWithLauncher(url.toLocalFile(), kontext, std::move(spaeterGescheitert));
     return QDesktopServices::openUrl(url);
 }
 
@@ -129,9 +139,11 @@ std::filesystem::path HelpViewer::pageOf(const std::filesystem::path& helpFile,
     return page;
 }
 
-bool HelpViewer::showTopic(const std::filesystem::path& helpFile, std::u16string_view topic) {
+bool HelpViewer::showTopic(const std::filesystem::path& helpFile, std::u16string_view topic,
+                           QObject* kontext, std::function<void()> spaeterGescheitert) {
     const std::filesystem::path page = pageOf(helpFile, topic);
-    return desktop().openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    return desktop().openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())), kontext,
+                             std::move(spaeterGescheitert));
 }
 
 bool HelpViewer::showContents(const std::filesystem::path& helpFile) {

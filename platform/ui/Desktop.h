@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,15 @@ class DesktopService {
     // True when a program took the address. A local file goes to the desktop's launcher,
     // whose answer is waited for (a few seconds at most).
     virtual bool openUrl(const QUrl& url) = 0;
+    // The same, for a caller that takes over when the launcher fails after the wait: one
+    // still running then is awaited to its end, without holding the program, and
+    // `spaeterGescheitert` runs on the main thread when it ends without having opened the
+    // address (while `kontext` lives).
+    virtual bool openUrl(const QUrl& url, QObject* kontext, std::function<void()> spaeterGescheitert) {
+        (void)kontext;
+        (void)spaeterGescheitert;
+        return openUrl(url);
+    }
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     virtual void setWaitCursor(bool on) = 0;
     virtual void beep() = 0;
@@ -37,6 +47,7 @@ class DesktopService {
 class QtDesktop : public DesktopService {
   public:
     bool openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url, QObject* kontext, std::function<void()> spaeterGescheitert) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void setWaitCursor(bool on) override;
     void beep() override;
@@ -66,7 +77,9 @@ class HelpViewer {
                                         std::u16string_view topic);
     // False when the desktop could not open the page (no launcher, or one that found no
     // browser).
-    static bool showTopic(const std::filesystem::path& helpFile, std::u16string_view topic);
+    // A launcher that fails only after the wait calls `spaeterGescheitert` (see openUrl).
+    static bool showTopic(const std::filesystem::path& helpFile, std::u16string_view topic,
+                          QObject* kontext = nullptr, std::function<void()> spaeterGescheitert = {});
     static bool showContents(const std::filesystem::path& helpFile);
 };
 

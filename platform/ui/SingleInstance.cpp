@@ -37,8 +37,10 @@ mode_t ModusFuer(const std::filesystem::path& datei) {
 
 }  // namespace
 
-Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
-    if (sperre_ >= 0) return Sperre::Gehalten;
+namespace {
+
+// The file opened and locked, or the reason it is not: -1 with Belegt or Unmoeglich.
+std::pair<int, Sperre> OeffneUndSperre(const std::filesystem::path& datei) {
     bool schreibbar = true;
     int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -46,7 +48,7 @@ Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
         fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
         schreibbar = false;
     }
-    if (fd < 0) return Sperre::Unmoeglich;
+    if (fd < 0) return {-1, Sperre::Unmoeglich};
     struct stat info;
     if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()) {
         const mode_t modus = ModusFuer(datei);
@@ -55,15 +57,54 @@ Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int fehler = errno;
         ::close(fd);
-        return fehler == EWOULDBLOCK ? Sperre::Belegt : Sperre::Unmoeglich;
+        return {-1, fehler == EWOULDBLOCK ? Sperre::Belegt : Sperre::Unmoeglich};
     }
-    sperre_ = fd;
     // Where the file may not be written, the system's table of locks alone tells who holds it.
     if (schreibbar && ::ftruncate(fd, 0) == 0) {
         const std::string zeile = SperrHalterZeile();
         [[maybe_unused]] const ssize_t geschrieben = ::pwrite(fd, zeile.data(), zeile.size(), 0);
     }
+    return {fd, Sperre::Gehalten};
+}
+
+}  // namespace
+
+Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
+    if (sperre_ >= 0) return Sperre::Gehalten;
+    const auto [fd, ergebnis] = OeffneUndSperre(datei);
+    if (fd < 0) return ergebnis;
+    sperre_ = fd;
+    sperrDatei_ = datei;
     return Sperre::Gehalten;
+}
+
+bool SingleInstance::haeltDatei() const {
+    struct stat gesperrt, benannt;
+    return ::fstat(sperre_, &gesperrt) == 0 && ::stat(sperrDatei_.c_str(), &benannt) == 0 &&
+           gesperrt.st_dev == benannt.st_dev && gesperrt.st_ino == benannt.st_ino;
+}
+
+Sperre SingleInstance::pruefeSperre() {
+    if (verloren_) return Sperre::Belegt;
+    if (sperre_ < 0) return Sperre::Unmoeglich;
+    if (haeltDatei()) return Sperre::Gehalten;
+    const auto [fd, ergebnis] = OeffneUndSperre(sperrDatei_);
+    if (fd < 0) {
+        verloren_ = true;
+        return ergebnis;
+    }
+    ::close(sperre_);
+    sperre_ = fd;
+    return Sperre::Gehalten;
+}
+
+void SingleInstance::bewacheSperre() {
+    if (sperre_ < 0 || waechter_) return;
+    waechter_ = std::make_unique<QFileSystemWatcher>();
+    const std::filesystem::path ordner = sperrDatei_.has_parent_path() ? sperrDatei_.parent_path() : ".";
+    waechter_->addPath(QString::fromStdString(ordner.string()));
+    QObject::connect(waechter_.get(), &QFileSystemWatcher::directoryChanged, waechter_.get(),
+                     [this] { pruefeSperre(); });
 }
 
 bool SingleInstance::antwortet(int timeoutMs) const {

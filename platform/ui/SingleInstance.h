@@ -9,6 +9,7 @@
 //   if (instanz.sperre(ordner / "varmion.lock") != ui::Sperre::Gehalten) ...  // see Sperre
 //   instanz.lausche([&] { raise(mainWindow); });         // from now on this copy is found
 //   other.sende("VarmionClientCommunication");           // a line for the running copy
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,16 @@ class SingleInstance {
     // makes may be read by all and written by whoever may write its folder. The holder
     // writes its process and user into the file where it may (SperrHalterZeile).
     Sperre sperre(const std::filesystem::path& datei);
+    // Whether the lock still guards the folder: the file the lock's path names now must be
+    // the one this copy locked. A lock file removed or replaced while the copy runs (by a
+    // cleaning or synchronising tool, by another user of a shared folder) is taken again
+    // when nobody holds the file that the path names now. Once another process holds it,
+    // or it can be neither opened nor made, the lock is lost for good: whatever this copy
+    // wrote after that might undo what the other one saved.
+    Sperre pruefeSperre();
+    // From now on a change of the lock file's folder makes this copy check its lock at
+    // once, so that a copy started after the file was removed finds it held again.
+    void bewacheSperre();
     // Listens for later copies; `aktivieren` runs on the main thread for each. Any other
     // line another program sends (without its line end) goes to `nachricht`. A socket that
     // another copy answers on stays its own (false); one that nobody answers on was left
@@ -52,10 +63,15 @@ class SingleInstance {
 
   private:
     bool antwortet(int timeoutMs) const;
+    bool haeltDatei() const;
+
 
     QString name_;
     std::unique_ptr<QLocalServer> server_;
     int sperre_ = -1;  // the descriptor of the locked file
+    std::filesystem::path sperrDatei_;
+    bool verloren_ = false;
+    std::unique_ptr<QFileSystemWatcher> waechter_;
 };
 
 }  // namespace ui

@@ -3,7 +3,8 @@
 // on one shared folder: the test program is started again with the running test alone, and
 // that child drops to the user and group it is given before it runs its part. Dropping to
 // another user needs root (as the tests run here and in CI); without it, or when other
-// users cannot reach the temporary folder, the test skips.
+// users cannot reach the temporary folder, the test skips. A checkout other users cannot
+// enter is no reason to skip: the test program is laid where they reach it.
 //
 //   alsbenutzer::FuehreAusWennKind({{"anna", [&](const fs::path& ordner) { ... }}});  // first
 //   if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << ...;
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -53,14 +55,89 @@ struct Benutzer {
 
 using Teile = std::map<std::string, std::function<void(const fs::path& ordner)>>;
 
-// Whether this process may become other users, and they reach the system's temporary
-// folder, where their folders are made.
-inline bool KannWechseln() {
-    if (::geteuid() != 0) return false;
-    for (fs::path p = fs::temp_directory_path(); ; p = p.parent_path()) {
-        if ((fs::status(p).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+// Whether every user can reach `pfad` (each folder above it open to others) and read it.
+inline bool FuerAlleErreichbar(const fs::path& pfad) {
+    std::error_code fehler;
+    if ((fs::status(pfad, fehler).permissions() & fs::perms::others_read) == fs::perms::none) return false;
+    for (fs::path p = pfad.parent_path();; p = p.parent_path()) {
+        if ((fs::status(p, fehler).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
         if (p == p.parent_path()) return true;
     }
+}
+
+// The test program as another user can start it: where the checkout cannot be entered by
+// others (a home folder of mode 0700, a folder made by mktemp -d), the program and the
+// libraries it was loaded with from there are laid into a temporary folder they reach, and
+// the child loads its libraries from that folder; a child that dropped to its user could
+// not open them again otherwise.
+struct ErreichbaresProgramm {
+    fs::path programm;
+    fs::path bibliotheken;  // empty: the libraries are reachable where they are
+    std::string warum;      // empty: ready
+};
+
+// The file `quelle` in `ordner` under its name: a second name where the file system allows
+// it, else a copy; readable and executable by all.
+inline bool LegeAb(const fs::path& quelle, const fs::path& ordner) {
+    std::error_code fehler;
+    const fs::path ziel = ordner / quelle.filename();
+    if (fs::exists(ziel, fehler)) return true;
+    fs::create_hard_link(quelle, ziel, fehler);
+    if (fehler) fs::copy_file(quelle, ziel, fehler);
+    if (fehler) return false;
+    fs::permissions(ziel, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec, fehler);
+    return !fehler;
+}
+
+inline const ErreichbaresProgramm& Programm() {
+    static const ErreichbaresProgramm programm = [] {
+        ErreichbaresProgramm p;
+        p.programm = fs::read_symlink("/proc/self/exe");
+        std::vector<fs::path> fern;  // what this process runs from that others cannot reach
+        if (!FuerAlleErreichbar(p.programm)) fern.push_back(p.programm);
+        std::ifstream karte("/proc/self/maps");
+        for (std::string zeile; std::getline(karte, zeile);) {
+            const std::size_t pfad = zeile.find('/');
+            if (pfad == std::string::npos) continue;
+            const fs::path datei = zeile.substr(pfad);
+            if (datei.filename().string().find(".so") == std::string::npos || FuerAlleErreichbar(datei)) continue;
+            if (std::find(fern.begin(), fern.end(), datei) == fern.end()) fern.push_back(datei);
+        }
+        if (fern.empty()) return p;
+        static testsupport::TempFolder ordner;
+        fs::permissions(ordner.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+        for (const fs::path& datei : fern)
+            if (!LegeAb(datei, ordner.path())) {
+                p.warum = "cannot lay " + datei.string() + " where other users reach it";
+                return p;
+            }
+        if (!FuerAlleErreichbar(ordner.path() / p.programm.filename())) {
+            p.warum = "the temporary folder " + ordner.path().string() + " is not open to other users";
+            return p;
+        }
+        p.programm = ordner.path() / p.programm.filename();
+        p.bibliotheken = ordner.path();
+        return p;
+    }();
+    return programm;
+}
+
+// Whether this process may become other users, and they reach the system's temporary
+// folder, where their folders are made, and the test program they run.
+inline bool KannWechseln() {
+    if (::geteuid() != 0) return false;
+    if (!FuerAlleErreichbar(fs::temp_directory_path())) return false;
+    return Programm().warum.empty();
+}
+
+// Why KannWechseln is false, for the skip.
+inline std::string WarumNicht() {
+    if (::geteuid() != 0) return "two users need root";
+    if (!FuerAlleErreichbar(fs::temp_directory_path()))
+        return "other users cannot reach the temporary folder " + fs::temp_directory_path().string();
+    return Programm().warum;
 }
 
 // In a child started by Starte: the part the environment names, run as its user in its
@@ -101,7 +178,7 @@ inline Kind Starte(const std::string& teil, Benutzer benutzer, const fs::path& o
     kind.temp = std::make_shared<testsupport::TempFolder>();
     fs::permissions(kind.temp->path(), fs::perms::all);
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string self = Programm().programm.string();
     std::vector<std::string> argumente = {
         self, std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()};
     std::vector<std::string> umgebung = {
@@ -110,11 +187,13 @@ inline Kind Starte(const std::string& teil, Benutzer benutzer, const fs::path& o
         std::string(kOrdnerVariable) + "=" + ordner.string(),
         "TMPDIR=" + kind.temp->path().string(), "HOME=" + kind.temp->path().string(),
         "XDG_RUNTIME_DIR=" + kind.temp->path().string()};
+    if (!Programm().bibliotheken.empty())
+        umgebung.push_back("LD_LIBRARY_PATH=" + Programm().bibliotheken.string());
     for (char** eintrag = environ; *eintrag; ++eintrag) {
         const std::string_view v = *eintrag;
         if (!v.starts_with("GTEST_") && !v.starts_with("TMPDIR=") && !v.starts_with("HOME=") &&
             !v.starts_with("XDG_RUNTIME_DIR=") && !v.starts_with(kTeilVariable) &&
-            !v.starts_with(kOrdnerVariable))
+            !v.starts_with(kOrdnerVariable) && !(v.starts_with("LD_LIBRARY_PATH=") && !Programm().bibliotheken.empty()))
             umgebung.emplace_back(v);
     }
     const auto zeiger = [](std::vector<std::string>& texte) {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "platform/ui/CommonDialogs.h"
@@ -102,6 +104,36 @@ TEST_F(Services, ALocalPageIsOpenedAsTheLauncherAnswers) {
         std::string zeile;
         std::getline(ein, zeile);
         EXPECT_EQ(zeile, f.script ? page.string() : std::string());
+    }
+    qputenv("PATH", pfad);
+    installDesktop(vorher);
+}
+
+// A launcher still running after the wait is awaited to its end without holding the
+// program: one that then fails (it ran a browser that found nothing) is told to the caller,
+// who shows the page another way; one that then succeeds is not.
+TEST_F(Services, ALauncherThatFailsLateIsStillHeard) {
+    QTemporaryDir dir;
+    const std::filesystem::path page = std::filesystem::path(dir.path().toStdString()) / "page.htm";
+    std::ofstream(page) << "<html></html>";
+    const QByteArray pfad = qgetenv("PATH");
+    DesktopService* vorher = installDesktop(nullptr);
+    for (const auto& [ende, scheitert] : {std::pair{"exit 3", true}, {"exit 0", false}}) {
+        SCOPED_TRACE(ende);
+        const std::filesystem::path bin = std::filesystem::path(dir.path().toStdString()) / (ende[5] == '3' ? "3" : "0");
+        std::filesystem::create_directories(bin);
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\n/bin/sleep 3.5\n" << ende << "\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(bin.string()));
+        QObject kontext;
+        int gescheitert = 0;
+        EXPECT_TRUE(desktop().openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())), &kontext,
+                                      [&] { ++gescheitert; }));
+        EXPECT_EQ(gescheitert, 0);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (gescheitert == 0 && uhr.elapsed() < 2000) uitest::processEvents();
+        EXPECT_EQ(gescheitert, scheitert ? 1 : 0);
     }
     qputenv("PATH", pfad);
     installDesktop(vorher);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <filesystem>
 #include <cstring>
 
 #include "tests/support/ui/UiTest.h"
@@ -103,6 +106,48 @@ TEST_F(SingleInstanceTest, NurEineKopieHaeltDenOrdner) {
     // The line the first holder left names a process that still runs, but holds nothing.
     EXPECT_EQ(ui::SperrHalterVon(datei), std::nullopt);
     EXPECT_EQ(zweite.sperre(datei), ui::Sperre::Gehalten);
+}
+
+// The lock holds for as long as the copy runs: a lock file removed or replaced by another
+// file is taken again, once the folder changes, so that a copy started after that finds the
+// folder in use; one that another process holds is lost, and stays lost after that process
+// let go (what it wrote in the meantime would be undone by this copy's next write).
+TEST_F(SingleInstanceTest, EntfernteOderErsetzteSperrDateiWirdWiederGenommen) {
+    enum class Eingriff { Entfernt, Ersetzt, ErsetztUndGehalten };
+    for (const Eingriff eingriff : {Eingriff::Entfernt, Eingriff::Ersetzt, Eingriff::ErsetztUndGehalten}) {
+        SCOPED_TRACE(static_cast<int>(eingriff));
+        QTemporaryDir ordner;
+        const std::filesystem::path datei = ordner.filePath(QStringLiteral("varmion.lock")).toStdString();
+        const std::filesystem::path neu = ordner.filePath(QStringLiteral("varmion.lock.neu")).toStdString();
+        SingleInstance erste(schluessel);
+        ASSERT_EQ(erste.sperre(datei), ui::Sperre::Gehalten);
+        erste.bewacheSperre();
+        int anderer = -1;  // another process's hold on the new file
+        if (eingriff == Eingriff::Entfernt) {
+            std::filesystem::remove(datei);
+        } else {
+            QFile(QString::fromStdString(neu.string())).open(QIODevice::WriteOnly);
+            if (eingriff == Eingriff::ErsetztUndGehalten) {
+                anderer = ::open(neu.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_EQ(::flock(anderer, LOCK_EX | LOCK_NB), 0);
+            }
+            std::filesystem::rename(neu, datei);
+        }
+        if (anderer >= 0) {
+            EXPECT_EQ(erste.pruefeSperre(), ui::Sperre::Belegt);
+            ::close(anderer);
+            EXPECT_EQ(erste.pruefeSperre(), ui::Sperre::Belegt);
+            continue;
+        }
+        // Taken again without being asked, as the folder changed.
+        warteBis([&] {
+            const auto halter = ui::SperrHalterVon(datei);
+            return halter && halter->pid == ::getpid();
+        });
+        SingleInstance spaetere(schluessel);
+        EXPECT_EQ(spaetere.sperre(datei), ui::Sperre::Belegt);
+        EXPECT_EQ(erste.pruefeSperre(), ui::Sperre::Gehalten);
+    }
 }
 
 // A lock file made by a copy may be read by every user and written by whoever may write

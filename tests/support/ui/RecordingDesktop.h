@@ -16,6 +16,7 @@ namespace uitest {
 
 class RecordingDesktop : public ui::DesktopService {
   public:
+    using ui::DesktopService::openUrl;
     bool openUrl(const QUrl& url) override {
         opened.push_back(url);
         return oeffnet;

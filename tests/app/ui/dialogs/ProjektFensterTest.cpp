@@ -116,12 +116,14 @@ TEST_F(ProjektFensterTest, FensterZeigtProjektUndSchaltetKnoepfe) {
     EXPECT_EQ(Combo(view, CKelvoView1::kIdcTarif)->currentText().toStdU16String(), doc->ProjektText(ID_Tarif));
     EXPECT_EQ(Combo(view, CKelvoView1::kIdcWPumpe)->currentText().toStdU16String(), doc->ProjektText(ID_WPumpe));
     EXPECT_EQ(Combo(view, CKelvoView1::kIdcAnzahl)->currentText(), QStringLiteral("1"));
-    // Probes: picture 300; every button but solar (no plant) enabled.
+    // Probes: picture 300; every button but solar (no plant) and cooling (no cooling
+    // module: a button that would do nothing) enabled.
     EXPECT_EQ(view->BildId(), 300u);
     for (int id : {CKelvoView1::kIdcTarifDaten, CKelvoView1::kIdcWPumpeDaten, CKelvoView1::kIdcHausDaten,
                    CKelvoView1::kIdcWawaDaten, CKelvoView1::kIdcProjektDaten, CKelvoView1::kIdcQuellDaten})
         EXPECT_TRUE(ui::child(view, id)->isEnabled()) << id;
     EXPECT_FALSE(ui::child(view, CKelvoView1::kIdcSolarDaten)->isEnabled());
+    EXPECT_FALSE(ui::child(view, CKelvoView1::kIdcKuehlDaten)->isEnabled());
     for (int id : {CKelvoView1::kIdcOrtInfo, CKelvoView1::kIdcQuelleInfo, CKelvoView1::kIdcWawaInfo})
         EXPECT_FALSE(dynamic_cast<CLabel*>(ui::child(view, id))->text().empty()) << id;
     EXPECT_EQ(Frame().Arbeitsflaeche()->currentSubWindow()->windowTitle().toStdU16String(), doc->GetPathName());

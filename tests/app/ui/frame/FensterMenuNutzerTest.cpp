@@ -9,12 +9,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <string>
+#include <utility>
 
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
 
-constexpr int kSchliessen = 57602, kUeberlappend = 57650;
+constexpr int kSchliessen = 57602, kUeberlappend = 57650, kNebeneinander = 57651;
 
 class FensterMenuNutzerTest : public programmtest::ProgrammFixture {
   protected:
@@ -95,6 +98,44 @@ TEST_F(FensterMenuNutzerTest, TitelUndFensterlisteFolgenDemAktivenProjekt) {
     uitest::processEvents();
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Varmion"));
     EXPECT_EQ(FensterMenu(), nullptr) << "no Window menu without a project";
+}
+
+// Window > Tile and Window > Cascade on a screen narrower than two project windows side by
+// side: the main window keeps its size on the screen, and every project window lies inside
+// its working area (or at its top left, where the area is smaller than the window can be).
+TEST_F(FensterMenuNutzerTest, NebeneinanderUndUeberlappendBleibenAufDemBildschirm) {
+    Starte();
+    Frame().show();
+    const QRect bildschirm = Frame().screen()->availableGeometry();
+    // The main window as large as the screen, as far as its minimum allows.
+    Frame().setGeometry(bildschirm);
+    uitest::processEvents();
+    const QSize rahmen = Frame().frameGeometry().size() - Frame().size();
+    const QRect erlaubt(bildschirm.topLeft(), bildschirm.size().expandedTo(Frame().minimumSize() + rahmen));
+    NeuUeberMenu(QStringLiteral("Alt"));
+    NeuUeberMenu(QStringLiteral("Berg"));
+    QMdiArea& flaeche = *Frame().Arbeitsflaeche();
+    ASSERT_EQ(flaeche.subWindowList().size(), 2);
+    const int mindestBreite = flaeche.subWindowList().front()->minimumWidth();
+    ASSERT_LT(bildschirm.width(), 2 * mindestBreite) << "the screen must be too narrow for two side by side";
+
+    for (const auto& [befehl, name] : {std::pair{kNebeneinander, "tile"}, {kUeberlappend, "cascade"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Befehl(befehl)->isEnabled());
+        Befehl(befehl)->trigger();
+        uitest::processEvents();
+        EXPECT_TRUE(erlaubt.contains(Frame().frameGeometry()))
+            << Frame().frameGeometry().width() << "x" << Frame().frameGeometry().height();
+        const QSize viewport = flaeche.viewport()->size();
+        for (QMdiSubWindow* fenster : flaeche.subWindowList()) {
+            const QSize minimum = fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
+            EXPECT_TRUE(QRect(QPoint(0, 0), viewport.expandedTo(minimum)).contains(fenster->geometry()))
+                << fenster->windowTitle().toStdString() << " at " << fenster->x() << "," << fenster->y() << " "
+                << fenster->width() << "x" << fenster->height() << " in " << viewport.width() << "x"
+                << viewport.height();
+        }
+        uitest::saveArtifact(Frame(), std::string("window-") + name + "-two-projects");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "app/shell/OrdnerSchreibFreigabe.h"
+
+#include "platform/ui/SingleInstance.h"
+
+namespace {
+
+constexpr unsigned kNurLesenNichtGespeichert = 7930;  // "The program folder\n%s\nis read-only for you: ..."
+constexpr unsigned kSperreVerloren = 7931;            // "The lock file\n%s\nwas removed or replaced ..."
+constexpr unsigned kSperreNichtWieder = 7932;         // "The lock file\n%s\nwas removed or replaced and cannot ..."
+
+CVRMString Text(const std::filesystem::path& pfad) {
+    return CVRMString::fromUtf8(pfad.string());
+}
+
+}  // namespace
+
+COrdnerSchreibFreigabe::COrdnerSchreibFreigabe(const SOrdnerZugang& zugang,
+                                               const std::unique_ptr<ui::SingleInstance>& instanz,
+                                               std::filesystem::path ordner, std::filesystem::path sperrDatei)
+    : m_zugang(zugang),
+      m_instanz(instanz),
+      m_ordner(std::move(ordner)),
+      m_sperrDatei(std::move(sperrDatei)),
+      m_vorher(CIniFile::SetzeSchreibFreigabe([this] { return Pruefe(); })) {}
+
+COrdnerSchreibFreigabe::~COrdnerSchreibFreigabe() {
+    CIniFile::SetzeSchreibFreigabe(std::move(m_vorher));
+}
+
+CVRMString COrdnerSchreibFreigabe::Pruefe() const {
+    CVRMString text;
+    if (m_zugang.art == SOrdnerZugang::Art::NurLesen) {
+        text.Format(kNurLesenNichtGespeichert, Text(m_ordner));
+        return text;
+    }
+    if (!m_instanz) return text;
+    switch (m_instanz->pruefeSperre()) {
+        case ui::Sperre::Gehalten:
+            break;
+        case ui::Sperre::Belegt:
+            text.Format(kSperreVerloren, Text(m_sperrDatei), Text(m_ordner));
+            break;
+        case ui::Sperre::Unmoeglich:
+            text.Format(kSperreNichtWieder, Text(m_sperrDatei), Text(m_ordner));
+            break;
+    }
+    return text;
+}
