@@ -233,6 +233,7 @@ bool CDimPage::onSetActive() {
     FuelleArten(saetze.quellArt);
     l.festerDimPunkt = quelle->GetWert(ID_UserQuellTemp).GetBoolVal();
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
+    l.PunktWieFrisch();
     l.SetMinDimPunktTemp();
     l.dimPunktTemp = std::max(l.dimPunktTemp, l.minDimPunktTemp);
     FuelleVarianten();
@@ -272,6 +273,7 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
             ui::child(this, kIdcDimPunkt)->setFocus();
             throw platform::UserException();
         }
+        l.punktVomNutzer = l.punktVomNutzer || dimPunkt != l.dimPunktTemp;
         l.dimPunktTemp = dimPunkt;
     }
     CVRMString tiefster;
@@ -374,6 +376,7 @@ void CDimPage::OnBetriebsweise() {
     if (!Lies()) return;
     CDimPageLogik& l = *m_logik;
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
+    l.PunktWieFrisch();
     l.SetMinDimPunktTemp();
     l.dimPunktTemp = std::max(l.dimPunktTemp, l.minDimPunktTemp);
     updateData(false);
@@ -404,6 +407,7 @@ void CDimPage::OnDimPunktDialog() {
     CVRMString angenommen;
     if (ende == CDlgCalcDPT::kIdcBivalenzAnnehmen) {
         l.dimPunktTemp = std::max(dialog.GetErgebnisTemp(), l.minDimPunktTemp);
+        l.punktVomNutzer = true;
     } else if (ende == CDlgCalcDPT::kIdcWPUebernehmen) {
         angenommen = dialog.GetWPName();
         PasseArtAn(angenommen);
