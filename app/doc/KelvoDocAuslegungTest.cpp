@@ -146,7 +146,7 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         werte.energieGrenze = ejeGrenze;
         Macher(DokumentFenster().auslegungTest, u"DokumentFenster::auslegungTest")(werte, mediumSeite);
     } catch (const platform::UserException&) {
-        ShowFehler(kTestFehler, u"KelvoDoc::AuslegungTestWQuelle");
+        ShowFehler(kTestFehler, nullptr);
     }
 }
 

@@ -10,9 +10,9 @@ struct SWQTestWerte {
     int ok = 0;               // sufficient on its own
     int okMitZusatz = 0;      // sufficient only with solar feed-in or cooling
     int mitEinspeisung = 0;   // the house has a solar, exhaust-air or cooling plant
-    bool mitJahr = true;      // the year with the feed-in could be evaluated
     float leistung = 0.0f, leistungGrenze = 0.0f;  // specific withdrawal power
     float energie = 0.0f, energieMit = 0.0f, energieGrenze = 0.0f;  // yearly energy
+    bool mitJahr = true;  // the year with the feed-in could be evaluated
 };
 
 struct SWQTestAnzeige {

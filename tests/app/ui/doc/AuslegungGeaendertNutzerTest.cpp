@@ -54,7 +54,8 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
         std::u16string urteil;
         double leistung = 0, leistungGrenze = 0, energie = 0, energieGrenze = 0;
     };
-    STest TesteQuelle() {
+    // `bild`: the window's picture under build/artifacts.
+    STest TesteQuelle(const std::string& bild = {}) {
         STest t;
         CWQ1Page& seite = Seite1();
         const auto zahl = [](QDialog& d, int id) { return QString::fromStdU16String(ui::childText(&d, id)).toDouble(); };
@@ -67,6 +68,7 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
                                   t.leistungGrenze = zahl(d, CWQTestDlg::kIdLeistungGrenze);
                                   t.energie = zahl(d, CWQTestDlg::kIdEnergie);
                                   t.energieGrenze = zahl(d, CWQTestDlg::kIdEnergieGrenze);
+                                  if (!bild.empty()) uitest::saveArtifact(d, bild);
                               });
         return t;
     }
@@ -105,7 +107,7 @@ TEST_F(AuslegungGeaendert, ZuKleineQuelleZeigtIhrenTestUndDieGrenze) {
         ASSERT_GT(halb, 0);
         AendereUndSpeichere(seite, f.feld, QString::number(halb));
 
-        const STest t = TesteQuelle();
+        const STest t = TesteQuelle("design-test-too-small-" + std::to_string(f.art));
         EXPECT_EQ(t.gezeigt.fenster, std::vector<std::u16string>{Sprachtext(kTestTitel)});
         EXPECT_TRUE(t.gezeigt.boxen.empty()) << Utf8(t.gezeigt.boxen.front());
         EXPECT_EQ(t.urteil, Sprachtext(kZuKlein));
