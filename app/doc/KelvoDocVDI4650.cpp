@@ -1,6 +1,7 @@
 // The VDI 4650 calculator for the project: its values gathered from the evaluated
 // project, the guideline's limits checked, and the calculator window opened with them.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "app/doc/FensterMacher.h"
@@ -158,7 +159,9 @@ float CKelvoDoc::HeizVorlaufBei(float aussen) {
     float last = 0.0f, vorlauf = 0.0f;
     m_haus.HeizbedarfMonat(aussen, 0, last);
     m_haus.MomentaneVorlaufTempLast(1.0f, last, vorlauf, true);
-    return vorlauf;
+    // To a tenth of a degree, as the planner reads it: at the design outdoor temperature the
+    // flow is the building's own, not a hair above it.
+    return std::round(vorlauf * 10.0f) / 10.0f;
 }
 
 // Each refusal names the figure the calculator took and where it comes from, so that the

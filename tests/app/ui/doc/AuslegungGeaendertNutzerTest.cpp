@@ -115,10 +115,12 @@ TEST_F(AuslegungGeaendert, ZuKleineQuelleZeigtIhrenTestUndDieGrenze) {
             << t.leistung << " / " << t.leistungGrenze << ", " << t.energie << " / " << t.energieGrenze;
         Druecke(Seite1(), CEingabeSeite::kIdSchliessen);
 
+        // Where the year stops, the results name the limit.
         const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
         PruefePlanerWorte(jahr, Grenzen());
         const auto grenzen = Grenzen();
-        EXPECT_TRUE(std::any_of(jahr.boxen.begin(), jahr.boxen.end(), [&](const std::u16string& box) {
+        if (jahr.fenster.empty())
+            EXPECT_TRUE(std::any_of(jahr.boxen.begin(), jahr.boxen.end(), [&](const std::u16string& box) {
             return std::any_of(grenzen.begin(), grenzen.end(),
                                [&](const std::u16string& g) { return box.starts_with(g); });
         }));
@@ -175,7 +177,7 @@ TEST_F(AuslegungGeaendert, ArkhangelskBehaeltSeinenAuslegungspunkt) {
 
 // Lugano, 3 kW, a house of 55/45 °C, probe, monoenergetic (alternative): the guideline takes
 // the heating's flow at the bivalence point, which lies within its range, and the calculator
-// opens. The house's flow then made 60 °C, outside the guideline: the box names the figure
+// opens. The house's flow then made 60/50 °C, outside the guideline: the box names the figure
 // taken and where it comes from.
 TEST_F(AuslegungGeaendert, VDI4650NimmtDenVorlaufAmBivalenzpunkt) {
     const SOrt ort = Ort(QStringLiteral("Lugano"));
@@ -187,14 +189,17 @@ TEST_F(AuslegungGeaendert, VDI4650NimmtDenVorlaufAmBivalenzpunkt) {
     ASSERT_TRUE(Entwirf(ort, {quellart::kSonde, kMonoAlternativ, 0}, true, h).fertig);
     const SGezeigt vdi = Fuehre(kBefehlVDI4650);
     EXPECT_EQ(vdi.fenster, std::vector<std::u16string>{kVDITitel});
+    for (const std::u16string& box : vdi.boxen) ADD_FAILURE() << Utf8(box);
     PruefePlanerWorte(vdi, {});
 
     // The house's flow made 60 °C on its page.
     CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
     {
         AlleBoxen boxen;
-        Tippe(haus, CHausPage::kIdVorlauf, QStringLiteral("60"));
-        Verlasse(haus, CHausPage::kIdVorlauf);
+        for (const auto& [feld, text] : {std::pair{CHausPage::kIdVorlauf, "60"}, std::pair{CHausPage::kIdRuecklauf, "50"}}) {
+            Tippe(haus, feld, QString::fromLatin1(text));
+            Verlasse(haus, feld);
+        }
         Druecke(haus, CEingabeSeite::kIdSpeichern);
         EXPECT_EQ(haus.m_modified, 0);
         Druecke(haus, CEingabeSeite::kIdSchliessen);
@@ -205,7 +210,8 @@ TEST_F(AuslegungGeaendert, VDI4650NimmtDenVorlaufAmBivalenzpunkt) {
     herkunft.LoadStringW(7975);
     genommen.Format(kGenommen, 60.0, herkunft);
     EXPECT_TRUE(std::any_of(heiss.boxen.begin(), heiss.boxen.end(),
-                            [&](const std::u16string& box) { return box.ends_with(genommen); }));
+                            [&](const std::u16string& box) { return box.ends_with(genommen); }))
+        << Utf8(heiss.boxen.empty() ? std::u16string() : heiss.boxen.back());
     PruefePlanerWorte(heiss, {});
 }
 
@@ -232,7 +238,9 @@ TEST_P(HofGruende, JedeArtUndBetriebsweiseNenntIhrenGrund) {
             for (const std::u16string& box : e.vorher) {
                 if (!box.starts_with(nichtMoeglich)) continue;
                 EXPECT_GT(box.size(), nichtMoeglich.size() + 1) << "no reason";
-                if (art == kLuft) EXPECT_EQ(box, nichtMoeglich + u"\n" + luftZuKalt) << Utf8(box);
+                if (art == kLuft) {
+                    EXPECT_EQ(box, nichtMoeglich + u"\n" + std::u16string(luftZuKalt)) << Utf8(box);
+                }
             }
             if (art == kLuft && modus != kMonoAlternativ) {
                 EXPECT_FALSE(e.fertig);

@@ -76,7 +76,9 @@ inline void PruefeWorte(const std::vector<std::u16string>& boxen, const std::vec
         for (const std::u16string& grenze : grenzen) grenzeGenannt = grenzeGenannt || box.find(grenze) != std::u16string::npos;
     }
     for (const std::u16string& box : boxen)
-        if (box == abgebrochen) EXPECT_TRUE(grenzeGenannt) << "\"Evaluation aborted\" without its limit";
+        if (box == abgebrochen) {
+            EXPECT_TRUE(grenzeGenannt) << "\"Evaluation aborted\" without its limit";
+        }
 }
 
 // A command: its window, or its words.
