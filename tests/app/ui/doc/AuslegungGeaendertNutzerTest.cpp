@@ -26,6 +26,7 @@ constexpr unsigned kZuKlein = 3319;       // "Ground collector to small !"
 constexpr unsigned kNichtMoeglich = 3240;  // "Design not possible!"
 constexpr unsigned kLuftZuKalt = 7970;    // "No air heat pump ... below %i °C ... at %i °C ... %s ..."
 constexpr unsigned kGenommen = 7972;      // "The calculator took %.1f °C: %s."
+constexpr unsigned kVorlaufBeiBivalenz = 7976;  // "the heating's flow temperature at the bivalent ..."
 constexpr unsigned kAlternativ = 3638;    // "monoenergetic (alternative)"
 constexpr int kMonoParallel = 0, kMonoAlternativ = 2;  // the design page's modes
 constexpr int kLuft = 2;                               // its kind of an air source
@@ -177,7 +178,7 @@ TEST_F(AuslegungGeaendert, ArkhangelskBehaeltSeinenAuslegungspunkt) {
 
 // Lugano, 3 kW, a house of 55/45 °C, probe, monoenergetic (alternative): the guideline takes
 // the heating's flow at the bivalence point, which lies within its range, and the calculator
-// opens. The house's flow then made 60/50 °C, outside the guideline: the box names the figure
+// opens (after its note on the brine, which it takes at +5 °C). The house's flow then made 60/50 °C, outside the guideline: the box names the figure
 // taken and where it comes from.
 TEST_F(AuslegungGeaendert, VDI4650NimmtDenVorlaufAmBivalenzpunkt) {
     const SOrt ort = Ort(QStringLiteral("Lugano"));
@@ -189,7 +190,6 @@ TEST_F(AuslegungGeaendert, VDI4650NimmtDenVorlaufAmBivalenzpunkt) {
     ASSERT_TRUE(Entwirf(ort, {quellart::kSonde, kMonoAlternativ, 0}, true, h).fertig);
     const SGezeigt vdi = Fuehre(kBefehlVDI4650);
     EXPECT_EQ(vdi.fenster, std::vector<std::u16string>{kVDITitel});
-    for (const std::u16string& box : vdi.boxen) ADD_FAILURE() << Utf8(box);
     PruefePlanerWorte(vdi, {});
 
     // The house's flow made 60 °C on its page.
@@ -206,11 +206,15 @@ TEST_F(AuslegungGeaendert, VDI4650NimmtDenVorlaufAmBivalenzpunkt) {
     }
     const SGezeigt heiss = Fuehre(kBefehlVDI4650);
     EXPECT_TRUE(heiss.fenster.empty());
-    CVRMString herkunft, genommen;
-    herkunft.LoadStringW(7975);
-    genommen.Format(kGenommen, 60.0, herkunft);
+    // "The calculator took 60.0 °C: the heating's flow temperature at the bivalent
+    // temperature of ..."
+    CVRMString genommen, herkunft;
+    genommen.Format(kGenommen, 60.0, CVRMString());
+    herkunft.LoadStringW(kVorlaufBeiBivalenz);
+    const std::u16string erwartet =
+        genommen.substr(0, genommen.find(u':') + 2) + herkunft.substr(0, herkunft.find(u'%'));
     EXPECT_TRUE(std::any_of(heiss.boxen.begin(), heiss.boxen.end(),
-                            [&](const std::u16string& box) { return box.ends_with(genommen); }))
+                            [&](const std::u16string& box) { return box.find(erwartet) != std::u16string::npos; }))
         << Utf8(heiss.boxen.empty() ? std::u16string() : heiss.boxen.back());
     PruefePlanerWorte(heiss, {});
 }
