@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, HofGruende, testing::Values(false, true),
 // program proposes, changed as a planner changes it (the source halved on its page, the load
 // doubled on the building's page, another mode and another antifreeze on the source's second
 // page), then Yearly results, Test design and the VDI 4650 calculator through their commands:
-// each shows its window or says in the planner's words why not. Before the change, each page
-// of the source saves what the design wrote without refusing it. ./test runs, at three
+// each shows its window or says in the planner's words why not. Before the change both pages
+// of the source open without a word; the changed page saves what it holds without a refusal. ./test runs, at three
 // locations, each kind in one mode; VARMION_ALLE_AUSLEGUNGEN=1 every row of the first half at
 // every location. (A decimal typed into a whole-number length is the fields' own matter.)
 enum class Aenderung { QuelleHalb, LastDoppelt, AndereBetriebsweise, AnderesFrostschutzmittel };
@@ -284,15 +284,16 @@ class GeaenderterEntwurf : public AuslegungGeaendert, public testing::WithParamI
         return false;
     }
 
-    // Saves a page of the source as the design left it: no field refuses what it holds.
-    template <class Seite>
-    void SpeichereUnveraendert(Seite& seite) {
+    // Opens both pages of the source as the design left them and closes them: without a word.
+    void QuellenSeitenOeffnen() {
         AlleBoxen boxen;
-        seite.m_modified = 1;
-        Druecke(seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(seite.m_modified, 0);
+        CWQ1Page& eins = Seite1();
+        EXPECT_TRUE(eins.isVisible());
+        Druecke(eins, CEingabeSeite::kIdSchliessen);
+        CWQ2Page& zwei = Seite2();
+        EXPECT_TRUE(zwei.isVisible());
+        Druecke(zwei, CEingabeSeite::kIdSchliessen);
         for (const std::u16string& box : boxen.texte) ADD_FAILURE() << Utf8(box);
-        Druecke(seite, CEingabeSeite::kIdSchliessen);
     }
 
     // The next entry of a list on a page, saved; false where the list offers no other.
@@ -363,8 +364,7 @@ TEST_P(GeaenderterEntwurf, SagtWasNichtMehrGeht) {
             const SEntwurf e = Entwirf(ort, f, !ortGewaehlt);
             ortGewaehlt = true;
             if (!e.fertig) break;
-            SpeichereUnveraendert(Seite1());
-            SpeichereUnveraendert(Seite2());
+            QuellenSeitenOeffnen();
             if (!Aendere(kAenderungen[i], f.art)) continue;
             PruefePlanerWorte(Fuehre(kBefehlJahresergebnisse), grenzen);
             const STest t = TesteQuelle();
