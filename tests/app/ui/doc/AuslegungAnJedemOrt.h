@@ -35,6 +35,7 @@ using namespace auslegungtest;
 namespace sf = standortfenster;
 
 constexpr unsigned kZweiteQuelleWaehlen = 5581;   // the reminder of a bivalent design
+constexpr unsigned kWarmwasserNachheizen = 3441;  // "... hot water ... only ... with post heating."
 constexpr unsigned kLaufzeitNotiz = 3174;         // "The running time ... greater than %li hours!"
 constexpr unsigned kErdeZuWarm = 3667;            // "... the ground temperature ... (%u °C)."
 constexpr unsigned kJaz = 4223;                   // "Annual COP"
