@@ -53,10 +53,11 @@ void RegistriereVorlage() {
 
 CWQTestDlg::CWQTestDlg(int art, int ok, float leistung, float leistungGrenze, float energie,
                        float energieGrenze, int okMitZusatz, float energieMit, int mitEinspeisung,
-                       QWidget* parent)
+                       QWidget* parent, bool mitJahr)
     : CHilfeDlg(kIDD, u"wqtest", parent) {
     RegistriereVorlage();
-    m_werte = {art, ok, okMitZusatz, mitEinspeisung, leistung, leistungGrenze, energie, energieMit, energieGrenze};
+    m_werte = {art,     ok,         okMitZusatz,   mitEinspeisung, leistung, leistungGrenze,
+               energie, energieMit, energieGrenze, mitJahr};
     // A kind the test does not know is raised before anything shows.
     m_anzeige = WQTestAnzeige(m_werte);
 }

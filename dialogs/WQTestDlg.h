@@ -14,7 +14,8 @@ class CWQTestDlg : public CHilfeDlg {
                          kIdEnergieMit = 1135, kIdEnergieGrenze = 1134, kIdEnergieGrenzeMit = 1137;
 
     CWQTestDlg(int art, int ok, float leistung, float leistungGrenze, float energie, float energieGrenze,
-               int okMitZusatz, float energieMit, int mitEinspeisung, QWidget* parent = nullptr);
+               int okMitZusatz, float energieMit, int mitEinspeisung, QWidget* parent = nullptr,
+               bool mitJahr = true);
 
     const SWQTestWerte& Werte() const { return m_werte; }
 

@@ -236,6 +236,7 @@ bool CDimPage::onSetActive() {
     FuelleArten(saetze.quellArt);
     l.festerDimPunkt = quelle->GetWert(ID_UserQuellTemp).GetBoolVal();
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
+    l.PunktWieFrisch();
     l.SetMinDimPunktTemp();
     l.dimPunktTemp = std::max(l.dimPunktTemp, l.minDimPunktTemp);
     FuelleVarianten();
@@ -265,7 +266,11 @@ void CDimPage::doDataExchange(ui::DataExchange& dx) {
     int dimPunkt = l.AuslegungsPunkt();
     const bool eigenerPunkt = ui::child(this, kIdcDimPunkt)->isEnabled();
     if (!dx.saving()) dx.integer(kIdcDimPunkt, dimPunkt);
-    if (dx.saving() && eigenerPunkt) l.dimPunktTemp = LiesDimPunkt(dimPunkt);
+    if (dx.saving() && eigenerPunkt) {
+        const int gelesen = LiesDimPunkt(dimPunkt);
+        l.punktVomNutzer = l.punktVomNutzer || gelesen != l.dimPunktTemp;
+        l.dimPunktTemp = gelesen;
+    }
     CVRMString tiefster;
     tiefster.Format(kFormatInt, l.minDimPunktTemp);
     if (!dx.saving()) ui::setChildText(this, kIdcMinDimPunkt, tiefster);
@@ -385,6 +390,7 @@ void CDimPage::OnBetriebsweise() {
     if (!Lies()) return;
     CDimPageLogik& l = *m_logik;
     l.wwAuswahl = WWAuswahl(l.betriebsweise);
+    l.PunktWieFrisch();
     l.SetMinDimPunktTemp();
     l.dimPunktTemp = std::max(l.dimPunktTemp, l.minDimPunktTemp);
     updateData(false);
@@ -415,6 +421,7 @@ void CDimPage::OnDimPunktDialog() {
     CVRMString angenommen;
     if (ende == CDlgCalcDPT::kIdcBivalenzAnnehmen) {
         l.dimPunktTemp = std::max(dialog.GetErgebnisTemp(), l.minDimPunktTemp);
+        l.punktVomNutzer = true;
     } else if (ende == CDlgCalcDPT::kIdcWPUebernehmen) {
         angenommen = dialog.GetWPName();
         PasseArtAn(angenommen);

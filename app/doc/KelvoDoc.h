@@ -204,6 +204,10 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void KaelteLeistungen(float& e1, float& e2, CWPumpe2* wpumpe, float vorlauf, float ruecklauf,
                           float vorlaufDim, float tq, CWQuelle2& quelle, bool mitGewinnen,
                           const CVRMString& ort);
+    // The design test's yearly source energy with the feed-in into the ground (kWh); false
+    // where the year stops at a limit of the source.
+    bool JahrMitEinspeisung(float& e1, float& e2, float vorlauf, float ruecklauf, float quellTemp,
+                            CWQuelle2& quelle, const CVRMString& ort);
     // The house's mean heating demand of a month (kW); with `durchWP` the part the heat
     // pump covers at the source temperature `quellTemp`.
     float MomHeizbedarf(int monat, float quellTemp, bool durchWP);
@@ -339,8 +343,12 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     bool TesteQuelle(CWQuelle2& quelle, float tq, float v, bool mitZusatz);
     void PruefeKuehlung();
     SAuswertWerte LeseAuswertWerte();
-    // The VDI 4650 checks, in order; the first that fails is raised.
-    void PruefeVDI4650(SVDI4650Projektdaten& d);
+    // The VDI 4650 checks, in order; the first that fails is raised, naming the figure the
+    // calculator took and where from (the flow at the bivalence point with
+    // `vorlaufAmBivalenzpunkt`).
+    void PruefeVDI4650(SVDI4650Projektdaten& d, bool vorlaufAmBivalenzpunkt);
+    // The heating's flow temperature at the outdoor temperature `aussen` (°C).
+    float HeizVorlaufBei(float aussen);
     // Project value 457 after a saved component of `kind`.
     void AktualisiereAbtauEnergie(int kind);
     // Project values 452/453, the heat pump's running time in the day and the night tariff,

@@ -108,16 +108,20 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         const float ruecklauf = m_haus.GetWert(ID_HeizRuecklauf).GetFloatVal();
         const bool direkt = IstDirektverdampfer();
         const float anteil = CAuswertManager::GetQuellenAnteil(m_kombiQuelle, &quelle, m_haus, direkt);
-        float e1 = 0.0f, e2 = 0.0f, e1Mit = 0.0f, e2Mit = 0.0f;
+        const int mitEinspeisung = m_haus.HatSolarAnlage() || m_haus.HatAbluftAnlage() || m_haus.HatKuehlAnlage();
+        float e1 = 0.0f, e2 = 0.0f;
         KaelteLeistungen(e1, e2, &m_wpumpe, vorlauf, ruecklauf, vorlauf, dim.quellTemp, quelle, false, ort);
-        KaelteLeistungen(e1Mit, e2Mit, &m_wpumpe, vorlauf, ruecklauf, vorlauf, dim.quellTemp, quelle, true, ort);
+        // Without a plant that feeds the ground the year's evaluation adds nothing to the figures.
+        float e1Mit = e1, e2Mit = e2;
+        const bool mitJahr =
+            !mitEinspeisung || JahrMitEinspeisung(e1Mit, e2Mit, vorlauf, ruecklauf, dim.quellTemp, quelle, ort);
         e1 *= anteil;
         e2 *= anteil;
         e1Mit *= anteil;
         e2Mit *= anteil;
         const int ok = quelle.TesteAuslegung(art, e1, e2, direkt, ort, laenge, faktor, lambda, feuchte, richtung, -1);
-        const int okMit =
-            quelle.TesteAuslegung(art, e1Mit, e2Mit, direkt, ort, laenge, faktor, lambda, feuchte, richtung, -1);
+        const int okMit = mitJahr && quelle.TesteAuslegung(art, e1Mit, e2Mit, direkt, ort, laenge, faktor, lambda,
+                                                           feuchte, richtung, -1);
         float f1 = 1.0f, f2 = 1.0f;
         quelle.GetVerlegeFaktoren(aussen, direkt, ort, f1, f2);
         CWQBerechnung& rechnung = quelle.Berechnung();
@@ -128,7 +132,6 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         const float eje = rechnung.GetEJE(art, e2, laengeF, faktorF);
         const float ejeMit = rechnung.GetEJE(art, e2Mit, laengeF, faktorF);
         const float ejeGrenze = rechnung.GetEJEGrenze(art, lambda, feuchte, richtung);
-        const int mitEinspeisung = m_haus.HatSolarAnlage() || m_haus.HatAbluftAnlage() || m_haus.HatKuehlAnlage();
 
         SWQTestWerte werte;
         werte.art = art;
@@ -139,9 +142,31 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         werte.leistungGrenze = mseGrenze;
         werte.energie = eje;
         werte.energieMit = ejeMit;
+        werte.mitJahr = mitJahr;
         werte.energieGrenze = ejeGrenze;
         Macher(DokumentFenster().auslegungTest, u"DokumentFenster::auslegungTest")(werte, mediumSeite);
     } catch (const platform::UserException&) {
-        ShowFehler(kTestFehler, u"KelvoDoc::AuslegungTestWQuelle");
+        ShowFehler(kTestFehler, nullptr);
     }
+}
+
+// The year with what the plants feed into the ground, evaluated as Yearly results would. A
+// source too small for the year stops the evaluation at a limit of its own: the test then
+// shows that the source does not suffice even with the feed-in, rather than the evaluation's
+// boxes. Its other notes are told as the evaluation tells them.
+bool CKelvoDoc::JahrMitEinspeisung(float& e1, float& e2, float vorlauf, float ruecklauf, float quellTemp,
+                                   CWQuelle2& quelle, const CVRMString& ort) {
+    platform::RecordingPresenter boxen;
+    bool bestanden = true;
+    {
+        const platform::ScopedMessageBoxPresenter stumm(boxen);
+        try {
+            KaelteLeistungen(e1, e2, &m_wpumpe, vorlauf, ruecklauf, vorlauf, quellTemp, quelle, true, ort);
+        } catch (const platform::UserException&) {
+            bestanden = false;
+        }
+    }
+    if (bestanden)
+        for (const platform::MessageBoxRequest& box : boxen.shown) platform::showMessageBox(box);
+    return bestanden;
 }

@@ -474,8 +474,11 @@ void CKelvoDoc::KaelteLeistungen(float& e1, float& e2, CWPumpe2* wpumpe, float v
             e2 = jahr.Feld(AF_QuellEnergieHeiz) + jahr.Feld(AF_QuellEnergieWW) -
                  jahr.Feld(AF_SolarErdreich) - jahr.Feld(AF_Summe23) - jahr.Feld(AF_Summe24);
         }
+    } catch (const platform::UserException&) {
+        // The evaluation has told the planner where the year stops.
+        throw;
     } catch (const std::exception&) {
-        ThrowFehler(textid::kKeineErgebnisse, u"KelvoDoc::KaelteLeistungen");
+        ThrowFehler(textid::kKeineErgebnisse, nullptr);
     }
     if (e2 < 0.0f) KVSMessageBoxID(kMehrEinspeisung, textid::kProduktCaption, kHinweis);
 }

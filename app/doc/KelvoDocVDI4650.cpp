@@ -1,11 +1,13 @@
 // The VDI 4650 calculator for the project: its values gathered from the evaluated
 // project, the guideline's limits checked, and the calculator window opened with them.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/VDI4650Fenster.h"
+#include "core/db/TextIds.h"
 #include "core/text/TextIdConstants.h"
 #include "evaluation/vdi4650/VDI4650.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
@@ -37,6 +39,19 @@ int VDIBetriebsweise(int modus) {
 
 [[noreturn]] void Abbruch(unsigned textId) { ThrowFehler(textId, u""); }
 
+// What the calculator took, and where from.
+constexpr unsigned kGenommenGrad = 7972;  // "The calculator took %.1f °C: %s."
+constexpr unsigned kGenommenKW = 7973;    // "The calculator took %.1f kW: %s."
+constexpr unsigned kGenommenK = 7974;     // "The calculator took %.1f K: %s."
+constexpr unsigned kAusHausVorlauf = 7975;         // "the building's flow temperature (building page)"
+constexpr unsigned kAusVorlaufBeiBivalenz = 7976;  // "the heating's flow at the bivalent temperature of %i °C ..."
+constexpr unsigned kAusWPNennleistung = 7977;      // "the heating capacity of '%s' at its rating point"
+constexpr unsigned kAusWPSpreizung = 7978;         // "the condenser's temperature difference of '%s'"
+constexpr unsigned kAusHausSpreizung = 7979;       // "the building's flow minus its return temperature"
+constexpr unsigned kAusSoleTemp = 7980;            // "the year's mean brine temperature of the evaluation"
+constexpr unsigned kAusQuellTempHeizzeit = 7981;   // "the mean source temperature from October to April ..."
+constexpr unsigned kAusBivalenz = 7982;            // "the bivalent temperature of the heat source (page 2)"
+
 }  // namespace
 
 void CKelvoDoc::DoVDI4650(int modus, QWidget* parent) {
@@ -60,11 +75,14 @@ bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {
         const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
         const int bivalenz = erste.GetWert(ID_DimPunktTemp).GetIntVal();
         const unsigned anzahl = std::max(m_projekt.GetWert(ID_AnzahlWP).GetUIntVal(), 1u);
-        d.tVorlauf = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
-        if (modus != VDI4650::kMonoenergetischParallel && modus != VDI4650::kMonovalent &&
-            modus != VDI4650::kBivalentParallel)
-            d.tVorlauf = GetDimWerte(static_cast<float>(bivalenz), static_cast<int>(anzahl), true)
-                             .auslegTemp;
+        // In the modes that stop the heat pump at the bivalence point the guideline takes the
+        // heating's flow there; the design's temperature at that point would add the hot
+        // water's, which the guideline counts apart.
+        const bool vorlaufAmBivalenzpunkt = modus != VDI4650::kMonoenergetischParallel &&
+                                            modus != VDI4650::kMonovalent &&
+                                            modus != VDI4650::kBivalentParallel;
+        d.tVorlauf = vorlaufAmBivalenzpunkt ? HeizVorlaufBei(static_cast<float>(bivalenz))
+                                            : m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
 
         // Each COP goes where the calculator reads it for the kind: A-7, A2 and A10 for air,
         // B0 (direct evaporation -1) in the second slot, W10 in the third. As the calculator
@@ -117,7 +135,7 @@ bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {
         d.anzahl = anzahl;
 
         VDI4650::SetOptionen(false, false);
-        PruefeVDI4650(d);
+        PruefeVDI4650(d, vorlaufAmBivalenzpunkt);
 
         // The heating's share of the heat, whole percent.
         const float heizung = jahr.Feld(AF_ZweiterWEHeiz) + jahr.Feld(AF_WPWaermeHeiz);
@@ -137,15 +155,51 @@ bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {
     }
 }
 
-void CKelvoDoc::PruefeVDI4650(SVDI4650Projektdaten& d) {
-    if (!(d.leistung > 0.0f && d.leistung <= kMaxLeistung)) Abbruch(5679);
-    if (!(d.pruef >= kMinPruefSpreizung && d.pruef <= kMaxPruefSpreizung)) Abbruch(5673);
-    if (!VDI4650::IstImBereich3bis10(d.betrieb)) Abbruch(5674);
-    if (!VDI4650::IstVorlaufImBereich(d.tVorlauf, 0.0f)) Abbruch(5675);
+float CKelvoDoc::HeizVorlaufBei(float aussen) {
+    float last = 0.0f, vorlauf = 0.0f;
+    m_haus.HeizbedarfMonat(aussen, 0, last);
+    m_haus.MomentaneVorlaufTempLast(1.0f, last, vorlauf, true);
+    // To a tenth of a degree, as the planner reads it: at the design outdoor temperature the
+    // flow is the building's own, not a hair above it.
+    return std::round(vorlauf * 10.0f) / 10.0f;
+}
+
+// Each refusal names the figure the calculator took and where it comes from, so that the
+// planner knows what to change.
+void CKelvoDoc::PruefeVDI4650(SVDI4650Projektdaten& d, bool vorlaufAmBivalenzpunkt) {
+    const auto herkunft = [](unsigned textId, auto... argumente) {
+        CVRMString text;
+        text.Format(textId, argumente...);
+        return text;
+    };
+    const auto mitGenommen = [](unsigned grenzText, const CVRMString& genommen) {
+        CVRMString text;
+        text.LoadStringW(grenzText);
+        return text + u"\n" + genommen;
+    };
+    const auto abbruch = [&](unsigned grenzText, const CVRMString& genommen) {
+        ThrowFehlerText(mitGenommen(grenzText, genommen), u"");
+    };
+    const auto grad = [&](float wert, const CVRMString& woher) {
+        return herkunft(kGenommenGrad, static_cast<double>(wert), woher);
+    };
+    if (!(d.leistung > 0.0f && d.leistung <= kMaxLeistung))
+        abbruch(5679, herkunft(kGenommenKW, static_cast<double>(d.leistung), herkunft(kAusWPNennleistung, d.wpName)));
+    if (!(d.pruef >= kMinPruefSpreizung && d.pruef <= kMaxPruefSpreizung))
+        abbruch(5673, herkunft(kGenommenK, static_cast<double>(d.pruef), herkunft(kAusWPSpreizung, d.wpName)));
+    if (!VDI4650::IstImBereich3bis10(d.betrieb)) abbruch(5674, herkunft(kGenommenK, static_cast<double>(d.betrieb), herkunft(kAusHausSpreizung)));
+    if (!VDI4650::IstVorlaufImBereich(d.tVorlauf, 0.0f)) {
+        CVRMString modus;
+        modus.LoadStringW(getBetriebsweiseIDS(GetWQuelle(1)->GetWert(ID_BetrWeiseIdx).GetIntVal()));
+        abbruch(5675, grad(d.tVorlauf, vorlaufAmBivalenzpunkt
+                                           ? herkunft(kAusVorlaufBeiBivalenz, static_cast<int>(d.tBiv), modus)
+                                           : herkunft(kAusHausVorlauf)));
+    }
+    const CVRMString quelle = herkunft(d.art == VDI4650::kSoleWasser ? kAusSoleTemp : kAusQuellTempHeizzeit);
     // A temperature above the guideline's range is taken at its upper end, after a note.
-    const auto obenBegrenzt = [&d](bool imBereich, unsigned hinweis, float grenze) {
+    const auto obenBegrenzt = [&](bool imBereich, unsigned hinweis, float grenze) {
         if (imBereich) return;
-        KVSMessageBoxID(hinweis, textid::kProduktCaption, kHinweis);
+        KVSMessageBoxCaptionID(mitGenommen(hinweis, grad(d.tQuelle, quelle)), textid::kProduktCaption, kHinweis);
         d.tQuelle = grenze;
     };
     switch (d.art) {
@@ -153,22 +207,22 @@ void CKelvoDoc::PruefeVDI4650(SVDI4650Projektdaten& d) {
             if (!VDI4650::IstTabellenWert(platform::toInt32(d.heizgrenze))) Abbruch(5676);
             break;
         case VDI4650::kSoleWasser:
-            if (!VDI4650::IstSoleTempMin(d.tQuelle)) Abbruch(5677);
+            if (!VDI4650::IstSoleTempMin(d.tQuelle)) abbruch(5677, grad(d.tQuelle, quelle));
             obenBegrenzt(VDI4650::IstSoleTempMax(d.tQuelle), 5680, 5.0f);
             break;
         case VDI4650::kWasserWasser: {
             const float wasser = d.zwischenWT ? d.tQuelle - 3.0f : d.tQuelle;
-            if (!VDI4650::IstWasserTempMin(wasser)) Abbruch(5678);
+            if (!VDI4650::IstWasserTempMin(wasser)) abbruch(5678, grad(wasser, quelle));
             obenBegrenzt(VDI4650::IstWasserTempMax(wasser), 5681, 12.0f);
             break;
         }
         case VDI4650::kDirektverdampfung:
-            if (!VDI4650::IstSoleTempMin(d.tQuelle)) Abbruch(5726);
+            if (!VDI4650::IstSoleTempMin(d.tQuelle)) abbruch(5726, grad(d.tQuelle, quelle));
             obenBegrenzt(VDI4650::IstSoleTempMax(d.tQuelle), 5727, 5.0f);
             break;
         default:
             break;
     }
     if (d.betriebsweise != VDI4650::kMonovalent && !VDI4650::IstBivalenzImBereich(d.tBiv))
-        Abbruch(5782);
+        abbruch(5782, grad(d.tBiv, herkunft(kAusBivalenz)));
 }

@@ -56,6 +56,7 @@ SWQTestAnzeige WQTestAnzeige(const SWQTestWerte& w) {
     if (quellart::IstErdreich(w.art))
         a.urteil = w.ok ? kOk : (w.okMitZusatz ? kNurMitZusatz : kZuKlein);
     if (!w.mitEinspeisung) a.energieMit = a.energieGrenzeMit = kOhneWert;
+    if (!w.mitJahr) a.energieMit = kOhneWert;
     a.rot = !w.ok;
     return a;
 }

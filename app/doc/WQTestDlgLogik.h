@@ -12,12 +12,15 @@ struct SWQTestWerte {
     int mitEinspeisung = 0;   // the house has a solar, exhaust-air or cooling plant
     float leistung = 0.0f, leistungGrenze = 0.0f;  // specific withdrawal power
     float energie = 0.0f, energieMit = 0.0f, energieGrenze = 0.0f;  // yearly energy
+    bool mitJahr = true;  // the year with the feed-in could be evaluated
 };
 
 struct SWQTestAnzeige {
     std::u16string leistung, leistungGrenze;
     std::u16string energie, energieGrenze;        // without feed-in
-    std::u16string energieMit, energieGrenzeMit;  // with feed-in, "--" without a plant
+    // With feed-in, "--" without a plant; the calculated one "--" too where the year with
+    // the feed-in stops at a limit of the source.
+    std::u16string energieMit, energieGrenzeMit;
     std::u16string einheitLeistung, einheitEnergie;  // "[??]" unless a ground source
     unsigned urteil = 0;   // text of the verdict
     unsigned hinweis = 0;  // notice box before the dialog (0: none)

@@ -68,7 +68,9 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_DurchmUmhuell, {0, 1000, 1}},    // cm
     {ID_SoleKreise, kSoleKreise},
     {ID_WasserTemp, {5, 30, 0}},         // °C
-    {ID_DimPunktTemp, {-30, 40, 0}},     // °C
+    // °C. A monovalent design writes the design outdoor temperature here, a bivalent one a
+    // point between it and +12 °C: the coldest design temperature a location may have.
+    {ID_DimPunktTemp, {kNormAussenTemp.min, 40, 0}},
     {ID_VolStrom, {0, 1000, 1}},         // m³/h
     {ID_FSMKonz, {0, 100, 1}},           // %
     {ID_QTiefe1, {0, 300, 0}},           // m

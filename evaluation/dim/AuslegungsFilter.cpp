@@ -56,3 +56,8 @@ float GeforderterVorlauf(const SSeitenAuslegung& a) {
     return MitZweitemPunkt(a) ? std::max(a.werte.vorlaufTemp1, a.werte.vorlaufTemp2)
                               : a.werte.vorlaufTemp2;
 }
+
+int KaeltesteQuelle(const SSeitenAuslegung& a) {
+    const int amPunkt = Ganz(a.werte.quellTemp);
+    return MitZweitemPunkt(a) ? std::min(amPunkt, a.minDimPunktTemp) : amPunkt;
+}

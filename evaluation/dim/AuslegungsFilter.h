@@ -37,3 +37,5 @@ CWPumpe2::Auslegung PruefeSeitenAuslegung(const CVRMString& name, const SSeitenA
 bool PasstZurSeitenAuslegung(const CVRMString& name, const SSeitenAuslegung& a, float& leistung);
 // The highest flow temperature the filter asks of a unit (°C).
 float GeforderterVorlauf(const SSeitenAuslegung& a);
+// The coldest source temperature (°C, whole) the units are asked to run at.
+int KaeltesteQuelle(const SSeitenAuslegung& a);

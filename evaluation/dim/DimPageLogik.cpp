@@ -8,6 +8,7 @@
 #include "model/app/KelvoDocServices.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "core/value/DatenId.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/heatpump/WPumpe2.h"
 #include "model/house/Haus2.h"
@@ -30,6 +31,9 @@ constexpr unsigned kPasstNicht = 7500;  // "Heat pump '%s' does not fit this des
 constexpr unsigned kOhneDaten = 7540;   // "These heat pumps lack performance data ...\n%s"
 constexpr unsigned kKeinVorlauf = 7541;    // "No heat pump ... the required flow temperature of %.1f °C."
 constexpr unsigned kKeineLeistung = 7542;  // "No heat pump ... gives the %.1f kW ... of %i °C."
+constexpr unsigned kLuftZuKalt = 7970;  // "No air heat pump ... below %i °C ... at %i °C ... %s ..."
+constexpr unsigned kKeineFuerArt = 7971;  // "No heat pump of the catalogue works with this heat source ..."
+constexpr unsigned kMonoenergetischAlternativ = 3638;  // "monoenergetic (alternative)"
 
 void Meldung(unsigned textId, unsigned captionId) {
     KVSMessageBoxID(textId, captionId, platform::mb::OK | platform::mb::ICONEXCLAMATION);
@@ -108,6 +112,7 @@ void CDimPageLogik::SetMinDimPunktTemp() {
 void CDimPageLogik::SetzeQuellArt(int art) {
     quellArt = art;
     minDimPunktTemp = kKeinMinDimPunkt;
+    PunktWieFrisch();
     SetMinDimPunktTemp();
     dimPunktTemp = std::max(dimPunktTemp, minDimPunktTemp);
 }
@@ -194,20 +199,32 @@ void CDimPageLogik::UebernimmSaetze(const SAuswahl& saetze) {
     if (geaendert(&SAuswahl::anzahlIndex)) anzahlIndex = saetze.anzahlIndex;
     if (neueArt || geaendert(&SAuswahl::sondenart))
         variante = quellArt == quellart::kSonde ? saetze.sondenart : 0;
+    if (erstes) m_ersteSaetze = saetze;
     m_saetze = saetze;
+}
+
+// A monovalent design leaves the design outdoor temperature in the records, and another
+// mode's point belongs to that mode: neither is what a fresh design of the mode chosen now
+// starts from.
+void CDimPageLogik::PunktWieFrisch() {
+    if (punktVomNutzer || !m_ersteSaetze) return;
+    const SAuswahl& erste = *m_ersteSaetze;
+    const bool wieInDenSaetzen = erste.quellArt == quellArt && erste.betriebsweise == betriebsweise;
+    dimPunktTemp = wieInDenSaetzen ? erste.dimPunktTemp
+                                   : static_cast<int>(vrmcore::FindDatenId(ID_DimPunktTemp)->def.number);
 }
 
 bool CDimPageLogik::Dimensioniere(const SAuslegungsWerte& werte, platform::Window* parent) {
     const SSeitenAuslegung a = SeitenAuslegung(werte);
-    bool zuWenigVorlauf = false;
-    bool zuWenigLeistung = false;
+    SSuchBefund befund;
     std::vector<CVRMString> neuOhneDaten;
     const bool gefunden = Dimensioniere(
         [&](const CVRMString& name, float& leistung) {
             using U = CWPumpe2::Auslegung;
             const U urteil = PruefeSeitenAuslegung(name, a, leistung);
-            zuWenigVorlauf |= urteil == U::kVorlaufZuNiedrig;
-            zuWenigLeistung |= urteil == U::kLeistungZuKlein;
+            befund.zuWenigVorlauf |= urteil == U::kVorlaufZuNiedrig;
+            befund.zuWenigLeistung |= urteil == U::kLeistungZuKlein;
+            if (urteil == U::kLuftZuKalt) befund.NimmLuftGrenze(MinLuftTemp(name));
             if (urteil == U::kOhneLeistDaten &&
                 std::find(m_ohneDaten.begin(), m_ohneDaten.end(), name) == m_ohneDaten.end()) {
                 m_ohneDaten.push_back(name);
@@ -217,9 +234,18 @@ bool CDimPageLogik::Dimensioniere(const SAuslegungsWerte& werte, platform::Windo
         },
         parent);
     MeldeOhneDaten(neuOhneDaten);
-    keinTrefferGrund =
-        gefunden || abgebrochen ? CVRMString() : KeinTrefferGrund(a, zuWenigVorlauf, zuWenigLeistung);
+    keinTrefferGrund = gefunden || abgebrochen ? CVRMString() : KeinTrefferGrund(a, befund);
     return gefunden;
+}
+
+int CDimPageLogik::MinLuftTemp(const CVRMString& name) {
+    CWPumpe2 wp;
+    CVRMdatenProvider::get().fill(wp, name);
+    return wp.GetWert(ID_MinLuftTemp).GetIntVal();
+}
+
+void CDimPageLogik::SSuchBefund::NimmLuftGrenze(int grenze) {
+    tiefsteLuftGrenze = tiefsteLuftGrenze ? std::min(*tiefsteLuftGrenze, grenze) : grenze;
 }
 
 void CDimPageLogik::MeldeOhneDaten(const std::vector<CVRMString>& namen) {
@@ -233,13 +259,21 @@ void CDimPageLogik::MeldeOhneDaten(const std::vector<CVRMString>& namen) {
 
 // The furthest the units of the kind's medium got decides: a unit that reaches the flow
 // temperature but not the output tells the output; the flow temperature only when no unit
-// reached it.
-CVRMString CDimPageLogik::KeinTrefferGrund(const SSeitenAuslegung& a, bool vorlauf, bool leistung) {
+// reached it; air colder than any unit runs on when every air unit stopped there. Every
+// failed search names a reason, the kind's own when no unit came that far.
+CVRMString CDimPageLogik::KeinTrefferGrund(const SSeitenAuslegung& a, const SSuchBefund& befund) {
     CVRMString grund;
-    if (leistung)
+    if (befund.zuWenigLeistung) {
         grund.Format(kKeineLeistung, a.werte.leistung, a.dimPunktTemp);
-    else if (vorlauf)
+    } else if (befund.zuWenigVorlauf) {
         grund.Format(kKeinVorlauf, GeforderterVorlauf(a));
+    } else if (befund.tiefsteLuftGrenze) {
+        CVRMString modus;
+        modus.LoadStringW(kMonoenergetischAlternativ);
+        grund.Format(kLuftZuKalt, *befund.tiefsteLuftGrenze, KaeltesteQuelle(a), modus);
+    } else {
+        grund.LoadStringW(kKeineFuerArt);
+    }
     return grund;
 }
 

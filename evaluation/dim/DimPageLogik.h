@@ -61,6 +61,10 @@ class CDimPageLogik {
     // A kind taken from the records brings the probe's form and a lowest point to be found
     // anew.
     void UebernimmSaetze(const SAuswahl& saetze);
+    // The design point as a fresh design would start it, unless the user set one in this
+    // run: the records' point where the kind and mode are still the records', else the
+    // point a new heat source has. Called wherever the kind or mode may have changed.
+    void PunktWieFrisch();
     // Searches the catalogue with the heat pump's own filter, or with `filter`; true when
     // any unit fits. A cancelled search returns false and leaves the candidates as they
     // were. The heat pump's own filter leaves out the units without enough performance
@@ -95,21 +99,32 @@ class CDimPageLogik {
     static constexpr int kKeinMinDimPunkt = -50;
     int minDimPunktTemp = kKeinMinDimPunkt;
     bool festerDimPunkt = false;
+    bool punktVomNutzer = false;  // the user typed or accepted a design point in this run
     CVRMString wpName;
     CVRMStringArray katalog;            // the catalogue names searched
     std::vector<SKandidat> kandidaten;  // one unit per maker
     bool abgebrochen = false;           // the last search was cancelled
     // Why the last search with the design values found no unit, where the catalogue tells
-    // (no unit reaches the flow temperature, none gives the output); empty otherwise.
+    // (no unit reaches the flow temperature, none gives the output, the air is colder than
+    // any unit runs on, no unit works with the kind); empty otherwise.
     CVRMString keinTrefferGrund;
 
   private:
     bool KeineHeizlast();
     void MeldeOhneDaten(const std::vector<CVRMString>& namen);
-    static CVRMString KeinTrefferGrund(const SSeitenAuslegung& a, bool vorlauf, bool leistung);
+    // What the units of a search fell short of.
+    struct SSuchBefund {
+        bool zuWenigVorlauf = false;
+        bool zuWenigLeistung = false;
+        std::optional<int> tiefsteLuftGrenze;  // °C: the lowest air any air unit runs on
+        void NimmLuftGrenze(int grenze);
+    };
+    static int MinLuftTemp(const CVRMString& name);
+    static CVRMString KeinTrefferGrund(const SSeitenAuslegung& a, const SSuchBefund& befund);
     int NormAussenTemp();
 
     IKelvoDocServices& m_dok;
     std::optional<SAuswahl> m_saetze;     // the records' choices at the last entry
+    std::optional<SAuswahl> m_ersteSaetze;  // the records' choices at the first entry
     std::vector<CVRMString> m_ohneDaten;  // the units told to lack performance data
 };

@@ -95,7 +95,9 @@ float CWQBerechnung::GetMSE(int art, float leistung, float laenge, float flaeche
     const float bezug = art == quellart::kSonde ? laenge : flaeche;
     if (!(bezug > 0.0f)) ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
     const float mse = leistung * 1000.0f / bezug;
-    if (mse < 1.0f) ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
+    // A source far larger than its heat pump needs (a collector grown for the year) draws
+    // little from each metre: a figure of its own, not a failure.
+    if (!(mse >= 0.0f)) ThrowFehler(textid::kKeineErgebnisse, kOrtMSE);
     return mse;
 }
 

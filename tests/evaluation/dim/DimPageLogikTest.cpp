@@ -324,5 +324,32 @@ TEST_F(DimPageLogikTest, WhyNoUnitOfTheCatalogueFits) {
     EXPECT_TRUE(boxes.shown.empty()) << BoxTexte();
 }
 
+// Air colder than any air unit of the catalogue runs on (every one stops at -15 °C): the
+// reason names the coldest air a unit takes, the air the design needs and what the planner
+// can choose instead.
+TEST_F(DimPageLogikTest, AirColderThanAnyUnitRunsOn) {
+    SetzeNAT(-18.0f);
+    seite.katalog = app.wpListe;
+    seite.betriebsweise = 3;  // monovalent: designed at -18 °C
+    seite.quellArt = 2;       // air
+    seite.minDimPunktTemp = -18;
+    SAuslegungsWerte w;
+    w.quellTemp = -18.0f;
+    w.vorlaufTemp1 = w.vorlaufTemp2 = 35.0f;
+    w.ruecklaufTemp = 28.0f;
+    w.leistung = 4.0f;
+    EXPECT_FALSE(seite.Dimensioniere(w));
+    EXPECT_EQ(seite.keinTrefferGrund,
+              CVRMString(u"No air heat pump of the catalogue runs on outdoor air below -15 °C, and this design "
+                         u"needs one at -18 °C.\r\nPlease choose the mode monoenergetic (alternative), in which "
+                         u"the heat pump stops below the bivalent temperature, or another kind of heat source."));
+    // At -15 °C the same units are listed.
+    w.quellTemp = -15.0f;
+    SetzeNAT(-15.0f);
+    seite.minDimPunktTemp = -15;
+    EXPECT_TRUE(seite.Dimensioniere(w));
+    EXPECT_EQ(seite.keinTrefferGrund, CVRMString());
+}
+
 }  // namespace
 }  // namespace enginetest

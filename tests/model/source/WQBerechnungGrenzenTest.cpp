@@ -102,14 +102,15 @@ TEST_F(WQBerechnungGrenzen, LimitsThatCannotBeGivenAreReported) {
          {Box(3134, u""), Box(3122, u"WQBerechnung::BFSProdukt")}},
         {[&] { r.GetMSE(3, 5.0f, 100.0f, 0.0f); }, {Box(3122, u"akt. momentaner Entzug")}},
         {[&] { r.GetMSE(4, 5.0f, 100.0f, 0.0f); }, {Box(3162, u"CWQBerechnung::GetMSE")}},
-        // 0.5 W/m is below 1; a probe of length 0 has no extraction per metre.
-        {[&] { r.GetMSE(0, 0.05f, 100.0f, 0.0f); }, {Box(3122, u"akt. momentaner Entzug")}},
+        // A probe of length 0 has no extraction per metre.
         {[&] { r.GetMSE(0, 5.0f, 0.0f, 0.0f); }, {Box(3122, u"akt. momentaner Entzug")}},
         {[&] { r.GetEJE(1, 5.0f, 100.0f, 0.0f); },
          {Box(3105, u"CWQBerechnung::GetEJE(2)"), Box(3122, u"akt. jährlicher Entzug")}},
     };
     for (size_t i = 0; i < std::size(faelle); ++i)
         EXPECT_EQ(Fehler(faelle[i].aufruf), faelle[i].boxen) << i;
+    // Below 1 W/m, as a source much larger than its heat pump draws, is a figure too.
+    EXPECT_FLOAT_EQ(r.GetMSE(0, 0.05f, 100.0f, 0.0f), 0.5f);
     EXPECT_EQ(rechner.GetEJE(2, 5000.0f, 0.0f, 0.0f), 0.0f);
 }
 
@@ -141,9 +142,8 @@ TEST_F(WQBerechnungGrenzen, DesignTestComparesBothExtractionsWithTheirLimits) {
     EXPECT_TRUE(rechner.TesteWQuelle(4, 99.0f, 1e6f, 1.0f, 1.0f, 1.0f, 1, 0, 1.0f, 1.0f, 0));
 
     // A test that cannot be done raises 3113 as a user exception rather than answering
-    // "does not pass": air, water and air at a constant temperature have no limits, and a
-    // failure inside the probe or collector test (0.1 W/m is below the table's 1 W/m) is
-    // reported again under the test's name.
+    // "does not pass": air, water and air at a constant temperature have no limits. A probe
+    // far longer than its heat pump needs (0.1 W/m) passes.
     const struct {
         int art;
         float leistung, flaeche;
@@ -162,10 +162,7 @@ TEST_F(WQBerechnungGrenzen, DesignTestComparesBothExtractionsWithTheirLimits) {
                   f.boxen)
             << f.art;
     }
-    const auto innen = Fehler(
-        [&] { rechner.TesteWQuelle(0, 0.02f, 1.0f, 200.0f, 0.0f, 2.0f, 1, 0, 1.0f, 1.0f, 0); });
-    ASSERT_FALSE(innen.empty());
-    EXPECT_EQ(innen.back(), Box(3113, u"WQBerechnung::TesteSondenWerte"));
+    EXPECT_TRUE(rechner.TesteWQuelle(0, 0.02f, 1.0f, 200.0f, 0.0f, 2.0f, 1, 0, 1.0f, 1.0f, 0));
 }
 
 TEST_F(WQBerechnungGrenzen, ProbeLengthIsTheLongerOfPowerOverLimitAndEnergyOverYearlyLimit) {

@@ -82,9 +82,12 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
         return {{0, CHausPage::kIdHeizlast, last}};
     }
 
+    // Cancel, in the program's language.
     static void Abbrechen(QDialog& d) {
+        const QString abbrechen = QString::fromStdU16String(Sprachtext(5176));
         for (QPushButton* knopf : d.findChildren<QPushButton*>())
-            if (knopf->isVisible() && knopf->text() == QStringLiteral("Cancel")) return uitest::click(*knopf, {5, 5});
+            if (knopf->isVisible() && (knopf->text() == QStringLiteral("Cancel") || knopf->text() == abbrechen))
+                return uitest::click(*knopf, {5, 5});
         ADD_FAILURE() << "no Cancel";
     }
     static void Knopf(QDialog& d, int id) {

@@ -499,7 +499,10 @@ TEST_F(AuslegungNutzerTest, Quellart6ZeigtIhreEigeneVariante) {
     });
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();
-    EXPECT_EQ(BoxTexte().back(), Sprachtext(3240));
+    // "Design not possible!" with its reason: no unit of the catalogue works with the kind.
+    CVRMString grund;
+    grund.LoadStringW(7971);
+    EXPECT_EQ(BoxTexte().back(), Sprachtext(3240) + u"\n" + std::u16string(grund));
 }
 
 // A design refused for an open page with changes leaves a new project as it was: its heat
