@@ -249,7 +249,7 @@ TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber
         {ID_SolSollTempH, u"SolSollTempH", u"-1.5", 0, errorBox(4298, u"Kaputt: SolSollTempH=-1.5")},
         {ID_SolSollTempH, u"SolSollTempH", u"1e999", 0, errorBox(4298, u"Kaputt: SolSollTempH=1e999")},
         {ID_SolSollTempH, u"SolSollTempH", u"nan", 0, errorBox(4298, u"Kaputt: SolSollTempH=nan")},
-        {ID_SolTauschVerlustH, u"SolTauschVerlustH", u"37.500000", 0,
+        {ID_SolTauschVerlustH, u"SolTauschVerlustH", u"37.500000", 5,
          errorBox(4298, u"Kaputt: SolTauschVerlustH=37.500000")},
     };
     for (const Fall& f : faelle) {
@@ -259,8 +259,11 @@ TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber
         boxes.shown.clear();
         TestConsumer c({f.id});
         if (!f.box.empty()) {
-            EXPECT_THROW(CVRMdatenProvider::get().fill(c, u"Kaputt"), platform::UserException);
-            EXPECT_EQ(boxTexts(), std::vector<std::u16string>{f.box});
+            // Reported, and the record opens with the value's default.
+            CVRMdatenProvider::get().fill(c, u"Kaputt");
+            ASSERT_EQ(boxTexts().size(), 2u);
+            EXPECT_EQ(boxTexts()[0], f.box);
+            EXPECT_EQ(c.wert(f.id).GetUIntVal(), f.wert);
             continue;
         }
         CVRMdatenProvider::get().fill(c, u"Kaputt");

@@ -53,7 +53,7 @@ class FeldRegelnLesenSchreiben : public testsupport::ValueStoreFixture {
 TEST_F(FeldRegelnLesenSchreiben, EveryValueAFieldKeepsIsReadBackAsShown) {
     for (const SFeldRegelEintrag& e : FeldRegeln()) {
         const SFeldRegel& regel = e.regel;
-        const CVRMString key = vrmcore::FindDatenId(e.id)->key;
+        const std::u16string key(vrmcore::FindDatenId(e.id)->key);
         const double stufe = std::pow(10.0, -regel.nachkomma);
         for (const double zahl : {regel.min, regel.min + stufe, regel.max - stufe, regel.max}) {
             const std::u16string gezeigt = FeldText(zahl, regel);
@@ -62,7 +62,7 @@ TEST_F(FeldRegelnLesenSchreiben, EveryValueAFieldKeepsIsReadBackAsShown) {
             ASSERT_TRUE(behalten);
             std::unique_ptr<CVRMwert> wert = CVRMwertFabrik::createWert(e.id);
             Setze(*wert, *behalten);
-            CVRMdatenProvider::get().save(kSatz, e.id, *wert, true);
+            CVRMdatenProvider::get().save(kSatz, e.id, *wert, false);
             boxes.shown.clear();
             EXPECT_EQ(FeldText(LiesNeu(e.id), regel), gezeigt);
             EXPECT_TRUE(boxes.shown.empty());
@@ -73,7 +73,7 @@ TEST_F(FeldRegelnLesenSchreiben, EveryValueAFieldKeepsIsReadBackAsShown) {
 TEST_F(FeldRegelnLesenSchreiben, AValueOneStepOutsideIsRefusedTypedAndOpensAtTheNearestEnd) {
     for (const SFeldRegelEintrag& e : FeldRegeln()) {
         const SFeldRegel& regel = e.regel;
-        const CVRMString key = vrmcore::FindDatenId(e.id)->key;
+        const std::u16string key(vrmcore::FindDatenId(e.id)->key);
         const double stufe = std::pow(10.0, -regel.nachkomma);
         for (const double zahl : {regel.min - stufe, regel.max + stufe}) {
             const std::u16string gespeichert = FeldText(zahl, regel);
