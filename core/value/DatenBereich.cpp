@@ -26,8 +26,8 @@ CVRMString GespeicherterText(const CVRMString& section, const CVRMString& key) {
 CVRMString Anzeige(const CVRMwert& wert, const SFeldRegel* regel) {
     switch (wert.GetVRMType()) {
         case vrmFloat:
-            return regel ? CVRMString(FeldText(wert.GetFloatVal(), *regel))
-                         : CVRMString(platform::format(u"%g", static_cast<double>(wert.GetFloatVal())));
+            // Without a field: the decimals a float holds, as the store writes them.
+            return FeldText(wert.GetFloatVal(), regel ? *regel : SFeldRegel{0, 0, 6});
         case vrmUInt:
             return platform::format(u"%u", wert.GetUIntVal());
         case vrmInt:
@@ -57,12 +57,11 @@ void Setze(CVRMwert& wert, double zahl) {
 
 // A number outside its field's rule, the ends of the unsigned or float range beyond it
 // ("99999999999", "1e39"), reads as the nearest end of the rule; true when it did.
-bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
-                    CVRMwert& wert) {
+bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                    TKelvoDatenID id, CVRMwert& wert) {
     const SFeldRegel* regel = LeseRegelVon(id);
     const TVRMDataType typ = wert.GetVRMType();
     if (!regel || (typ != vrmFloat && typ != vrmUInt && typ != vrmInt)) return false;
-    const CVRMString text = GespeicherterText(section, key);
     const std::optional<double> gespeichert =
         platform::parseStoredNumber(text, platform::StoredNumber::Double);
     if (!gespeichert) return false;
@@ -90,14 +89,17 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, TKelvoDate
 
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert) {
-    if (NimmAusserhalb(section, key, id, wert)) return;
+    const TVRMDataType typ = wert.GetVRMType();
+    const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt || typ == vrmBool;
+    // A failure of the record name or of the database is no value's and fails the read.
+    const CVRMString text = zahl && !section.empty() && !key.empty() ? GespeicherterText(section, key)
+                                                                     : CVRMString();
+    if (NimmAusserhalb(section, key, text, id, wert)) return;
     try {
         db.readWert(section, key, wert);
     } catch (const platform::UserException&) {
-        // Only a stored text can be damaged; a failure of the record name or of the database
-        // is no value's and fails the read.
-        const CVRMString text = GespeicherterText(section, key);
-        if (text.empty() || wert.GetVRMType() == vrmString) throw;
+        // Only a stored text can be damaged.
+        if (text.empty() || !zahl) throw;
         wert.init(wert.getDefault());
         abweichend::Merke({section, key, text, Anzeige(wert, FeldRegelVon(id)), std::nullopt});
     }
