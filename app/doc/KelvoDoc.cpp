@@ -63,7 +63,9 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     }
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
-    UpdateSolarAnlage(hinweis::kAlles, 1);
+    // A project read with doubtful values is written only by the user's save: the plant
+    // then takes the house's targets in memory, the file keeps what it held.
+    UpdateSolarAnlage(hinweis::kAlles, sammlung.Leer() ? 1 : 0);
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
     UpdateProjektBearbeiten(hinweis::kAlles);

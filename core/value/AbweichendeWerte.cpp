@@ -61,6 +61,10 @@ CSammlung::~CSammlung() {
     }
 }
 
+bool CSammlung::Leer() const {
+    return Gemerkt().empty();
+}
+
 void CSammlung::Zeige(const CVRMString& projekt) {
     ZeigeGemerkt(kKopfProjekt, projekt);
 }

@@ -20,9 +20,10 @@ class WerteAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture {
         });
         Neustart();
     }
-    // File > Open, the one box expected and answered.
+    // File > Open: the sample's copy says at every opening that the name of the solar plant
+    // it would make is taken; then the one box of the values.
     void OeffneMitBox(const CVRMString& projekt) {
-        uitest::dialogs().expectMessageBox(platform::id::OK);
+        for (int i = 0; i < 2; ++i) uitest::dialogs().expectMessageBox(platform::id::OK);
         dokument = &OeffneUeberMenu(projekt);
     }
     static std::u16string Zeile(const CVRMString& satz, const char16_t* key, const char16_t* gespeichert,
@@ -45,6 +46,7 @@ TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneB
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
     uitest::dialogs().expectMessageBox(platform::id::OK);
     dokument = &OeffneUeberMenu(projekt);
+    ASSERT_EQ(BoxTexte().size(), 1u);
     const CVRMString quelle = Quelle();
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
@@ -58,7 +60,8 @@ TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneB
     StarteWieder();
     const size_t boxen = BoxTexte().size();
     OeffneMitBox(projekt);
-    ASSERT_EQ(BoxTexte().size(), boxen + 1);
+    ASSERT_EQ(BoxTexte().size(), boxen + 2) << testing::PrintToString(BoxTexte());
+    EXPECT_EQ(BoxTexte()[boxen], BoxTexte()[0]);
     EXPECT_EQ(BoxTexte().back(),
               Box(projekt, {Zeile(projekt, u"TAnteil1", u"150", u"0 to 100", u"100"),
                             Zeile(projekt, u"StromAbtauen", u"12000000", u"0 to 10000000", u"10000000"),
@@ -91,7 +94,7 @@ TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneB
     const std::string danach = Bytes(datei);
     StarteWieder();
     OeffneMitBox(projekt);
-    ASSERT_EQ(BoxTexte().size(), nachSpeichern + 1);
+    ASSERT_EQ(BoxTexte().size(), nachSpeichern + 2) << testing::PrintToString(BoxTexte());
     std::vector<std::u16string> zeilen{Zeile(projekt, u"TAnteil1", u"150", u"0 to 100", u"100"),
                                        Zeile(projekt, u"StromAbtauen", u"-5", u"0 to 10000000", u"0")};
     if (SatzEintrag(quelle, u"SoleKreise") == std::optional<std::u16string>(u"5000"))
