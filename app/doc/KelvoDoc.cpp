@@ -64,8 +64,8 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
     // A project read with doubtful values is written only by the user's save: the plant
-    // then takes the house's targets in memory, the file keeps what it held.
-    UpdateSolarAnlage(hinweis::kAlles, sammlung.Leer() ? 1 : 0);
+    // takes the house's targets when the house is saved, and the file keeps what it held.
+    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 1);
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
     UpdateProjektBearbeiten(hinweis::kAlles);
