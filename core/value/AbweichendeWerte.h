@@ -40,7 +40,7 @@ class CSammlung {
     CSammlung(const CSammlung&) = delete;
     CSammlung& operator=(const CSammlung&) = delete;
 
-    // Whether a value was noted since it began and not yet shown.
+    // Whether no value waits to be shown.
     bool Leer() const;
     // One box for everything noted so far, headed by the project; none when nothing was.
     void Zeige(const CVRMString& projekt);
