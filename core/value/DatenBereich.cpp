@@ -90,17 +90,11 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert) {
     const TVRMDataType typ = wert.GetVRMType();
-    const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt || typ == vrmBool;
+    const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
     // A failure of the record name or of the database is no value's and fails the read.
     const CVRMString text = zahl && !section.empty() && !key.empty() ? GespeicherterText(section, key)
                                                                      : CVRMString();
     if (NimmAusserhalb(section, key, text, id, wert)) return;
-    try {
-        db.readWert(section, key, wert);
-    } catch (const platform::UserException&) {
-        // Only a stored text can be damaged.
-        if (text.empty() || !zahl) throw;
-        wert.init(wert.getDefault());
-        abweichend::Merke({section, key, text, Anzeige(wert, FeldRegelVon(id)), std::nullopt});
-    }
+    // A stored text that is no number is reported as damaged and fails the read.
+    db.readWert(section, key, wert);
 }

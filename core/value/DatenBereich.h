@@ -2,9 +2,9 @@
 // The read of one stored value against the rule of its number field (FeldRegeln.h): a
 // value no field could have taken (a heat load of -150, a design temperature of -1e30, 5000
 // probes) is never calculated with, and never keeps its record from opening. The read takes
-// the nearest value the field does take; a stored text that is no number takes the value's
-// default after its report. Either is noted for the one box of the opening
-// (AbweichendeWerte.h); the file keeps what it holds until the user saves.
+// the nearest value the field does take, noted for the one box of the opening
+// (AbweichendeWerte.h); the file keeps what it holds until the user saves. A stored text
+// that is no number is reported as damaged and fails the read, as before.
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
 
@@ -19,7 +19,6 @@ inline constexpr float kNormAussenTempAusKlimaort = 999.0f;
 // Reads value `id` of record `section` under `key` into `wert`, as above: a number outside
 // its field's rule reads as the nearest end of the rule; the value's own default always
 // passes, as it stands for "not entered"; so does a design temperature above
-// kNormAussenTempAusKlimaort ("from the location"). Failures other than a damaged number (a
-// missing record name, the database's interface) throw after their report.
+// kNormAussenTempAusKlimaort ("from the location"). Failures throw after their report.
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert);

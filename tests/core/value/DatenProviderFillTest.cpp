@@ -127,7 +127,7 @@ std::u16string SatzBox(const std::u16string& zeile) {
 // A stored value that no input field could have taken never keeps its record from opening
 // and is never calculated with: the record opens with the nearest value the field takes and
 // one box names record, key, the stored text and the value used. A stored text that is no
-// number keeps its report and opens with the value's default. What the fields allow, and a
+// number keeps its report and its refusal. What the fields allow, and a
 // value's default (1000 for a design temperature taken from the location), loads silently.
 // The file keeps what it holds.
 TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAndOneBox) {
@@ -136,13 +136,13 @@ TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAn
         std::u16string key, text;
         double benutzt;
         std::u16string zeile;  // the box's line; empty: no box
-        bool kaputt = false;   // no number: its report comes first
+        bool kaputt = false;   // no number: reported, the record refused
     };
     const Fall faelle[] = {
         {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"nan", 6,
-         u"Kaputt, NormwaermeBedarf = nan (not a number): the program uses 6.", true},
+         u"", true},
         {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"inf", 6,
-         u"Kaputt, NormwaermeBedarf = inf (not a number): the program uses 6.", true},
+         u"", true},
         {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"-150", 0,
          u"Kaputt, NormwaermeBedarf = -150 (the field takes 0 to 10000): the program uses 0."},
         {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"10000.5", 10000,
@@ -161,7 +161,7 @@ TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAn
         {ID_StromAbtauen, u"StromAbtauen", u"99999999999", 10000000,
          u"Kaputt, StromAbtauen = 99999999999 (the field takes 0 to 10000000): the program uses 10000000."},
         {ID_StromAbtauen, u"StromAbtauen", u"12abc", 800,
-         u"Kaputt, StromAbtauen = 12abc (not a number): the program uses 800.", true},
+         u"", true},
         {ID_FSMKonz, u"FSMKonz", u"150.000000", 100,
          u"Kaputt, FSMKonz = 150.000000 (the field takes 0 to 100): the program uses 100."},
         // Within the fields' ranges, their ends included, and the defaults.
@@ -174,7 +174,7 @@ TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAn
         // A collector area is never negative: its field's plausible range guards it too.
         {ID_KFlaeche, u"KFlaeche", u"-3", 0, u"Kaputt, KFlaeche = -3 (the field takes 0 to 10000): the program uses 0."},
         {ID_KFlaeche, u"KFlaeche", u"12.25", 12.25, u""},
-        {ID_KFlaeche, u"KFlaeche", u"nan", 5.2f, u"Kaputt, KFlaeche = nan (not a number): the program uses 5.2.", true},
+        {ID_KFlaeche, u"KFlaeche", u"nan", 5.2f, u"", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(f.key + u"=" + f.text)));
@@ -183,9 +183,15 @@ TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAn
         const std::vector<std::u16string> datei = userFileLines();
         boxes.shown.clear();
         TestConsumer c({ID_AdrName, f.id});
+        if (f.kaputt) {
+            // A damaged record keeps its report and its refusal.
+            EXPECT_THROW(CVRMdatenProvider::get().fill(c, u"Kaputt"), platform::UserException);
+            EXPECT_EQ(boxTexts(), std::vector<std::u16string>{errorBox(4298, u"Kaputt: " + f.key + u"=" + f.text)});
+            EXPECT_EQ(userFileLines(), datei);
+            continue;
+        }
         CVRMdatenProvider::get().fill(c, u"Kaputt");
         std::vector<std::u16string> erwartet;
-        if (f.kaputt) erwartet.push_back(errorBox(4298, u"Kaputt: " + f.key + u"=" + f.text));
         if (!f.zeile.empty()) erwartet.push_back(SatzBox(f.zeile));
         EXPECT_EQ(boxTexts(), erwartet);
         const CVRMwert& wert = c.wert(f.id);
@@ -209,22 +215,22 @@ TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAn
 TEST_F(DatenProviderFill, AProjectsOpeningGathersItsValuesInOneBox) {
     IGlobal::WriteIniString(u"P1", u"TAnteil1", u"150", 0);
     IGlobal::WriteIniString(u"Q1", u"SoleKreise", u"5000", 0);
-    IGlobal::WriteIniString(u"Q1", u"FSMKonz", u"abc", 0);
+    IGlobal::WriteIniString(u"Q1", u"FSMKonz", u"150", 0);
     {
         abweichend::CSammlung sammlung;
         TestConsumer projekt({ID_TAnteil1});
         TestConsumer quelle({ID_SoleKreise, ID_FSMKonz});
         CVRMdatenProvider::get().fill(projekt, u"P1");
         CVRMdatenProvider::get().fill(quelle, u"Q1");
-        EXPECT_EQ(boxTexts(), std::vector<std::u16string>{errorBox(4298, u"Q1: FSMKonz=abc")});
+        EXPECT_TRUE(boxes.shown.empty());
         sammlung.Zeige(u"P1");
     }
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxTexts()[1],
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxTexts()[0],
               u"Project 'P1' was opened with stored values that their fields do not take:\n"
               u"P1, TAnteil1 = 150 (the field takes 0 to 100): the program uses 100.\n"
               u"Q1, SoleKreise = 5000 (the field takes 0 to 999): the program uses 999.\n"
-              u"Q1, FSMKonz = abc (not a number): the program uses 0.\n\n"
+              u"Q1, FSMKonz = 150 (the field takes 0 to 100): the program uses 100.\n\n"
               u"The file keeps the stored values until you save. Please check the values shown: "
               u"saving writes them.");
 }
@@ -259,11 +265,8 @@ TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber
         boxes.shown.clear();
         TestConsumer c({f.id});
         if (!f.box.empty()) {
-            // Reported, and the record opens with the value's default.
-            CVRMdatenProvider::get().fill(c, u"Kaputt");
-            ASSERT_EQ(boxTexts().size(), 2u);
-            EXPECT_EQ(boxTexts()[0], f.box);
-            EXPECT_EQ(c.wert(f.id).GetUIntVal(), f.wert);
+            EXPECT_THROW(CVRMdatenProvider::get().fill(c, u"Kaputt"), platform::UserException);
+            EXPECT_EQ(boxTexts(), std::vector<std::u16string>{f.box});
             continue;
         }
         CVRMdatenProvider::get().fill(c, u"Kaputt");
