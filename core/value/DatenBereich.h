@@ -4,7 +4,7 @@
 // probes) is never calculated with, and never keeps its record from opening. The read takes
 // the nearest value the field does take, noted for the one box of the opening
 // (AbweichendeWerte.h); the file keeps what it holds until the user saves. A stored text
-// that is no number is reported as damaged and fails the read, as before.
+// that is no number is reported as damaged and fails the read.
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
 
