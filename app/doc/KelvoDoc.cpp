@@ -65,14 +65,6 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     FuelleKomponenten();
     // A project read with doubtful values is written only by the user's save: the plant
     // takes the house's targets when the house is saved, and the file keeps what it held.
-    // The plant reads its targets when first asked: they are asked before that is decided.
-    const CVRMString solar = ProjektText(ID_Solar);
-    if (!solar.empty() && ISolar::IstGeladen()) {
-        try {
-            for (TKelvoDatenID id : {ID_SolSollTempH, ID_SolSollTemp}) ISolar::get(solar, id);
-        } catch (const platform::UserException&) {
-        }
-    }
     if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 1);
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
