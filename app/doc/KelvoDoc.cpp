@@ -11,6 +11,7 @@
 #include "app/doc/KelvoView.h"
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwert.h"
 #include "evaluation/binding/Kuehl.h"
@@ -55,13 +56,18 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     // A library project is never written.
     if (!neu && !IGlobal::IstBiboName(name) && !HatProjektRecord(name)) ablehnen();
     CVRMdatenProvider& store = CVRMdatenProvider::get();
+    // Stored values the fields do not take, of the project and its components: one box.
+    abweichend::CSammlung sammlung;
     try {
         store.fill(m_projekt, name);
     } catch (const platform::UserException&) {
     }
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
-    UpdateSolarAnlage(hinweis::kAlles, 1);
+    // A project read with doubtful values is written only by the user's save: the plant
+    // takes the house's targets when the house is saved, and the file keeps what it held.
+    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 1);
+    sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
     UpdateProjektBearbeiten(hinweis::kAlles);
 }

@@ -1,4 +1,6 @@
 // Reads and writes of one value of the value store, by the value's type.
+#include <cstdint>
+
 #include "core/db/Global.h"
 #include "core/db/GespeicherteZahl.h"
 #include "core/text/ErrorReport.h"
@@ -25,6 +27,16 @@ bool GanzteilGelesen(const CVRMString& section, const CVRMString& key, CVRMwert&
     return true;
 }
 
+// An unsigned value as its whole 32-bit range, and as earlier versions wrote the upper half
+// of it: through a signed int ("-1" for 4294967295).
+unsigned int UnsignedGelesen(const CVRMString& section, const CVRMString& key, unsigned int def) {
+    CVRMString text;
+    IGlobal::ReadIniString(section, key, text, CVRMString());
+    if (const auto vorzeichen = platform::parseStoredNumber(text, platform::StoredNumber::Int32))
+        return static_cast<unsigned int>(static_cast<int32_t>(*vorzeichen));
+    return IGlobal::ReadIniClr(section, key, def);
+}
+
 }  // namespace
 
 void IGlobal::readWert(const CVRMString& section, const CVRMString& key, CVRMwert& wert) {
@@ -43,8 +55,7 @@ void IGlobal::readWert(const CVRMString& section, const CVRMString& key, CVRMwer
         }
         case vrmUInt:
             if (GanzteilGelesen(section, key, wert)) return;
-            wert.init(static_cast<unsigned int>(
-                ReadIniInt(section, key, static_cast<int>(def.GetUIntVal()))));
+            wert.init(UnsignedGelesen(section, key, def.GetUIntVal()));
             return;
         case vrmInt:
             wert.init(ReadIniInt(section, key, def.GetIntVal()));
@@ -69,7 +80,8 @@ void IGlobal::writeWert(const CVRMString& section, const CVRMString& key, const 
             WriteIniString(section, key, wert.GetStringVal(), flush);
             return;
         case vrmUInt:
-            WriteIniInt(section, key, static_cast<int>(wert.GetUIntVal()), flush);
+            // As the unsigned number it is: "%i" wrote 4294967295 as -1.
+            WriteIniClr(section, key, wert.GetUIntVal(), flush);
             return;
         case vrmInt:
             WriteIniInt(section, key, wert.GetIntVal(), flush);

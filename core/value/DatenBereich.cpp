@@ -1,40 +1,100 @@
 #include "core/value/DatenBereich.h"
 
-#include "core/db/Global.h"
-#include "core/text/ErrorReport.h"
-#include "core/text/TextIdConstants.h"
-#include "core/value/FeldRegeln.h"
-#include "core/value/VRMwert.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
-void PruefeGelesenenWert(const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
-                         const CVRMwert& wert) {
-    const SFeldRegel* regel = LeseRegelVon(id);
-    if (!regel) return;
-    double zahl = 0.0;
+#include "core/db/Global.h"
+#include "core/value/AbweichendeWerte.h"
+#include "core/value/FeldRegeln.h"
+#include "core/value/VRMdb.h"
+#include "core/value/VRMwert.h"
+#include "platform/errors/UserException.h"
+#include "platform/format/Format.h"
+#include "platform/numbers/Numbers.h"
+
+namespace {
+
+CVRMString GespeicherterText(const CVRMString& section, const CVRMString& key) {
+    CVRMString text;
+    IGlobal::ReadIniString(section, key, text, CVRMString());
+    return text;
+}
+
+// The value as its field would show it; a value without a field as the store writes it.
+CVRMString Anzeige(const CVRMwert& wert, const SFeldRegel* regel) {
     switch (wert.GetVRMType()) {
         case vrmFloat:
-            if (wert.GetFloatVal() == wert.getDefault().GetFloatVal()) return;
-            zahl = wert.GetFloatVal();
-            break;
+            // Without a field: the decimals a float holds, as the store writes them.
+            return FeldText(wert.GetFloatVal(), regel ? *regel : SFeldRegel{0, 0, 6});
         case vrmUInt:
-            if (wert.GetUIntVal() == wert.getDefault().GetUIntVal()) return;
-            zahl = wert.GetUIntVal();
-            break;
+            return platform::format(u"%u", wert.GetUIntVal());
         case vrmInt:
-            if (wert.GetIntVal() == wert.getDefault().GetIntVal()) return;
-            zahl = wert.GetIntVal();
-            break;
+            return platform::format(u"%i", wert.GetIntVal());
+        case vrmBool:
+            return wert.GetBoolVal() ? u"1" : u"0";
+        default:
+            return wert.GetStringVal();
+    }
+}
+
+void Setze(CVRMwert& wert, double zahl) {
+    switch (wert.GetVRMType()) {
+        case vrmFloat:
+            wert.init(static_cast<float>(zahl));
+            return;
+        case vrmUInt:
+            wert.init(platform::toUInt32(zahl));
+            return;
+        case vrmInt:
+            wert.init(platform::toInt32(zahl));
+            return;
         default:
             return;
     }
-    // A float holds the ends of the range as floats: 0.35 is stored a little above 0.35.
-    const bool alsFloat = wert.GetVRMType() == vrmFloat;
-    const double min = alsFloat ? static_cast<float>(regel->min) : regel->min;
-    const double max = alsFloat ? static_cast<float>(regel->max) : regel->max;
-    if (zahl >= min && zahl <= max) return;
-    if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return;
-    // Named as stored: the read may have clamped it ("-5" for a count reads as 4294967291).
-    CVRMString text;
-    IGlobal::ReadIniString(section, key, text, CVRMString());
-    vrmcore::ReportError(textid::kDatenbankDefekt, section + u": " + key + u"=" + text);
+}
+
+// A number outside its field's rule, the ends of the unsigned or float range beyond it
+// ("99999999999", "1e39"), reads as the nearest end of the rule; true when it did.
+bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                    TKelvoDatenID id, CVRMwert& wert) {
+    const SFeldRegel* regel = LeseRegelVon(id);
+    const TVRMDataType typ = wert.GetVRMType();
+    if (!regel || (typ != vrmFloat && typ != vrmUInt && typ != vrmInt)) return false;
+    const std::optional<double> gespeichert =
+        platform::parseStoredNumber(text, platform::StoredNumber::Double);
+    if (!gespeichert) return false;
+    const CVRMVariant& vorgabe = wert.getDefault();
+    double zahl = *gespeichert;
+    double min = regel->min;
+    double max = regel->max;
+    if (typ == vrmFloat) {
+        // A float holds the ends of the range as floats: 0.35 is stored a little above 0.35.
+        if (std::fabs(zahl) <= std::numeric_limits<float>::max()) zahl = static_cast<float>(zahl);
+        min = static_cast<float>(min);
+        max = static_cast<float>(max);
+        if (zahl == vorgabe.GetFloatVal()) return false;
+    } else if (zahl == (typ == vrmUInt ? double(vorgabe.GetUIntVal()) : double(vorgabe.GetIntVal()))) {
+        return false;
+    }
+    if (zahl >= min && zahl <= max) return false;
+    if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return false;
+    Setze(wert, std::clamp(*gespeichert, regel->min, regel->max));
+    abweichend::Merke({section, key, text, Anzeige(wert, regel), *regel});
+    return true;
+}
+
+}  // namespace
+
+void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
+                  CVRMwert& wert) {
+    const TVRMDataType typ = wert.GetVRMType();
+    const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
+    // A failure of the record name or of the database is no value's and fails the read.
+    const CVRMString text = zahl && !section.empty() && !key.empty() ? GespeicherterText(section, key)
+                                                                     : CVRMString();
+    if (NimmAusserhalb(section, key, text, id, wert)) return;
+    // A stored text that is no number is reported as damaged and fails the read.
+    db.readWert(section, key, wert);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The check of a read record against the rules of its number fields (FeldRegeln.h): a
-// value no field could have taken (a heat load of -150, a design temperature of -1e30) is
-// never calculated with.
+// The read of one stored value against the rule of its number field (FeldRegeln.h): a
+// value no field could have taken (a heat load of -150, a design temperature of -1e30, 5000
+// probes) is never calculated with, and never keeps its record from opening. The read takes
+// the nearest value the field does take, noted for the one box of the opening
+// (AbweichendeWerte.h); the file keeps what it holds until the user saves. A stored text
+// that is no number is reported as damaged and fails the read.
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
 
+class CVRMdb;
 class CVRMwert;
 
 namespace datenbereich {
@@ -12,9 +16,9 @@ namespace datenbereich {
 inline constexpr float kNormAussenTempAusKlimaort = 999.0f;
 }  // namespace datenbereich
 
-// After a read of value `id` of record `section` under `key`: a number outside the range of
-// its field's rule is reported ("Content of database corrupted", naming record, key and
-// value) and thrown. The value's own default always passes: it stands for "not entered";
-// so does a design temperature above kNormAussenTempAusKlimaort ("from the location").
-void PruefeGelesenenWert(const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
-                         const CVRMwert& wert);
+// Reads value `id` of record `section` under `key` into `wert`, as above: a number outside
+// its field's rule reads as the nearest end of the rule; the value's own default always
+// passes, as it stands for "not entered"; so does a design temperature above
+// kNormAussenTempAusKlimaort ("from the location"). Failures throw after their report.
+void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
+                  CVRMwert& wert);

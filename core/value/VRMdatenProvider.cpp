@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "core/text/ErrorReport.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/DatenBereich.h"
+#include "platform/errors/UserException.h"
 
 namespace {
 
@@ -44,10 +46,17 @@ void CVRMdatenProvider::fill(IDatenConsumer& consumer, const CVRMString& section
     consumer.GetDatenIDs(ids);
     CVRMwerteListe werte(section);
     for (uint16_t id : ids) werte.SetAt(static_cast<TKelvoDatenID>(id), nullptr);
-    for (const auto& [id, wert] : CVRMwerteListe::Eintraege(werte.begin(), werte.end()))
-        werte.SetAt(static_cast<TKelvoDatenID>(id),
-                    getOrCreateWert(section, static_cast<TKelvoDatenID>(id)));
-    consumer.init(werte);
+    try {
+        for (const auto& [id, wert] : CVRMwerteListe::Eintraege(werte.begin(), werte.end()))
+            werte.SetAt(static_cast<TKelvoDatenID>(id),
+                        getOrCreateWert(section, static_cast<TKelvoDatenID>(id)));
+        consumer.init(werte);
+    } catch (const platform::UserException&) {
+        // What was read stands in the cache and will not be read, nor told, again.
+        abweichend::ZeigeOffene(section);
+        throw;
+    }
+    abweichend::ZeigeOffene(section);
 }
 
 const CVRMwerteListe& CVRMdatenProvider::getWerte(const CVRMString& section) {
@@ -80,8 +89,7 @@ std::shared_ptr<CVRMwert> CVRMdatenProvider::getOrCreateWert(const CVRMString& s
     wert = CVRMwertFabrik::createWert(id);
     if (wert->isPersistent()) {
         const CVRMString key = CVRMwerteListe::getKey(id);
-        m_db.readWert(section, key, *wert);
-        PruefeGelesenenWert(section, key, id, *wert);
+        LeseGeprueft(m_db, section, key, id, *wert);
     }
     cacheListe(section).SetAt(id, wert);
     return wert;

@@ -6,6 +6,7 @@
 // location values directly, outside the cache.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -118,6 +119,7 @@ class CVRMdatenProvider {
     // still: the evaluation asks the same location values many times a year.
     std::unordered_map<std::u16string, CVRMwert> m_direkt;
     uint64_t m_direktStand = 0;
+    std::set<std::u16string> m_direktGemeldet;  // direct reads whose doubts were told
     CVRMwertFabrik m_fabrik;
     CVRMdb m_db;
 

@@ -7,6 +7,7 @@
 #include "core/db/SectionNames.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/DatenBereich.h"
 #include "core/value/VRMdatenProvider.h"
 
@@ -97,9 +98,15 @@ CVRMwert CVRMdatenProvider::getWert(const CVRMString& name, TKelvoDatenID id) {
     merker.append(1, u'\n').append(key).append(1, u'\n').append(1, static_cast<char16_t>(id));
     if (auto it = m_direkt.find(merker); it != m_direkt.end()) return it->second;
     std::unique_ptr<CVRMwert> wert = CVRMwertFabrik::createWert(id);
-    m_db.readWert(section, key, *wert);
-    PruefeGelesenenWert(section, key, id, *wert);
-    m_direkt.emplace(std::move(merker), *wert);
+    const std::size_t vorher = abweichend::Anzahl();
+    LeseGeprueft(m_db, section, key, id, *wert);
+    m_direkt.emplace(merker, *wert);
+    // The same stored value is told once, not after every change of the database, which
+    // makes the evaluation read the location values again.
+    if (m_direktGemeldet.insert(merker).second)
+        abweichend::ZeigeOffene(section);
+    else
+        abweichend::VergissAb(vorher);
     return *wert;
 }
 

@@ -61,6 +61,9 @@ TEST_F(GlobalWert, WriteThenReadKeepsTheValue) {
     EXPECT_EQ(stored, CVRMString(u"2.500000"));
     IGlobal::ReadIniString(u"Neu", u"b", stored, u"");
     EXPECT_EQ(stored, CVRMString(u"1"));
+    // An unsigned value as the number it is, not through a signed int ("-294967296").
+    IGlobal::ReadIniString(u"Neu", u"u", stored, u"");
+    EXPECT_EQ(stored, CVRMString(u"4000000000"));
 
     CVRMwert f(0.0f), s(CVRMString(u"")), u(0u), b(false);
     IGlobal::readWert(u"Neu", u"f", f);

@@ -1,6 +1,7 @@
 // Filling model objects from the value store: one read per value and process, shared
 // value objects, defaults for what the record lacks.
 #include "core/db/Global.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwert.h"
 #include "platform/errors/UserException.h"
@@ -116,52 +117,122 @@ TEST_F(DatenProviderFill, FailuresReportAndLeaveTheCacheWithoutTheFailingValue) 
     EXPECT_EQ(boxTexts(), std::vector<std::u16string>{u"Exception"});
 }
 
-// A stored value that no input field could have taken, or that is no number, is reported
-// when its record is read, naming record, key and value, and never stands in the cache as
-// 0. What the fields allow, and a value's default (1000 for a design temperature taken from
-// the location), still loads.
-TEST_F(DatenProviderFill, AbsurdStoredValuesAreReportedWhenTheRecordIsRead) {
+// The one box of a record read outside a project's opening, with the lines of its values.
+std::u16string SatzBox(const std::u16string& zeile) {
+    return u"Record 'Kaputt' was read with stored values that their fields do not take:\n" + zeile +
+           u"\n\nThe file keeps the stored values until you save. Please check the values shown: "
+           u"saving writes them.";
+}
+
+// A stored value that no input field could have taken never keeps its record from opening
+// and is never calculated with: the record opens with the nearest value the field takes and
+// one box names record, key, the stored text and the value used. A stored text that is no
+// number keeps its report and its refusal. What the fields allow, and a
+// value's default (1000 for a design temperature taken from the location), loads silently.
+// The file keeps what it holds.
+TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAndOneBox) {
     struct Fall {
         TKelvoDatenID id;
         std::u16string key, text;
-        std::u16string box;  // empty: the value loads
+        double benutzt;
+        std::u16string zeile;  // the box's line; empty: no box
+        bool kaputt = false;   // no number: reported, the record refused
     };
     const Fall faelle[] = {
-        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"nan", errorBox(4298, u"Kaputt: NormwaermeBedarf=nan")},
-        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"inf", errorBox(4298, u"Kaputt: NormwaermeBedarf=inf")},
-        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"-150", errorBox(4298, u"Kaputt: NormwaermeBedarf=-150")},
-        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"10000.5", errorBox(4298, u"Kaputt: NormwaermeBedarf=10000.5")},
-        {ID_NAT, u"NAT", u"-1e30", errorBox(4298, u"Kaputt: NAT=-1e30")},
-        {ID_HeizVorlauf, u"HeizVorlauf", u"19", errorBox(4298, u"Kaputt: HeizVorlauf=19")},
-        {ID_SoleKreise, u"SoleKreise", u"4000000000", errorBox(4298, u"Kaputt: SoleKreise=4000000000")},
-        {ID_SoleKreise, u"SoleKreise", u"-5", errorBox(4298, u"Kaputt: SoleKreise=-5")},
+        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"nan", 6,
+         u"", true},
+        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"inf", 6,
+         u"", true},
+        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"-150", 0,
+         u"Kaputt, NormwaermeBedarf = -150 (the field takes 0 to 10000): the program uses 0."},
+        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"10000.5", 10000,
+         u"Kaputt, NormwaermeBedarf = 10000.5 (the field takes 0 to 10000): the program uses 10000."},
+        {ID_NAT, u"NAT", u"-1e30", -50, u"Kaputt, NAT = -1e30 (the field takes -50 to 20): the program uses -50."},
+        {ID_HeizVorlauf, u"HeizVorlauf", u"19", 20,
+         u"Kaputt, HeizVorlauf = 19 (the field takes 20 to 90): the program uses 20."},
+        {ID_SoleKreise, u"SoleKreise", u"4000000000", 999,
+         u"Kaputt, SoleKreise = 4000000000 (the field takes 0 to 999): the program uses 999."},
+        {ID_SoleKreise, u"SoleKreise", u"-5", 0,
+         u"Kaputt, SoleKreise = -5 (the field takes 0 to 999): the program uses 0."},
+        {ID_StromAbtauen, u"StromAbtauen", u"-1", 0,
+         u"Kaputt, StromAbtauen = -1 (the field takes 0 to 10000000): the program uses 0."},
+        {ID_StromAbtauen, u"StromAbtauen", u"12000000", 10000000,
+         u"Kaputt, StromAbtauen = 12000000 (the field takes 0 to 10000000): the program uses 10000000."},
+        {ID_StromAbtauen, u"StromAbtauen", u"99999999999", 10000000,
+         u"Kaputt, StromAbtauen = 99999999999 (the field takes 0 to 10000000): the program uses 10000000."},
+        {ID_StromAbtauen, u"StromAbtauen", u"12abc", 800,
+         u"", true},
+        {ID_FSMKonz, u"FSMKonz", u"150.000000", 100,
+         u"Kaputt, FSMKonz = 150.000000 (the field takes 0 to 100): the program uses 100."},
         // Within the fields' ranges, their ends included, and the defaults.
-        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"0", u""},
-        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"10000", u""},
-        {ID_NAT, u"NAT", u"-50", u""},
-        {ID_NAT, u"NAT", u"1000", u""},
-        {ID_SoleKreise, u"SoleKreise", u"999", u""},
+        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"0", 0, u""},
+        {ID_NormwaermeBedarf, u"NormwaermeBedarf", u"10000", 10000, u""},
+        {ID_NAT, u"NAT", u"-50", -50, u""},
+        {ID_NAT, u"NAT", u"1000", 1000, u""},
+        {ID_SoleKreise, u"SoleKreise", u"999", 999, u""},
+        {ID_StromAbtauen, u"StromAbtauen", u"10000000", 10000000, u""},
         // A collector area is never negative: its field's plausible range guards it too.
-        {ID_KFlaeche, u"KFlaeche", u"-3", errorBox(4298, u"Kaputt: KFlaeche=-3")},
-        {ID_KFlaeche, u"KFlaeche", u"12.25", u""},
-        {ID_KFlaeche, u"KFlaeche", u"nan", errorBox(4298, u"Kaputt: KFlaeche=nan")},
+        {ID_KFlaeche, u"KFlaeche", u"-3", 0, u"Kaputt, KFlaeche = -3 (the field takes 0 to 10000): the program uses 0."},
+        {ID_KFlaeche, u"KFlaeche", u"12.25", 12.25, u""},
+        {ID_KFlaeche, u"KFlaeche", u"nan", 5.2f, u"", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(f.key + u"=" + f.text)));
         CVRMdatenProvider::remove();
-        IGlobal::WriteIniString(u"Kaputt", f.key, f.text, 0);
+        IGlobal::WriteIniString(u"Kaputt", f.key, f.text, 1);
+        const std::vector<std::u16string> datei = userFileLines();
         boxes.shown.clear();
         TestConsumer c({ID_AdrName, f.id});
-        if (f.box.empty()) {
-            CVRMdatenProvider::get().fill(c, u"Kaputt");
-            EXPECT_TRUE(boxes.shown.empty());
+        if (f.kaputt) {
+            // A damaged record keeps its report and its refusal.
+            EXPECT_THROW(CVRMdatenProvider::get().fill(c, u"Kaputt"), platform::UserException);
+            EXPECT_EQ(boxTexts(), std::vector<std::u16string>{errorBox(4298, u"Kaputt: " + f.key + u"=" + f.text)});
+            EXPECT_EQ(userFileLines(), datei);
             continue;
         }
-        EXPECT_THROW(CVRMdatenProvider::get().fill(c, u"Kaputt"), platform::UserException);
-        EXPECT_EQ(boxTexts(), std::vector<std::u16string>{f.box});
-        std::shared_ptr<CVRMwert> wert;
-        EXPECT_FALSE(CVRMdatenProvider::get().getWerte(u"Kaputt").Lookup(f.id, wert));
+        CVRMdatenProvider::get().fill(c, u"Kaputt");
+        std::vector<std::u16string> erwartet;
+        if (!f.zeile.empty()) erwartet.push_back(SatzBox(f.zeile));
+        EXPECT_EQ(boxTexts(), erwartet);
+        const CVRMwert& wert = c.wert(f.id);
+        const double gelesen = wert.GetVRMType() == vrmFloat  ? wert.GetFloatVal()
+                               : wert.GetVRMType() == vrmUInt ? wert.GetUIntVal()
+                                                              : wert.GetIntVal();
+        EXPECT_EQ(gelesen, f.benutzt);
+        EXPECT_EQ(wert.changed(), 0);
+        EXPECT_EQ(userFileLines(), datei);
+
+        // Read again from the same store: told once.
+        boxes.shown.clear();
+        TestConsumer wieder({f.id});
+        CVRMdatenProvider::get().fill(wieder, u"Kaputt");
+        EXPECT_TRUE(boxes.shown.empty());
     }
+}
+
+// The values of several records read while a project opens come in one box naming the
+// project; each line names its record.
+TEST_F(DatenProviderFill, AProjectsOpeningGathersItsValuesInOneBox) {
+    IGlobal::WriteIniString(u"P1", u"TAnteil1", u"150", 0);
+    IGlobal::WriteIniString(u"Q1", u"SoleKreise", u"5000", 0);
+    IGlobal::WriteIniString(u"Q1", u"FSMKonz", u"150", 0);
+    {
+        abweichend::CSammlung sammlung;
+        TestConsumer projekt({ID_TAnteil1});
+        TestConsumer quelle({ID_SoleKreise, ID_FSMKonz});
+        CVRMdatenProvider::get().fill(projekt, u"P1");
+        CVRMdatenProvider::get().fill(quelle, u"Q1");
+        EXPECT_TRUE(boxes.shown.empty());
+        sammlung.Zeige(u"P1");
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxTexts()[0],
+              u"Project 'P1' was opened with stored values that their fields do not take:\n"
+              u"P1, TAnteil1 = 150 (the field takes 0 to 100): the program uses 100.\n"
+              u"Q1, SoleKreise = 5000 (the field takes 0 to 999): the program uses 999.\n"
+              u"Q1, FSMKonz = 150 (the field takes 0 to 100): the program uses 100.\n\n"
+              u"The file keeps the stored values until you save. Please check the values shown: "
+              u"saving writes them.");
 }
 
 // Earlier versions wrote the solar plant's heating target from the house's float flow
@@ -184,7 +255,7 @@ TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber
         {ID_SolSollTempH, u"SolSollTempH", u"-1.5", 0, errorBox(4298, u"Kaputt: SolSollTempH=-1.5")},
         {ID_SolSollTempH, u"SolSollTempH", u"1e999", 0, errorBox(4298, u"Kaputt: SolSollTempH=1e999")},
         {ID_SolSollTempH, u"SolSollTempH", u"nan", 0, errorBox(4298, u"Kaputt: SolSollTempH=nan")},
-        {ID_SolTauschVerlustH, u"SolTauschVerlustH", u"37.500000", 0,
+        {ID_SolTauschVerlustH, u"SolTauschVerlustH", u"37.500000", 5,
          errorBox(4298, u"Kaputt: SolTauschVerlustH=37.500000")},
     };
     for (const Fall& f : faelle) {

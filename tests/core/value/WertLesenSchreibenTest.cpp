@@ -67,9 +67,9 @@ TEST_F(WertLesenSchreiben, WrittenValuesReadBackAsTheyWere) {
     for (const auto& [key, wert] : werte) IGlobal::writeWert(u"Neu", key, wert, 0);
     IGlobal::WriteIniValues();
     // "%f" keeps six decimals: -0.0005f prints as -0.000500. An unsigned value is stored
-    // as the int of the same bits: 4000000000 - 2^32 = -294967296.
+    // as the number it is; the int of the same bits (-294967296) read as a negative number.
     EXPECT_EQ(userSectionLines(u"[neu]"),
-              (Lines{u"text=Straße 1", u"flt=-0.000500", u"uns=-294967296", u"bol=1"}));
+              (Lines{u"text=Straße 1", u"flt=-0.000500", u"uns=4000000000", u"bol=1"}));
 
     for (const auto& [key, wert] : werte) {
         CVRMwert zurueck(wert.GetVRMType());

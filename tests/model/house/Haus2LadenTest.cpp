@@ -67,10 +67,17 @@ TEST_F(Haus2Laden, DesignTemperatureFromTheLocationAboveNineHundredNinetyNine) {
         EXPECT_EQ(h->GetNormAussenTemp().GetFloatVal(), f.erwartet) << CVRMString(f.nat).toUtf8();
     }
     // 999 itself means no location, and as a design temperature no field takes it: the
-    // read of the house refuses it rather than calculating with 999 °C.
+    // house opens with the nearest one the field takes rather than calculating with 999 °C,
+    // and one box says so.
     haus[u"NAT"] = u"999";
-    EXPECT_THROW(LadeHaus(), platform::UserException);
-    EXPECT_EQ(boxTexts(), (std::vector<std::u16string>{fehler(4298, u"Haus1_HausX: NAT=999")}));
+    auto h = LadeHaus();
+    EXPECT_EQ(h->GetNormAussenTemp().GetFloatVal(), 20.0f);
+    CVRMdatenProvider::remove();
+    CHaus2 wieder;
+    CVRMdatenProvider::get().fill(wieder, u"Haus1_HausX");
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_NE(boxTexts()[0].find(u"Haus1_HausX, NAT = 999 (the field takes -50 to 20): the program uses 20."),
+              std::u16string::npos);
 }
 
 TEST_F(Haus2Laden, NoClimateTakesTheDefaultLocationOption) {

@@ -89,7 +89,7 @@ TEST_F(GespeicherteZahlenNutzerTest, ADamagedStoredNumberIsReportedWhenTheProjec
         ASSERT_GT(BoxTexte().size(), boxen);
         EXPECT_EQ(BoxTexte()[boxen], u"Content of database corrupted\n(" + std::u16string(f.satz) + u": " +
                                          f.key + u"=" + f.kaputt + u")");
-        EXPECT_EQ(Datei(f.satz, f.key), f.text);
+        EXPECT_EQ(Datei(f.satz, f.key), f.text) << testing::PrintToString(BoxTexte());
         NeustartMitDatei({{f.satz, f.key, u""}});
     }
 }

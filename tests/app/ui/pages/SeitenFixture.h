@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -76,6 +78,33 @@ class SeitenFixture : public programmtest::ProgrammFixture {
         const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
         if (!std::filesystem::exists(datei)) return std::nullopt;
         return testsupport::ReadFileBytes(datei);
+    }
+    // Entries of a database file set as an earlier version, another tool or a damaged disk
+    // left them ({record, key, text}; an empty text removes the key), the program ended.
+    static void SetzeInDatei(const std::filesystem::path& datei,
+                             const std::vector<std::array<std::u16string, 3>>& eintraege) {
+        const auto klein = [](std::u16string_view t) {
+            return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
+        };
+        std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
+        for (const auto& [satz, key, text] : eintraege) {
+            const auto kopf = std::find_if(zeilen.begin(), zeilen.end(), [&](const std::u16string& z) {
+                return klein(z) == klein(u"[" + satz + u"]");
+            });
+            ASSERT_NE(kopf, zeilen.end()) << QString::fromStdU16String(satz).toStdString();
+            auto zeile = kopf + 1;
+            while (zeile != zeilen.end() && !(zeile->starts_with(u"[") ||
+                                              klein(*zeile).starts_with(klein(key) + u"=")))
+                ++zeile;
+            const bool da = zeile != zeilen.end() && !zeile->starts_with(u"[");
+            if (da && text.empty())
+                zeilen.erase(zeile);
+            else if (da)
+                *zeile = klein(key) + u"=" + text;
+            else if (!text.empty())
+                zeilen.insert(kopf + 1, klein(key) + u"=" + text);
+        }
+        testsupport::WriteDatabaseFile(datei, zeilen);
     }
     // A section of the user database file as lines.
     std::optional<std::u16string> Wert(const CVRMString& satz, const std::u16string& key) const {

@@ -91,28 +91,7 @@ class SolarFixture : public seitentest::SeitenFixture {
         dokument = nullptr;
         const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
         Beende();
-        const auto klein = [](std::u16string_view t) {
-            return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
-        };
-        std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
-        for (const auto& [satz, key, text] : eintraege) {
-            const auto kopf = std::find_if(zeilen.begin(), zeilen.end(), [&](const std::u16string& z) {
-                return klein(z) == klein(u"[" + satz + u"]");
-            });
-            ASSERT_NE(kopf, zeilen.end()) << QString::fromStdU16String(satz).toStdString();
-            auto zeile = kopf + 1;
-            while (zeile != zeilen.end() && !(zeile->starts_with(u"[") ||
-                                              klein(*zeile).starts_with(klein(key) + u"=")))
-                ++zeile;
-            const bool da = zeile != zeilen.end() && !zeile->starts_with(u"[");
-            if (da && text.empty())
-                zeilen.erase(zeile);
-            else if (da)
-                *zeile = klein(key) + u"=" + text;
-            else if (!text.empty())
-                zeilen.insert(kopf + 1, klein(key) + u"=" + text);
-        }
-        testsupport::WriteDatabaseFile(datei, zeilen);
+        SetzeInDatei(datei, eintraege);
         app = std::make_unique<CKelvoApp>();
         ASSERT_TRUE(app->InitInstance(umgebung));
         app->GetMainFrame()->resize(1100, 800);

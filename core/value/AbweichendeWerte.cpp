@@ -1,0 +1,96 @@
+#include "core/value/AbweichendeWerte.h"
+
+#include <utility>
+
+#include "core/text/ErrorReport.h"
+#include "core/text/TextIdConstants.h"
+#include "platform/messagebox/MessageBox.h"
+
+namespace abweichend {
+
+namespace {
+
+constexpr unsigned kKopfProjekt = 7870;  // "Project '%s' was opened with stored values ..."
+constexpr unsigned kKopfSatz = 7871;     // "Record '%s' was read with stored values ..."
+constexpr unsigned kZeileRegel = 7872;   // "%s, %s = %s (the field takes %s to %s): ..."
+constexpr unsigned kZeileKeineZahl = 7873;  // "%s, %s = %s (not a number): ..."
+constexpr unsigned kSchluss = 7874;      // "The file keeps the stored values until you save. ..."
+
+std::vector<SAbweichenderWert>& Gemerkt() {
+    static std::vector<SAbweichenderWert> werte;
+    return werte;
+}
+
+int& Sammlungen() {
+    static int tiefe = 0;
+    return tiefe;
+}
+
+void ZeigeGemerkt(unsigned kopfId, const CVRMString& name) {
+    if (Gemerkt().empty()) return;
+    const std::vector<SAbweichenderWert> werte = std::exchange(Gemerkt(), {});
+    vrmcore::MessageBox(BoxText(kopfId, name, werte), textid::kProduktCaption,
+                        platform::mb::OK | platform::mb::ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void Merke(SAbweichenderWert wert) {
+    Gemerkt().push_back(std::move(wert));
+}
+
+std::size_t Anzahl() {
+    return Gemerkt().size();
+}
+
+void VergissAb(std::size_t anzahl) {
+    if (anzahl < Gemerkt().size()) Gemerkt().resize(anzahl);
+}
+
+CSammlung::CSammlung() {
+    ++Sammlungen();
+}
+
+// A gathering left by a failure still tells what it read: the values stand in the cache and
+// would not be read, nor told, again.
+CSammlung::~CSammlung() {
+    if (--Sammlungen() > 0 || Gemerkt().empty()) return;
+    try {
+        ZeigeGemerkt(kKopfSatz, Gemerkt().front().satz);
+    } catch (...) {
+    }
+}
+
+bool CSammlung::Leer() const {
+    return Gemerkt().empty();
+}
+
+void CSammlung::Zeige(const CVRMString& projekt) {
+    ZeigeGemerkt(kKopfProjekt, projekt);
+}
+
+void ZeigeOffene(const CVRMString& satz) {
+    if (Sammlungen() == 0) ZeigeGemerkt(kKopfSatz, satz);
+}
+
+CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SAbweichenderWert>& werte) {
+    CVRMString text;
+    text.Format(kopfId, name);
+    for (const SAbweichenderWert& w : werte) {
+        CVRMString zeile;
+        if (w.regel)
+            zeile.Format(kZeileRegel, w.satz, w.key, w.gespeichert, FeldText(w.regel->min, *w.regel),
+                         FeldText(w.regel->max, *w.regel), w.benutzt);
+        else
+            zeile.Format(kZeileKeineZahl, w.satz, w.key, w.gespeichert, w.benutzt);
+        text += u"\n";
+        text += zeile;
+    }
+    CVRMString schluss;
+    schluss.LoadStringW(kSchluss);
+    text += u"\n\n";
+    text += schluss;
+    return text;
+}
+
+}  // namespace abweichend

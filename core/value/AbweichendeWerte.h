@@ -1,0 +1,55 @@
+#pragma once
+// Stored values a record read could not use as they stand: a number outside its field's rule
+// (an older version, another tool or a hand edit wrote it) or a text that is no number at all.
+// The read goes on with a value the field takes, and the user is told once, in one box per
+// opening, which record and field held what and what the program uses instead. The file
+// keeps the stored text until the user saves.
+//
+//   {   abweichend::CSammlung sammlung;      // the project and its components are read
+//       store.fill(projekt, name); ...
+//       sammlung.Zeige(name);                // one box naming the project, if any
+//   }
+//   store.fill(haus, name);                  // outside a gathering: the box after the record
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/value/VRMString.h"
+#include "platform/numbers/FeldRegel.h"
+
+struct SAbweichenderWert {
+    CVRMString satz;
+    CVRMString key;
+    CVRMString gespeichert;      // the stored text as it stands in the file
+    CVRMString benutzt;          // the value the program uses instead, as its field shows it
+    std::optional<SFeldRegel> regel;  // none: the stored text is no number
+};
+
+namespace abweichend {
+
+void Merke(SAbweichenderWert wert);
+// How many notes wait, and forgetting those noted since there were `anzahl`.
+std::size_t Anzahl();
+void VergissAb(std::size_t anzahl);
+
+// While one lives, the notes wait for its owner to show them with the project's name.
+class CSammlung {
+  public:
+    CSammlung();
+    ~CSammlung();
+    CSammlung(const CSammlung&) = delete;
+    CSammlung& operator=(const CSammlung&) = delete;
+
+    // Whether no value waits to be shown.
+    bool Leer() const;
+    // One box for everything noted so far, headed by the project; none when nothing was.
+    void Zeige(const CVRMString& projekt);
+};
+
+// Outside every gathering: one box for what was noted, headed by the record just read.
+void ZeigeOffene(const CVRMString& satz);
+
+// The box's text: the head (the project or the record), a line per value, what happens next.
+CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SAbweichenderWert>& werte);
+
+}  // namespace abweichend
