@@ -412,8 +412,8 @@ std::function<void()> CProjektPage::GemerkterZustand() {
 }
 
 CProjektPage::SEingaben CProjektPage::Eingaben() const {
-    return {m_name, m_strasse, m_ort, m_abtauen, m_anteile, m_berechneAnteile, m_berechneAbtauen,
-            m_rlauf, m_laufzeitHUP, m_leistungSP, m_leistungHUP, m_zwischenVerluste, m_leistHUPk,
+    return {m_name, m_strasse, m_ort, m_anteile, m_berechneAnteile, m_berechneAbtauen,
+            m_rlauf, m_abtauen, m_laufzeitHUP, m_leistungSP, m_leistungHUP, m_zwischenVerluste, m_leistHUPk,
             m_laufHUPk, m_rleist, m_diffVerdampf, m_diffVerfluess, m_wpGeladen};
 }
 

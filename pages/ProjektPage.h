@@ -90,10 +90,10 @@ class CProjektPage : public CEingabeSeite {
     SWPWerte WPWerte() const;
     // Every entry of the page, as a save takes them.
     struct SEingaben {
-        std::u16string name, strasse, ort, abtauen;
+        std::u16string name, strasse, ort;
         STarifAnteile anteile;
         int berechneAnteile, berechneAbtauen, rlauf;
-        unsigned laufzeitHUP, leistungSP, leistungHUP, zwischenVerluste, leistHUPk, laufHUPk, rleist;
+        unsigned abtauen, laufzeitHUP, leistungSP, leistungHUP, zwischenVerluste, leistHUPk, laufHUPk, rleist;
         float diffVerdampf, diffVerfluess;
         SWPWerte wpGeladen;
     };
