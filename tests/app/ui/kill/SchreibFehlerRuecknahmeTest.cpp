@@ -25,6 +25,7 @@
 #include "dialogs/KelvoView1.h"
 #include "pages/HausPage.h"
 #include "tests/app/ui/kill/DateiAnsicht.h"
+#include "tests/app/ui/kill/ProjektFenster.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 #include "tests/core/db/KillPoints.h"
 
@@ -104,14 +105,7 @@ class SchreibFehlerRuecknahmeTest : public SolarFixture, public testing::WithPar
             [this](const std::u16string& satz, const std::u16string& key) { return Eintrag(satz, key); });
     }
 
-    CKelvoView1& Projektfenster() {
-        for (QMdiSubWindow* w : Frame().Arbeitsflaeche()->subWindowList())
-            if (auto* view = dynamic_cast<CKelvoView1*>(w->widget());
-                view && &view->GetDocument() == dokument)
-                return *view;
-        ADD_FAILURE() << "no project window";
-        throw std::runtime_error("no project window");
-    }
+    CKelvoView1& Projektfenster() { return killtest::ProjektfensterVon(Frame(), dokument); }
     QComboBox& Combo(int id) { return Element<QComboBox>(Projektfenster(), id); }
     std::u16string Gezeigt(int id) { return Combo(id).currentText().toStdU16String(); }
     // The operating costs of the cost comparison, in EUR a year.

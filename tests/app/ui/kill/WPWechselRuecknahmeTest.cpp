@@ -18,6 +18,7 @@
 #include "dialogs/KelvoView1.h"
 #include "pages/ProjektPage.h"
 #include "tests/app/ui/kill/DateiAnsicht.h"
+#include "tests/app/ui/kill/ProjektFenster.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 #include "tests/core/db/KillPoints.h"
 
@@ -51,14 +52,7 @@ void PrintTo(const Fall& fall, std::ostream* os) {
 class WPWechselRuecknahmeTest : public seitentest::SeitenFixture,
                                 public testing::WithParamInterface<Fall> {
   protected:
-    CKelvoView1& Projektfenster() {
-        for (QMdiSubWindow* w : Frame().Arbeitsflaeche()->subWindowList())
-            if (auto* view = dynamic_cast<CKelvoView1*>(w->widget());
-                view && &view->GetDocument() == dokument)
-                return *view;
-        ADD_FAILURE() << "no project window";
-        throw std::runtime_error("no project window");
-    }
+    CKelvoView1& Projektfenster() { return killtest::ProjektfensterVon(Frame(), dokument); }
     // The heat pump typed into the project window's box, then Tab.
     void WaehleWPumpe(const QString& name) {
         CKelvoView1& fenster = Projektfenster();
