@@ -90,10 +90,14 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert) {
     const TVRMDataType typ = wert.GetVRMType();
+    // Only a number with a field's rule is read as text first: the others read once.
     const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
+    if (!zahl || !LeseRegelVon(id)) {
+        db.readWert(section, key, wert);
+        return;
+    }
     // A failure of the record name or of the database is no value's and fails the read.
-    const CVRMString text = zahl && !section.empty() && !key.empty() ? GespeicherterText(section, key)
-                                                                     : CVRMString();
+    const CVRMString text = !section.empty() && !key.empty() ? GespeicherterText(section, key) : CVRMString();
     if (NimmAusserhalb(section, key, text, id, wert)) return;
     // A stored text that is no number is reported as damaged and fails the read.
     db.readWert(section, key, wert);
