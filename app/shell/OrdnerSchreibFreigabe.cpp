@@ -1,5 +1,6 @@
 #include "app/shell/OrdnerSchreibFreigabe.h"
 
+#include "app/shell/OrdnerZugang.h"
 #include "platform/ui/SingleInstance.h"
 
 namespace {
@@ -7,10 +8,6 @@ namespace {
 constexpr unsigned kNurLesenNichtGespeichert = 7930;  // "The program folder\n%s\nis read-only for you: ..."
 constexpr unsigned kSperreVerloren = 7931;            // "The lock file\n%s\nwas removed or replaced ..."
 constexpr unsigned kSperreNichtWieder = 7932;         // "The lock file\n%s\nwas removed or replaced and cannot ..."
-
-CVRMString Text(const std::filesystem::path& pfad) {
-    return CVRMString::fromUtf8(pfad.string());
-}
 
 }  // namespace
 
@@ -30,7 +27,7 @@ COrdnerSchreibFreigabe::~COrdnerSchreibFreigabe() {
 CVRMString COrdnerSchreibFreigabe::Pruefe() const {
     CVRMString text;
     if (m_zugang.art == SOrdnerZugang::Art::NurLesen) {
-        text.Format(kNurLesenNichtGespeichert, Text(m_ordner));
+        text.Format(kNurLesenNichtGespeichert, PfadText(m_ordner));
         return text;
     }
     if (!m_instanz) return text;
@@ -38,10 +35,10 @@ CVRMString COrdnerSchreibFreigabe::Pruefe() const {
         case ui::Sperre::Gehalten:
             break;
         case ui::Sperre::Belegt:
-            text.Format(kSperreVerloren, Text(m_sperrDatei), Text(m_ordner));
+            text.Format(kSperreVerloren, PfadText(m_sperrDatei), PfadText(m_ordner));
             break;
         case ui::Sperre::Unmoeglich:
-            text.Format(kSperreNichtWieder, Text(m_sperrDatei), Text(m_ordner));
+            text.Format(kSperreNichtWieder, PfadText(m_sperrDatei), PfadText(m_ordner));
             break;
     }
     return text;

@@ -24,6 +24,8 @@ struct SOrdnerZugang {
 
 // Whether this user may make and replace files in the folder.
 bool OrdnerBeschreibbar(const std::filesystem::path& ordner);
+// A path as the boxes name it.
+CVRMString PfadText(const std::filesystem::path& pfad);
 
 // What the user is told, in the loaded language: the folder in use (and by whom), the lock
 // file that cannot be opened, or that the copy works read-only; empty while it owns the folder.

@@ -13,7 +13,6 @@ namespace {
 constexpr unsigned kKopfProjekt = 7870;  // "Project '%s' was opened with stored values ..."
 constexpr unsigned kKopfSatz = 7871;     // "Record '%s' was read with stored values ..."
 constexpr unsigned kZeileRegel = 7872;   // "%s, %s = %s (the field takes %s to %s): ..."
-constexpr unsigned kZeileKeineZahl = 7873;  // "%s, %s = %s (not a number): ..."
 constexpr unsigned kSchluss = 7874;      // "The file keeps the stored values until you save. ..."
 
 std::vector<SAbweichenderWert>& Gemerkt() {
@@ -78,11 +77,8 @@ CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SA
     text.Format(kopfId, name);
     for (const SAbweichenderWert& w : werte) {
         CVRMString zeile;
-        if (w.regel)
-            zeile.Format(kZeileRegel, w.satz, w.key, w.gespeichert, FeldText(w.regel->min, *w.regel),
-                         FeldText(w.regel->max, *w.regel), w.benutzt);
-        else
-            zeile.Format(kZeileKeineZahl, w.satz, w.key, w.gespeichert, w.benutzt);
+        zeile.Format(kZeileRegel, w.satz, w.key, w.gespeichert, FeldText(w.regel.min, w.regel),
+                     FeldText(w.regel.max, w.regel), w.benutzt);
         text += u"\n";
         text += zeile;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Stored values a record read could not use as they stand: a number outside its field's rule
-// (an older version, another tool or a hand edit wrote it) or a text that is no number at all.
+// (an older version, another tool or a hand edit wrote it). A text that is no number at all is
+// reported as a damaged record instead.
 // The read goes on with a value the field takes, and the user is told once, in one box per
 // opening, which record and field held what and what the program uses instead. The file
 // keeps the stored text until the user saves.
@@ -11,7 +12,6 @@
 //   }
 //   store.fill(haus, name);                  // outside a gathering: the box after the record
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "core/value/VRMString.h"
@@ -22,7 +22,7 @@ struct SAbweichenderWert {
     CVRMString key;
     CVRMString gespeichert;      // the stored text as it stands in the file
     CVRMString benutzt;          // the value the program uses instead, as its field shows it
-    std::optional<SFeldRegel> regel;  // none: the stored text is no number
+    SFeldRegel regel;            // the field's rule the stored number lies outside
 };
 
 namespace abweichend {
