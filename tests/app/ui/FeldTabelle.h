@@ -58,6 +58,11 @@ struct SFenster {
     // The picture of the window with its first row typed, under build/artifacts/ (none: no
     // picture).
     std::string bild;
+    // Ends the program and starts it again as a user does the next day, opening the project
+    // through File > Open where the window belongs to one; `oeffne` then finds the window in
+    // the new run (none: the table stays in one run). Each kept row is then shown again
+    // after a restart: what the program wrote, it reads back as it was shown.
+    std::function<void()> neustart;
 };
 
 inline std::size_t Boxen() { return uitest::dialogs().boxes().size(); }
@@ -114,6 +119,12 @@ inline void PruefeTabelle(const SFenster& w, const std::vector<SZeile>& zeilen) 
         EXPECT_NEAR(textNachher.toDouble(&zahl), *z.gespeichert, toleranz) << "kept as shown";
         EXPECT_TRUE(zahl) << textNachher.toStdString();
         gezeigt[z.feld] = textNachher;
+        if (w.neustart) {
+            const std::size_t vorNeustart = Boxen();
+            w.neustart();
+            w.oeffne([&](QWidget& fenster) { EXPECT_EQ(Text(fenster, z.feld), textNachher) << "shown after a restart"; });
+            EXPECT_EQ(Boxen(), vorNeustart) << "the restart and the opening say nothing";
+        }
     }
 }
 
