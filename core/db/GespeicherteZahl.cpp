@@ -13,15 +13,29 @@ namespace vrmcore {
 namespace {
 
 [[noreturn]] void meldeDefekt(std::u16string_view text, const SZahlOrt& ort) {
+    ReportError(textid::kDatenbankDefekt, DefektStelle(text, ort));
+}
+
+std::optional<double> ganzteil(std::u16string_view text) {
+    const std::optional<double> zahl =
+        platform::parseStoredNumber(text, platform::StoredNumber::Double);
+    if (!zahl) return std::nullopt;
+    const double ganz = std::trunc(*zahl);
+    if (ganz < 0.0 || ganz > static_cast<double>(std::numeric_limits<uint32_t>::max()))
+        return std::nullopt;
+    return ganz;
+}
+
+}  // namespace
+
+CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort) {
     CVRMString stelle(ort.satz);
     stelle += u": ";
     stelle += ort.schluessel;
     stelle += u"=";
     stelle += text;
-    ReportError(textid::kDatenbankDefekt, stelle);
+    return stelle;
 }
-
-}  // namespace
 
 double GespeicherteZahl(std::u16string_view text, platform::StoredNumber art, const SZahlOrt& ort) {
     const std::optional<double> zahl = platform::parseStoredNumber(text, art);
@@ -30,12 +44,13 @@ double GespeicherteZahl(std::u16string_view text, platform::StoredNumber art, co
 }
 
 double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort) {
-    const std::optional<double> zahl =
-        platform::parseStoredNumber(text, platform::StoredNumber::Double);
-    const double ganz = zahl ? std::trunc(*zahl) : -1.0;
-    if (ganz < 0.0 || ganz > static_cast<double>(std::numeric_limits<uint32_t>::max()))
-        meldeDefekt(text, ort);
-    return ganz;
+    const std::optional<double> ganz = ganzteil(text);
+    if (!ganz) meldeDefekt(text, ort);
+    return *ganz;
+}
+
+bool IstGespeicherterGanzteil(std::u16string_view text) {
+    return ganzteil(text).has_value();
 }
 
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,

@@ -4,6 +4,7 @@
 // key=text") and the read fails. A damaged number is never calculated with.
 #include <string_view>
 
+#include "core/value/VRMString.h"
 #include "platform/numbers/Numbers.h"
 
 namespace vrmcore {
@@ -22,6 +23,11 @@ double GespeicherteZahl(std::u16string_view text, platform::StoredNumber art, co
 // 37), for the one entry that earlier versions wrote from a float although it is whole;
 // a text that is no finite decimal number, or one out of that range, is reported as above.
 double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort);
+// Whether GespeicherterGanzteil takes `text` without a report.
+bool IstGespeicherterGanzteil(std::u16string_view text);
+
+// "record: key=text", the place a damaged stored number is reported with.
+CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort);
 
 // An element of a stored series: blank gives 0, as series have always read; otherwise as
 // GespeicherteZahl.

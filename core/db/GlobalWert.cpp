@@ -14,12 +14,16 @@ void pruefeOrt(const CVRMString& section, const CVRMString& key, const char16_t*
     if (section.empty() || key.empty()) vrmcore::ReportError(textid::kDatenFehlen, place);
 }
 
+bool IstGanzteilSchluessel(const CVRMString& key) {
+    return key == vrmcore::FindDatenId(ID_SolSollTempH)->key;
+}
+
 // Earlier versions wrote the solar plant's heating target from the house's float flow
 // temperature ("37.500000") and read it back up to the point: that text still opens the
 // project, as its whole number, and the next save of the plant writes it whole. Every
 // other whole-number entry keeps the strict rule.
 bool GanzteilGelesen(const CVRMString& section, const CVRMString& key, CVRMwert& wert) {
-    if (key != vrmcore::FindDatenId(ID_SolSollTempH)->key) return false;
+    if (!IstGanzteilSchluessel(key)) return false;
     CVRMString text;
     IGlobal::ReadIniString(section, key, text, CVRMString());
     if (text.empty()) return false;
@@ -65,6 +69,24 @@ void IGlobal::readWert(const CVRMString& section, const CVRMString& key, CVRMwer
             return;
         default:
             vrmcore::ReportError(textid::kFalscheKonstante, place);
+    }
+}
+
+bool IGlobal::IstLesbar(const CVRMString& key, const CVRMString& text, const CVRMwert& wert) {
+    using platform::StoredNumber;
+    if (text.empty()) return true;
+    const auto ist = [&text](StoredNumber art) { return platform::parseStoredNumber(text, art).has_value(); };
+    switch (wert.GetVRMType()) {
+        case vrmFloat:
+            return ist(StoredNumber::Float);
+        case vrmUInt:
+            if (IstGanzteilSchluessel(key)) return vrmcore::IstGespeicherterGanzteil(text);
+            return ist(StoredNumber::Int32) || ist(StoredNumber::UInt32);
+        case vrmInt:
+        case vrmBool:
+            return ist(StoredNumber::Int32);
+        default:
+            return true;
     }
 }
 

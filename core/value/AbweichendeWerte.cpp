@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/db/GespeicherteZahl.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "platform/messagebox/MessageBox.h"
@@ -14,6 +15,7 @@ constexpr unsigned kKopfProjekt = 7870;  // "Project '%s' was opened with stored
 constexpr unsigned kKopfSatz = 7871;     // "Record '%s' was read with stored values ..."
 constexpr unsigned kZeileRegel = 7872;   // "%s, %s = %s (the field takes %s to %s): ..."
 constexpr unsigned kSchluss = 7874;      // "The file keeps the stored values until you save. ..."
+constexpr unsigned kZeileDefekt = 8000;  // "%s (%s): is no number; the program uses %s. ..."
 
 std::vector<SAbweichenderWert>& Gemerkt() {
     static std::vector<SAbweichenderWert> werte;
@@ -60,6 +62,10 @@ CSammlung::~CSammlung() {
     }
 }
 
+bool Sammelt() {
+    return Sammlungen() > 0;
+}
+
 bool CSammlung::Leer() const {
     return Gemerkt().empty();
 }
@@ -75,13 +81,24 @@ void ZeigeOffene(const CVRMString& satz) {
 CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SAbweichenderWert>& werte) {
     CVRMString text;
     text.Format(kopfId, name);
+    bool ausserhalb = false;
     for (const SAbweichenderWert& w : werte) {
         CVRMString zeile;
-        zeile.Format(kZeileRegel, w.satz, w.key, w.gespeichert, FeldText(w.regel.min, w.regel),
-                     FeldText(w.regel.max, w.regel), w.benutzt);
+        if (w.defekt) {
+            CVRMString defekt;
+            defekt.LoadStringW(textid::kDatenbankDefekt);
+            zeile.Format(kZeileDefekt, defekt, vrmcore::DefektStelle(w.gespeichert, {w.satz, w.key}),
+                         w.benutzt);
+        } else {
+            zeile.Format(kZeileRegel, w.satz, w.key, w.gespeichert, FeldText(w.regel.min, w.regel),
+                         FeldText(w.regel.max, w.regel), w.benutzt);
+            ausserhalb = true;
+        }
         text += u"\n";
         text += zeile;
     }
+    // A damaged value's line says itself what becomes of it: a save does not write it.
+    if (!ausserhalb) return text;
     CVRMString schluss;
     schluss.LoadStringW(kSchluss);
     text += u"\n\n";

@@ -1,10 +1,10 @@
 #pragma once
 // Stored values a record read could not use as they stand: a number outside its field's rule
-// (an older version, another tool or a hand edit wrote it). A text that is no number at all is
-// reported as a damaged record instead.
+// (an older version, another tool or a hand edit wrote it), and, while a project opens, a
+// text that is no number at all (a damaged record; outside an opening its read is refused).
 // The read goes on with a value the field takes, and the user is told once, in one box per
 // opening, which record and field held what and what the program uses instead. The file
-// keeps the stored text until the user saves.
+// keeps the stored text until the user saves; a damaged one until a value is entered.
 //
 //   {   abweichend::CSammlung sammlung;      // the project and its components are read
 //       store.fill(projekt, name); ...
@@ -23,6 +23,7 @@ struct SAbweichenderWert {
     CVRMString gespeichert;      // the stored text as it stands in the file
     CVRMString benutzt;          // the value the program uses instead, as its field shows it
     SFeldRegel regel;            // the field's rule the stored number lies outside
+    bool defekt = false;         // no number at all: `benutzt` is the value's default
 };
 
 namespace abweichend {
@@ -31,6 +32,9 @@ void Merke(SAbweichenderWert wert);
 // How many notes wait, and forgetting those noted since there were `anzahl`.
 std::size_t Anzahl();
 void VergissAb(std::size_t anzahl);
+
+// Whether a gathering lives: only then is a damaged record read with its defaults.
+bool Sammelt();
 
 // While one lives, the notes wait for its owner to show them with the project's name.
 class CSammlung {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/db/Global.h"
 #include "core/value/AbweichendeWerte.h"
@@ -85,20 +86,37 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
     return true;
 }
 
+// While a project opens, a stored text that is no number (a damaged record) is noted for the
+// opening's box and the value's default used in its place, marked so that no save writes it
+// over that text; true when it was.
+bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                TKelvoDatenID id, CVRMwert& wert) {
+    if (!abweichend::Sammelt() || IGlobal::IstLesbar(key, text, wert)) return false;
+    wert.defval();
+    wert.setUnlesbar(true);
+    SAbweichenderWert notiz{section, key, text, Anzeige(wert, LeseRegelVon(id)), {}};
+    notiz.defekt = true;
+    abweichend::Merke(std::move(notiz));
+    return true;
+}
+
 }  // namespace
 
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert) {
     const TVRMDataType typ = wert.GetVRMType();
-    // Only a number with a field's rule is read as text first: the others read once.
+    // Only a number with a field's rule, or any number while a project opens, is read as
+    // text first: the others read once.
     const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
-    if (!zahl || !LeseRegelVon(id)) {
+    const bool geregelt = zahl && LeseRegelVon(id);
+    if (!geregelt && !((zahl || typ == vrmBool) && abweichend::Sammelt())) {
         db.readWert(section, key, wert);
         return;
     }
     // A failure of the record name or of the database is no value's and fails the read.
     const CVRMString text = !section.empty() && !key.empty() ? GespeicherterText(section, key) : CVRMString();
-    if (NimmAusserhalb(section, key, text, id, wert)) return;
+    if (NimmDefekt(section, key, text, id, wert)) return;
+    if (geregelt && NimmAusserhalb(section, key, text, id, wert)) return;
     // A stored text that is no number is reported as damaged and fails the read.
     db.readWert(section, key, wert);
 }

@@ -4,7 +4,9 @@
 // probes) is never calculated with, and never keeps its record from opening. The read takes
 // the nearest value the field does take, noted for the one box of the opening
 // (AbweichendeWerte.h); the file keeps what it holds until the user saves. A stored text
-// that is no number is reported as damaged and fails the read.
+// that is no number is reported as damaged and fails the read; while a project opens it is
+// noted for that box instead, and the value takes its default, marked unreadable
+// (CVRMwert::istUnlesbar) so that the file keeps the text until a value is entered.
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
 

@@ -105,13 +105,17 @@ void CVRMdatenProvider::save(const CVRMwerteListe& werte, bool flush) {
     if (flush) persist();
 }
 
+// A value whose stored text was no number is not written while it holds the default used in
+// its place: the file keeps that text until the user enters a value.
 void CVRMdatenProvider::save(const CVRMString& section, TKelvoDatenID id, CVRMwert& wert,
                              bool flush) {
+    if (wert.istUnlesbar() && !wert.changed()) return;
     if (wert.isPersistent()) {
         pruefeSection(section);
         m_db.writeWert(section, CVRMwerteListe::getKey(id), wert, false);
         merkeVorher(section, id, wert);
         wert.change();
+        wert.setUnlesbar(false);
         if (flush) persist();
     } else {
         wert.change();

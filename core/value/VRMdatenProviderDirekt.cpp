@@ -116,13 +116,18 @@ void CVRMdatenProvider::saveWert(const CVRMString& name, TKelvoDatenID id, CVRMw
         vrmcore::ReportError(textid::kFalscheKonstante, u"CVRMdatenProvider::saveWert");
     CVRMString section, key;
     sectionUndKey(*ort, name, id, section, key);
+    // The default used for a stored text that was no number is not written over that text.
+    if (wert.istUnlesbar() && !wert.changed()) return;
     m_db.writeWert(section, key, wert, true);
     wert.change();
+    wert.setUnlesbar(false);
 }
 
 int CVRMdatenProvider::istWertVorhanden(const CVRMString& section, TKelvoDatenID id) {
     if (id != ID_QuellMediumIdx)
         vrmcore::ReportError(textid::kFalscheKonstante, u"CVRMdatenProvider::istWertVorhanden");
-    constexpr int kFehlt = -2;
-    return IGlobal::ReadIniInt(section, CVRMwerteListe::getKey(id), kFehlt) != kFehlt ? 1 : 0;
+    // Held as it stands: a damaged number is reported by the read of the value itself.
+    CVRMString text;
+    IGlobal::ReadIniString(section, CVRMwerteListe::getKey(id), text, CVRMString());
+    return text.empty() ? 0 : 1;
 }

@@ -41,6 +41,7 @@ CVRMwert& CVRMwert::operator=(const CVRMwert& other) {
     m_default.set(other.m_default);
     m_orig.set(other.m_orig);
     m_persistent = other.m_persistent;
+    m_unlesbar = other.m_unlesbar;
     return *this;
 }
 
@@ -72,6 +73,7 @@ CVRMwert& CVRMwert::operator=(const CVRMVariant& value) {
 void CVRMwert::init(CVRMVariant value) {
     CVRMVariant::operator=(value);
     m_orig = value;
+    m_unlesbar = false;
 }
 
 void CVRMwert::setDefault(const CVRMVariant& def) {

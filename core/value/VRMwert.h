@@ -24,11 +24,11 @@ class CVRMwert : public CVRMVariant {
     CVRMwert(unsigned long) = delete;
     CVRMwert(long long) = delete;
     CVRMwert(unsigned long long) = delete;
-    // A clone: same current, default and loaded value and stored flag.
+    // A clone: same current, default and loaded value, stored flag and unreadable mark.
     CVRMwert(const CVRMwert& other);
     ~CVRMwert() override;
 
-    // Copies all three values and the stored flag.
+    // Copies all three values, the stored flag and the mark of an unreadable stored text.
     CVRMwert& operator=(const CVRMwert& other);
     // These set the current value only: default and loaded value stay, so the value counts
     // as changed when it now differs from the loaded one.
@@ -45,7 +45,7 @@ class CVRMwert : public CVRMVariant {
     CVRMwert& operator=(unsigned long long) = delete;
     CVRMwert& operator=(const CVRMVariant& value);
 
-    // A value read from the database: current and loaded value take it.
+    // A value read from the database: current and loaded value take it; it is readable.
     void init(CVRMVariant value);
     // A default of another type than a value already held reports 3105.
     void setDefault(const CVRMVariant& def);
@@ -64,6 +64,12 @@ class CVRMwert : public CVRMVariant {
     void setPersistent(bool persistent) { m_persistent = persistent; }
     bool isPersistent() const { return m_persistent; }
 
+    // The stored text was no number (a damaged record) and the default stands in its place:
+    // the store writes the value only once it differs from that default. Copies keep the
+    // mark; a read or a write of the value drops it.
+    void setUnlesbar(bool unlesbar) { m_unlesbar = unlesbar; }
+    bool istUnlesbar() const { return m_unlesbar; }
+
     // "prefix: value (Orig: loaded)\n", or without the prefix when it is null.
     CVRMString dump(const char16_t* prefix) const;
 
@@ -78,6 +84,7 @@ class CVRMwert : public CVRMVariant {
     }
 
     bool m_persistent = true;
+    bool m_unlesbar = false;
     CVRMVariant m_default;
     CVRMVariant m_orig;
 };

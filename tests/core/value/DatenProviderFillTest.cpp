@@ -2,6 +2,7 @@
 // value objects, defaults for what the record lacks.
 #include "core/db/Global.h"
 #include "core/value/AbweichendeWerte.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "core/value/VRMwert.h"
 #include "platform/errors/UserException.h"
@@ -233,6 +234,95 @@ TEST_F(DatenProviderFill, AProjectsOpeningGathersItsValuesInOneBox) {
               u"Q1, FSMKonz = 150 (the field takes 0 to 100): the program uses 100.\n\n"
               u"The file keeps the stored values until you save. Please check the values shown: "
               u"saving writes them.");
+}
+
+// The value of `key` as the record `section` of the user database holds it.
+CVRMString Gespeichert(const CVRMString& section, const CVRMString& key) {
+    CVRMString text;
+    IGlobal::ReadIniString(section, key, text, CVRMString());
+    return text;
+}
+
+// A stored text that is no number, read while a project opens, keeps the project open: the
+// value takes its default, the opening's one box says so with the damaged record's report, and
+// no save writes the default over the text (a save of the record, a copy of the value, a
+// save taken back) until a value is entered; then that value is written and read silently.
+TEST_F(DatenProviderFill, ADamagedNumberOpensAsItsDefaultAndStaysInTheFileUntilAValueIsEntered) {
+    struct Fall {
+        TKelvoDatenID id;
+        std::u16string text;
+        std::u16string benutzt;  // the default, as the box shows it
+        CVRMVariant eingabe;     // a value the user enters
+    };
+    const Fall faelle[] = {
+        {ID_StromAbtauen, u"12abc", u"800", CVRMVariant(1500u)},
+        {ID_NormwaermeBedarf, u"nan", u"6", CVRMVariant(7.5f)},
+        {ID_KFlaeche, u"1e999", u"5.2", CVRMVariant(12.25f)},
+        {ID_SolSollTempH, u"abc", u"0", CVRMVariant(45u)},
+        {ID_AnzahlWP, u"4x", u"1", CVRMVariant(2u)},
+        {ID_FussbodenHeiz, u"ja", u"1", CVRMVariant(false)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.text));
+        CVRMdatenProvider::remove();
+        const CVRMString key = CVRMwerteListe::getKey(f.id);
+        IGlobal::WriteIniString(u"Kaputt", key, f.text, 0);
+        IGlobal::WriteIniString(u"Kaputt", u"AdrName", u"Meier", 1);
+        const std::vector<std::u16string> datei = userFileLines();
+        boxes.shown.clear();
+        TestConsumer c({ID_AdrName, f.id});
+        {
+            abweichend::CSammlung sammlung;
+            CVRMdatenProvider::get().fill(c, u"Kaputt");
+            EXPECT_TRUE(boxes.shown.empty());
+            sammlung.Zeige(u"P1");
+        }
+        EXPECT_EQ(boxTexts(), std::vector<std::u16string>{
+                                  u"Project 'P1' was opened with stored values that their fields do not take:\n"
+                                  u"Content of database corrupted (Kaputt: " + key + u"=" + f.text +
+                                  u"): the stored text is no number; the program uses " + f.benutzt +
+                                  u". The file keeps the stored text until you type a value into its field."});
+        CVRMwert& wert = c.wert(f.id);
+        EXPECT_TRUE(wert == wert.getDefault());
+        EXPECT_TRUE(wert.istUnlesbar());
+        EXPECT_EQ(wert.changed(), 0);
+        EXPECT_EQ(userFileLines(), datei);
+
+        // A save of the record writes the others; a copy of the value is no more written.
+        c.wert(ID_AdrName) = CVRMString(u"Huber");
+        CVRMdatenProvider::get().save(c.werte(), true);
+        CVRMwert kopie = wert;
+        CVRMdatenProvider::get().save(u"Kaputt", f.id, kopie, true);
+        EXPECT_EQ(Gespeichert(u"Kaputt", u"AdrName"), u"Huber");
+        EXPECT_EQ(Gespeichert(u"Kaputt", key), f.text);
+
+        // An entry whose save is taken back leaves the value unreadable, as the file holds it.
+        {
+            CSpeicherVorgang vorgang;
+            wert = f.eingabe;
+            CVRMdatenProvider::get().save(c.werte(), true);
+            vorgang.Verwerfen();
+        }
+        EXPECT_TRUE(wert.istUnlesbar());
+        CVRMdatenProvider::get().save(c.werte(), true);
+        EXPECT_EQ(Gespeichert(u"Kaputt", key), f.text);
+
+        // An entry is written, and the record then opens without a word.
+        wert = f.eingabe;
+        CVRMdatenProvider::get().save(c.werte(), true);
+        EXPECT_FALSE(wert.istUnlesbar());
+        EXPECT_NE(Gespeichert(u"Kaputt", key), f.text);
+        CVRMdatenProvider::remove();
+        boxes.shown.clear();
+        TestConsumer wieder({f.id});
+        {
+            abweichend::CSammlung sammlung;
+            CVRMdatenProvider::get().fill(wieder, u"Kaputt");
+            sammlung.Zeige(u"P1");
+        }
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(wieder.wert(f.id) == f.eingabe);
+    }
 }
 
 // Earlier versions wrote the solar plant's heating target from the house's float flow
