@@ -111,10 +111,12 @@ void CWQuelle2::SetzeVorgaben() {
         SetKeinOrt(ohneOrt);
         m_werte.get(ID_WQuelleOrt) = ohneOrt;
     }
+    // Twelve zeros for a record that asks for temperatures of the user's without any; they
+    // are written with the record's next save, never by its reading.
     if (Bool(ID_UserQuellTemp) && Text(ID_QuellenTemps).IsEmpty()) {
         CVRMString nullen;
         FloatsToString(std::array<float, 12>{}, vrmdb::kZahlenTrenner, nullen, 1);
-        SetWert(ID_QuellenTemps, nullen, true);
+        SetzeWert(ID_QuellenTemps, nullen);
         LeseUserQuellTemps();
     }
 }

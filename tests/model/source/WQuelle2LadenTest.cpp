@@ -145,13 +145,17 @@ TEST_F(WQuelle2Laden, UserSourceTemperaturesAreSavedAtOnceAndUsedWhenAllowed) {
     sonde->GetQuellenTempsU(out, 0.0f, -1, false, u"Mild");
     EXPECT_NEAR(out[11], 11.508333f, 1e-4f);
 
-    // A record that asks for user temperatures without any gets twelve zeros, saved.
+    // A record that asks for user temperatures without any gets twelve zeros; its reading
+    // writes nothing, its next save writes them.
     CVRMwert an(true);
     CVRMdatenProvider::get().save(u"Luft", ID_UserQuellTemp, an, true);
     CVRMdatenProvider::remove();
+    const std::vector<std::u16string> vorher = userSectionLines(u"[Luft]");
     auto luft = Lade(u"Luft");
     luft->GetUserQuellTemps(out);
     EXPECT_EQ(out, Monate{});
+    EXPECT_EQ(userSectionLines(u"[Luft]"), vorher);
+    luft->Speichern(true);
     EXPECT_TRUE(
         InSection(u"[Luft]", u"QuellenTemps=0.0#0.0#0.0#0.0#0.0#0.0#0.0#0.0#0.0#0.0#0.0#0.0#"));
 }

@@ -23,12 +23,16 @@
 #include <thread>
 
 #include "controls/grid/GridMenu.h"
+#include "controls/small/FloatEdit.h"
 #include "core/text/ResManager.h"
+#include "core/value/FeldRegeln.h"
 #include "platform/errors/UserException.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Commands.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Window.h"
+#include "tests/app/ui/zufall/Randwerte.h"
 #include "tests/core/db/KillPoints.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -49,7 +53,7 @@ constexpr int kBoxenJeAktion = 5;
 constexpr double kStoerSchritt = 0.1, kStoerChance = 0.5;
 constexpr std::size_t kLetzteZeilen = 60;
 constexpr int kTiefsteModalEbene = 4;
-constexpr int kNeuesProjekt = 57600, kAuslegung = 32854;
+constexpr int kNeuesProjekt = 57600, kAuslegung = 32854, kBeenden = 57665;
 
 std::string utf8(std::u16string_view t) { return platform::toUtf8(t); }
 std::string utf8(const QString& t) { return t.toStdString(); }
@@ -174,6 +178,18 @@ bool CZufallsNutzer::VerweigereSchreiben(const char* aufruf, const char* pfad) {
     nutzer->Notiere(std::string("  the disk refuses ") + aufruf + " of " +
                     std::string(datei.substr(nutzer->m_stoerOrdner.size())));
     return true;
+}
+
+void CZufallsNutzer::BeendeProgramm(const SHauptfenster& haupt) {
+    m_stoerChance = 0.0;
+    BeginneAktion();
+    if (SchliesseAufklappendes() || !haupt.menu) return;
+    if (haupt.erneuere) haupt.erneuere();
+    QAction* beenden = ui::findAction(haupt.menu, kBeenden);
+    if (!beenden || !beenden->isEnabled()) return;
+    Notiere("menu File > Exit");
+    beenden->trigger();
+    uitest::processEvents();
 }
 
 void CZufallsNutzer::BeobachteBarriere() {
@@ -559,8 +575,20 @@ bool CZufallsNutzer::Klicke(QWidget& fenster) {
     return true;
 }
 
-std::u16string CZufallsNutzer::ZufallsText() {
+std::u16string CZufallsNutzer::ZufallsText(const QWidget& feld) {
     constexpr int kAnzahl = static_cast<int>(std::size(kTexte));
+    // The edges of the field's own rule, so that the values it keeps at its ends reach the
+    // file; a field or a grid's cell that does not tell its rule gets those of any rule.
+    const auto* zahlFeld = dynamic_cast<const CFloatEdit*>(&feld);
+    const SFeldRegel* regel = zahlFeld && zahlFeld->regel() ? &*zahlFeld->regel() : nullptr;
+    if (regel ? Wuerfel(0.6) : Wuerfel(0.25)) {
+        const auto regeln = FeldRegeln();
+        if (!regel && !regeln.empty()) regel = &regeln[static_cast<std::size_t>(Zahl(static_cast<int>(regeln.size())))].regel;
+        if (regel) {
+            const std::vector<std::u16string> rand = Randtexte(*regel);
+            return rand[static_cast<std::size_t>(Zahl(static_cast<int>(rand.size())))];
+        }
+    }
     if (Wuerfel(0.1)) return QString::number(Zahl(2000) - 200).toStdU16String();
     if (Wuerfel(0.04)) {
         // A long text: something pasted, or a key held down.
@@ -585,7 +613,7 @@ bool CZufallsNutzer::Tippe(QWidget& fenster) {
     // Text views put their edits in a viewport.
     QWidget* ziel = feld;
     if (auto* t = qobject_cast<QAbstractScrollArea*>(feld)) ziel = t->viewport();
-    const std::u16string text = ZufallsText();
+    const std::u16string text = ZufallsText(*feld);
     Notiere("type \"" + Kurz(utf8(text), 60) + "\" (" + std::to_string(text.size()) + " characters) into " + Name(feld));
     QPointer<QWidget> bleibt(ziel);
     uitest::click(*ziel, ziel->rect().center());

@@ -65,6 +65,9 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     void Schritt(const SHauptfenster& haupt, long nummer);
     // From now on a step may make the disk refuse writes to files in `ordner`.
     void StoereSchreibenIn(std::filesystem::path ordner);
+    // File > Exit, as the user ends the program (what it asks is answered as in any step);
+    // the disk refuses nothing meanwhile.
+    void BeendeProgramm(const SHauptfenster& haupt);
 
     bool Wuerfel(double wahrscheinlichkeit);
     int Zahl(int bis);  // 0 .. bis-1
@@ -79,6 +82,9 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     const std::atomic<long>& Zaehler() const { return m_zaehler; }
     // The last lines of the log, safe to read from another thread.
     std::string LetzteZeilen() const;
+    // A line of the log, and a fault with the log up to it.
+    void Notiere(std::string zeile);
+    void Melde(const std::string& was);
 
     // platform::MessageBoxPresenter
     int present(const platform::MessageBoxRequest& request) override;
@@ -108,9 +114,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     void Schliesse(QDialog& dialog);
     QWidget* FensterVorn(const SHauptfenster& haupt);
     std::vector<QWidget*> Bedienbare(QWidget& fenster) const;
-    std::u16string ZufallsText();
-    void Notiere(std::string zeile);
-    void Melde(const std::string& was);
+    std::u16string ZufallsText(const QWidget& feld);
 
     unsigned m_samen;
     std::mt19937 m_zufall;

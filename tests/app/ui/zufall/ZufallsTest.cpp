@@ -4,8 +4,10 @@
 // fails on the box "Unhandled error", on an exception that reached the windows' barrier,
 // on a box of the program's insides or a storm of boxes, on a hang (the watchdog) and, in
 // the sanitizer build, on any report of the sanitizers. Exit ends the program and it starts
-// again in the same folder, sometimes in the other language; the run ends with the end of
-// the program's loop, whatever is open then.
+// again in the same folder, sometimes in the other language. Every 250 steps and at the end
+// the user ends the program, starts it again and opens every project of the user database
+// (Wiederoeffnen.h): a box or a changed file on the way fails the run too. The run ends
+// with the end of the program's loop, whatever is open then.
 //
 // A failed seed shrinks: runs of subsets of its steps up to the first fault, each in a
 // process of its own, find a few steps that still fail (delta debugging), and the report
@@ -38,11 +40,14 @@
 #include "app/main/FensterRegistrierung.h"
 #include "tests/app/ui/ProgrammFixture.h"
 #include "tests/app/ui/zufall/Waechter.h"
+#include "tests/app/ui/zufall/Wiederoeffnen.h"
 #include "tests/app/ui/zufall/ZufallsNutzer.h"
 
 namespace {
 
 const bool kRegistriert = (RegistriereFenster(), true);
+// Steps between two checks that every project made opens again (the run's end checks too).
+constexpr long kWiederoeffnenAlle = 250;
 
 long Umgebung(const char* name, long vorgabe) {
     const char* wert = std::getenv(name);
@@ -142,12 +147,9 @@ TEST_F(ZufallsTest, Lauf) {
     Starte(nutzer.Wuerfel(0.5));
     nutzer.BeobachteBarriere();
     nutzer.StoereSchreibenIn(ordner.path());
-    for (long i = 0; i < aktionen && app; ++i) {
-        if (!nur.empty() && !nur.contains(i)) continue;
-        nutzer.Schritt(haupt(), i);
-        if (Frame().isVisible()) continue;
-        // The program was ended (File > Exit): the next day it starts again, in English, in
-        // German or in the language of its configuration.
+    // The next day the program starts again, in English, in German or in the language of
+    // its configuration.
+    const auto neustart = [&] {
         switch (nutzer.Zahl(3)) {
             case 0: umgebung.argumente = {u"-PL", u"7", u"-SL", u"1"}; break;
             case 1: umgebung.argumente = {u"-PL", u"9", u"-SL", u"1"}; break;
@@ -155,7 +157,28 @@ TEST_F(ZufallsTest, Lauf) {
         }
         Neustart();
         nutzer.BeobachteBarriere();
+    };
+    // The user ends the program, starts it again and opens every project made so far.
+    const auto oeffneAlleWieder = [&] {
+        if (!app) return;
+        nutzer.BeendeProgramm(haupt());
+        neustart();
+        if (!app) return;
+        zufall::OeffneAlleProjekte(
+            *app, haupt(), [&](const std::string& z) { nutzer.Notiere(z); },
+            [&](const std::string& f) { nutzer.Melde(f); });
+    };
+    for (long i = 0; i < aktionen && app; ++i) {
+        if (!nur.empty() && !nur.contains(i)) continue;
+        nutzer.Schritt(haupt(), i);
+        if (!Frame().isVisible()) {
+            // The program was ended (File > Exit).
+            neustart();
+        } else if (nur.empty() && (i + 1) % kWiederoeffnenAlle == 0 && i + 1 < aktionen) {
+            oeffneAlleWieder();
+        }
     }
+    oeffneAlleWieder();
     // The end of the program's loop with whatever is open.
     Beende();
     for (const std::string& fehler : nutzer.Fehler()) ADD_FAILURE() << "seed " << samen << ": " << fehler;

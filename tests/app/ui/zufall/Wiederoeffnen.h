@@ -1,0 +1,24 @@
+#pragma once
+// What the program wrote in a random run, it opens again: after a new start in the run's
+// program folder every project of the user database is opened through File > Open, each
+// page of its data sheet is shown by a click on its tab, and the project is closed again.
+// Every box and every dialog other than the project choice on the way is a fault (the
+// project was written in a form its reader doubts or refuses, or opening it asks for
+// something), and so is a user database file that is not byte for byte what it was before
+// (opening and looking write nothing). The disk refuses no write meanwhile: the run's
+// refusals left a project as it was before the refused save, which opens as that.
+#include <functional>
+#include <string>
+
+#include "tests/app/ui/zufall/ZufallsNutzer.h"
+
+class CKelvoApp;
+
+namespace zufall {
+
+// `melde` takes each fault, `notiere` each action for the run's log.
+void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& haupt,
+                        const std::function<void(const std::string&)>& notiere,
+                        const std::function<void(const std::string&)>& melde);
+
+}  // namespace zufall
