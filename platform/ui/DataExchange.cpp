@@ -150,6 +150,8 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
     }
     const std::u16string text = read(id);
     if (const std::optional<double> v = LeseFeld(text, regel)) {
+        // A value shown and not typed over is kept as it was, never as its rounded text.
+        if (text == FeldText(bisher, regel)) return bisher;
         // A group of thousands ("1.250") reads as one and a quarter to some: the field
         // shows the whole number it keeps.
         if (regel.ganz() && text.find_first_of(u".,") != std::u16string::npos) write(id, FeldText(*v, regel));

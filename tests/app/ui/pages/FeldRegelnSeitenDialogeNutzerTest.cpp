@@ -39,14 +39,21 @@ int MonatDesFeldes(int feld) {
 // after a refusal asks as well (No).
 void FeldRegelnSeitenDialogeNutzerTest::QuellTemperaturen(bool deutsch) {
     BeispielConf(u"ground probe monovalent", deutsch);
-    CWQ1Page& seite = Seite1();
-    Druecke(seite, CWQ1Page::kIdUserTemps);
-    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    Druecke(Seite1(), CWQ1Page::kIdUserTemps);
+    Druecke(Seite1(), CEingabeSeite::kIdSpeichern);
     const CVRMString quelle = Quelle();
+    const CVRMString projekt = dokument->GetPathName();
     SFenster w;
     w.oeffne = [&](const std::function<void(QWidget&)>& zeile) {
         uitest::dialogs().expectDialog({}, [&](QDialog& d) { zeile(d); });
-        Druecke(seite, CWQ1Page::kIdTemperaturen);
+        Druecke(Seite1(), CWQ1Page::kIdTemperaturen);
+    };
+    // The program runs with the "conf" switch, whose options sheet at start is cancelled.
+    w.neustart = [this, projekt, deutsch] {
+        uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options",
+                                       [](QDialog& d) { uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5}); });
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
     };
     w.speichere = [](QWidget& d, bool behalten) {
         if (behalten) uitest::dialogs().expectMessageBox(YES);
@@ -97,18 +104,22 @@ TEST_F(FeldRegelnSeitenDialogeNutzerTest, QuelltemperaturenAufDeutsch) {
 // project's. The house page presets 150 m² and 50 W/m² each time.
 void FeldRegelnSeitenDialogeNutzerTest::Heizlast(bool deutsch) {
     NeuesProjekt(QStringLiteral("Meier"), deutsch);
-    CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
     const CVRMString hausSatz = dokument->Haus().getConsumerName();
     const CVRMString projekt = dokument->GetPathName();
     const auto fenster = [&](bool verbrauch) {
         SFenster w;
-        w.oeffne = [&haus, verbrauch](const std::function<void(QWidget&)>& zeile) {
+        w.oeffne = [this, verbrauch](const std::function<void(QWidget&)>& zeile) {
             uitest::dialogs().expectDialog({}, [&](QDialog& d) {
                 if (verbrauch) Druecke(d, CDlgHeizlast::kIdMethode2);
                 zeile(d);
             });
+            CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
             Druecke(haus, CHausPage::kIdRegeln);
             Druecke(haus, CEingabeSeite::kIdSpeichern);
+        };
+        w.neustart = [this, projekt] {
+            Neustart();
+            dokument = &OeffneUeberMenu(projekt);
         };
         w.speichere = [](QWidget& d, bool) { uitest::click(*ui::child(&d, ui::kIdOk), {5, 5}); };
         w.schliesse = [](QWidget& d) { uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5}); };
