@@ -567,6 +567,10 @@ void CWQ2Page::UebernimmWerte() {
         // Embedded, the project record is written only when the design is finished.
         projekt.SetInvestKosten(kosten, !IstEingebettet());
     }
+    // A concentration typed and saved at once (Save clicked without leaving the field) is
+    // saved with the brine's values that follow from it, never with those of the former one.
+    UpdateSoleWerte();
+    m_soleVorher = Sole();
     m_quelle.get(ID_BetrWeiseIdx) = m_modus;
     m_quelle.get(ID_ZweiterETIdx) = m_zweiterET;
     m_quelle.get(ID_DimPunktTemp) = m_bivTemp;
@@ -600,6 +604,13 @@ std::vector<CEingabeSeite::SSpeicherListe> CWQ2Page::Listen() {
 
 void CWQ2Page::NachSpeichern() {
     m_gespeicherterET = m_zweiterET;
+    if (hasWindow()) {
+        try {
+            UpdateKonzentratMenge();
+        } catch (const platform::UserException&) {
+        }
+        ZeigeWerte();
+    }
     if (m_erste && !m_andere.getName().empty()) GetDatenSheet().UpdatePageDaten(komponente::kWarmwasser);
 }
 

@@ -368,11 +368,11 @@ void FeldRegelnNutzerTest::AbsorberTabelle(bool deutsch) {
         {Q::kIdKonzentration, "-1", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "abc", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "1e308", u"FSMKonz", kAbgelehnt},
-        {Q::kIdKonzentration, "1.000", u"FSMKonz", kAbgelehnt},
+        {Q::kIdKonzentration, "1.000", u"FSMKonz", 1.0},  // the field takes one decimal: "1.0"
         {Q::kIdKonzentration, "25", u"FSMKonz", 25.0},
         {Q::kIdInnen, "26,2", u"RohrInnen", 26.2},
         {Q::kIdInnen, "-26", u"RohrInnen", kAbgelehnt},
-        {Q::kIdInnen, "26.25", u"RohrInnen", kAbgelehnt},  // one decimal
+        {Q::kIdInnen, "26.25", u"RohrInnen", 26.2},  // the field takes one decimal
         {Q::kIdAussen, "32", u"RohrAussen", 32.0},
         {Q::kIdAussen, "1000", u"RohrAussen", 1000.0},
         {Q::kIdAussen, "1001", u"RohrAussen", kAbgelehnt},
@@ -388,10 +388,12 @@ void FeldRegelnNutzerTest::AbsorberTabelle(bool deutsch) {
                                         satz, NeustartMit(dokument->GetPathName()), zeilen));
 }
 
-// The brine's values follow from the antifreeze and its concentration; their fields show
-// them rounded and take no typing. A save writes the values, never their rounded texts, and
-// the page shows them as before after the next start.
-TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSchreibtDieSoleWerteUngerundet) {
+// The brine's values follow from the antifreeze and its concentration and take no typing.
+// A concentration typed and saved at once (Save clicked, the field never left) is saved
+// with the brine's values that follow from it, and the fields show them; a later save of
+// another field leaves them as they were, and the page shows them as before after the next
+// start.
+TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSpeichertDieSoleWerteDerKonzentration) {
     using Q = CWQ2Page;
     NeueQuelle(false);
     const CVRMString satz = Quelle();
@@ -415,8 +417,7 @@ TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSchreibtDieSoleWerteUngerundet) {
         const QLineEdit& feld = Element<QLineEdit>(Seite2(), w.feld);
         EXPECT_TRUE(feld.isReadOnly());
         gezeigt[w.feld] = feld.text();
-        // The field rounds: the value itself is what the file holds.
-        EXPECT_GT(std::fabs(feld.text().toDouble() - w.wert), 1e-5 * std::fabs(w.wert)) << feld.text().toStdString();
+        EXPECT_NEAR(feld.text().toDouble(), w.wert, 1e-5 * std::fabs(w.wert));
         const std::optional<double> datei = Zahl(Eintrag(satz, w.key));
         ASSERT_TRUE(datei);
         EXPECT_NEAR(*datei, w.wert, 1e-5 * std::fabs(w.wert));
