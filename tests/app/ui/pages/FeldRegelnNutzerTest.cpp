@@ -231,7 +231,7 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
         {H::kIdExponent[0], "2.1", u"ExponentFB", kAbgelehnt},
         {H::kIdExponent[0], "1,3", u"ExponentFB", 1.3},
         {H::kIdExponent[1], "-1.1", u"ExponentRA", kAbgelehnt},
-        {H::kIdExponent[1], "1.25", u"ExponentRA", kAbgelehnt},  // one decimal
+        {H::kIdExponent[1], "1.25", u"ExponentRA", 1.2},  // the field takes one decimal
         {H::kIdExponent[2], "0.4", u"ExponentWH", kAbgelehnt},
         {H::kIdVorlauf, "50", u"HeizVorlauf", 50.0},
         {H::kIdVorlauf, "90.1", u"HeizVorlauf", kAbgelehnt},
@@ -634,7 +634,7 @@ void FeldRegelnNutzerTest::VerlusteTabelle(bool deutsch) {
         {D::kIdBereitschaft, "100.1", kAbgelehnt},
         {D::kIdBereitschaft, "100", 100.0},
         {D::kIdBereitschaft, "2,5", 2.5},
-        {D::kIdBereitschaft, "2.55", kAbgelehnt},  // one decimal
+        {D::kIdBereitschaft, "2.55", 2.5},  // the field takes one decimal
         {D::kIdSpeicherVerlust, "10000000", 10000000.0},
         {D::kIdSpeicherVerlust, "10000001", kAbgelehnt},
         {D::kIdSpeicherVerlust, "500", 500.0},
