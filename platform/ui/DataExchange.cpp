@@ -150,8 +150,6 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
     }
     const std::u16string text = read(id);
     if (const std::optional<double> v = LeseFeld(text, regel)) {
-        // A value shown and not typed over is kept as it was, never as its rounded text.
-        if (text == FeldText(bisher, regel)) return bisher;
         // The field shows the number it keeps as every field shows a number: a group of
         // thousands ("1.250") reads as one and a quarter to some, "1.0" or "3,5" as typed
         // would be shown otherwise after the next start.

@@ -17,6 +17,7 @@
 #include "controls/grid/GridCtrl.h"
 #include "core/value/FeldRegeln.h"
 #include "model/source/FSMdaten.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/format/Format.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Words.h"
@@ -205,6 +206,7 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
     void AbtauTabelle(bool deutsch);
     void ProjektTabelle(bool deutsch);
     void VerlusteTabelle(bool deutsch);
+    void ArtTabelle(bool deutsch, int art, const std::vector<SZeile>& zeilen);
     void WarmwasserTabelle(bool deutsch);
 };
 
@@ -675,6 +677,32 @@ void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
 
 TEST_F(FeldRegelnNutzerTest, QuellSeiteEnglisch) { QuellTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, QuellSeiteDeutsch) { QuellTabelle(true); }
+
+// The first source page of a probe source turned into a ground collector: its area in whole
+// square metres.
+void FeldRegelnNutzerTest::ArtTabelle(bool deutsch, int art, const std::vector<SZeile>& zeilen) {
+    NeueQuelle(deutsch);
+    CWQ1Page& seite = QuellSeite<CWQ1Page>(CKelvoDoc::kWQ1Seite);
+    WaehleIndex(seite, CWQ1Page::kIdArt, art);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(seite.m_modified, 0);
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return QuellSeite<CWQ1Page>(CKelvoDoc::kWQ1Seite); },
+                                        Quelle(), NeustartMit(dokument->GetPathName()), zeilen));
+}
+
+const std::vector<SZeile> kKollektorZeilen = {
+    {CWQ1Page::kIdFlaeche, "500", u"WQuelleFläche", 500.0},
+    {CWQ1Page::kIdFlaeche, "1000000", u"WQuelleFläche", 1000000.0},
+    {CWQ1Page::kIdFlaeche, "1000001", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "-1", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "12,5", u"WQuelleFläche", kAbgelehnt},  // whole square metres, never 125
+    {CWQ1Page::kIdFlaeche, "abc", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "1e308", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "1.500", u"WQuelleFläche", 1500.0},
+};
+
+TEST_F(FeldRegelnNutzerTest, KollektorEnglisch) { ArtTabelle(false, quellart::kFlachkollektor, kKollektorZeilen); }
+TEST_F(FeldRegelnNutzerTest, KollektorDeutsch) { ArtTabelle(true, quellart::kFlachkollektor, kKollektorZeilen); }
 
 // The solar page of a copy of the library's solar sample: the collector area "-10" is
 // refused where it is typed; in German "12,25" is an area.
