@@ -307,11 +307,15 @@ void CWQ2Page::Austausch(ui::DataExchange& dx) {
     if (QComboBox* art = Box(kIdArt); art && !dx.saving())
         art->setCurrentIndex(m_art >= 0 && m_art < art->count() ? m_art : -1);
     dx.zahl(kIdKonzentration, m_konzentration, FeldRegel(ID_FSMKonz));
-    dx.floating(kIdSpezWaerme, m_spezWaerme);
-    dx.floating(kIdDichte, m_dichte);
-    dx.floating(kIdFluidLeit, m_fluidLeit);
-    dx.floating(kIdViskos, m_viskos);
-    if (!dx.saving()) dx.unsignedInt(kIdKonzMenge, m_konzMenge);
+    if (!dx.saving()) {
+        // The brine's values follow from antifreeze and concentration and take no typing:
+        // their shown text is rounded, so a save keeps the values themselves.
+        dx.floating(kIdSpezWaerme, m_spezWaerme);
+        dx.floating(kIdDichte, m_dichte);
+        dx.floating(kIdFluidLeit, m_fluidLeit);
+        dx.floating(kIdViskos, m_viskos);
+        dx.unsignedInt(kIdKonzMenge, m_konzMenge);
+    }
     dx.zahl(kIdInnen, m_innen, FeldRegel(ID_RohrInnen));
     dx.zahl(kIdAussen, m_aussen, FeldRegel(ID_RohrAussen));
     dx.zahl(kIdMatLeit, m_matLeit, FeldRegel(ID_WaermeleitAbs));
@@ -563,6 +567,10 @@ void CWQ2Page::UebernimmWerte() {
         // Embedded, the project record is written only when the design is finished.
         projekt.SetInvestKosten(kosten, !IstEingebettet());
     }
+    // A concentration typed and saved at once (Save clicked without leaving the field) is
+    // saved with the brine's values that follow from it, never with those of the former one.
+    UpdateSoleWerte();
+    m_soleVorher = Sole();
     m_quelle.get(ID_BetrWeiseIdx) = m_modus;
     m_quelle.get(ID_ZweiterETIdx) = m_zweiterET;
     m_quelle.get(ID_DimPunktTemp) = m_bivTemp;
@@ -596,6 +604,13 @@ std::vector<CEingabeSeite::SSpeicherListe> CWQ2Page::Listen() {
 
 void CWQ2Page::NachSpeichern() {
     m_gespeicherterET = m_zweiterET;
+    if (hasWindow()) {
+        try {
+            UpdateKonzentratMenge();
+        } catch (const platform::UserException&) {
+        }
+        ZeigeWerte();
+    }
     if (m_erste && !m_andere.getName().empty()) GetDatenSheet().UpdatePageDaten(komponente::kWarmwasser);
 }
 

@@ -13,7 +13,6 @@
 #include "model/errors/KVSMessageBox.h"
 #include "pages/WawaVerluste.h"
 #include "platform/errors/UserException.h"
-#include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/Colour.h"
 #include "platform/ui/DialogTemplate.h"
@@ -137,8 +136,6 @@ void CWW2Page::doDataExchange(ui::DataExchange& dx) {
     dx.unsignedInt(kIdVolumen, m_volumen);
     dx.unsignedInt(kIdSoll, m_soll);
     dx.zahl(kIdBereitschaft, m_bereitschaft, FeldRegel(ID_BWV));
-    // The standby loss is shown, and so taken back, with one decimal.
-    if (!dx.saving()) ui::setChildText(this, kIdBereitschaft, platform::format(u"%.1f", static_cast<double>(m_bereitschaft)));
     dx.radio(kIdInnen, m_ort);
     dx.zahl(kIdSpeicherVerlust, m_speicherVerlust, FeldRegel(ID_GSV));
     dx.check(kIdZirkulation, m_zirkulation);

@@ -17,6 +17,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "model/data/NeuesObjekt.h"
 #include "model/errors/Fehler.h"
+#include "model/errors/GlobaleTexte.h"
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -130,6 +131,12 @@ void CKelvoApp::OnFileNew() {
     CVRMString name;
     if (!AddNeuesObjekt(kArtProjekt, name)) return;
     CKelvoDoc* dokument = OeffneDokument(name, true);
+    // The house takes its climate location from the Options default while its record has
+    // none: kept in the record now, the project opens as it was shown, whatever the default
+    // is when it is opened again.
+    CHaus2& haus = dokument->Haus();
+    const CVRMString ort = haus.GetWert(ID_Klimaort).GetStringVal();
+    if (haus.IstInitialisiert() && IstOrtGewaehlt(ort)) haus.SetWert(ID_Klimaort, CVRMVariant(ort), false);
     // The new record holds what the defaults gave it, written as a whole.
     dokument->Projekt().Speichern();
     // The project list and the record reach the file before the project counts as

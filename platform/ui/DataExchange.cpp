@@ -150,9 +150,10 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
     }
     const std::u16string text = read(id);
     if (const std::optional<double> v = LeseFeld(text, regel)) {
-        // A group of thousands ("1.250") reads as one and a quarter to some: the field
-        // shows the whole number it keeps.
-        if (regel.ganz() && text.find_first_of(u".,") != std::u16string::npos) write(id, FeldText(*v, regel));
+        // The field shows the number it keeps as every field shows a number: a group of
+        // thousands ("1.250") reads as one and a quarter to some, "1.0" or "3,5" as typed
+        // would be shown otherwise after the next start.
+        if (text != FeldText(*v, regel)) write(id, FeldText(*v, regel));
         return v;
     }
     showNumberRefusal(regel);

@@ -122,7 +122,9 @@ inline void PruefeTabelle(const SFenster& w, const std::vector<SZeile>& zeilen) 
         if (w.neustart) {
             const std::size_t vorNeustart = Boxen();
             w.neustart();
-            w.oeffne([&](QWidget& fenster) { EXPECT_EQ(Text(fenster, z.feld), textNachher) << "shown after a restart"; });
+            w.oeffne([&](QWidget& fenster) {
+                if (w.zeigtGespeichertes) EXPECT_EQ(Text(fenster, z.feld), textNachher) << "shown after a restart";
+            });
             EXPECT_EQ(Boxen(), vorNeustart) << "the restart and the opening say nothing";
         }
     }

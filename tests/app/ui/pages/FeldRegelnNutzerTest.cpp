@@ -16,6 +16,8 @@
 #include "controls/buttons/ShadeButtonST.h"
 #include "controls/grid/GridCtrl.h"
 #include "core/value/FeldRegeln.h"
+#include "model/source/FSMdaten.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/format/Format.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Words.h"
@@ -31,6 +33,7 @@
 #include "pages/WQ2Page.h"
 #include "pages/WW2Page.h"
 #include "pages/WWPage.h"
+#include "tests/app/ui/FeldTabelle.h"
 #include "tests/app/ui/dialogs/StandortFenster.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
 #include "tests/app/ui/pages/SolarFixture.h"
@@ -106,6 +109,48 @@ std::u16string BereichsBox(bool deutsch, const char16_t* min, const char16_t* ma
 
 class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
   protected:
+    // The rows as a field table of a page: the page shown afresh for each row by `seite`,
+    // saved with its Save, the file's entry of the row's key in `satz` read back; each kept
+    // row is shown again after the program was ended and started again with `neustart`.
+    void PruefeSeite(const std::function<QWidget&()>& seite, const CVRMString& satz,
+                     const std::function<void()>& neustart, const std::vector<SZeile>& zeilen) {
+        std::map<int, std::u16string> keys;
+        std::vector<feldtabelle::SZeile> tabelle;
+        for (const SZeile& z : zeilen) {
+            keys[z.feld] = z.key;
+            tabelle.push_back({z.feld, z.getippt, z.gespeichert});
+        }
+        feldtabelle::SFenster w;
+        w.oeffne = [seite](const std::function<void(QWidget&)>& zeile) { zeile(seite()); };
+        w.speichere = [](QWidget& s, bool) { Druecke(s, CEingabeSeite::kIdSpeichern); };
+        w.datei = [this, satz, keys](int feld) { return Zahl(Eintrag(satz, keys.at(feld))); };
+        w.neustart = neustart;
+        feldtabelle::PruefeTabelle(w, tabelle);
+    }
+    // The next start of the program, the project opened through File > Open.
+    std::function<void()> NeustartMit(const CVRMString& projekt) {
+        return [this, projekt] {
+            Neustart();
+            dokument = &OeffneUeberMenu(projekt);
+        };
+    }
+    // A page of the project's heat source, shown through the project window's button when
+    // the sheet does not hold it yet.
+    template <class T>
+    T& QuellSeite(int kind) {
+        if (!dokument->GetSeite(kind) || !dokument->GetSeite(kind)->isVisible()) {
+            auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+            EXPECT_NE(view, nullptr);
+            auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
+            uitest::click(knopf, knopf.rect().center());
+            uitest::processEvents();
+        }
+        Sheet().setActivePage(Sheet().indexOf(dokument->GetSeite(kind)));
+        uitest::processEvents();
+        auto* seite = dynamic_cast<T*>(dokument->GetSeite(kind));
+        EXPECT_TRUE(seite && seite->isVisible());
+        return *seite;
+    }
     SFenster Fenster(QWidget& seite, const CVRMString& satz) {
         return {[&seite](int id, const QString& t) { Tippe(seite, id, t); },
                 [&seite](int id) { return Text(seite, id); },
@@ -120,16 +165,7 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
     CWQ2Page& NeueQuelle(bool deutsch) {
         NeuesProjekt(QStringLiteral("Kruse"), deutsch);
         dokument->GibNeuemProjektErsteWQuelle();
-        auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
-        EXPECT_NE(view, nullptr);
-        auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
-        uitest::click(knopf, knopf.rect().center());
-        uitest::processEvents();
-        Sheet().setActivePage(Sheet().indexOf(dokument->GetSeite(CKelvoDoc::kWQ2Seite)));
-        uitest::processEvents();
-        auto* seite = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
-        EXPECT_TRUE(seite && seite->isVisible());
-        return *seite;
+        return QuellSeite<CWQ2Page>(CKelvoDoc::kWQ2Seite);
     }
     // File > New tariff in the master-data sheet.
     CTarifPage& NeuerTarif(bool deutsch) {
@@ -144,6 +180,23 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
         EXPECT_TRUE(seite && seite->isVisible());
         return *seite;
     }
+    CTarifPage& Tarif() {
+        auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+        EXPECT_TRUE(seite && seite->isVisible());
+        return *seite;
+    }
+    // Master data > Tariffs, the tariff chosen in the page's list.
+    void OeffneTarif(const CVRMString& name) {
+        Befehl(32835)->trigger();
+        uitest::processEvents();
+        QComboBox& auswahl = Element<QComboBox>(Tarif(), CTarifPage::kIdAuswahl);
+        const int eintrag = auswahl.findText(QString::fromStdU16String(name));
+        ASSERT_GE(eintrag, 0);
+        auswahl.setCurrentIndex(eintrag);
+        emit auswahl.activated(eintrag);
+        uitest::processEvents();
+        ASSERT_EQ(Tarif().TarifName(), name);
+    }
     void Speichere(QWidget& seite) { Druecke(seite, CEingabeSeite::kIdSpeichern); }
 
     void HausTabelle(bool deutsch);
@@ -151,6 +204,10 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
     void TarifTabelle(bool deutsch);
     void QuellTabelle(bool deutsch);
     void AbtauTabelle(bool deutsch);
+    void ProjektTabelle(bool deutsch);
+    void VerlusteTabelle(bool deutsch);
+    void ArtTabelle(bool deutsch, int art, const std::vector<SZeile>& zeilen);
+    void WarmwasserTabelle(bool deutsch);
 };
 
 // The house page, each field with its ends, beyond them, negative, letters, "1e308" and
@@ -159,7 +216,6 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
 void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
     using H = CHausPage;
     NeuesProjekt(QStringLiteral("Meier"), deutsch);
-    CHausPage& seite = Haus();
     const CVRMString satz = dokument->Haus().getConsumerName();
     const std::vector<SZeile> zeilen = {
         {H::kIdHeizlast, "9.5", u"NormwaermeBedarf", 9.5},
@@ -170,20 +226,28 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
         {H::kIdHeizlast, "-1", u"NormwaermeBedarf", kAbgelehnt},
         {H::kIdHeizlast, "abc", u"NormwaermeBedarf", kAbgelehnt},
         {H::kIdHeizlast, "1e308", u"NormwaermeBedarf", kAbgelehnt},
+        {H::kIdHeizlast, "1.000", u"NormwaermeBedarf", 1.0},  // the field takes one decimal: "1.0"
         {H::kIdExponent[0], "0", u"ExponentFB", kAbgelehnt},  // the calculation cannot use it
         {H::kIdExponent[0], "0.5", u"ExponentFB", 0.5},
         {H::kIdExponent[0], "2", u"ExponentFB", 2.0},
         {H::kIdExponent[0], "2.1", u"ExponentFB", kAbgelehnt},
         {H::kIdExponent[0], "1,3", u"ExponentFB", 1.3},
         {H::kIdExponent[1], "-1.1", u"ExponentRA", kAbgelehnt},
+        {H::kIdExponent[1], "1.25", u"ExponentRA", 1.2},  // the field takes one decimal
+        {H::kIdExponent[2], "0.4", u"ExponentWH", kAbgelehnt},
         {H::kIdVorlauf, "50", u"HeizVorlauf", 50.0},
         {H::kIdVorlauf, "90.1", u"HeizVorlauf", kAbgelehnt},
+        {H::kIdVorlauf, "19.9", u"HeizVorlauf", kAbgelehnt},
         {H::kIdRuecklauf, "10", u"HeizRuecklauf", 10.0},
         {H::kIdRuecklauf, "9.9", u"HeizRuecklauf", kAbgelehnt},
+        {H::kIdRuecklauf, "80.1", u"HeizRuecklauf", kAbgelehnt},
         {H::kIdNAT, "-50", u"NAT", -50.0},
         {H::kIdNAT, "-12,5", u"NAT", -12.5},
         {H::kIdNAT, "-50.1", u"NAT", kAbgelehnt},
+        {H::kIdNAT, "20.1", u"NAT", kAbgelehnt},
+        {H::kIdNAT, "abc", u"NAT", kAbgelehnt},
         {H::kIdDeckung[0], "101", u"DeckungFB", kAbgelehnt},
+        {H::kIdDeckung[0], "-1", u"DeckungFB", kAbgelehnt},
         {H::kIdDeckung[0], "10.0", u"DeckungFB", kAbgelehnt},  // a whole number, never 100
         {H::kIdGrenzTemp, "30", u"HeizGrenzTemp", 30.0},
         {H::kIdGrenzTemp, "1,5", u"HeizGrenzTemp", kAbgelehnt},  // never 15 °C
@@ -191,15 +255,24 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
         {H::kIdGrenzTemp, "31", u"HeizGrenzTemp", kAbgelehnt},
         {H::kIdGrenzTemp, "-1", u"HeizGrenzTemp", kAbgelehnt},
         {H::kIdRaumTemp, "9", u"MittlRaumTemp", kAbgelehnt},
+        {H::kIdRaumTemp, "31", u"MittlRaumTemp", kAbgelehnt},
+        {H::kIdRaumTemp, "10", u"MittlRaumTemp", 10.0},
+        {H::kIdRaumTemp, "20,5", u"MittlRaumTemp", kAbgelehnt},
         {H::kIdGewinnIntern, "3500", u"GewinnIntern", 3500.0},
         {H::kIdGewinnIntern, "1.500", u"GewinnIntern", 1500.0},  // a group of thousands
         {H::kIdGewinnIntern, "2,500", u"GewinnIntern", 2500.0},
         {H::kIdGewinnIntern, "23,55", u"GewinnIntern", kAbgelehnt},
         {H::kIdGewinnIntern, "-5", u"GewinnIntern", kAbgelehnt},
         {H::kIdGewinnIntern, "99999999", u"GewinnIntern", kAbgelehnt},
+        {H::kIdGewinnSolar, "10000000", u"GewinnSolar", 10000000.0},
+        {H::kIdGewinnSolar, "10000001", u"GewinnSolar", kAbgelehnt},
+        {H::kIdGewinnSolar, "1e308", u"GewinnSolar", kAbgelehnt},
+        {H::kIdGewinnSolar, "0", u"GewinnSolar", 0.0},
     };
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Haus(); }, satz,
+                                        NeustartMit(dokument->GetPathName()), zeilen));
     // The exponent's refusal names its range in the program's language.
+    CHausPage& seite = Haus();
     const std::size_t boxen = BoxTexte().size();
     Tippe(seite, H::kIdExponent[0], QStringLiteral("0"));
     uitest::dialogs().expectMessageBox(OK);
@@ -207,14 +280,6 @@ void FeldRegelnNutzerTest::HausTabelle(bool deutsch) {
     ASSERT_EQ(BoxTexte().size(), boxen + 1);
     EXPECT_EQ(BoxTexte().back(), BereichsBox(deutsch, u"0.5", u"2", u"1"));
     EXPECT_EQ(Text(seite, H::kIdExponent[0]), QStringLiteral("1.3"));
-
-    // Shown again after the next start: the fields show what the file holds.
-    Neustart();
-    dokument = &OeffneUeberMenu(u"Meier");
-    CHausPage& wieder = Haus();
-    EXPECT_EQ(Text(wieder, H::kIdHeizlast), QStringLiteral("10000"));
-    EXPECT_EQ(Text(wieder, H::kIdExponent[0]), QStringLiteral("1.3"));
-    EXPECT_EQ(Text(wieder, H::kIdNAT), QStringLiteral("-12.5"));
 }
 
 TEST_F(FeldRegelnNutzerTest, HausSeiteEnglisch) { HausTabelle(false); }
@@ -291,26 +356,86 @@ TEST_F(FeldRegelnNutzerTest, HeizgrenzeOhneHeizmonatEineBox) {
 // field then shows its former value again).
 void FeldRegelnNutzerTest::AbsorberTabelle(bool deutsch) {
     using Q = CWQ2Page;
-    CWQ2Page& seite = NeueQuelle(deutsch);
-    const CVRMString satz = dokument->GetWQuelle(1)->getConsumerName();
+    NeueQuelle(deutsch);
+    const CVRMString satz = Quelle();
+    if (Element<QCheckBox>(Seite2(), Q::kIdBerechne).isChecked()) Druecke(Seite2(), Q::kIdBerechne);
+    Druecke(Seite2(), CEingabeSeite::kIdSpeichern);
     const std::vector<SZeile> zeilen = {
         {Q::kIdKonzentration, "3.5", u"FSMKonz", 3.5},
         {Q::kIdKonzentration, "99999999", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "3,5", u"FSMKonz", 3.5},
         {Q::kIdKonzentration, "100", u"FSMKonz", 100.0},
+        {Q::kIdKonzentration, "100.1", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "0", u"FSMKonz", 0.0},
         {Q::kIdKonzentration, "-1", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "abc", u"FSMKonz", kAbgelehnt},
         {Q::kIdKonzentration, "1e308", u"FSMKonz", kAbgelehnt},
+        {Q::kIdKonzentration, "1.000", u"FSMKonz", 1.0},  // the field takes one decimal: "1.0"
         {Q::kIdKonzentration, "25", u"FSMKonz", 25.0},
         {Q::kIdInnen, "26,2", u"RohrInnen", 26.2},
         {Q::kIdInnen, "-26", u"RohrInnen", kAbgelehnt},
+        {Q::kIdInnen, "26.25", u"RohrInnen", 26.2},  // the field takes one decimal
         {Q::kIdAussen, "32", u"RohrAussen", 32.0},
+        {Q::kIdAussen, "1000", u"RohrAussen", 1000.0},
         {Q::kIdAussen, "1001", u"RohrAussen", kAbgelehnt},
         {Q::kIdAussen, "abc", u"RohrAussen", kAbgelehnt},
+        {Q::kIdAussen, "32", u"RohrAussen", 32.0},
+        {Q::kIdVolStrom, "1000", u"VolStrom", 1000.0},
+        {Q::kIdVolStrom, "1000.1", u"VolStrom", kAbgelehnt},
+        {Q::kIdVolStrom, "-0.1", u"VolStrom", kAbgelehnt},
+        {Q::kIdVolStrom, "2,5", u"VolStrom", 2.5},
+        {Q::kIdVolStrom, "1e308", u"VolStrom", kAbgelehnt},
     };
-    // Typed, then left as the user leaves a field, then saved.
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return QuellSeite<CWQ2Page>(CKelvoDoc::kWQ2Seite); },
+                                        satz, NeustartMit(dokument->GetPathName()), zeilen));
+}
+
+// The brine's values follow from the antifreeze and its concentration and take no typing.
+// A concentration typed and saved at once (Save clicked, the field never left) is saved
+// with the brine's values that follow from it, and the fields show them; a later save of
+// another field leaves them as they were, and the page shows them as before after the next
+// start.
+TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSpeichertDieSoleWerteDerKonzentration) {
+    using Q = CWQ2Page;
+    NeueQuelle(false);
+    const CVRMString satz = Quelle();
+    Tippe(Seite2(), Q::kIdKonzentration, QStringLiteral("27.3"));
+    Druecke(Seite2(), CEingabeSeite::kIdSpeichern);
+    const CVRMString mittel = Text(Seite2(), Q::kIdFrostschutz).toStdU16String();
+    struct SSoleWert {
+        int feld;
+        const char16_t* key;
+        float wert;
+    };
+    const SSoleWert werte[] = {
+        {Q::kIdDichte, u"FSMDichte", CFSMdaten::getDichte(mittel, 27.3f, 0.0f)},
+        {Q::kIdSpezWaerme, u"FSMSpezW", CFSMdaten::getSpezWaerme(mittel, 27.3f, 0.0f)},
+        {Q::kIdViskos, u"FSMViskos", CFSMdaten::getKinViskos(mittel, 27.3f, 0.0f)},
+        {Q::kIdFluidLeit, u"FSMWaermeLF", CFSMdaten::getWaermeleit(mittel, 27.3f, 0.0f)},
+    };
+    std::map<int, QString> gezeigt;
+    for (const SSoleWert& w : werte) {
+        SCOPED_TRACE(QString::fromStdU16String(w.key).toStdString());
+        const QLineEdit& feld = Element<QLineEdit>(Seite2(), w.feld);
+        EXPECT_TRUE(feld.isReadOnly());
+        gezeigt[w.feld] = feld.text();
+        EXPECT_NEAR(feld.text().toDouble(), w.wert, 1e-5 * std::fabs(w.wert));
+        const std::optional<double> datei = Zahl(Eintrag(satz, w.key));
+        ASSERT_TRUE(datei);
+        EXPECT_NEAR(*datei, w.wert, 1e-5 * std::fabs(w.wert));
+    }
+    // Another field typed and saved after the next start leaves the brine's entries as they were.
+    std::map<std::u16string, std::optional<std::u16string>> vorher;
+    for (const SSoleWert& w : werte) vorher[w.key] = Eintrag(satz, w.key);
+    NeustartMit(dokument->GetPathName())();
+    CWQ2Page& wieder = QuellSeite<CWQ2Page>(CKelvoDoc::kWQ2Seite);
+    Tippe(wieder, Q::kIdAussen, QStringLiteral("33"));
+    Druecke(wieder, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(Zahl(Eintrag(satz, u"RohrAussen")), 33.0);
+    for (const SSoleWert& w : werte) {
+        EXPECT_EQ(Eintrag(satz, w.key), vorher[w.key]);
+        EXPECT_EQ(Text(wieder, w.feld), gezeigt[w.feld]);
+    }
 }
 
 TEST_F(FeldRegelnNutzerTest, AbsorberSeiteEnglisch) { AbsorberTabelle(false); }
@@ -320,7 +445,7 @@ TEST_F(FeldRegelnNutzerTest, AbsorberSeiteDeutsch) { AbsorberTabelle(true); }
 // never kept as 1, a negative price is refused.
 void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
     using T = CTarifPage;
-    CTarifPage& seite = NeuerTarif(deutsch);
+    NeuerTarif(deutsch);
     const CVRMString satz(u"Mein Tarif");
     const std::vector<SZeile> zeilen = {
         {T::kIdPreis1, "23,55", u"Preis1", 23.55},
@@ -334,14 +459,25 @@ void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
         {T::kIdPreis1, "1e308", u"Preis1", kAbgelehnt},
         {T::kIdPreis1, "31.2", u"Preis1", 31.2},
         {T::kIdPreis2, "19.99", u"Preis2", 19.99},
+        {T::kIdPreis2, "-0.01", u"Preis2", kAbgelehnt},
         {T::kIdSperr1, "6", u"SperrZ1", 6.0},  // more than 6 h are asked about first
         {T::kIdSperr1, "10.1", u"SperrZ1", kAbgelehnt},
         {T::kIdSperr1, "1,5", u"SperrZ1", 1.5},
+        {T::kIdSperr1, "-0.5", u"SperrZ1", kAbgelehnt},
+        {T::kIdSperr1, "1.25", u"SperrZ1", 1.2},  // the field takes one decimal
         {T::kIdVon1, "24", u"Von1", kAbgelehnt},
         {T::kIdVon1, "-1", u"Von1", kAbgelehnt},
+        {T::kIdVon1, "6,5", u"Von1", kAbgelehnt},  // a whole hour
+        {T::kIdVon1, "abc", u"Von1", kAbgelehnt},
     };
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), zeilen));
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Tarif(); }, satz,
+                                        [this] {
+                                            Neustart();
+                                            OeffneTarif(u"Mein Tarif");
+                                        },
+                                        zeilen));
     // "1.000" stays in the field as typed, and the box says why it is no price.
+    CTarifPage& seite = Tarif();
     const std::size_t boxen = BoxTexte().size();
     Tippe(seite, T::kIdPreis1, QStringLiteral("1.000"));
     EXPECT_EQ(Text(seite, T::kIdPreis1), QStringLiteral("1.000"));
@@ -356,37 +492,70 @@ void FeldRegelnNutzerTest::TarifTabelle(bool deutsch) {
 TEST_F(FeldRegelnNutzerTest, TarifSeiteEnglisch) { TarifTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, TarifSeiteDeutsch) { TarifTabelle(true); }
 
-// The project page and the hot-water page of a new project: shares, temperature
-// differences, pump powers, litres and temperatures by their rules.
-TEST_F(FeldRegelnNutzerTest, ProjektUndWarmwasserSeite) {
-    NeuesProjekt(QStringLiteral("Meier"));
-    CProjektPage& projekt = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+// The project page of a new project: shares, temperature differences, pump powers and
+// running times by their rules.
+void FeldRegelnNutzerTest::ProjektTabelle(bool deutsch) {
+    NeuesProjekt(QStringLiteral("Meier"), deutsch);
+    ASSERT_TRUE(dokument->WechsleWPumpe(u"Generic brine/water 8 kW_(bib)", 1));
     using P = CProjektPage;
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(projekt, dokument->GetPathName()), {
+    const CVRMString projekt = dokument->GetPathName();
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Zeige<CProjektPage>(CKelvoDoc::kProjektSeite); },
+                                        projekt, NeustartMit(projekt), {
         {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
         {P::kIdLeistHUPk, "7,5", u"LeistHUPk", kAbgelehnt},  // a whole number, never 75
         {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
+        {P::kIdLeistHUPk, "20000", u"LeistHUPk", 20000.0},
+        {P::kIdLeistHUPk, "20001", u"LeistHUPk", kAbgelehnt},
         {P::kIdLaufHUPk, "8760", u"LaufHUPk", 8760.0},
         {P::kIdLaufHUPk, "8761", u"LaufHUPk", kAbgelehnt},
+        {P::kIdLaufHUPk, "1.000", u"LaufHUPk", 1000.0},
         {P::kIdLeistungSP, "350", u"LeistungSP2", 350.0},
         {P::kIdLeistungSP, "20001", u"LeistungSP2", kAbgelehnt},
         {P::kIdLeistungSP, "abc", u"LeistungSP2", kAbgelehnt},
+        {P::kIdLeistungSP, "1e308", u"LeistungSP2", kAbgelehnt},
+        {P::kIdLeistungHUP, "0", u"LeistungHUP2", 0.0},
+        {P::kIdLeistungHUP, "-1", u"LeistungHUP2", kAbgelehnt},
+        {P::kIdLeistungHUP, "12.5", u"LeistungHUP2", kAbgelehnt},
         {P::kIdLaufzeitHUP, "8760", u"LaufzeitHUP", 8760.0},
         {P::kIdLaufzeitHUP, "8761", u"LaufzeitHUP", kAbgelehnt},
+        {P::kIdLaufzeitHUP, "0", u"LaufzeitHUP", 0.0},
+        {P::kIdDiffVerdampf, "20", u"TempDiffVerdampf2", 20.0},
+        {P::kIdDiffVerdampf, "20.1", u"TempDiffVerdampf2", kAbgelehnt},
+        {P::kIdDiffVerdampf, "3,5", u"TempDiffVerdampf2", 3.5},
+        {P::kIdDiffVerdampf, "-0.1", u"TempDiffVerdampf2", kAbgelehnt},
     }));
-    CWWPage& wawa = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+}
+
+TEST_F(FeldRegelnNutzerTest, ProjektSeiteEnglisch) { ProjektTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, ProjektSeiteDeutsch) { ProjektTabelle(true); }
+
+// The hot-water page of a new project: litres and temperatures by their rules.
+void FeldRegelnNutzerTest::WarmwasserTabelle(bool deutsch) {
+    NeuesProjekt(QStringLiteral("Meier"), deutsch);
     using W = CWWPage;
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(wawa, dokument->Haus().getConsumerName()), {
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Zeige<CWWPage>(CKelvoDoc::kWWSeite); },
+                                        dokument->Haus().getConsumerName(), NeustartMit(dokument->GetPathName()), {
         {W::kIdBedarf, "250", u"WWproTag", 250.0},
         {W::kIdBedarf, "-1", u"WWproTag", kAbgelehnt},
         {W::kIdBedarf, "1e308", u"WWproTag", kAbgelehnt},
+        {W::kIdBedarf, "2,5", u"WWproTag", kAbgelehnt},
         {W::kIdSoll, "4", u"WWSollTemp", kAbgelehnt},
         {W::kIdSoll, "91", u"WWSollTemp", kAbgelehnt},
+        {W::kIdSoll, "55", u"WWSollTemp", 55.0},
+        {W::kIdSoll, "abc", u"WWSollTemp", kAbgelehnt},
         {W::kIdVolumen, "3,00", u"WWSpeicherVolumen", kAbgelehnt},  // a whole number, never 300
         {W::kIdVolumen, "1.000", u"WWSpeicherVolumen", 1000.0},
         {W::kIdVolumen, "100001", u"WWSpeicherVolumen", kAbgelehnt},
+        {W::kIdVolumen, "100000", u"WWSpeicherVolumen", 100000.0},
+        {W::kIdKalt, "5", u"KaltWTemp", 5.0},
+        {W::kIdKalt, "4", u"KaltWTemp", kAbgelehnt},
+        {W::kIdKalt, "51", u"KaltWTemp", kAbgelehnt},
+        {W::kIdKalt, "10", u"KaltWTemp", 10.0},
     }));
 }
+
+TEST_F(FeldRegelnNutzerTest, WarmwasserSeiteEnglisch) { WarmwasserTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, WarmwasserSeiteDeutsch) { WarmwasserTabelle(true); }
 
 // The project page's defrosting energy of an air heat pump, a whole number of kWh a year
 // from 0 to 10,000,000, read by its rule where it is typed: never kept by its leading
@@ -399,67 +568,85 @@ void FeldRegelnNutzerTest::AbtauTabelle(bool deutsch) {
     CProjektPage& seite = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
     if (Element<QCheckBox>(seite, P::kIdBerechneAbtauen).isChecked()) Druecke(seite, P::kIdBerechneAbtauen);
     ASSERT_TRUE(Element(seite, P::kIdAbtauen).isEnabled());
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, u"Meier"), {
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Zeige<CProjektPage>(CKelvoDoc::kProjektSeite); },
+                                        u"Meier", NeustartMit(u"Meier"), {
         {P::kIdAbtauen, "12000000", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "10000000", u"StromAbtauen", 10000000.0},
+        {P::kIdAbtauen, "10000001", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "99999999999", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "abc", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "12abc", u"StromAbtauen", kAbgelehnt},
+        {P::kIdAbtauen, "1e308", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "-5", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "1,5", u"StromAbtauen", kAbgelehnt},
         {P::kIdAbtauen, "0", u"StromAbtauen", 0.0},
         {P::kIdAbtauen, "1.500", u"StromAbtauen", 1500.0},
     }));
-    Neustart();
-    dokument = &OeffneUeberMenu(u"Meier");
-    CProjektPage& wieder = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
-    EXPECT_EQ(Text(wieder, P::kIdAbtauen), QStringLiteral("1500"));
-    EXPECT_EQ(Zahl(Eintrag(u"Meier", u"StromAbtauen")), 1500.0);
 }
 
 TEST_F(FeldRegelnNutzerTest, AbtauenergieEnglisch) { AbtauTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, AbtauenergieDeutsch) { AbtauTabelle(true); }
 
-// The hot-water losses dialog: a refused entry keeps the dialog open with one box and the
-// field at its former value; OK with entries in range writes them at once.
-TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDialog) {
-    NeuesProjekt(QStringLiteral("Meier"));
-    CWWPage& seite = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+// The hot-water losses dialog of the hot-water page: a refused entry keeps the dialog open
+// with one box and the field at its former value; OK with entries in range writes them at
+// once into the house's record.
+void FeldRegelnNutzerTest::VerlusteTabelle(bool deutsch) {
+    NeuesProjekt(QStringLiteral("Meier"), deutsch);
     using D = CWW2Page;
-    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
-        if (!Element(d, D::kIdLaenge).isEnabled()) Druecke(d, D::kIdZirkulation);
-        struct SFall {
-            int feld;
-            const char* getippt;
-        };
-        const SFall abgelehnt[] = {
-            {D::kIdLaufzeit, "24.1"}, {D::kIdLaufzeit, "-1"},   {D::kIdLaufzeit, "abc"},
-            {D::kIdLaufzeit, "1e308"}, {D::kIdLeitwert, "1.01"}, {D::kIdLeitwert, "0.005"},
-            {D::kIdLaenge, "100001"},  {D::kIdPumpe, "-5"},      {D::kIdBereitschaft, "100.1"},
-        };
-        for (const SFall& f : abgelehnt) {
-            SCOPED_TRACE(f.getippt);
-            const QString vorher = Text(d, f.feld);
-            const std::size_t boxen = BoxTexte().size();
-            Tippe(d, f.feld, QString::fromUtf8(f.getippt));
-            uitest::dialogs().expectMessageBox(OK);
-            Druecke(d, ui::kIdOk);
-            EXPECT_EQ(BoxTexte().size(), boxen + 1);
-            EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(Text(d, f.feld).toDouble(), vorher.toDouble());
-        }
-        Tippe(d, D::kIdLaufzeit, QStringLiteral("24"));
-        Tippe(d, D::kIdLeitwert, QStringLiteral("0,25"));
-        Tippe(d, D::kIdLaenge, QStringLiteral("20"));
-        Tippe(d, D::kIdLaengeInnen, QStringLiteral("10"));
-        Druecke(d, ui::kIdOk);
-    });
-    Druecke(seite, CWWPage::kIdVerlusteDlg);
     const CVRMString satz = dokument->Haus().getConsumerName();
-    EXPECT_EQ(Zahl(Eintrag(satz, u"LAZ")), 24.0);
-    EXPECT_NEAR(*Zahl(Eintrag(satz, u"WDZ")), 0.25, 1e-6);
-    EXPECT_EQ(Zahl(Eintrag(satz, u"LZL")), 20.0);
+    const std::map<int, std::u16string> keys = {
+        {D::kIdBereitschaft, u"BWV"}, {D::kIdSpeicherVerlust, u"GSV"}, {D::kIdLaenge, u"LZL"},
+        {D::kIdLaengeInnen, u"LZI"},  {D::kIdPumpe, u"LZP"},           {D::kIdLaufzeit, u"LAZ"},
+        {D::kIdLeitwert, u"WDZ"},     {D::kIdZirkVerlust, u"ZIV"}};
+    feldtabelle::SFenster w;
+    w.oeffne = [this](const std::function<void(QWidget&)>& zeile) {
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            if (!Element(d, D::kIdLaenge).isEnabled()) Druecke(d, D::kIdZirkulation);
+            zeile(d);
+            if (d.isVisible()) Druecke(d, ui::kIdCancel);
+        });
+        Druecke(Zeige<CWWPage>(CKelvoDoc::kWWSeite), CWWPage::kIdVerlusteDlg);
+    };
+    w.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
+    w.schliesse = [](QWidget& d) { Druecke(d, ui::kIdCancel); };
+    w.datei = [this, satz, keys](int feld) { return Zahl(Eintrag(satz, keys.at(feld))); };
+    w.neustart = NeustartMit(dokument->GetPathName());
+    w.bild = std::string("fields-hot-water-losses") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
+        {D::kIdLaufzeit, "24", 24.0},
+        {D::kIdLaufzeit, "24.1", kAbgelehnt},
+        {D::kIdLaufzeit, "-1", kAbgelehnt},
+        {D::kIdLaufzeit, "abc", kAbgelehnt},
+        {D::kIdLaufzeit, "1e308", kAbgelehnt},
+        {D::kIdLaufzeit, "12,5", 12.5},
+        {D::kIdLeitwert, "1.01", kAbgelehnt},
+        {D::kIdLeitwert, "0.005", kAbgelehnt},
+        {D::kIdLeitwert, "0,25", 0.25},
+        {D::kIdLeitwert, "1", 1.0},
+        {D::kIdLaenge, "100000", 100000.0},
+        {D::kIdLaenge, "100001", kAbgelehnt},
+        {D::kIdLaenge, "20,5", kAbgelehnt},  // whole metres, never 205
+        {D::kIdLaenge, "1.000", 1000.0},
+        {D::kIdLaengeInnen, "10", 10.0},
+        {D::kIdLaengeInnen, "-1", kAbgelehnt},
+        {D::kIdPumpe, "-5", kAbgelehnt},
+        {D::kIdPumpe, "20000", 20000.0},
+        {D::kIdPumpe, "20001", kAbgelehnt},
+        {D::kIdBereitschaft, "100.1", kAbgelehnt},
+        {D::kIdBereitschaft, "100", 100.0},
+        {D::kIdBereitschaft, "2,5", 2.5},
+        {D::kIdBereitschaft, "2.55", 2.5},  // the field takes one decimal
+        {D::kIdSpeicherVerlust, "10000000", 10000000.0},
+        {D::kIdSpeicherVerlust, "10000001", kAbgelehnt},
+        {D::kIdSpeicherVerlust, "500", 500.0},
+        {D::kIdZirkVerlust, "-1", kAbgelehnt},
+        {D::kIdZirkVerlust, "750", 750.0},
+    }));
 }
+
+TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteEnglisch) { VerlusteTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDeutsch) { VerlusteTabelle(true); }
 
 // The first source page of a new project: probes, lengths and layer depths. A probe length
 // is a whole number of metres: "43.5" is never kept as 435 m, "0.5" never as 5 m; a German
@@ -467,37 +654,55 @@ TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteDialog) {
 // file holds.
 void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
     NeueQuelle(deutsch);
-    CWQ1Page& seite = Seite1();
     using Q = CWQ1Page;
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, Quelle()), {
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return QuellSeite<CWQ1Page>(CKelvoDoc::kWQ1Seite); },
+                                        Quelle(), NeustartMit(dokument->GetPathName()), {
         {Q::kIdAnzahl, "3", u"SoleKreise", 3.0},
         {Q::kIdAnzahl, "1000", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "-3", u"SoleKreise", kAbgelehnt},
         {Q::kIdAnzahl, "2,5", u"SoleKreise", kAbgelehnt},
+        {Q::kIdAnzahl, "abc", u"SoleKreise", kAbgelehnt},
         {Q::kIdLaenge, "43.5", u"WQuelleLänge", kAbgelehnt},
         {Q::kIdLaenge, "0.5", u"WQuelleLänge", kAbgelehnt},
         {Q::kIdLaenge, "23,55", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "100001", u"WQuelleLänge", kAbgelehnt},
+        {Q::kIdLaenge, "1e308", u"WQuelleLänge", kAbgelehnt},
         {Q::kIdLaenge, "43", u"WQuelleLänge", 43.0},
         {Q::kIdTiefe[0], "300", u"QTiefe1", 300.0},
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "30.5", u"QTiefe1", kAbgelehnt},
+        {Q::kIdTiefe[0], "-1", u"QTiefe1", kAbgelehnt},
     }));
-    const CVRMString projekt = dokument->GetPathName();
-    Neustart();
-    dokument = &OeffneUeberMenu(projekt);
-    auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
-    ASSERT_NE(view, nullptr);
-    auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
-    uitest::click(knopf, knopf.rect().center());
-    uitest::processEvents();
-    CWQ1Page& wieder = Seite1();
-    EXPECT_EQ(Text(wieder, Q::kIdAnzahl), QStringLiteral("3"));
-    EXPECT_EQ(Text(wieder, Q::kIdLaenge), QStringLiteral("43"));
-    EXPECT_EQ(Zahl(Eintrag(Quelle(), u"WQuelleLänge")), 43.0);
 }
 
 TEST_F(FeldRegelnNutzerTest, QuellSeiteEnglisch) { QuellTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, QuellSeiteDeutsch) { QuellTabelle(true); }
+
+// The first source page of a probe source turned into a ground collector: its area in whole
+// square metres.
+void FeldRegelnNutzerTest::ArtTabelle(bool deutsch, int art, const std::vector<SZeile>& zeilen) {
+    NeueQuelle(deutsch);
+    CWQ1Page& seite = QuellSeite<CWQ1Page>(CKelvoDoc::kWQ1Seite);
+    WaehleIndex(seite, CWQ1Page::kIdArt, art);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(seite.m_modified, 0);
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return QuellSeite<CWQ1Page>(CKelvoDoc::kWQ1Seite); },
+                                        Quelle(), NeustartMit(dokument->GetPathName()), zeilen));
+}
+
+const std::vector<SZeile> kKollektorZeilen = {
+    {CWQ1Page::kIdFlaeche, "500", u"WQuelleFläche", 500.0},
+    {CWQ1Page::kIdFlaeche, "1000000", u"WQuelleFläche", 1000000.0},
+    {CWQ1Page::kIdFlaeche, "1000001", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "-1", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "12,5", u"WQuelleFläche", kAbgelehnt},  // whole square metres, never 125
+    {CWQ1Page::kIdFlaeche, "abc", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "1e308", u"WQuelleFläche", kAbgelehnt},
+    {CWQ1Page::kIdFlaeche, "1.500", u"WQuelleFläche", 1500.0},
+};
+
+TEST_F(FeldRegelnNutzerTest, KollektorEnglisch) { ArtTabelle(false, quellart::kFlachkollektor, kKollektorZeilen); }
+TEST_F(FeldRegelnNutzerTest, KollektorDeutsch) { ArtTabelle(true, quellart::kFlachkollektor, kKollektorZeilen); }
 
 // The solar page of a copy of the library's solar sample: the collector area "-10" is
 // refused where it is typed; in German "12,25" is an area.

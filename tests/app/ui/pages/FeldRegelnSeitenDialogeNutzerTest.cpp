@@ -5,7 +5,12 @@
 // kept. In English and in German.
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/frame/MainFrame.h"
 #include "dialogs/DlgHeizlast.h"
+#include "dialogs/KelvoView1.h"
 #include "dialogs/DlgQTemp.h"
 #include "pages/EingabeSeite.h"
 #include "pages/HausPage.h"
@@ -25,6 +30,19 @@ using platform::id::YES;
 class FeldRegelnSeitenDialogeNutzerTest : public quellentest::QuellenSeitenFixture {
   protected:
     void QuellTemperaturen(bool deutsch);
+    // The first page of the project's heat source, shown through the project window's button
+    // when the sheet does not hold it yet.
+    CWQ1Page& QuellSeite1() {
+        QWidget* seite = dokument->GetSeite(CKelvoDoc::kWQ1Seite);
+        if (!seite || !seite->isVisible()) {
+            auto* view = dynamic_cast<CKelvoView1*>(Frame().Arbeitsflaeche()->currentSubWindow()->widget());
+            EXPECT_NE(view, nullptr);
+            auto& knopf = Element<QWidget>(*view, CKelvoView1::kIdcQuellDaten);
+            uitest::click(knopf, knopf.rect().center());
+            uitest::processEvents();
+        }
+        return Seite1();
+    }
     void Heizlast(bool deutsch);
 };
 
@@ -34,19 +52,26 @@ int MonatDesFeldes(int feld) {
     return -1;
 }
 
-// The source temperatures of the library sample's heat source, which the "conf" switch lets
-// the user change: -30 to 50 °C with one decimal. OK asks whether to save (Yes); Cancel
-// after a refusal asks as well (No).
+// The source temperatures of a new project's heat source, given by the user: -30 to 50 °C
+// with one decimal. OK asks whether to save (Yes); Cancel after a refusal asks as well (No).
 void FeldRegelnSeitenDialogeNutzerTest::QuellTemperaturen(bool deutsch) {
-    BeispielConf(u"ground probe monovalent", deutsch);
-    CWQ1Page& seite = Seite1();
-    Druecke(seite, CWQ1Page::kIdUserTemps);
-    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    NeuesProjekt(QStringLiteral("Kruse"), deutsch);
+    dokument->GibNeuemProjektErsteWQuelle();
+    Druecke(QuellSeite1(), CWQ1Page::kIdUserTemps);
+    Druecke(QuellSeite1(), CEingabeSeite::kIdSpeichern);
     const CVRMString quelle = Quelle();
+    const CVRMString projekt = dokument->GetPathName();
     SFenster w;
     w.oeffne = [&](const std::function<void(QWidget&)>& zeile) {
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) { zeile(d); });
-        Druecke(seite, CWQ1Page::kIdTemperaturen);
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            zeile(d);
+            if (d.isVisible()) uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        Druecke(QuellSeite1(), CWQ1Page::kIdTemperaturen);
+    };
+    w.neustart = [this, projekt] {
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
     };
     w.speichere = [](QWidget& d, bool behalten) {
         if (behalten) uitest::dialogs().expectMessageBox(YES);
@@ -97,18 +122,23 @@ TEST_F(FeldRegelnSeitenDialogeNutzerTest, QuelltemperaturenAufDeutsch) {
 // project's. The house page presets 150 m² and 50 W/m² each time.
 void FeldRegelnSeitenDialogeNutzerTest::Heizlast(bool deutsch) {
     NeuesProjekt(QStringLiteral("Meier"), deutsch);
-    CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
     const CVRMString hausSatz = dokument->Haus().getConsumerName();
     const CVRMString projekt = dokument->GetPathName();
     const auto fenster = [&](bool verbrauch) {
         SFenster w;
-        w.oeffne = [&haus, verbrauch](const std::function<void(QWidget&)>& zeile) {
+        w.oeffne = [this, verbrauch](const std::function<void(QWidget&)>& zeile) {
             uitest::dialogs().expectDialog({}, [&](QDialog& d) {
                 if (verbrauch) Druecke(d, CDlgHeizlast::kIdMethode2);
                 zeile(d);
+                if (d.isVisible()) uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
             });
+            CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
             Druecke(haus, CHausPage::kIdRegeln);
             Druecke(haus, CEingabeSeite::kIdSpeichern);
+        };
+        w.neustart = [this, projekt] {
+            Neustart();
+            dokument = &OeffneUeberMenu(projekt);
         };
         w.speichere = [](QWidget& d, bool) { uitest::click(*ui::child(&d, ui::kIdOk), {5, 5}); };
         w.schliesse = [](QWidget& d) { uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5}); };
