@@ -16,6 +16,7 @@
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgCalcDPT.h"
+#include "dialogs/DlgTexte.h"
 #include "evaluation/dim/DimAbschluss.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
@@ -185,6 +186,7 @@ void CDimPage::onInitPage() {
     QObject::connect(liste, &QListWidget::itemClicked, this,
                      [this] { ui::guarded(ui::Msg::Command, [&] { OnKandidat(); }); });
     CKVSDatenPage::onInitPage();
+    FaerbeNurLesendeFelder(*this);
 }
 
 // The kinds a heat pump of the catalogue works with; a source of another kind keeps its own

@@ -422,7 +422,12 @@ void CWP2Page::TabelleSpeichern() {
     GetKelvoApp().ResetAuswertungen();
     if (m_tabelle->GetColumnCount() < wptabelle::kSpalten) ThrowFehler(0, nullptr, 0);
     const std::vector<wptabelle::Zeile> zeilen = TabellenZeilen();
-    const auto gelesen = wptabelle::LeseZeilen(zeilen, Sprachtext(kNichtVorhanden));
+    wptabelle::SVorher vorher{m_zeilenVorher, {}};
+    for (std::size_t i = 0; i < m_zeilenVorher.size(); ++i) {
+        const CWPLeistDaten* satz = static_cast<int>(i) < m_saetze.GetSize() ? m_saetze.GetAt(static_cast<int>(i)) : nullptr;
+        vorher.saetze.push_back(satz ? std::optional<CWPLeistDaten>(*satz) : std::nullopt);
+    }
+    const auto gelesen = wptabelle::LeseZeilen(zeilen, Sprachtext(kNichtVorhanden), vorher);
     if (const auto* zelle = std::get_if<wptabelle::SZelle>(&gelesen)) {
         // The held records and the user's other rows stay; nothing is written. One box names
         // the cell's range, the cell shows what it held before the edit, and the focus goes

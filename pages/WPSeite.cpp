@@ -170,6 +170,7 @@ void CWPSeite::SperreBibo() {
         else if (qobject_cast<QAbstractButton*>(feld))
             feld->setEnabled(darf);
     }
+    FaerbeNurLesendeFelder(*this);
 }
 
 void CWPSeite::BiboTaste() {

@@ -9,6 +9,12 @@ namespace wptabelle {
 
 namespace {
 constexpr int kSpalteVorlauf2 = 5, kSpalteMaxVorlauf = 10;
+
+// A record's fields 2 to 9 in the order of kFeldSpalten.
+std::array<float, 8> Felder(const CWPLeistDaten& satz) {
+    return {satz.heiz35,   satz.heiz2,   satz.elektro35, satz.elektro2,
+            satz.quelle35, satz.quelle2, satz.vorlauf2,  satz.maxVorlauf};
+}
 }  // namespace
 
 const SFeldRegel& RegelDerSpalte(int spalte) {
@@ -18,7 +24,8 @@ const SFeldRegel& RegelDerSpalte(int spalte) {
 }
 
 std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Zeile>& zeilen,
-                                                            std::u16string_view nichtVorhanden) {
+                                                            std::u16string_view nichtVorhanden,
+                                                            const SVorher& vorher) {
     struct SZaehlt {
         double temperatur;
         std::array<float, 8> felder;
@@ -27,6 +34,11 @@ std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Ze
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const Zeile& z = zeilen[i];
         const int zeile = static_cast<int>(i);
+        const std::optional<CWPLeistDaten>* gehalten =
+            i < vorher.zeilen.size() && i < vorher.saetze.size() && vorher.saetze[i] ? &vorher.saetze[i] : nullptr;
+        const auto unveraendert = [&](int spalte) {
+            return gehalten && vorher.zeilen[i][static_cast<std::size_t>(spalte)] == z[static_cast<std::size_t>(spalte)];
+        };
         if (z[kSpalteQuelle].find_first_not_of(u' ') == std::u16string::npos) continue;
         // Every cell is checked before anything is taken: a refused save changes nothing.
         const std::optional<double> t = LeseFeld(z[kSpalteQuelle], feldregel::kTabelleQuellTemp);
@@ -36,10 +48,21 @@ std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Ze
             const bool zahl = LeseFeld(z[kSpalteQuelle], {-kJede, kJede, feldregel::kTabelleQuellTemp.nachkomma}).has_value();
             return SZelle{zeile, kSpalteQuelle, zahl};
         }
-        SZaehlt s{*t, {}};
+        SZaehlt s{unveraendert(kSpalteQuelle) ? (*gehalten)->quellTemp : *t, {}};
+        const std::array<float, 8> gehalteneFelder =
+            gehalten ? Felder(**gehalten) : std::array<float, 8>{};
         for (std::size_t f = 0; f < kFeldSpalten.size(); ++f) {
             const int spalte = kFeldSpalten[f];
             const std::u16string& text = z[static_cast<std::size_t>(spalte)];
+            if (unveraendert(spalte)) {
+                // Still checked, so that a stored value outside the rule is not saved again
+                // unseen; kept as stored when it passes.
+                if (text != nichtVorhanden && text.find_first_not_of(u' ') != std::u16string::npos &&
+                    !LeseFeld(text, RegelDerSpalte(spalte)))
+                    return SZelle{zeile, spalte, false};
+                s.felder[f] = gehalteneFelder[f];
+                continue;
+            }
             if (text.find_first_not_of(u' ') == std::u16string::npos || text == nichtVorhanden) continue;
             const std::optional<double> wert = LeseFeld(text, RegelDerSpalte(spalte));
             if (!wert) return SZelle{zeile, spalte, false};
@@ -60,8 +83,7 @@ std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Ze
 Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatZahl, std::u16string_view nichtVorhanden) {
     Zeile zeile;
     zeile[kSpalteQuelle] = FeldText(satz.quellTemp, feldregel::kTabelleQuellTemp);
-    const float felder[8] = {satz.heiz35,    satz.heiz2,    satz.elektro35, satz.elektro2,
-                             satz.quelle35,  satz.quelle2,  satz.vorlauf2,  satz.maxVorlauf};
+    const std::array<float, 8> felder = Felder(satz);
     for (std::size_t i = 0; i < kFeldSpalten.size(); ++i) {
         zeile[static_cast<std::size_t>(kFeldSpalten[i])] =
             felder[i] > kAnzeigeGrenze ? platform::format(formatZahl, static_cast<double>(felder[i]))

@@ -43,13 +43,23 @@ struct SZelle {
     bool quellBereich = false;
 };
 
+// The rows as the edit began: their texts and the records they showed (none for an empty
+// row), by row.
+struct SVorher {
+    std::vector<Zeile> zeilen;
+    std::vector<std::optional<CWPLeistDaten>> saetze;
+};
+
 // The records of the typed rows, sorted by source temperature (of equal ones the upper
 // row first), or the first cell that is refused; nothing is taken then. A row whose source
 // temperature is empty does not count, whatever its other cells hold. Every other cell of a
 // counting row is a number of its column's rule, or empty or `nichtVorhanden` for a field
-// the heat pump does not give (0).
+// the heat pump does not give (0). A cell that still shows the text it showed as the edit
+// began keeps its record's stored value: a cell shows its value rounded ("n/a" for 0.05,
+// "12.35" for 12.345), and a save writes only what the user typed.
 std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Zeile>& zeilen,
-                                                            std::u16string_view nichtVorhanden);
+                                                            std::u16string_view nichtVorhanden,
+                                                            const SVorher& vorher = {});
 
 // The texts of a record's row: the source temperature as its rule shows it ("-5", "3.5"),
 // the fields with `formatZahl` above kAnzeigeGrenze and `nichtVorhanden` otherwise, the

@@ -97,6 +97,52 @@ TEST(WPTabelleLogikTest, ZeilenNachQuellTemperaturSortiert) {
               (std::array<float, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// A save takes what the user typed and keeps every other cell as its record stored it, though
+// the cell shows it rounded: 12.345 kW as "12.35", 0.05 kW as "n/a", a source temperature of
+// 2.26 °C as "2.3". A typed row moves with the values it held. A cell that shows a stored
+// value outside its column's rule is refused even untouched, so that it is not saved again
+// unseen.
+TEST(WPTabelleLogikTest, UnveraenderteZellenBehaltenIhrenGespeichertenWert) {
+    const CWPLeistDaten oben(2.26f, 12.345f, 11.0f, 3.0f, 0.05f, 9.0f, 8.0f, 55.0f, 60.0f);
+    const CWPLeistDaten unten(-5.0f, 8.0f, 7.0f, 2.0f, 2.5f, 6.0f, 5.0f, 55.0f, 60.0f);
+    const Zeile zeileOben = wptabelle::ZeileVon(oben, u"%.2f", u"n/a");
+    ASSERT_EQ(zeileOben[0], u"2.3");
+    ASSERT_EQ(zeileOben[1], u"12.35");
+    ASSERT_EQ(zeileOben[7], u"n/a");
+    const wptabelle::SVorher vorher{{zeileOben, wptabelle::ZeileVon(unten, u"%.2f", u"n/a"), Zeile{}},
+                                    {oben, unten, std::nullopt}};
+    std::vector<Zeile> zeilen = vorher.zeilen;
+    zeilen[0][6] = u"10.5";    // heat output x typed
+    zeilen[1][0] = u"20";      // the lower row moves below the upper one
+    zeilen[2] = Reihe(u"0");   // a new row in the empty one
+    const auto gelesen = wptabelle::LeseZeilen(zeilen, u"n/a", vorher);
+    const auto* saetze = std::get_if<std::vector<CWPLeistDaten>>(&gelesen);
+    ASSERT_NE(saetze, nullptr);
+    ASSERT_EQ(saetze->size(), 3u);
+    const CWPLeistDaten& a = (*saetze)[1];
+    EXPECT_EQ(a.quellTemp, 2.26f);
+    EXPECT_EQ(a.heiz35, 12.345f);
+    EXPECT_EQ(a.heiz2, 10.5f);
+    EXPECT_EQ(a.elektro2, 0.05f);
+    const CWPLeistDaten& b = (*saetze)[2];
+    EXPECT_EQ(b.quellTemp, 20.0f);
+    EXPECT_EQ(b.elektro2, 2.5f);
+    EXPECT_EQ((*saetze)[0].heiz35, 1.0f);  // the new row as typed
+    // A cleared cell is a field the heat pump does not give, not the stored value.
+    zeilen = vorher.zeilen;
+    zeilen[0][1] = u"";
+    const auto geleert = wptabelle::LeseZeilen(zeilen, u"n/a", vorher);
+    ASSERT_TRUE(std::holds_alternative<std::vector<CWPLeistDaten>>(geleert));
+    EXPECT_EQ(std::get<std::vector<CWPLeistDaten>>(geleert)[1].heiz35, 0.0f);
+    // 600 kW stored: shown, untouched, and still refused.
+    const CWPLeistDaten zuViel(0.0f, 600.0f, 7.0f, 2.0f, 2.0f, 6.0f, 5.0f, 55.0f, 60.0f);
+    const wptabelle::SVorher grosses{{wptabelle::ZeileVon(zuViel, u"%.2f", u"n/a")}, {zuViel}};
+    const auto refused = wptabelle::LeseZeilen(grosses.zeilen, u"n/a", grosses);
+    const auto* zelle = std::get_if<wptabelle::SZelle>(&refused);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(zelle->spalte, 1);
+}
+
 // A value of 0.1 or less shows "n/a"; a coefficient of 0.1 or less stays empty.
 TEST(WPTabelleLogikTest, ZeileEinesSatzes) {
     // COP 35 = 8.4 / 2 = 4.2; COP x = 7.5 / 0.1 = 75: the field 0.1 shows "n/a", its quotient counts.

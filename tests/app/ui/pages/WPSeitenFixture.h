@@ -61,6 +61,36 @@ class WPSeitenFixture : public seitentest::SeitenFixture {
         uitest::processEvents();
         return WP2();
     }
+    // Master data > Heat pumps, its data page in front and `name` chosen in the page's list
+    // as the keyboard does it: how a user comes back to a heat pump, in this run or after a
+    // restart.
+    CWP2Page& OeffneWPUeberMenu(const QString& name) {
+        Befehl(32834)->trigger();  // Master data > Heat pumps
+        uitest::processEvents();
+        Stammdaten().setActivePage(Stammdaten().indexOf(&WP2()));
+        uitest::processEvents();
+        // A library heat pump carries its mark after the name.
+        QComboBox& liste = Liste(WP2());
+        const int index = liste.findText(name) >= 0 ? liste.findText(name)
+                                                    : liste.findText(name + QStringLiteral("_("), Qt::MatchStartsWith);
+        EXPECT_GE(index, 0) << name.toStdString();
+        if (index >= 0 && liste.currentIndex() != index) Waehle(WP2(), CWPSeite::kIdListe, liste.itemText(index));
+        EXPECT_EQ(WP2().Geladen(), liste.itemText(index).toStdU16String());
+        return WP2();
+    }
+    // Master data > New heat pump, made from `vorlage` chosen first and named `name` in the
+    // prompt.
+    CWP2Page& NeueWPUeberMenu(const QString& vorlage, const QString& name) {
+        OeffneWPUeberMenu(vorlage);
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::type(*ui::child(&d, 1033), name);
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(32832)->trigger();  // Master data > New heat pump
+        uitest::processEvents();
+        EXPECT_EQ(WP2().Geladen(), name.toStdU16String());
+        return WP2();
+    }
     CKVSDatenSheet& Stammdaten() { return app->GetStammdatenSheet(); }
     CWP2Page& WP2() { return *dynamic_cast<CWP2Page*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kWP2)); }
     CWP1Page& WP1() { return *dynamic_cast<CWP1Page*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kWP1)); }
@@ -111,7 +141,8 @@ class WPSeitenFixture : public seitentest::SeitenFixture {
             uitest::key(*editor, Qt::Key_Return);
         }
         uitest::processEvents();
-        ASSERT_EQ(tabelle.GetItemText(zeile, spalte), text.toStdU16String());
+        // The cell's editor types a decimal comma as a point.
+        ASSERT_EQ(tabelle.GetItemText(zeile, spalte), QString(text).replace(u',', u'.').toStdU16String());
     }
     // The data rows of the grid as shown (rows 2 to 9).
     static std::vector<std::vector<std::u16string>> Zeilen(CGridCtrl& tabelle) {

@@ -27,6 +27,11 @@ using platform::id::YES;
 
 std::u16string Sprachtext(unsigned id) { return CResManager::getLangText(static_cast<uint16_t>(id)); }
 QString Angezeigt(unsigned id) { return DlgText(id); }
+// A read-only field is drawn in the window's colour, not white.
+bool SiehtNurLesendAus(QWidget& seite, int id) {
+    const QPalette& farben = qobject_cast<QLineEdit*>(ui::child(&seite, id))->palette();
+    return farben.color(QPalette::Base) == farben.color(QPalette::Window);
+}
 
 class WPSeitenTest : public wptest::WPSeitenFixture {
   protected:
@@ -158,6 +163,7 @@ TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     EXPECT_EQ(bibliotheksBoxen(), 1);
     EXPECT_EQ(Text(seite, CWP2Page::kIdLeistungUP), vorher);
     EXPECT_TRUE(Element<QLineEdit>(seite, CWP2Page::kIdLeistungUP).isReadOnly());
+    for (int id : {CWP2Page::kIdLeistungUP, CWP2Page::kIdFluss}) EXPECT_TRUE(SiehtNurLesendAus(seite, id)) << id;
     uitest::saveArtifact(*seite.window(), "wp2_bibliothek_nur_lesen");
     EXPECT_FALSE(Element<QWidget>(seite, CWP2Page::kIdAVE).isEnabled());
     EXPECT_EQ(seite.m_modified, 0);
@@ -184,6 +190,14 @@ TEST_F(WPSeitenTest, BibliotheksWaermepumpeBleibtUnveraendert) {
     EXPECT_EQ(uitest::dialogs().boxes().back().text.substr(0, 40), Sprachtext(4328).substr(0, 40));
     EXPECT_FALSE(zweite.TabelleBearbeitet());
     EXPECT_EQ(Bytes(), bytes);
+
+    // A heat pump of the user's own shown next: its fields take typing and look so.
+    EigeneWPumpe(u"Eigene WP", 0);
+    CWP2Page& eigene = ZeigeWP(u"Eigene WP");
+    for (int id : {CWP2Page::kIdLeistungUP, CWP2Page::kIdFluss}) {
+        EXPECT_FALSE(Element<QLineEdit>(eigene, id).isReadOnly()) << id;
+        EXPECT_FALSE(SiehtNurLesendAus(eigene, id)) << id;
+    }
 }
 
 // A save of the choice page writes its values and keeps the product data and the summer
