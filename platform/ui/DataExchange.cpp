@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <charconv>
@@ -149,10 +150,15 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
         return std::nullopt;
     }
     const std::u16string text = read(id);
+    // A value nobody typed over stays exactly as held: a stored number with more decimals
+    // than the field shows is not rounded by a save of something else.
+    const auto* feld = qobject_cast<const QLineEdit*>(control(id));
+    if (!(feld && feld->isModified()) && text == FeldText(bisher, regel) && ImBereich(bisher, regel))
+        return bisher;
     if (const std::optional<double> v = LeseFeld(text, regel)) {
-        // A group of thousands ("1.250") reads as one and a quarter to some: the field
-        // shows the whole number it keeps.
-        if (regel.ganz() && text.find_first_of(u".,") != std::u16string::npos) write(id, FeldText(*v, regel));
+        // The field shows the number it keeps as it shows it when it opens again: a group
+        // of thousands ("1.250") reads as one and a quarter to some, "1.0" is 1.
+        if (const std::u16string gezeigt = FeldText(*v, regel); text != gezeigt) write(id, gezeigt);
         return v;
     }
     showNumberRefusal(regel);
