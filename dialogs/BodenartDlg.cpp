@@ -50,7 +50,8 @@ bool CBodenartDlg::onInitDialog() {
     if (auto* name = qobject_cast<QLineEdit*>(ui::child(this, kIdName))) name->setMaxLength(kMaxName);
     if (m_berechnet) {
         m_name = DlgText(kErgebnisName).toStdU16String();
-        for (int id : {kIdLeit, kIdKapazitaet, kIdDichte})
+        // Shown only: nothing typed here would be kept.
+        for (int id : {kIdName, kIdLeit, kIdKapazitaet, kIdDichte})
             if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id))) feld->setReadOnly(true);
     }
     setWindowTitle(DlgText(kFensterText));

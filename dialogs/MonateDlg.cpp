@@ -88,10 +88,12 @@ bool CMonateDlg::onCommand(int id, int notifyCode, ui::Window* from) {
 
 void CMonateDlg::onOK() {
     updateData(true);
-    // Without a click the shares stay as they were, also the parts of a month.
-    if (m_geaendert)
-        for (int m = 0; m < kMonate; ++m)
-            m_werte[static_cast<std::size_t>(m)] = m_haken[static_cast<std::size_t>(m)] == 1 ? 1.0f : 0.0f;
+    // A month ticked or unticked takes the whole share or none; a month whose tick is as it
+    // was keeps its share, also the part of a month.
+    for (std::size_t m = 0; m < kMonate; ++m) {
+        const int vorher = m_werte[m] > 0.0f ? 1 : 0;
+        if (m_haken[m] != vorher) m_werte[m] = m_haken[m] == 1 ? 1.0f : 0.0f;
+    }
     endDialog(ui::kIdOk);
 }
 

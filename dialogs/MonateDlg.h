@@ -1,7 +1,7 @@
 #pragma once
 // The months in which a tariff's day tariff is available (template 163). It is handed the
-// twelve monthly day-tariff shares and, after OK, holds the result: unchanged when no month
-// was clicked, else 1.0 for a ticked month and 0.0 for the others.
+// twelve monthly day-tariff shares and, after OK, holds the result: 1.0 for a month the user
+// ticked, 0.0 for one unticked, and the share as it was for a month whose tick is unchanged.
 //
 //   CMonateDlg dlg(anteile.data(), page);
 //   if (dlg.doModal() == ui::kIdOk) tarif.setTarif1Monate(dlg.Werte());

@@ -168,13 +168,23 @@ bool CSonnenDlg::Speichern(bool mitFrage) {
     return true;
 }
 
+// Another country or region shows other locations: the hours typed for the location shown
+// are offered for saving first; refused, the choice goes back and the hours stay typed.
+bool CSonnenDlg::VorAndererAuswahl() {
+    if (Speichern(true)) return true;
+    ortsboxen::ZeigeAuswahl(*Box(kIdLand), *Box(kIdPlz), m_auswahl);
+    return false;
+}
+
 void CSonnenDlg::OnLand(int index) {
+    if (!VorAndererAuswahl()) return;
     m_auswahl.SetLand(index);
     m_auswahl.SetPlz(COrtsAuswahl::kAllePlz);
     FuelleOrte();
 }
 
 void CSonnenDlg::OnPlz(int index) {
+    if (!VorAndererAuswahl()) return;
     m_auswahl.SetPlz(index);
     FuelleOrte();
 }

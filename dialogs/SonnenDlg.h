@@ -1,8 +1,8 @@
 #pragma once
 // The sunshine dialog (template 209): the locations of the sun-location list with their
 // twelve monthly hours of bright sunshine, filtered by country and postcode region; the
-// hours of the chosen location are edited and saved (with a question when another location
-// is chosen, without one on OK), and new locations are created. Library locations show no
+// hours of the chosen location are edited and saved (with a question when another location,
+// country or region is chosen, without one on OK), and new locations are created. Library locations show no
 // hours unless the "conf" switch is on. The solar page holds one; no command opens it.
 #include <array>
 
@@ -41,6 +41,7 @@ class CSonnenDlg : public CHilfeDlg {
     // True when stored or nothing was to store; with the question, No counts as done.
     bool Speichern(bool mitFrage);
     void Freigabe();
+    bool VorAndererAuswahl();
     void OnLand(int index);
     void OnPlz(int index);
     void OnOrt(int index);

@@ -46,11 +46,7 @@ void LeseZwoelf(const ZwoelferReihe& reihe, const CVRMString& name,
 
 void SpeichereZwoelf(const CVRMString& name, TKelvoDatenID id,
                      CVRMdatenProvider2::KonstMonatsWerte werte) {
-    std::array<float, 12> monate;
-    std::copy(werte.begin(), werte.end(), monate.begin());
-    CVRMString text;
-    FloatsToString(monate, vrmdb::kZahlenTrenner, text, 1);
-    CVRMwert wert(text);
+    CVRMwert wert(CVRMdatenProvider2::SchreibeReihe(werte, 1));
     CVRMdatenProvider::get().saveWert(name, id, wert);
 }
 

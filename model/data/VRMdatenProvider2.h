@@ -94,7 +94,8 @@ class CVRMdatenProvider2 {
     // A library record stores its weather and ground numbers transformed by position.
     static float BiboWertSpeichern(float wert, int position);
     static float BiboWertLesen(float gespeichert, int position);
-    // Each number formatted with `nachkomma` decimals and followed by "#".
+    // Each number formatted with `nachkomma` decimals (more where the number holds more, up
+    // to four) and followed by "#".
     static CVRMString SchreibeReihe(std::span<const float> werte, int nachkomma);
 
   private:

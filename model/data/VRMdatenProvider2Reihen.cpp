@@ -2,6 +2,7 @@
 // form, the library's transform of stored weather and ground numbers, the weather bins
 // that a climate implies and the ground temperatures' yearly sine.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -22,6 +23,25 @@ float sichererQuotient(float zaehler, float nenner) {
 
 float nichtNegativ(float wert) {
     return std::isfinite(wert) && wert > 0.0f ? wert : 0.0f;
+}
+
+// More decimals than these a series never keeps.
+constexpr int kMeisteStellen = 4;
+
+// The number with the series' decimals, or with the fewest more that hold it: a value
+// stored with more decimals (an older record, a hand edit) stays as it was when the
+// series is written again for a change of another of its values. A float that only
+// misses its decimals by its own precision is written with the series' decimals.
+std::u16string ReihenZahl(float wert, int nachkomma) {
+    const double genau = 5e-6 * std::max(1.0, std::fabs(static_cast<double>(wert)));
+    for (int stellen = nachkomma;; ++stellen) {
+        const std::u16string text = platform::format(u"%.*f", stellen, wert);
+        if (stellen >= kMeisteStellen) return text;
+        const std::string ziffern(text.begin(), text.end());
+        double gelesen = 0;
+        std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), gelesen);
+        if (std::fabs(gelesen - static_cast<double>(wert)) <= genau) return text;
+    }
 }
 
 // Further below this the cold tail only adds to the coldest bin; the limit keeps the tail
@@ -199,7 +219,6 @@ float CVRMdatenProvider2::BiboWertLesen(float gespeichert, int position) {
 
 CVRMString CVRMdatenProvider2::SchreibeReihe(std::span<const float> werte, int nachkomma) {
     CVRMString text;
-    for (float wert : werte)
-        text.append(platform::format(u"%.*f#", nachkomma, EndlichOderNull(wert)));
+    for (float wert : werte) text.append(ReihenZahl(EndlichOderNull(wert), nachkomma) + u"#");
     return text;
 }

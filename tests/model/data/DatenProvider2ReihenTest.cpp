@@ -127,8 +127,17 @@ TEST(BiboTransform, WeatherSeriesRoundTripThroughText) {
 }
 
 TEST(Reihe, WritesEachNumberWithHashAndNoNonNumbers) {
-    const float werte[] = {1.26f, -3.0f, NAN, INFINITY};
-    EXPECT_EQ(P2::SchreibeReihe(werte, 1), CVRMString(u"1.3#-3.0#0.0#0.0#"));
+    const float werte[] = {1.2f, -3.0f, NAN, INFINITY};
+    EXPECT_EQ(P2::SchreibeReihe(werte, 1), CVRMString(u"1.2#-3.0#0.0#0.0#"));
+}
+
+// A number with more decimals than the series keeps them (up to four), so that writing the
+// series for another of its values does not round it; the float's own imprecision does not
+// count as decimals.
+TEST(Reihe, ANumberWithMoreDecimalsIsNotRounded) {
+    const float werte[] = {1.26f, 17.25f, -0.125f, 17.2f * 3.0f / 3.0f, 0.1f + 0.2f, 2.123456f};
+    EXPECT_EQ(P2::SchreibeReihe(werte, 1), CVRMString(u"1.26#17.25#-0.125#17.2#0.3#2.1235#"));
+    EXPECT_EQ(P2::SchreibeReihe(werte, 2), CVRMString(u"1.26#17.25#-0.125#17.20#0.30#2.1235#"));
 }
 
 }  // namespace

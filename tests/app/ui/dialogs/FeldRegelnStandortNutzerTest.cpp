@@ -4,7 +4,8 @@
 // with "New location" in the dialog. Each value is kept exactly as the field shows it or
 // refused at once with one box, the field back at what it showed; OK writes the user
 // database file, and the dialog opened again from the menu shows what was kept. In English
-// and in German.
+// and in German. Each kept value is also shown again after the program was ended and started
+// anew, the dialog opened from its menu.
 #include <gtest/gtest.h>
 
 #include "core/text/NameDlg.h"
@@ -58,6 +59,7 @@ class FeldRegelnStandortNutzerTest : public programmtest::ProgrammFixture {
             Menue(befehl, [&](QDialog& dlg) {
                 waehle(dlg, liste, name);
                 zeile(dlg);
+                if (dlg.isVisible()) druecke(dlg, ui::kIdCancel);  // only looked at
             });
         };
         w.speichere = [](QWidget& dlg, bool) { druecke(static_cast<QDialog&>(dlg), ui::kIdOk); };
@@ -67,6 +69,7 @@ class FeldRegelnStandortNutzerTest : public programmtest::ProgrammFixture {
             druecke(static_cast<QDialog&>(dlg), ui::kIdCancel);
         };
         w.datei = std::move(datei);
+        w.neustart = [this] { Neustart(); };
         return w;
     }
 
@@ -105,11 +108,16 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
         {monat[0], "abc", kAbgelehnt},
         {monat[0], "1e308", kAbgelehnt},
         {monat[6], "17,25", 17.2},  // a comma is the decimal point, cut to the field's decimal
+        {monat[11], "1.000", 1},  // typed key by key the field takes one decimal: "1.0"
+        {monat[11], "1,5", 1.5},
         {CKlimaDlg::kIdNormAussenTemp, "-50", -50},
         {CKlimaDlg::kIdNormAussenTemp, "15", 15},
         {CKlimaDlg::kIdNormAussenTemp, "15.1", kAbgelehnt},
         {CKlimaDlg::kIdNormAussenTemp, "-12,5", -12.5},
         {CKlimaDlg::kIdNormAussenTemp, "-51", kAbgelehnt},
+        {CKlimaDlg::kIdNormAussenTemp, "-50.1", kAbgelehnt},
+        {CKlimaDlg::kIdNormAussenTemp, "abc", kAbgelehnt},
+        {CKlimaDlg::kIdNormAussenTemp, "1e308", kAbgelehnt},
     };
     const auto klimaDatei = [&](int feld) {
         if (feld == CKlimaDlg::kIdNormAussenTemp) return Zahl(Eintrag(u"Klimadaten", klimaort.toStdU16String() + u"nat"));
@@ -124,9 +132,14 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
     NeuerEintrag(kBefehlBodentemperaturen, CKlimaDlg::kIdNeuerOrt, bodenort);
     const std::vector<SZeile> boden = {
         {monat[1], "2,4", 2.4},
+        {monat[1], "-30", -30},
         {monat[1], "-30.1", kAbgelehnt},
         {monat[11], "12.5", 12.5},
+        {monat[11], "50", 50},
+        {monat[11], "50.1", kAbgelehnt},
         {monat[11], "-", kAbgelehnt},
+        {monat[11], "1.000", 1},
+        {monat[11], "1e308", kAbgelehnt},
     };
     const auto bodenDatei = [&](int feld) {
         return Listenwert(u"Bodendaten", bodenort.toStdU16String(), MonatDesFeldes(feld));
@@ -146,6 +159,9 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
         {CWetterDlg::kIdTage, "-1", kAbgelehnt},
         {CWetterDlg::kIdTage, "4,25", 4.25},
         {CWetterDlg::kIdTage, "1e308", kAbgelehnt},
+        {CWetterDlg::kIdTage, "abc", kAbgelehnt},
+        {CWetterDlg::kIdTage, "0,01", 0.01},
+        {CWetterDlg::kIdTage, "0.001", kAbgelehnt},
     };
     const auto wetterDatei = [&](int) { return Listenwert(u"Wetterdaten", wetterort.toStdU16String(), 0); };
     SFenster wetterFenster = Fenster(kBefehlWetterdaten, CWetterDlg::kIdOrt, wetterort, wetterDatei);
@@ -163,10 +179,21 @@ void FeldRegelnStandortNutzerTest::Tabellen(bool deutsch) {
         {B::kIdWaermeleitzahl, "0,1", 0.1},
         {B::kIdWaermeleitzahl, "10", 10},
         {B::kIdWaermeleitzahl, "10.01", kAbgelehnt},
+        {B::kIdWaermeleitzahl, "0.09", kAbgelehnt},
+        {B::kIdWaermeleitzahl, "1e308", kAbgelehnt},
         {B::kIdSpezWaerme, "2,35", 2.35},
+        {B::kIdSpezWaerme, "0.1", 0.1},
+        {B::kIdSpezWaerme, "10", 10},
+        {B::kIdSpezWaerme, "10.01", kAbgelehnt},
+        {B::kIdSpezWaerme, "0,09", kAbgelehnt},
         {B::kIdSpezWaerme, "1.000", kAbgelehnt},
         {B::kIdSpezWaerme, "abc", kAbgelehnt},
-        {B::kIdDichte, "1.800", 1800},
+        {B::kIdDichte, "1.800", 1800},  // a group of thousands in a whole-number field
+        {B::kIdDichte, "1,5", kAbgelehnt},  // a decimal typed into a whole-number field
+        {B::kIdDichte, "1800.5", kAbgelehnt},
+        {B::kIdDichte, "500", 500},
+        {B::kIdDichte, "1e308", kAbgelehnt},
+        {B::kIdDichte, "abc", kAbgelehnt},
         {B::kIdDichte, "499", kAbgelehnt},
         {B::kIdDichte, "5000", 5000},
         {B::kIdDichte, "5001", kAbgelehnt},

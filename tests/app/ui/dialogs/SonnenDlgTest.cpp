@@ -133,6 +133,33 @@ TEST_F(SonnenDlgTest, WithConfALibraryLocationIsNotReportedAsSaved) {
     EXPECT_EQ(Bytes(), datei);
 }
 
+// Hours typed and then another country chosen: the dialog asks before it shows the other
+// country's locations, and Yes writes the hours.
+TEST_F(SonnenDlgTest, AnotherCountryAsksToSaveTheHoursTyped) {
+    Starte();
+    const CVRMString name(u"97 Sonnenhausen (D)");
+    Dialog([&](CSonnenDlg& d) {
+        uitest::dialogs().expectDialog({}, [&](QDialog& n) {
+            uitest::type(*ui::child(&n, dialogs::CNameDlg::kIdcName), QString::fromStdU16String(name));
+            uitest::click(*ui::child(&n, 1), {5, 5});
+        });
+        Druecke(d, CSonnenDlg::kIdNeu);
+        ASSERT_EQ(d.m_ort, name);
+        Tippe(d, CSonnenDlg::kIdMonat[0], "123.4");
+        auto& laender = Element<QComboBox>(d, CSonnenDlg::kIdLand);
+        ASSERT_GT(laender.count(), 1);
+        const int anderes = laender.currentIndex() == 0 ? 1 : 0;
+        uitest::dialogs().expectMessageBox(platform::id::YES);
+        laender.setCurrentIndex(anderes);
+        emit laender.activated(anderes);
+        uitest::processEvents();
+        ASSERT_EQ(BoxTexte().size(), 1u);
+        EXPECT_NE(BoxTexte()[0].find(name), std::u16string::npos);
+        EXPECT_NE(d.m_ort, name);
+    });
+    EXPECT_EQ(feldtabelle::ListenZahl(Eintrag(u"Sonnendaten", name), 0), 123.4);
+}
+
 // The hours of a location of the user's own, as typed into the shown fields: 0 to 400 with
 // one decimal, kept exactly as the field shows it or refused with one box, the field back at
 // what it held; OK writes the user database file, and the dialog opened again shows what was
@@ -171,6 +198,8 @@ class SonnenFeldRegelnTest : public SonnenDlgTest {
             });
         };
         w.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
+        w.neustart = [this] { SeitenFixture::Neustart(); };
+        w.bild = std::string("fields-sunshine") + (deutsch ? "-de" : "-en");
         w.datei = [&](int feld) {
             int monat = 0;
             while (monat < 12 && CSonnenDlg::kIdMonat[monat] != feld) ++monat;
@@ -188,6 +217,8 @@ class SonnenFeldRegelnTest : public SonnenDlgTest {
             {m[0], "1e308", kAbgelehnt},
             {m[6], "250,5", 250.5},
             {m[6], "99999999", kAbgelehnt},
+            {m[6], "1.000", 1},  // typed key by key the field takes one decimal: "1.0"
+            {m[11], "0,1", 0.1},
         }));
     }
 };

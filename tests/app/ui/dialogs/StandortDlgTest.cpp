@@ -258,6 +258,80 @@ TEST_F(StandortDlgTest, TageBleibenBeiIhrerKlasseWennDieKlasseMitDerMausGewechse
     EXPECT_TRUE(enthaelt(u"80 eigenes wetter (d)anz=1"));
 }
 
+// A record that holds more decimals than its fields show (an older version, a hand edit):
+// one value typed and OK pressed writes that value, and what nobody typed over goes back
+// to the file as it was stored, not rounded to what the field showed.
+TEST_F(StandortDlgTest, EinSpeichernRundetNichtWasNiemandTippte) {
+    standorttest::Lines user = standorttest::kUser;
+    const auto ersetze = [&](std::u16string_view anfang, std::u16string zeile) {
+        const auto it = std::ranges::find_if(user, [&](const std::u16string& z) { return z.starts_with(anfang); });
+        ASSERT_NE(it, user.end());
+        *it = std::move(zeile);
+    };
+    ersetze(u"80 München (D)=", u"80 München (D)=-2.25#-0.4#3.6#7.6#12.0#15.4#17.3#16.8#13.4#8.4#2.9#-0.8#");
+    ersetze(u"80 München (D)NAT=", u"80 München (D)NAT=-16.25");
+    ersetze(u"80 Garten (D)=", u"80 Garten (D)=2.05#2.5#4.0#6.0#8.5#11.0#12.5#13.0#12.0#9.5#6.5#3.5#");
+    ersetze(u"80 Eigenes Wetter (D)=", u"80 Eigenes Wetter (D)=0.125#" + standorttest::WetterReihe().substr(5));
+    ersetze(u"Wärmeleitzahl=", u"Wärmeleitzahl=2.345");
+    CVRMdatenProvider::remove();
+    CVRMdatenProvider2::Release();
+    testsupport::WriteDatabaseFile(ordner.file("user.dat"), user);
+    ASSERT_EQ(CVRMglobApp::Get().SetDatenDatei(pfad("user.dat")), 1);
+
+    struct Fall {
+        const char* fenster;
+        std::function<void(QDialog&)> tippe;  // one value typed over, then OK
+        std::function<int()> oeffne;
+        std::vector<std::u16string> zeilen;  // what the file then holds
+    };
+    const Fall faelle[] = {
+        {"climate",
+         [](QDialog& dlg) {
+             waehle(dlg, CKlimaDlg::kIdOrt, QStringLiteral("80 München (D)"));
+             EXPECT_EQ(text(dlg, CKlimaDlg::kIdNormAussenTemp), QStringLiteral("-16.2"));
+             tippe(dlg, CKlimaDlg::kMonatsIds[6], QStringLiteral("18"));
+             waehle(dlg, CKlimaDlg::kZuordnungsIds[0], QStringLiteral("97 Würzburg (D)_(bib)"));
+         },
+         [] { return CKlimaDlg(CKlimaDlgLogik::kKlimaorte, nullptr, false).doModal(); },
+         {u"80 münchen (d)=-2.25#-0.4#3.6#7.6#12.0#15.4#18.0#16.8#13.4#8.4#2.9#-0.8#",
+          u"80 münchen (d)nat=-16.250000"}},
+        {"ground temperatures",
+         [](QDialog& dlg) {
+             waehle(dlg, CKlimaDlg::kIdOrt, QStringLiteral("80 Garten (D)"));
+             tippe(dlg, CKlimaDlg::kMonatsIds[1], QStringLiteral("3"));
+         },
+         [] { return CKlimaDlg(CKlimaDlgLogik::kBodentemperaturen, nullptr, false).doModal(); },
+         {u"80 garten (d)=2.05#3.0#4.0#6.0#8.5#11.0#12.5#13.0#12.0#9.5#6.5#3.5#"}},
+        {"weather",
+         [](QDialog& dlg) {
+             waehle(dlg, CWetterDlg::kIdOrt, QStringLiteral("80 Eigenes Wetter (D)"));
+             EXPECT_EQ(text(dlg, CWetterDlg::kIdTage), QStringLiteral("0.12"));
+             waehle(dlg, CWetterDlg::kIdKlasse, QStringLiteral("-49 °C"));
+             tippe(dlg, CWetterDlg::kIdTage, QStringLiteral("5.5"));
+             waehle(dlg, CWetterDlg::kIdKlasse, QStringLiteral("-50 °C"));
+         },
+         [] { return CWetterDlg(nullptr, false, false).doModal(); },
+         {u"80 eigenes wetter (d)=0.125#5.50#" + standorttest::WetterReihe().substr(10)}},
+        {"soil type",
+         [](QDialog& dlg) {
+             EXPECT_EQ(text(dlg, CBodenartDlgEdit::kIdWaermeleitzahl), QStringLiteral("2.35"));
+             tippe(dlg, CBodenartDlgEdit::kIdDichte, QStringLiteral("1800"));
+         },
+         [] { return CBodenartDlgEdit(u"Mein Boden", nullptr).doModal(); },
+         {u"wärmeleitzahl=2.345000", u"dichte=1800.000000"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+            f.tippe(dlg);
+            druecke(dlg, ui::kIdOk);
+        });
+        EXPECT_EQ(f.oeffne(), ui::kIdOk);
+        for (const std::u16string& zeile : f.zeilen) EXPECT_TRUE(enthaelt(zeile)) << QString::fromStdU16String(zeile).toStdString();
+    }
+    EXPECT_TRUE(uitest::dialogs().boxes().empty());
+}
+
 TEST_F(StandortDlgTest, AndereBodenartFragtUndSpeichertDieBisherige) {
     auto& d = uitest::dialogs();
     d.expectMessageBox(YES);

@@ -160,8 +160,10 @@ TEST_F(QuellenDialogeTest, BodenwerteDerSchichtung) {
     uitest::dialogs().expectDialog(Sprachtext(4572), [&](QDialog& d) {
         EXPECT_EQ(Anzeige(d, CBodenartDlg::kIdName).toStdU16String(), Sprachtext(3138));
         EXPECT_EQ(Anzeige(d, CBodenartDlg::kIdLeit), QString::number(static_cast<double>(lambda), 'f', 2));
-        for (int id : {CBodenartDlg::kIdLeit, CBodenartDlg::kIdKapazitaet, CBodenartDlg::kIdDichte})
-            EXPECT_TRUE(Element<QLineEdit>(d, id).isReadOnly());
+        for (int id : {CBodenartDlg::kIdName, CBodenartDlg::kIdLeit, CBodenartDlg::kIdKapazitaet,
+                       CBodenartDlg::kIdDichte})
+            EXPECT_TRUE(Element<QLineEdit>(d, id).isReadOnly()) << id;
+        uitest::saveArtifact(d, "soil-values-computed");
         uitest::key(d, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible());
         uitest::click(*ui::child(&d, 1), {5, 5});

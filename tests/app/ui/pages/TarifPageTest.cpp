@@ -360,7 +360,8 @@ TEST_F(TarifPageTest, AuswahlAendertNurEingebettetDasProjekt) {
     EXPECT_EQ(doc.Tarif().getConsumerName(), u"Zweiter Tarif");
 }
 
-// The months dialog on its own: shares as handed in without a click, whole months after one.
+// The months dialog on its own: a month ticked or unticked takes the whole share or none, every
+// other month keeps its share as handed in, also a part of a month.
 TEST_F(TarifPageTest, MonateDialog) {
     Starte();
     struct Fall {
@@ -373,8 +374,8 @@ TEST_F(TarifPageTest, MonateDialog) {
     };
     const Fall faelle[] = {
         {"OK without a click keeps 0.5", {}, false, {}, ui::kIdOk, 0.5f, 0.0f},
-        {"a click makes whole months", {1, 1}, false, {}, ui::kIdOk, 1.0f, 0.0f},
-        {"February ticked", {1}, false, {}, ui::kIdOk, 1.0f, 1.0f},
+        {"a month clicked twice is as it was", {1, 1}, false, {}, ui::kIdOk, 0.5f, 0.0f},
+        {"February ticked", {1}, false, {}, ui::kIdOk, 0.5f, 1.0f},
         {"January unticked", {0}, false, {}, ui::kIdOk, 0.0f, 0.0f},
         {"Cancel without a click", {}, true, {}, ui::kIdCancel, 0.5f, 0.0f},
         {"Cancel after a click: No stays, Yes drops", {1}, true, {NO, YES}, ui::kIdCancel, 0.5f, 0.0f},
@@ -401,7 +402,7 @@ TEST_F(TarifPageTest, MonateDialog) {
         if (f.ergebnis != ui::kIdOk) continue;
         EXPECT_FLOAT_EQ(dlg.Werte()[0], f.januar);
         EXPECT_FLOAT_EQ(dlg.Werte()[1], f.februar);
-        EXPECT_FLOAT_EQ(dlg.Werte()[11], f.klicks.empty() ? 0.25f : 1.0f);
+        EXPECT_FLOAT_EQ(dlg.Werte()[11], 0.25f);
     }
 }
 
