@@ -11,6 +11,7 @@
 #include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgProgress.h"
+#include "dialogs/DlgTexte.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoDocServices.h"
 #include "model/errors/Fehler.h"
@@ -101,6 +102,7 @@ bool CDlgCalcDPT::onInitDialog() {
     ui::enableChild(this, kIdcWPUebernehmen, false);
     for (int id : {kIdcLeistungsGrenze, kIdcVorlaufGrenze}) ui::setChildText(this, id, u"");
     FuelleWaermepumpen();
+    FaerbeNurLesendeFelder(*this);
 
     if (auto* box = qobject_cast<QComboBox*>(ui::child(this, kIdcWPName)))
         QObject::connect(box, &QComboBox::activated, this, [this] {

@@ -1,9 +1,9 @@
 #include "dialogs/DlgTexte.h"
 
-#include <QLineEdit>
 #include <QWidget>
 
 #include "core/value/VRMString.h"
+#include "platform/ui/ReadOnlyLook.h"
 #include "platform/ui/Window.h"
 
 QString DlgText(unsigned textId, bool rand) {
@@ -19,10 +19,4 @@ void SetzeDlgTexte(QWidget& dialog, std::initializer_list<SDlgText> texte) {
         ui::setChildText(&dialog, t.id, DlgText(t.textId, t.rand).toStdU16String());
 }
 
-void FaerbeNurLesendeFelder(QWidget& dialog) {
-    for (QLineEdit* feld : dialog.findChildren<QLineEdit*>()) {
-        QPalette farben = dialog.palette();
-        if (feld->isReadOnly()) farben.setColor(QPalette::Base, farben.color(QPalette::Window));
-        feld->setPalette(farben);
-    }
-}
+void FaerbeNurLesendeFelder(QWidget& dialog) { ui::paintReadOnlyEdits(dialog); }

@@ -14,6 +14,7 @@
 #include "core/value/FeldRegeln.h"
 #include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMdatenProvider.h"
+#include "dialogs/DlgTexte.h"
 #include "dialogs/DlgVDI4650b.h"
 #include "dialogs/DlgVDIopt.h"
 #include "evaluation/binding/Report.h"
@@ -299,6 +300,7 @@ void CDlgVDI4650::AktualisiereSteuerelemente() {
                         kIdcBetrieb, kIdcPumpenLeistung},
                  true);
     if (liste) NurLesen(this, {kIdcLeistung, kIdcCop1, kIdcCop2, kIdcCop3, kIdcPruef}, true);
+    FaerbeNurLesendeFelder(*this);
     ui::showChild(this, kIdcWPName, liste);
     ui::showChild(this, kIdcWPFreitext, !liste);
 

@@ -8,6 +8,7 @@
 #include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMString.h"
+#include "dialogs/DlgTexte.h"
 #include "evaluation/vdi4650/VDI4650Rechner.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/ui/DialogTemplate.h"
@@ -129,6 +130,7 @@ bool CDlgVDIopt::onInitDialog() {
     if (auto* sonde = qobject_cast<QRadioButton*>(ui::child(this, kIdcSonde))) sonde->setChecked(true);
     Berechne(false);
     Zeige();
+    FaerbeNurLesendeFelder(*this);
     // The dialog only shows: the focus starts on Close.
     if (QWidget* schliessen = ui::child(this, 1)) schliessen->setFocus();
     return false;

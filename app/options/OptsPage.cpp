@@ -13,6 +13,7 @@
 #include "model/app/KelvoAppServices.h"
 #include "platform/ui/CompactPath.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ReadOnlyLook.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void COptsPage::onInitPage() {
     Initialisiere();
     updateData(false);
     NachInit();
+    ui::paintReadOnlyEdits(*this);
     VerfolgeAenderungen();
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgCalcDPT.h"
 #include "model/heatpump/WPumpe2.h"
+#include "tests/app/ui/NurLesendAussehen.h"
 #include "tests/dialogs/BibliothekFixture.h"
 #include "tests/dialogs/DialogEingabe.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -31,6 +33,10 @@ TEST_F(DlgCalcDPTTest, VierFuenftelDesJahresBeiEinemGrad) {
     auto p = Lade(kSonde);
     uitest::dialogs().expectDialog(kTitel, [&](QDialog& dlg) {
         EXPECT_EQ(ui::childText(&dlg, C::kIdcJahresBedarf), u"17259");
+        // The year's heat, the result and the heat pump's limits are shown, not typed.
+        for (int id : {C::kIdcJahresBedarf, C::kIdcErgebnis, C::kIdcLeistungsGrenze, C::kIdcVorlaufGrenze})
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(ui::child(&dlg, id))->isReadOnly()) << id;
+        feldtabelle::PruefeNurLesendAussehen(dlg);
         EXPECT_FALSE(Aktiv(dlg, C::kIdcBivalenzAnnehmen));
         EXPECT_FALSE(Aktiv(dlg, C::kIdcWPUebernehmen));
         EXPECT_TRUE(Aktiv(dlg, C::kIdcKWh));

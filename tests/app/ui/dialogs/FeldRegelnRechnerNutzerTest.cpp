@@ -12,7 +12,9 @@
 #include "dialogs/ErgebnisGrafikBefehle.h"
 #include "dialogs/VDI4650Befehle.h"
 #include "tests/app/ui/FeldTabelle.h"
+#include "tests/app/ui/NurLesendAussehen.h"
 #include "tests/app/ui/ProgrammFixture.h"
+#include "tests/dialogs/DialogEingabe.h"
 
 namespace {
 
@@ -35,7 +37,11 @@ class FeldRegelnRechnerNutzerTest : public programmtest::ProgrammFixture {
             w.datei = [&rechner](int feld) -> std::optional<double> {
                 switch (feld) {
                     case C::kIdcLeistung: return rechner.leistung;
+                    case C::kIdcCop1: return rechner.cop1;
                     case C::kIdcCop2: return rechner.cop2;
+                    case C::kIdcCop3: return rechner.cop3;
+                    case C::kIdcCop4: return rechner.cop4;
+                    case C::kIdcWarmwasserTemp: return rechner.tWarmwasser;
                     case C::kIdcPruef: return rechner.pruef;
                     case C::kIdcBetrieb: return rechner.betrieb;
                     case C::kIdcQuelle: return rechner.tQuelle;
@@ -51,6 +57,7 @@ class FeldRegelnRechnerNutzerTest : public programmtest::ProgrammFixture {
             // take.
             uitest::click(*ui::child(&dlg, C::kIdcVorplanung), {5, 5});
             uitest::processEvents();
+            PruefeNurLesendAussehen(dlg);
             ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
                 {C::kIdcLeistung, "8.5", 8.5},
                 {C::kIdcLeistung, "100", 100},
@@ -80,6 +87,68 @@ class FeldRegelnRechnerNutzerTest : public programmtest::ProgrammFixture {
                 {C::kIdcPumpenLeistung, "20001", kAbgelehnt},
                 {C::kIdcPumpenLeistung, "-350", kAbgelehnt},
                 {C::kIdcPumpenLeistung, "1.200", 1200},
+                {C::kIdcPumpenLeistung, "0", 0},
+                {C::kIdcPumpenLeistung, "20000", 20000},
+                {C::kIdcPumpenLeistung, "350,5", kAbgelehnt},
+                {C::kIdcPumpenLeistung, "1e308", kAbgelehnt},
+                {C::kIdcPumpenLeistung, "400", 400},
+                {C::kIdcProzentHeizung, "0", 0},
+                {C::kIdcProzentHeizung, "100", 100},
+                {C::kIdcProzentHeizung, "-1", kAbgelehnt},
+                {C::kIdcProzentHeizung, "abc", kAbgelehnt},
+                {C::kIdcProzentHeizung, "75", 75},
+                {C::kIdcLeistung, "0.1", 0.1},
+                {C::kIdcLeistung, "-0.1", kAbgelehnt},
+                {C::kIdcLeistung, "8,55", 8.5},  // the second decimal is not taken
+                {C::kIdcLeistung, "kW", kAbgelehnt},
+                {C::kIdcLeistung, "9.5", 9.5},
+                {C::kIdcPruef, "10", 10},
+                {C::kIdcPruef, "10.1", kAbgelehnt},
+                {C::kIdcPruef, "1e308", kAbgelehnt},
+                {C::kIdcPruef, "4,5", 4.5},
+                {C::kIdcBetrieb, "3", 3},
+                {C::kIdcBetrieb, "2.9", kAbgelehnt},
+                {C::kIdcBetrieb, "x", kAbgelehnt},
+                {C::kIdcBetrieb, "7.5", 7.5},
+                {C::kIdcQuelle, "5", 5},
+                {C::kIdcQuelle, "30.1", kAbgelehnt},
+                {C::kIdcQuelle, "2,55", 2.5},
+                {C::kIdcQuelle, "abc", kAbgelehnt},
+                {C::kIdcQuelle, "0", 0},
+                {C::kIdcVorlauf, "29.9", kAbgelehnt},
+                {C::kIdcVorlauf, "1e308", kAbgelehnt},
+                {C::kIdcVorlauf, "42,5", 42.5},
+                {C::kIdcCop2, "0", 0},
+                {C::kIdcCop2, "-0.01", kAbgelehnt},
+                {C::kIdcCop2, "4,555", kAbgelehnt},  // three digits may be a group of thousands
+            }));
+            // A second heat pump for the hot water: its COP and its water temperature.
+            dialogtest::Waehle(dlg, C::kIdcWarmwasser, VDI4650::kWarmwasserZweiteWP);
+            ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
+                {C::kIdcCop4, "3,25", 3.25},
+                {C::kIdcCop4, "15", 15},
+                {C::kIdcCop4, "15.01", kAbgelehnt},
+                {C::kIdcCop4, "abc", kAbgelehnt},
+                {C::kIdcCop4, "3.5", 3.5},
+                {C::kIdcWarmwasserTemp, "20", 20},
+                {C::kIdcWarmwasserTemp, "80", 80},
+                {C::kIdcWarmwasserTemp, "19.9", kAbgelehnt},
+                {C::kIdcWarmwasserTemp, "80.1", kAbgelehnt},
+                {C::kIdcWarmwasserTemp, "1e308", kAbgelehnt},
+                {C::kIdcWarmwasserTemp, "52,5", 52.5},
+            }));
+            // An air heat pump: its COPs at 2 °C and at 7 °C outdoors.
+            dialogtest::Waehle(dlg, C::kIdcArt, VDI4650::kLuftWasser);
+            ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
+                {C::kIdcCop1, "3,25", 3.25},
+                {C::kIdcCop1, "15", 15},
+                {C::kIdcCop1, "15.01", kAbgelehnt},
+                {C::kIdcCop1, "1.000", kAbgelehnt},
+                {C::kIdcCop1, "3.1", 3.1},
+                {C::kIdcCop3, "4,2", 4.2},
+                {C::kIdcCop3, "-1", kAbgelehnt},
+                {C::kIdcCop3, "abc", kAbgelehnt},
+                {C::kIdcCop3, "4.25", 4.25},
             }));
             uitest::click(*ui::child(&dlg, C::kIdcSchliessen), {5, 5});
         });
@@ -113,12 +182,15 @@ TEST_F(FeldRegelnRechnerNutzerTest, AnlagenaufwandszahlWieGezeigtOderAbgelehnt) 
         IGlobal::ReadIniString(beispiel, key, wert, u"");
         IGlobal::WriteIniString(name, key, wert, 1);
     }
-    CKelvoDoc& doc = OeffneUeberMenu(name);
-    doc.Haus().GetWert(ID_ZIV) = 300u;
+    const auto oeffneProjekt = [&] { OeffneUeberMenu(name).Haus().GetWert(ID_ZIV) = 300u; };
+    oeffneProjekt();
     using L = CDlgAufwandszahlLogik;
     SFenster w;
     w.oeffne = [this](const std::function<void(QWidget&)>& zeile) {
-        uitest::dialogs().expectDialog({}, [&](QDialog& d) { zeile(d); });
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            zeile(d);
+            if (d.isVisible()) uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
         QAction* befehl = Befehl(kBefehlAufwandszahl);
         ASSERT_TRUE(befehl && befehl->isEnabled());
         befehl->trigger();
@@ -128,6 +200,10 @@ TEST_F(FeldRegelnRechnerNutzerTest, AnlagenaufwandszahlWieGezeigtOderAbgelehnt) 
     w.schliesse = [](QWidget& d) { uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5}); };
     w.datei = [&](int feld) { return Zahl(Eintrag(name, feld == L::kIdVolumen ? u"PSV" : u"PBV")); };
     w.bild = "fields-expenditure-factor-de";
+    w.neustart = [&] {
+        Neustart();
+        oeffneProjekt();
+    };
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
         {L::kIdVolumen, "500", 500},
         {L::kIdVolumen, "1.500", 1500},  // a German thousand: the field shows 1500
@@ -149,6 +225,7 @@ TEST_F(FeldRegelnRechnerNutzerTest, AnlagenaufwandszahlWieGezeigtOderAbgelehnt) 
         auto* feld = qobject_cast<QLineEdit*>(ui::child(&d, L::kIdSolarPumpe));
         ASSERT_NE(feld, nullptr);
         EXPECT_TRUE(feld->isReadOnly());
+        PruefeNurLesendAussehen(d);
         const QString gezeigt = feld->text();
         if (feld->isVisible()) uitest::click(*feld, feld->rect().center());
         uitest::key(*feld, Qt::Key_A, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "dialogs/DlgVDI4650.h"
 #include "dialogs/DlgVDIopt.h"
+#include "tests/app/ui/NurLesendAussehen.h"
 #include "tests/app/ui/doc/AuslegungNutzerFixture.h"
 
 namespace {
@@ -45,7 +46,10 @@ class VDIoptNutzerTest : public AuslegungNutzerTest {
         d.expectDialog(Sprachtext(5644), [&](QDialog& rechner) {
             t.bivalenzImRechner =
                 qobject_cast<QComboBox*>(ui::child(&rechner, CDlgVDI4650::kIdcBivalenz))->currentText();
+            // The project gives the calculator's heat pump: its fields take no typing and look it.
+            feldtabelle::PruefeNurLesendAussehen(rechner);
             d.expectDialog(Sprachtext(5884), [&](QDialog& opt) {
+                feldtabelle::PruefeNurLesendAussehen(opt);
                 t.anteil = Text(opt, CDlgVDIopt::kIdcAnteil);
                 t.bivalenz = Text(opt, CDlgVDIopt::kIdcBivalenz);
                 t.gruppeAn = ui::child(&opt, CDlgVDIopt::kIdcAnteil)->isEnabled();

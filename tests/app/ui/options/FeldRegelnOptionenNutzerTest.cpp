@@ -2,23 +2,27 @@
 // of "General", the prices, efficiencies and yearly costs of "Running costs" and the prices
 // and service lives of "Costs of investment". Each value is kept exactly as the field shows
 // it or refused at once with one box, the field back at what it showed; OK writes the user
-// database file, and the sheet opened again, also after the next start, shows what was
-// kept. In English and in German: the German decimal comma is a number everywhere, "1.000"
-// in a whole-number field is the thousand it shows.
+// database file, and the sheet opened again in the program started anew after each kept
+// value shows what was kept. In English and in German: the German decimal comma is a
+// number everywhere, "1.000" in a whole-number field is the thousand it shows.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <filesystem>
 
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
+#include "app/options/OptsPage2.h"
 #include "app/options/OptsPage3.h"
 #include "app/options/OptsPage4.h"
 #include "app/options/OptsPage7.h"
 #include "app/shell/OptionenBefehle.h"
 #include "model/app/OptionIds.h"
+#include "platform/ui/ReadOnlyLook.h"
 #include "tests/app/ui/FeldTabelle.h"
+#include "tests/app/ui/NurLesendAussehen.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
@@ -106,10 +110,17 @@ class FeldRegelnOptionenNutzerTest : public programmtest::ProgrammFixture {
 
     SFenster Fenster(int seite) {
         SFenster w;
-        w.oeffne = [this, seite](const std::function<void(QWidget&)>& zeile) { OeffneOptionen(seite, zeile); };
+        // A look that only reads leaves with Cancel.
+        w.oeffne = [this, seite](const std::function<void(QWidget&)>& zeile) {
+            OeffneOptionen(seite, [&](QWidget& s) {
+                zeile(s);
+                if (s.window()->isVisible()) uitest::click(*ui::child(s.window(), ui::kIdCancel), {5, 5});
+            });
+        };
         w.speichere = [](QWidget& s, bool) { uitest::click(*ui::child(s.window(), ui::kIdOk), {5, 5}); };
         w.schliesse = [](QWidget& s) { uitest::click(*ui::child(s.window(), ui::kIdCancel), {5, 5}); };
         w.datei = [this](int feld) { return Datei(feld); };
+        w.neustart = [this] { StarteNeu(); };
         return w;
     }
 
@@ -131,12 +142,23 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P1::kGrenzErdT, "2,5", kAbgelehnt},  // a whole number: never 25
         {P1::kGrenzEinT, "100", 100},
         {P1::kGrenzEinT, "101", kAbgelehnt},
+        {P1::kGrenzEinT, "0", 0},
+        {P1::kGrenzEinT, "-1", kAbgelehnt},
+        {P1::kGrenzEinT, "12.5", kAbgelehnt},
         {P1::kGrenzBT, "1.000", 1000},  // a German thousand: the field shows 1000
         {P1::kGrenzBT, "1001", kAbgelehnt},
         {P1::kGrenzBT, "-100", kAbgelehnt},
+        {P1::kGrenzBT, "0", 0},
+        {P1::kGrenzBT, "-1", kAbgelehnt},
+        {P1::kGrenzBT, "1e308", kAbgelehnt},
         {P1::kLaufzeit, "8760", 8760},
         {P1::kLaufzeit, "8761", kAbgelehnt},
         {P1::kLaufzeit, "99999999", kAbgelehnt},
+        {P1::kLaufzeit, "0", 0},
+        {P1::kLaufzeit, "-1", kAbgelehnt},
+        {P1::kLaufzeit, "h", kAbgelehnt},
+        {P1::kLaufzeit, "1,5", kAbgelehnt},
+        {P1::kLaufzeit, "2.000", 2000},
     };
     if (deutsch) {  // the factor is a German method: shown only in the German program
         const std::vector<SZeile> faktor = {
@@ -146,6 +168,9 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
             {P1::kPEFaktor, "0.9", kAbgelehnt},
             {P1::kPEFaktor, "2,7", 2.7},
             {P1::kPEFaktor, "-2", kAbgelehnt},
+            {P1::kPEFaktor, "2,75", 2.7},
+            {P1::kPEFaktor, "1e308", kAbgelehnt},
+            {P1::kPEFaktor, "abc", kAbgelehnt},
         };
         allgemein.insert(allgemein.end(), faktor.begin(), faktor.end());
     }
@@ -165,6 +190,7 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P4::kPreis + 1, "1e308", kAbgelehnt},
         {P4::kPreis + 6, "abc", kAbgelehnt},
         {P4::kPreis + 6, "31,4", 31.4},
+        {P4::kPreis + 6, "31,45", 31.4},  // the second decimal is not taken
         {P4::kWirkungsgrad + 2, "10", 10},
         {P4::kWirkungsgrad + 2, "100", 100},
         {P4::kWirkungsgrad + 2, "9", kAbgelehnt},
@@ -175,8 +201,18 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P4::kZusatz + 1, "100000", 100000},
         {P4::kZusatz + 1, "100001", kAbgelehnt},
         {P4::kZusatz + 1, "-5", kAbgelehnt},
+        {P4::kZusatz + 1, "0", 0},
+        {P4::kZusatz + 1, "2,5", kAbgelehnt},
+        {P4::kZusatz + 1, "1e308", kAbgelehnt},
         {P4::kWartung + 5, "1.200", 1200},
         {P4::kWartung + 5, "x", kAbgelehnt},
+        {P4::kWartung + 5, "0", 0},
+        {P4::kWartung + 5, "-1", kAbgelehnt},
+        {P4::kWartung + 5, "100000", 100000},
+        {P4::kWartung + 5, "100001", kAbgelehnt},
+        {P4::kWartung + 5, "99.5", kAbgelehnt},
+        {P4::kWartung + 0, "1e308", kAbgelehnt},
+        {P4::kWartung + 0, "350", 350},
     };
     SFenster betrieb = Fenster(kBetriebskosten);
     betrieb.bild = std::string("fields-options-running-costs") + (deutsch ? "-de" : "-en");
@@ -194,6 +230,13 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         {P7::kDauer + L7::kOeltank, "1e308", kAbgelehnt},
         {P7::kDauer + L7::kOeltank, "25", 25},
         {P7::kDauer + L7::kOeltank, "2,5", kAbgelehnt},
+        {P7::kDauer + L7::kOeltank, "-1", kAbgelehnt},
+        {P7::kDauer + L7::kOeltank, "zwanzig", kAbgelehnt},
+        {P7::kPreis + L7::kWPPuffer, "0", 0},
+        {P7::kPreis + L7::kWPPuffer, "1e308", kAbgelehnt},
+        {P7::kPreis + L7::kWPPuffer, "abc", kAbgelehnt},
+        {P7::kPreis + L7::kWPPuffer, "1250.5", kAbgelehnt},
+        {P7::kPreis + L7::kWPPuffer, "1.250", 1250},
     };
     SFenster investition = Fenster(kInvestition);
     investition.bild = std::string("fields-options-investment") + (deutsch ? "-de" : "-en");
@@ -208,11 +251,11 @@ void FeldRegelnOptionenNutzerTest::Tabellen(bool deutsch) {
         });
     };
     std::vector<std::pair<int, const char*>> erste = {
-        {P1::kGrenzErdT, "25"}, {P1::kGrenzEinT, "100"}, {P1::kGrenzBT, "1000"}, {P1::kLaufzeit, "8760"}};
+        {P1::kGrenzErdT, "25"}, {P1::kGrenzEinT, "0"}, {P1::kGrenzBT, "0"}, {P1::kLaufzeit, "2000"}};
     if (deutsch) erste.push_back({P1::kPEFaktor, "2.7"});
     zeigt(kAllgemein, erste);
     zeigt(kBetriebskosten, {{P4::kPreis + 1, "500"}, {P4::kPreis + 6, "31.4"}, {P4::kWirkungsgrad + 2, "95"},
-                            {P4::kZusatz + 1, "100000"}, {P4::kWartung + 5, "1200"}});
+                            {P4::kZusatz + 1, "0"}, {P4::kWartung + 5, "100000"}, {P4::kWartung + 0, "350"}});
     zeigt(kInvestition, {{P7::kPreis + L7::kWPAggregat, "10000000"}, {P7::kDauer + L7::kOeltank, "25"}});
 }
 
@@ -256,6 +299,7 @@ void FeldRegelnOptionenNutzerTest::Pfade(bool deutsch) {
                 ASSERT_NE(pfad, nullptr);
                 EXPECT_TRUE(pfad->isVisible());
                 EXPECT_TRUE(pfad->isReadOnly());
+                EXPECT_TRUE(ui::looksReadOnly(*pfad)) << "drawn white as a field that takes typing";
                 EXPECT_TRUE(ui::child(&s, knopf)->isVisible());
                 const QString gezeigt = pfad->text();
                 uitest::click(*pfad, pfad->rect().center());
@@ -264,6 +308,7 @@ void FeldRegelnOptionenNutzerTest::Pfade(bool deutsch) {
                 uitest::key(*pfad, Qt::Key_Backspace);
                 EXPECT_EQ(pfad->text(), gezeigt);
             }
+            PruefeNurLesendAussehen(s);
             uitest::saveArtifact(*s.window(), std::string(seite == kAllgemein ? "options-paths-general"
                                                                                : "options-paths-reports") +
                                                   (deutsch ? "-de" : "-en"));
@@ -295,6 +340,58 @@ TEST_F(FeldRegelnOptionenNutzerTest, EineGespeicherteGrenzeAusserhalbIhrerRegelW
     EXPECT_EQ(Option(u"GrenzErdT"), std::u16string(u"25"));
     EXPECT_EQ(Option(u"WPLaufzeit"), std::u16string(u"3000"));
     EXPECT_EQ(BoxTexte().size(), 1u);
+}
+
+// The texts of the options: the name of the further heating system ("Running costs") and
+// the climate location new projects start with ("Climate and tariff", a list that takes
+// typing). A name is kept as typed, marks the file uses included, and shown so after the
+// next start; a location that is not in the list is refused with one box, nothing written.
+TEST_F(FeldRegelnOptionenNutzerTest, TexteWieGetipptBehaltenOderAbgelehnt) {
+    constexpr int kKlimaUndTarif = 1;
+    StarteProgramm(true);
+    const auto tippe = [](QLineEdit& feld, const QString& text) {
+        uitest::click(feld, feld.rect().center());
+        uitest::key(feld, Qt::Key_A, Qt::ControlModifier);
+        uitest::type(feld, text);
+    };
+    const auto ok = [](QWidget& s) { uitest::click(*ui::child(s.window(), ui::kIdOk), {5, 5}); };
+    const QString name = QStringLiteral("Pelletkessel #2 = 12 kW; [neu]");
+    OeffneOptionen(kBetriebskosten, [&](QWidget& s) {
+        tippe(*qobject_cast<QLineEdit*>(ui::child(&s, P4::kName)), name);
+        ok(s);
+    });
+    EXPECT_EQ(Option(u"NameZET"), name.toStdU16String());
+
+    QString ort;
+    OeffneOptionen(kKlimaUndTarif, [&](QWidget& s) {
+        auto* orte = qobject_cast<QComboBox*>(ui::child(&s, COptsPage2::kKlimaort));
+        ASSERT_TRUE(orte && orte->lineEdit() && orte->count() > 2);
+        ort = orte->itemText(2);
+        tippe(*orte->lineEdit(), ort);
+        ok(s);
+    });
+    EXPECT_EQ(Option(u"DefKlimaort"), ort.toStdU16String());
+
+    StarteNeu();
+    OeffneOptionen(kBetriebskosten, [&](QWidget& s) {
+        EXPECT_EQ(Text(s, P4::kName), name);
+        uitest::click(*ui::child(s.window(), ui::kIdCancel), {5, 5});
+    });
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    const std::string vorher = testsupport::ReadFileBytes(datei);
+    const std::size_t boxen = Boxen();
+    OeffneOptionen(kKlimaUndTarif, [&](QWidget& s) {
+        auto* orte = qobject_cast<QComboBox*>(ui::child(&s, COptsPage2::kKlimaort));
+        ASSERT_NE(orte, nullptr);
+        EXPECT_EQ(orte->currentText(), ort);
+        tippe(*orte->lineEdit(), QStringLiteral("Nirgendwo am See"));
+        uitest::dialogs().expectMessageBox(platform::id::OK);
+        ok(s);
+        ASSERT_TRUE(s.window()->isVisible()) << "the sheet stays for the correction";
+        uitest::click(*ui::child(s.window(), ui::kIdCancel), {5, 5});
+    });
+    EXPECT_EQ(Boxen(), boxen + 1);
+    EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
 }
 
 }  // namespace
