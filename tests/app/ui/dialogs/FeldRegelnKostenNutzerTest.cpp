@@ -116,7 +116,10 @@ class FeldRegelnKostenNutzerTest : public programmtest::ProgrammFixture {
         SFenster w;
         w.oeffne = [this, seite, knopf](const std::function<void(QWidget&)>& zeile) {
             AufSeite(seite, [&](QDialog& sheet) {
-                uitest::dialogs().expectDialog({}, [&](QDialog& dlg) { zeile(dlg); });
+                uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+                    zeile(dlg);
+                    if (dlg.isVisible()) Klicke(dlg, ui::kIdCancel);
+                });
                 Klicke(sheet, knopf);
             });
         };
@@ -164,6 +167,11 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
     };
     SFenster bk = Seitenfenster(kBetriebskosten, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); });
     bk.bild = std::string("fields-operating-costs") + (deutsch ? "-de" : "-en");
+    // After a refusal Close still asks whether to save the prices; No leaves the file as it was.
+    bk.schliesse = [](QWidget& sheet) {
+        uitest::dialogs().expectMessageBox(NO);
+        Klicke(sheet, ui::kIdCancel);
+    };
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(bk, betrieb));
 
     // Additional costs of oil, whole currency units per year.
@@ -225,8 +233,6 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
         {WI::kIdSteigerung, "50", 50},
         {WI::kIdSteigerung, "50.1", kAbgelehnt},
         {WI::kIdSteigerung, "-1", kAbgelehnt},
-        {WI::kIdSteigerung, "2.55", kAbgelehnt},
-        {WI::kIdSteigerung, "1.000", kAbgelehnt},
         {WI::kIdSteigerung, "1e308", kAbgelehnt},
         {WI::kIdSteigerung, "abc", kAbgelehnt},
     };

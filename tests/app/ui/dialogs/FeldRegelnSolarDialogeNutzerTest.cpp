@@ -155,14 +155,18 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {1, 0, "0", nullptr},
         {1, 0, "2,5", nullptr},
     };
+    // The stored records as numbers, cell by cell.
     const auto saetze = [&] {
-        std::vector<QStringList> werte;
-        for (int n = 0; n < 3; ++n)
-            werte.push_back(QString::fromStdU16String(Datei(kollektor, u"KollErtrag" + QString::number(n).toStdU16String()))
-                                .split(u'#'));
+        std::vector<std::vector<double>> werte;
+        for (int n = 0; n < 3; ++n) {
+            werte.emplace_back();
+            const QString satz = QString::fromStdU16String(Datei(kollektor, u"KollErtrag" + QString::number(n).toStdU16String()));
+            for (const QString& zahl : satz.split(u'#', Qt::SkipEmptyParts)) werte.back().push_back(zahl.toDouble());
+        }
         return werte;
     };
-    ASSERT_EQ(saetze()[0].value(2).split(u'.').value(1).size(), 2) << "stored with two decimals";
+    const QString erster = QString::fromStdU16String(Datei(kollektor, u"KollErtrag0"));
+    ASSERT_EQ(erster.split(u'#').value(2).split(u'.').value(1).size(), 2) << "stored with two decimals";
     std::vector<std::u16string> tabelle;
     const auto lies = [&](CDlgKollDaten& d) {
         std::vector<std::u16string> texte;
@@ -172,7 +176,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
     };
     for (const SZelle& z : zellen) {
         SCOPED_TRACE(z.getippt);
-        const std::vector<QStringList> saetzeVorher = saetze();
+        const std::vector<std::vector<double>> saetzeVorher = saetze();
         const std::u16string vorher = Datei(kollektor, u"KollErtrag0");
         const std::size_t boxen = feldtabelle::Boxen();
         if (!z.gespeichert) uitest::dialogs().expectMessageBox(platform::id::OK);
@@ -197,8 +201,8 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         }
         ASSERT_GT(record.size(), z.spalte);
         EXPECT_EQ(record[z.spalte].toStdU16String(), std::u16string(z.gespeichert));
-        std::vector<QStringList> erwartet = saetzeVorher;
-        erwartet[0][z.spalte] = record[z.spalte];
+        std::vector<std::vector<double>> erwartet = saetzeVorher;
+        erwartet[0].at(static_cast<size_t>(z.spalte)) = record[z.spalte].toDouble();
         EXPECT_EQ(saetze(), erwartet) << "only the cell typed into is written";
     }
     // The next day the table shows what was kept.

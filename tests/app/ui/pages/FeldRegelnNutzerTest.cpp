@@ -556,6 +556,15 @@ class FeldRegelnSolarTest : public solartest::SolarFixture {
             {S::kIdPumpe, "1.000", 1000},
             {S::kIdPumpe, "2,5", kAbgelehnt},
             {S::kIdPumpe, "abc", kAbgelehnt},
+        }));
+        // A kept buffer value is followed by the note that the solar feed may want optimizing.
+        w.fragenBeimSpeichern = 1;
+        w.speichere = [](QWidget& seite, bool behalten) {
+            if (behalten) uitest::dialogs().expectMessageBox(OK);
+            Druecke(seite, CEingabeSeite::kIdSpeichern);
+        };
+        w.bild.clear();
+        ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
             {S::kIdPuffer, "1e308", kAbgelehnt},
             {S::kIdPuffer, "0", 0},
             {S::kIdPuffer, "100000", 100000},
@@ -563,8 +572,8 @@ class FeldRegelnSolarTest : public solartest::SolarFixture {
             {S::kIdPuffer, "-1", kAbgelehnt},
             {S::kIdPuffer, "750.5", kAbgelehnt},
             {S::kIdPuffer, "x", kAbgelehnt},
-            {S::kIdPufferUe, "0", 0},
             {S::kIdPufferUe, "50", 50},
+            {S::kIdPufferUe, "0", 0},
             {S::kIdPufferUe, "51", kAbgelehnt},
             {S::kIdPufferUe, "-1", kAbgelehnt},
             {S::kIdPufferUe, "4,5", kAbgelehnt},
