@@ -167,11 +167,6 @@ void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
     };
     SFenster bk = Seitenfenster(kBetriebskosten, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); });
     bk.bild = std::string("fields-operating-costs") + (deutsch ? "-de" : "-en");
-    // After a refusal Close still asks whether to save the prices; No leaves the file as it was.
-    bk.schliesse = [](QWidget& sheet) {
-        uitest::dialogs().expectMessageBox(NO);
-        Klicke(sheet, ui::kIdCancel);
-    };
     ASSERT_NO_FATAL_FAILURE(PruefeTabelle(bk, betrieb));
 
     // Additional costs of oil, whole currency units per year.

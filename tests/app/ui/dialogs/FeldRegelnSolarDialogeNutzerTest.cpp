@@ -6,6 +6,8 @@
 // was kept. In English and in German.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "dialogs/DlgKollDaten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "evaluation/binding/Solar.h"
@@ -382,7 +384,15 @@ void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
                 }
                 ++i;
             }
-            if (lauf == 0) uitest::saveArtifact(d, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
+            // Each is drawn in the dialog's colour, not white as a field that takes typing.
+            const QImage bild = uitest::render(d);
+            for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
+                QWidget* edit = ui::child(&d, feld);
+                const QPoint innen = edit->mapTo(&d, QPoint(edit->width() - 4, edit->height() / 2));
+                EXPECT_EQ(QColor(bild.pixel(innen)).name(), d.palette().color(QPalette::Window).name())
+                    << feld << " looks read-only";
+            }
+            if (lauf == 0) uitest::saveArtifact(bild, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
             Druecke(d, ui::kIdOk);
         });
         Druecke(Seite(), CSolarPage::kIdGewinne);
