@@ -207,6 +207,8 @@ void CBKVergleichPage::onInitPage() {
                               {1793, 4451}, {1795, 4452}, {1799, 4456}, {1801, 4458},
                               {1802, 4459}, {kIdNeuRechnen, 4460}, {kIdReport, 4461},
                               {kIdGrafik, 4462}, {kIdHilfe, 5178}});
+        // The heat of the year and the sums are results: drawn as fields nobody types into.
+        FaerbeNurLesendeFelder(*this);
         if (IGlobal::IstBiboName(m_name) && !app.GetConfSchalter())
             for (int id : kIdZusatz) EnableDlgItem(this, static_cast<unsigned>(id), false);
         EnableDlgItem(this, kIdReport, IReport::IstGeladen());

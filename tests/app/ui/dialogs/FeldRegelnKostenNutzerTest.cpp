@@ -18,6 +18,7 @@
 #include "pages/HeizSystemPage.h"
 #include "pages/WirtschaftPage.h"
 #include "tests/app/ui/FeldTabelle.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
@@ -131,6 +132,7 @@ class FeldRegelnKostenNutzerTest : public programmtest::ProgrammFixture {
     }
 
     void Tabellen(bool deutsch);
+    void Ergebnisse(bool deutsch);
 
     static constexpr const char16_t* kName = u"Haus Kruse";
 };
@@ -356,5 +358,21 @@ TEST_F(FeldRegelnKostenNutzerTest, SchliessenFragtNachEinemNichtGespeichertenZei
     });
     EXPECT_EQ(jahre(), 15);
 }
+
+// The heat of the year and the total costs of each system are results: each takes no typing
+// and looks read-only.
+void FeldRegelnKostenNutzerTest::Ergebnisse(bool deutsch) {
+    Starte(deutsch);
+    EigenesProjekt();
+    Vergleiche([&](QDialog& sheet) {
+        uitest::saveArtifact(sheet, std::string("operating-costs-results") + (deutsch ? "-de" : "-en"));
+        nurlesend::PruefeFeld(sheet, BK::kIdJahresWaerme);
+        for (int id : BK::kIdSumme) nurlesend::PruefeFeld(sheet, id);
+        Klicke(sheet, ui::kIdCancel);
+    });
+}
+
+TEST_F(FeldRegelnKostenNutzerTest, ErgebnisseSindNurLesendEnglisch) { Ergebnisse(false); }
+TEST_F(FeldRegelnKostenNutzerTest, ErgebnisseSindNurLesendDeutsch) { Ergebnisse(true); }
 
 }  // namespace
