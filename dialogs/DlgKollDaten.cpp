@@ -184,9 +184,13 @@ void CDlgKollDaten::FuelleGrid() {
     if (!m_grid) return;
     std::vector<SKollektorErtrag> records;
     if (!m_kollektor.empty()) ISolar::GetKollektorErtraege(m_kollektor, records);
+    m_gespeichert.assign(kZeilen - 1, {});
     int z = 1;
     for (const SKollektorErtrag& r : records) {
         if (z >= kZeilen) break;
+        kolldaten::Zeile& stored = m_gespeichert[static_cast<size_t>(z - 1)];
+        stored[0] = QString::number(r.key).toStdU16String();
+        for (size_t m = 0; m < r.ertraege.size(); ++m) stored[m + 1] = kolldaten::GespeicherterText(r.ertraege[m]);
         CVRMString text;
         text.Format(kFormatU, static_cast<unsigned>(r.key));
         m_grid->SetItemText(z, 0, text);
@@ -267,7 +271,7 @@ void CDlgKollDaten::Speichere() {
         for (int c = 0; c < kSpalten; ++c) zeile[static_cast<size_t>(c)] = m_grid->GetItemText(z, c);
         zeilen.push_back(std::move(zeile));
     }
-    const kolldaten::SErtraege ertraege = kolldaten::LeseErtraege(zeilen);
+    const kolldaten::SErtraege ertraege = kolldaten::LeseErtraege(zeilen, m_gezeigt, m_gespeichert);
     if (const auto& zelle = ertraege.abgelehnt) {
         // Nothing is sent and the table stays in editing: one box names the empty cell or
         // the refused cell's range, the cell shows what it held, and the focus goes to it.

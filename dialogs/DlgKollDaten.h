@@ -61,6 +61,9 @@ class CDlgKollDaten : public CHilfeDlg {
     CGridCtrl* m_grid = nullptr;
     // What the grid's data rows showed when it was last filled: a refused cell shows it again.
     std::vector<kolldaten::Zeile> m_gezeigt;
+    // The stored records' numbers behind those rows, as the records hold them: a cell nobody
+    // typed into is saved as it was stored, not as the table shows it rounded.
+    std::vector<kolldaten::Zeile> m_gespeichert;
     bool m_editierbar = false;
     int32_t m_hintergrund = 0xFFFFFF;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -206,6 +207,8 @@ void CBKVergleichPage::onInitPage() {
                               {1793, 4451}, {1795, 4452}, {1799, 4456}, {1801, 4458},
                               {1802, 4459}, {kIdNeuRechnen, 4460}, {kIdReport, 4461},
                               {kIdGrafik, 4462}, {kIdHilfe, 5178}});
+        // The heat of the year and the sums are results: drawn as fields nobody types into.
+        FaerbeNurLesendeFelder(*this);
         if (IGlobal::IstBiboName(m_name) && !app.GetConfSchalter())
             for (int id : kIdZusatz) EnableDlgItem(this, static_cast<unsigned>(id), false);
         EnableDlgItem(this, kIdReport, IReport::IstGeladen());
@@ -383,7 +386,11 @@ bool CBKVergleichPage::onCommand(int id, int notifyCode, ui::Window* from) {
         return true;
     }
     switch (id) {
-        case kIdNeuRechnen: NeuRechnenUndSpeichern(); return true;
+        case kIdNeuRechnen:
+            // A refused entry shows its former value again: with every field as the project
+            // holds it, Close has nothing to ask about. A failed write keeps the entries unsaved.
+            if (NeuRechnenUndSpeichern() && m_ungespeichert && !HatUngespeicherteWerte()) m_ungespeichert = false;
+            return true;
         case kIdGrafik: OnGrafik(); return true;
         case kIdHilfe: return onHelp();
         case kIdReport:
@@ -391,6 +398,26 @@ bool CBKVergleichPage::onCommand(int id, int notifyCode, ui::Window* from) {
             return true;
         default: return ui::PropertyPage::onCommand(id, notifyCode, from);
     }
+}
+
+bool CBKVergleichPage::HatUngespeicherteWerte() {
+    CProjekt2::BKostenDaten kosten{};
+    try {
+        m_doc.Projekt().GetBKostenDaten(kosten);
+    } catch (const std::exception&) {
+        return true;
+    } catch (const platform::UserException&) {
+        return true;
+    }
+    const auto anders = [this](int id, double gespeichert, const SFeldRegel& regel) {
+        const std::optional<double> wert = LeseFeld(ui::childText(this, id), regel);
+        return !wert || FeldText(*wert, regel) != FeldText(gespeichert, regel);
+    };
+    for (size_t i = 0; i < kosten.size(); ++i) {
+        if (anders(kIdPreis[i], kosten[i].wert, feldregel::kPreis)) return true;
+        if (i > 0 && anders(kIdWirkungsgrad[i], kosten[i].zahl, feldregel::kWirkungsgrad)) return true;
+    }
+    return false;
 }
 
 bool CBKVergleichPage::onQueryCancel() {

@@ -65,6 +65,9 @@ class CBKVergleichPage : public ui::PropertyPage {
     // Whether this project's prices reach the database (a library project's only with
     // the "conf" switch).
     bool IstSpeicherbar() const;
+    // Whether a price or an efficiency field shows other than the project holds (a text
+    // its rule refuses counts as such an entry).
+    bool HatUngespeicherteWerte();
     void Eingegeben();
     void OnZusatzKosten(int art);
     void OnGrafik();

@@ -213,7 +213,8 @@ void CVRMsolarApp::GetKollektorErtragsDaten(const CVRMString& param, CVRMString&
     CKollektorErtrag::Ertraege werte{};
     for (unsigned short i = 0; kollektor.k.GetErtragsDaten(i, key, werte); ++i) {
         solar::AddZahlToken(key, result);
-        for (float y : werte) solar::AddFloatToken(y, result, u"%.1f");
+        // Unrounded: the collector dialog saves a yield nobody typed as it was stored.
+        for (float y : werte) solar::AddFloatToken(y, result, u"%.9g");
     }
 }
 

@@ -186,3 +186,29 @@ TEST(KollektorErtraegeLesen, CellsAreStoredAsNumbersAndACellThatIsNoneIsNamed) {
     EXPECT_EQ(kolldaten::LeseErtraege({Reihe(u"1"), grenzen}).records.back(),
               u"200#0#500#500#500#500#500#500#500#500#500#500#500#");
 }
+
+// A cell nobody typed into keeps the stored number the table shows rounded (28.02 shown as
+// 28.0); a cell typed into is read by its rule; a row added below the stored ones has
+// nothing stored and is read by the rules.
+TEST(KollektorErtraegeLesen, ACellNobodyTypedIntoKeepsItsStoredNumber) {
+    EXPECT_EQ(kolldaten::GespeicherterText(28.02f), u"28.02");
+    EXPECT_EQ(kolldaten::GespeicherterText(12.5f), u"12.5");
+    EXPECT_EQ(kolldaten::GespeicherterText(40.0f), u"40");
+
+    auto gespeichert = Reihe(u"25", u"28.02");
+    auto gezeigt = Reihe(u"25", u"28.0");
+    auto zeile = gezeigt;
+    zeile[3] = u"30,5";
+    auto neu = Reihe(u"60", u"7");
+    const auto e = kolldaten::LeseErtraege({zeile, neu}, {gezeigt, Reihe(u"")}, {gespeichert, Reihe(u"")});
+    ASSERT_FALSE(e.abgelehnt);
+    ASSERT_EQ(e.records.size(), 2u);
+    EXPECT_EQ(e.records[0], u"25#28.02#28.02#30.5#28.02#28.02#28.02#28.02#28.02#28.02#28.02#28.02#28.02#");
+    EXPECT_EQ(e.records[1], u"60#7#7#7#7#7#7#7#7#7#7#7#7#");
+
+    // A typed cell the rule refuses still refuses the row whose other cells were kept.
+    zeile[5] = u"abc";
+    const auto refused = kolldaten::LeseErtraege({zeile}, {gezeigt}, {gespeichert});
+    ASSERT_TRUE(refused.abgelehnt);
+    EXPECT_EQ(refused.abgelehnt->spalte, 5);
+}

@@ -18,6 +18,7 @@
 #include "pages/HeizSystemPage.h"
 #include "pages/WirtschaftPage.h"
 #include "tests/app/ui/FeldTabelle.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
@@ -87,28 +88,51 @@ class FeldRegelnKostenNutzerTest : public programmtest::ProgrammFixture {
         ADD_FAILURE() << feld;
         return std::nullopt;
     }
-    // A page of the open sheet that stays open across the rows, kept with Re-calculate.
-    SFenster Seitenfenster(QDialog& sheet, int neuRechnen, std::function<std::optional<double>(int)> datei) {
+    // The comparison from the menu on its page `seite`, `zeile` run on it; the sheet closed.
+    void AufSeite(int seite, const std::function<void(QDialog&)>& zeile) {
+        Vergleiche([&](QDialog& sheet) {
+            ASSERT_NO_FATAL_FAILURE(Seite(sheet, seite));
+            zeile(sheet);
+            if (sheet.isVisible()) Klicke(sheet, ui::kIdCancel);
+        });
+    }
+    // The program ended and started again, the project opened through File > Open.
+    void NeustartUndOeffne() {
+        Neustart();
+        OeffneUeberMenu(kName);
+    }
+    // A page of the sheet, kept with Re-calculate.
+    SFenster Seitenfenster(int seite, int neuRechnen, std::function<std::optional<double>(int)> datei) {
         SFenster w;
-        w.oeffne = [&sheet](const std::function<void(QWidget&)>& zeile) { zeile(sheet); };
+        w.oeffne = [this, seite](const std::function<void(QWidget&)>& zeile) {
+            AufSeite(seite, [&](QDialog& sheet) { zeile(sheet); });
+        };
         w.speichere = [neuRechnen](QWidget& s, bool) { Klicke(s, neuRechnen); };
         w.datei = std::move(datei);
+        w.neustart = [this] { NeustartUndOeffne(); };
         return w;
     }
-    // A dialog that a button of the sheet opens, kept with its first button.
-    SFenster Dialogfenster(QDialog& sheet, int knopf, std::function<std::optional<double>(int)> datei) {
+    // A dialog that a button of a page of the sheet opens, kept with its first button.
+    SFenster Dialogfenster(int seite, int knopf, std::function<std::optional<double>(int)> datei) {
         SFenster w;
-        w.oeffne = [&sheet, knopf](const std::function<void(QWidget&)>& zeile) {
-            uitest::dialogs().expectDialog({}, [&](QDialog& dlg) { zeile(dlg); });
-            Klicke(sheet, knopf);
+        w.oeffne = [this, seite, knopf](const std::function<void(QWidget&)>& zeile) {
+            AufSeite(seite, [&](QDialog& sheet) {
+                uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+                    zeile(dlg);
+                    if (dlg.isVisible()) Klicke(dlg, ui::kIdCancel);
+                });
+                Klicke(sheet, knopf);
+            });
         };
         w.speichere = [](QWidget& dlg, bool) { Klicke(dlg, ui::kIdOk); };
         w.schliesse = [](QWidget& dlg) { Klicke(dlg, ui::kIdCancel); };
         w.datei = std::move(datei);
+        w.neustart = [this] { NeustartUndOeffne(); };
         return w;
     }
 
     void Tabellen(bool deutsch);
+    void Ergebnisse(bool deutsch);
 
     static constexpr const char16_t* kName = u"Haus Kruse";
 };
@@ -116,112 +140,140 @@ class FeldRegelnKostenNutzerTest : public programmtest::ProgrammFixture {
 void FeldRegelnKostenNutzerTest::Tabellen(bool deutsch) {
     Starte(deutsch);
     EigenesProjekt();
-    Vergleiche([&](QDialog& sheet) {
-        // Operating costs: prices in Ct/kWh with two decimals, efficiencies 10 to 100 %.
-        const std::vector<SZeile> betrieb = {
-            {BK::kIdPreis[1], "9.5", 9.5},
-            {BK::kIdPreis[1], "23,55", 23.55},  // the German price
-            {BK::kIdPreis[1], "1.000", kAbgelehnt},  // a German thousand is never 1
-            {BK::kIdPreis[1], "1,000", kAbgelehnt},
-            {BK::kIdPreis[1], "0", 0},
-            {BK::kIdPreis[1], "500", 500},
-            {BK::kIdPreis[1], "500.01", kAbgelehnt},
-            {BK::kIdPreis[1], "-20", kAbgelehnt},
-            {BK::kIdPreis[1], "abc", kAbgelehnt},
-            {BK::kIdPreis[1], "1e308", kAbgelehnt},
-            {BK::kIdPreis[0], "31,25", 31.25},
-            {BK::kIdWirkungsgrad[2], "10", 10},
-            {BK::kIdWirkungsgrad[2], "100", 100},
-            {BK::kIdWirkungsgrad[2], "9", kAbgelehnt},
-            {BK::kIdWirkungsgrad[2], "101", kAbgelehnt},
-            {BK::kIdWirkungsgrad[2], "85", 85},
-            {BK::kIdWirkungsgrad[2], "8,5", kAbgelehnt},  // no decimals: never 85
-        };
-        SFenster bk = Seitenfenster(sheet, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); });
-        bk.bild = std::string("fields-operating-costs") + (deutsch ? "-de" : "-en");
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(bk, betrieb));
+    // Operating costs: prices in Ct/kWh with two decimals, efficiencies 10 to 100 %.
+    const std::vector<SZeile> betrieb = {
+        {BK::kIdPreis[1], "9.5", 9.5},
+        {BK::kIdPreis[1], "23,55", 23.55},  // the German price
+        {BK::kIdPreis[1], "1.000", kAbgelehnt},  // a German thousand is never 1
+        {BK::kIdPreis[1], "1,000", kAbgelehnt},
+        {BK::kIdPreis[1], "0", 0},
+        {BK::kIdPreis[1], "500", 500},
+        {BK::kIdPreis[1], "500.01", kAbgelehnt},
+        {BK::kIdPreis[1], "-20", kAbgelehnt},
+        {BK::kIdPreis[1], "-0.01", kAbgelehnt},
+        {BK::kIdPreis[1], "9.555", kAbgelehnt},
+        {BK::kIdPreis[1], "abc", kAbgelehnt},
+        {BK::kIdPreis[1], "1e308", kAbgelehnt},
+        {BK::kIdPreis[0], "31,25", 31.25},
+        {BK::kIdPreis[0], "x", kAbgelehnt},
+        {BK::kIdWirkungsgrad[2], "10", 10},
+        {BK::kIdWirkungsgrad[2], "100", 100},
+        {BK::kIdWirkungsgrad[2], "9", kAbgelehnt},
+        {BK::kIdWirkungsgrad[2], "101", kAbgelehnt},
+        {BK::kIdWirkungsgrad[2], "85", 85},
+        {BK::kIdWirkungsgrad[2], "8,5", kAbgelehnt},  // no decimals: never 85
+        {BK::kIdWirkungsgrad[2], "85.5", kAbgelehnt},
+        {BK::kIdWirkungsgrad[2], "1.000", kAbgelehnt},
+        {BK::kIdWirkungsgrad[2], "abc", kAbgelehnt},
+        {BK::kIdWirkungsgrad[2], "1e308", kAbgelehnt},
+    };
+    SFenster bk = Seitenfenster(kBetriebskosten, BK::kIdNeuRechnen, [this](int f) { return BKDatei(f); });
+    bk.bild = std::string("fields-operating-costs") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(bk, betrieb));
 
-        // Additional costs of oil, whole currency units per year.
-        const std::vector<SZeile> zusatz = {
-            {ZK::kIdWerte[0], "40", 40},
-            {ZK::kIdWerte[0], "100000", 100000},
-            {ZK::kIdWerte[0], "100001", kAbgelehnt},
-            {ZK::kIdWerte[0], "-40", kAbgelehnt},
-            {ZK::kIdWerte[0], "x", kAbgelehnt},
-            {ZK::kIdWerte[5], "1.250", 1250},
-            {ZK::kIdWerte[5], "1e308", kAbgelehnt},
-        };
-        const auto zusatzDatei = [this](int feld) {
-            for (int i = 0; i < 6; ++i)
-                if (feld == ZK::kIdWerte[static_cast<size_t>(i)]) return ListenZahl(Projektwert(u"ZKostenOel"), i);
-            return std::optional<double>();
-        };
-        SFenster zk = Dialogfenster(sheet, BK::kIdZusatz[1], zusatzDatei);
-        zk.bild = std::string("fields-additional-costs") + (deutsch ? "-de" : "-en");
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(zk, zusatz));
+    // Additional costs of oil, whole currency units per year.
+    const std::vector<SZeile> zusatz = {
+        {ZK::kIdWerte[0], "40", 40},
+        {ZK::kIdWerte[0], "0", 0},
+        {ZK::kIdWerte[0], "100000", 100000},
+        {ZK::kIdWerte[0], "100001", kAbgelehnt},
+        {ZK::kIdWerte[0], "-40", kAbgelehnt},
+        {ZK::kIdWerte[0], "-1", kAbgelehnt},
+        {ZK::kIdWerte[0], "x", kAbgelehnt},
+        {ZK::kIdWerte[0], "2.5", kAbgelehnt},
+        {ZK::kIdWerte[0], "1,5", kAbgelehnt},
+        {ZK::kIdWerte[5], "1.250", 1250},
+        {ZK::kIdWerte[5], "1e308", kAbgelehnt},
+    };
+    const auto zusatzDatei = [this](int feld) {
+        for (int i = 0; i < 6; ++i)
+            if (feld == ZK::kIdWerte[static_cast<size_t>(i)]) return ListenZahl(Projektwert(u"ZKostenOel"), i);
+        return std::optional<double>();
+    };
+    SFenster zk = Dialogfenster(kBetriebskosten, BK::kIdZusatz[1], zusatzDatei);
+    zk.bild = std::string("fields-additional-costs") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(zk, zusatz));
 
-        // With every system switched off the economics say nothing of missing investments.
-        ASSERT_NO_FATAL_FAILURE(Seite(sheet, kHeizsysteme));
+    // With every system switched off the economics say nothing of missing investments.
+    AufSeite(kHeizsysteme, [](QDialog& sheet) {
         for (int id : CHeizSystemPage::kIdChecks) {
             QWidget* feld = ui::child(&sheet, id);
             uitest::click(*feld, {5, feld->height() / 2});
         }
         ASSERT_NO_FATAL_FAILURE(Seite(sheet, kWirtschaft));
-
-        // Economics: years, the interest rate with two decimals, the increase with one.
-        const std::vector<SZeile> wirtschaft = {
-            {WI::kIdJahre, "15", 15},
-            {WI::kIdJahre, "1", 1},
-            {WI::kIdJahre, "50", 50},
-            {WI::kIdJahre, "0", kAbgelehnt},
-            {WI::kIdJahre, "51", kAbgelehnt},
-            {WI::kIdJahre, "-5", kAbgelehnt},
-            {WI::kIdJahre, "25", 25},
-            {WI::kIdJahre, "2.5", kAbgelehnt},
-            {WI::kIdZins, "3,25", 3.25},
-            {WI::kIdZins, "25", 25},
-            {WI::kIdZins, "25.01", kAbgelehnt},
-            {WI::kIdZins, "1.000", kAbgelehnt},
-            {WI::kIdZins, "1e308", kAbgelehnt},
-            {WI::kIdSteigerung, "2.5", 2.5},
-            {WI::kIdSteigerung, "0", 0},
-            {WI::kIdSteigerung, "50", 50},
-            {WI::kIdSteigerung, "-1", kAbgelehnt},
-            {WI::kIdSteigerung, "abc", kAbgelehnt},
-        };
-        const auto wirtschaftDatei = [this](int feld) {
-            const char16_t* key = feld == WI::kIdJahre ? u"VergleichJahre" : feld == WI::kIdZins ? u"Zinssatz" : u"Steigerung";
-            return Zahl(Projektwert(key));
-        };
-        SFenster wi = Seitenfenster(sheet, WI::kIdNeuRechnen, wirtschaftDatei);
-        wi.bild = std::string("fields-economics") + (deutsch ? "-de" : "-en");
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(wi, wirtschaft));
-
-        // Investment: whole prices, lives of 0 (not given) to 100 years.
-        const auto& p = IK::kIdPaare;
-        const std::vector<SZeile> invest = {
-            {p[2][0], "12000", 12000},
-            {p[2][0], "12.500", 12500},
-            {p[2][0], "10000001", kAbgelehnt},
-            {p[2][0], "-1", kAbgelehnt},
-            {p[2][1], "20", 20},
-            {p[2][1], "0", 0},
-            {p[2][1], "101", kAbgelehnt},
-            {p[3][1], "abc", kAbgelehnt},
-            {p[3][1], "2,5", kAbgelehnt},
-        };
-        const auto investDatei = [this](int feld) {
-            for (int i = 0; i < 14; ++i)
-                for (int j = 0; j < 2; ++j)
-                    if (feld == IK::kIdPaare[static_cast<size_t>(i)][static_cast<size_t>(j)])
-                        return ListenZahl(Projektwert(u"Wirtschaft"), 2 * i + j);
-            return std::optional<double>();
-        };
-        SFenster ik = Dialogfenster(sheet, WI::kIdInvestDlg, investDatei);
-        ik.bild = std::string("fields-investment") + (deutsch ? "-de" : "-en");
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(ik, invest));
-        Klicke(sheet, ui::kIdCancel);
     });
+
+    // Economics: years, the interest rate with two decimals, the increase with one.
+    const std::vector<SZeile> wirtschaft = {
+        {WI::kIdJahre, "15", 15},
+        {WI::kIdJahre, "1", 1},
+        {WI::kIdJahre, "50", 50},
+        {WI::kIdJahre, "0", kAbgelehnt},
+        {WI::kIdJahre, "51", kAbgelehnt},
+        {WI::kIdJahre, "-5", kAbgelehnt},
+        {WI::kIdJahre, "25", 25},
+        {WI::kIdJahre, "2.5", kAbgelehnt},
+        {WI::kIdJahre, "1,5", kAbgelehnt},
+        {WI::kIdJahre, "abc", kAbgelehnt},
+        {WI::kIdJahre, "1e308", kAbgelehnt},
+        {WI::kIdZins, "3,25", 3.25},
+        {WI::kIdZins, "0", 0},
+        {WI::kIdZins, "25", 25},
+        {WI::kIdZins, "25.01", kAbgelehnt},
+        {WI::kIdZins, "-0.01", kAbgelehnt},
+        {WI::kIdZins, "3.255", kAbgelehnt},
+        {WI::kIdZins, "1.000", kAbgelehnt},
+        {WI::kIdZins, "1e308", kAbgelehnt},
+        {WI::kIdZins, "x", kAbgelehnt},
+        {WI::kIdSteigerung, "2.5", 2.5},
+        {WI::kIdSteigerung, "0", 0},
+        {WI::kIdSteigerung, "50", 50},
+        {WI::kIdSteigerung, "50.1", kAbgelehnt},
+        {WI::kIdSteigerung, "-1", kAbgelehnt},
+        {WI::kIdSteigerung, "1e308", kAbgelehnt},
+        {WI::kIdSteigerung, "abc", kAbgelehnt},
+    };
+    const auto wirtschaftDatei = [this](int feld) {
+        const char16_t* key = feld == WI::kIdJahre ? u"VergleichJahre" : feld == WI::kIdZins ? u"Zinssatz" : u"Steigerung";
+        return Zahl(Projektwert(key));
+    };
+    SFenster wi = Seitenfenster(kWirtschaft, WI::kIdNeuRechnen, wirtschaftDatei);
+    wi.bild = std::string("fields-economics") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(wi, wirtschaft));
+
+    // Investment: whole prices, lives of 0 (not given) to 100 years.
+    const auto& p = IK::kIdPaare;
+    const std::vector<SZeile> invest = {
+        {p[2][0], "12000", 12000},
+        {p[2][0], "12.500", 12500},
+        {p[2][0], "0", 0},
+        {p[2][0], "10000000", 10000000},
+        {p[2][0], "10000001", kAbgelehnt},
+        {p[2][0], "-1", kAbgelehnt},
+        {p[2][0], "12000.5", kAbgelehnt},
+        {p[2][0], "1,5", kAbgelehnt},
+        {p[2][0], "abc", kAbgelehnt},
+        {p[2][0], "1e308", kAbgelehnt},
+        {p[2][1], "20", 20},
+        {p[2][1], "0", 0},
+        {p[2][1], "100", 100},
+        {p[2][1], "101", kAbgelehnt},
+        {p[2][1], "-1", kAbgelehnt},
+        {p[2][1], "1.000", kAbgelehnt},
+        {p[3][1], "abc", kAbgelehnt},
+        {p[3][1], "2,5", kAbgelehnt},
+        {p[3][1], "1e308", kAbgelehnt},
+    };
+    const auto investDatei = [this](int feld) {
+        for (int i = 0; i < 14; ++i)
+            for (int j = 0; j < 2; ++j)
+                if (feld == IK::kIdPaare[static_cast<size_t>(i)][static_cast<size_t>(j)])
+                    return ListenZahl(Projektwert(u"Wirtschaft"), 2 * i + j);
+        return std::optional<double>();
+    };
+    SFenster ik = Dialogfenster(kWirtschaft, WI::kIdInvestDlg, investDatei);
+    ik.bild = std::string("fields-investment") + (deutsch ? "-de" : "-en");
+    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(ik, invest));
 
     // Opened again, the pages show what the file holds.
     Vergleiche([&](QDialog& sheet) {
@@ -306,5 +358,21 @@ TEST_F(FeldRegelnKostenNutzerTest, SchliessenFragtNachEinemNichtGespeichertenZei
     });
     EXPECT_EQ(jahre(), 15);
 }
+
+// The heat of the year and the total costs of each system are results: each takes no typing
+// and looks read-only.
+void FeldRegelnKostenNutzerTest::Ergebnisse(bool deutsch) {
+    Starte(deutsch);
+    EigenesProjekt();
+    Vergleiche([&](QDialog& sheet) {
+        uitest::saveArtifact(sheet, std::string("operating-costs-results") + (deutsch ? "-de" : "-en"));
+        nurlesend::PruefeFeld(sheet, BK::kIdJahresWaerme);
+        for (int id : BK::kIdSumme) nurlesend::PruefeFeld(sheet, id);
+        Klicke(sheet, ui::kIdCancel);
+    });
+}
+
+TEST_F(FeldRegelnKostenNutzerTest, ErgebnisseSindNurLesendEnglisch) { Ergebnisse(false); }
+TEST_F(FeldRegelnKostenNutzerTest, ErgebnisseSindNurLesendDeutsch) { Ergebnisse(true); }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // was kept. In English and in German.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "dialogs/DlgKollDaten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "evaluation/binding/Solar.h"
@@ -28,7 +30,8 @@ class FeldRegelnSolarDialogeNutzerTest : public SolarFixture {
     std::optional<double> DateiZahl(const std::u16string& satz, const std::u16string& key) const {
         return feldtabelle::Zahl(Eintrag(satz, key));
     }
-    // A collector of the user with the rows of the plant's library collector.
+    // A collector of the user with the rows of the plant's library collector, each yield
+    // stored with two decimals (the table shows one).
     CVRMString EigenerKollektor() {
         CVRMString name(u"Mein Kollektor");
         EXPECT_EQ(AddNeuesObjekt(10, name), 1);
@@ -37,7 +40,7 @@ class FeldRegelnSolarDialogeNutzerTest : public SolarFixture {
         CVRMStringArray texte;
         for (const SKollektorErtrag& r : records) {
             std::u16string t = QString::number(r.key).toStdU16String() + u"#";
-            for (float e : r.ertraege) t += QString::number(e, 'f', 1).toStdU16String() + u"#";
+            for (float e : r.ertraege) t += QString::number(e + 0.02, 'f', 2).toStdU16String() + u"#";
             texte.push_back(CVRMString(t));
         }
         ISolar::SetKollektorErtraege(name, texte);
@@ -71,6 +74,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         Druecke(seite, CSolarPage::kIdGewinne);
     };
     gewinne.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
+    gewinne.neustart = [this] { NeustartUeberMenu(); };
     gewinne.bild = std::string("fields-solar-gains") + (deutsch ? "-de" : "-en");
     gewinne.datei = [this](int feld) {
         const char16_t* key = feld == G::kIdWawaVerlust   ? u"SolTauschVerlust"
@@ -84,10 +88,19 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {G::kIdWawaVerlust, "50", 50},
         {G::kIdWawaVerlust, "51", kAbgelehnt},
         {G::kIdWawaVerlust, "-3", kAbgelehnt},
+        {G::kIdWawaVerlust, "2.5", kAbgelehnt},
         {G::kIdHeizVerlust, "4000000000", kAbgelehnt},  // once wrapped the feed temperature round
         {G::kIdHeizVerlust, "abc", kAbgelehnt},
+        {G::kIdHeizVerlust, "0", 0},
+        {G::kIdHeizVerlust, "50", 50},
+        {G::kIdHeizVerlust, "-1", kAbgelehnt},
+        {G::kIdHeizVerlust, "1.000", kAbgelehnt},  // a thousand, beyond the range
         {G::kIdErdVerlust, "1,5", kAbgelehnt},  // a whole number, never 15
         {G::kIdErdVerlust, "1e308", kAbgelehnt},
+        {G::kIdErdVerlust, "0", 0},
+        {G::kIdErdVerlust, "50", 50},
+        {G::kIdErdVerlust, "51", kAbgelehnt},
+        {G::kIdErdVerlust, "x", kAbgelehnt},
     }));
 
     // The collector data dialog: orientation -180 to 180 °, inclination 0 to 90 °.
@@ -96,6 +109,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
     winkel.oeffne = [&](const std::function<void(QWidget&)>& zeile) { KollektorDialog(kollektor, zeile); };
     winkel.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
     winkel.schliesse = [](QWidget& d) { Druecke(d, ui::kIdCancel); };
+    winkel.neustart = [this] { NeustartUeberMenu(); };
     winkel.bild = std::string("fields-collector") + (deutsch ? "-de" : "-en");
     winkel.datei = [&](int feld) {
         return DateiZahl(kollektor, feld == K::kIdAusrichtung ? u"DatenKAusrichtung" : u"DatenKNeigung");
@@ -105,18 +119,27 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {K::kIdAusrichtung, "-180", -180},
         {K::kIdAusrichtung, "180", 180},
         {K::kIdAusrichtung, "181", kAbgelehnt},
+        {K::kIdAusrichtung, "-181", kAbgelehnt},
         {K::kIdAusrichtung, "1e308", kAbgelehnt},
+        {K::kIdAusrichtung, "abc", kAbgelehnt},
+        {K::kIdAusrichtung, "12.5", kAbgelehnt},
+        {K::kIdAusrichtung, "1.000", kAbgelehnt},
         {K::kIdNeigung, "30", 30},
+        {K::kIdNeigung, "0", 0},
         {K::kIdNeigung, "90", 90},
         {K::kIdNeigung, "91", kAbgelehnt},
         {K::kIdNeigung, "-5", kAbgelehnt},
+        {K::kIdNeigung, "-1", kAbgelehnt},
         {K::kIdNeigung, "4,5", kAbgelehnt},  // a whole number, never 45
+        {K::kIdNeigung, "x", kAbgelehnt},
+        {K::kIdNeigung, "1e308", kAbgelehnt},
     }));
 
     // Its yield table: a whole mean temperature of 1 to 200 °C, yields of 0 to 500 kWh/m²
     // with one decimal. A refused cell keeps the table in editing with one box, the cell
     // shows what it held, and nothing reaches the file; a kept one is stored as the cell
-    // shows it.
+    // shows it, and every cell nobody typed into keeps its stored text (two decimals, shown
+    // rounded to one).
     struct SZelle {
         int zeile, spalte;
         const char* getippt;
@@ -134,8 +157,28 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {1, 0, "0", nullptr},
         {1, 0, "2,5", nullptr},
     };
+    // The stored records as numbers, cell by cell.
+    const auto saetze = [&] {
+        std::vector<std::vector<double>> werte;
+        for (int n = 0; n < 3; ++n) {
+            werte.emplace_back();
+            const QString satz = QString::fromStdU16String(Datei(kollektor, u"KollErtrag" + QString::number(n).toStdU16String()));
+            for (const QString& zahl : satz.split(u'#', Qt::SkipEmptyParts)) werte.back().push_back(zahl.toDouble());
+        }
+        return werte;
+    };
+    const QString erster = QString::fromStdU16String(Datei(kollektor, u"KollErtrag0"));
+    ASSERT_EQ(erster.split(u'#').value(2).split(u'.').value(1).size(), 2) << "stored with two decimals";
+    std::vector<std::u16string> tabelle;
+    const auto lies = [&](CDlgKollDaten& d) {
+        std::vector<std::u16string> texte;
+        for (int zeile = 1; zeile < 4; ++zeile)
+            for (int spalte = 0; spalte < K::kSpalten; ++spalte) texte.push_back(d.Grid()->GetItemText(zeile, spalte));
+        return texte;
+    };
     for (const SZelle& z : zellen) {
         SCOPED_TRACE(z.getippt);
+        const std::vector<std::vector<double>> saetzeVorher = saetze();
         const std::u16string vorher = Datei(kollektor, u"KollErtrag0");
         const std::size_t boxen = feldtabelle::Boxen();
         if (!z.gespeichert) uitest::dialogs().expectMessageBox(platform::id::OK);
@@ -150,6 +193,7 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
             if (!z.gespeichert)
                 EXPECT_EQ(d.Grid()->GetItemText(z.zeile, z.spalte), gezeigt) << "shown again";
             if (!z.gespeichert) Druecke(d, K::kIdAbbrechen);
+            if (z.gespeichert) tabelle = lies(d);
         });
         ASSERT_EQ(feldtabelle::Boxen(), boxen + (z.gespeichert ? 0 : 1));
         const QStringList record = QString::fromStdU16String(Datei(kollektor, u"KollErtrag0")).split(u'#');
@@ -159,7 +203,13 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         }
         ASSERT_GT(record.size(), z.spalte);
         EXPECT_EQ(record[z.spalte].toStdU16String(), std::u16string(z.gespeichert));
+        std::vector<std::vector<double>> erwartet = saetzeVorher;
+        erwartet[0].at(static_cast<size_t>(z.spalte)) = record[z.spalte].toDouble();
+        EXPECT_EQ(saetze(), erwartet) << "only the cell typed into is written";
     }
+    // The next day the table shows what was kept.
+    NeustartUeberMenu();
+    KollektorDialog(kollektor, [&](QWidget& w) { EXPECT_EQ(lies(static_cast<CDlgKollDaten&>(w)), tabelle); });
 }
 
 // The three gain tables of the solar-gains dialog: a typed cell is kept as the table shows
@@ -334,7 +384,15 @@ void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
                 }
                 ++i;
             }
-            if (lauf == 0) uitest::saveArtifact(d, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
+            // Each is drawn in the dialog's colour, not white as a field that takes typing.
+            const QImage bild = uitest::render(d);
+            for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
+                QWidget* edit = ui::child(&d, feld);
+                const QPoint innen = edit->mapTo(&d, QPoint(edit->width() - 4, edit->height() / 2));
+                EXPECT_EQ(QColor(bild.pixel(innen)).name(), d.palette().color(QPalette::Window).name())
+                    << feld << " looks read-only";
+            }
+            if (lauf == 0) uitest::saveArtifact(bild, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
             Druecke(d, ui::kIdOk);
         });
         Druecke(Seite(), CSolarPage::kIdGewinne);

@@ -705,30 +705,84 @@ const std::vector<SZeile> kKollektorZeilen = {
 TEST_F(FeldRegelnNutzerTest, KollektorEnglisch) { ArtTabelle(false, quellart::kFlachkollektor, kKollektorZeilen); }
 TEST_F(FeldRegelnNutzerTest, KollektorDeutsch) { ArtTabelle(true, quellart::kFlachkollektor, kKollektorZeilen); }
 
-// The solar page of a copy of the library's solar sample: the collector area "-10" is
-// refused where it is typed; in German "12,25" is an area.
+// The solar page of a copy of the library's solar sample: every field at its lowest and its
+// highest value and just beyond each, with decimals, letters and separators; in German
+// "12,25" is an area and "1.000" a thousand litres. What is kept shows again after the
+// program started anew and the project was opened through File > Open.
 class FeldRegelnSolarTest : public solartest::SolarFixture {
   protected:
     void Tabelle(bool deutsch) {
         Meier(deutsch);
-        CSolarPage& seite = Seite();
         using S = CSolarPage;
-        const CVRMString anlage(solartest::kMeierAnlage);
-        const SFenster w{[&seite](int id, const QString& t) { Tippe(seite, id, t); },
-                         [&seite](int id) { return Text(seite, id); },
-                         [this, anlage](const std::u16string& key) { return Eintrag(anlage, key); },
-                         [this] { return BoxTexte().size(); },
-                         [&seite] { Druecke(seite, CEingabeSeite::kIdSpeichern); }};
-        ASSERT_NO_FATAL_FAILURE(PruefeTabelle(w, {
-            {S::kIdFlaeche, "-10", u"KFlaeche", kAbgelehnt},
-            {S::kIdFlaeche, "12,25", u"KFlaeche", 12.25},
-            {S::kIdFlaeche, "10000.01", u"KFlaeche", kAbgelehnt},
-            {S::kIdFlaeche, "abc", u"KFlaeche", kAbgelehnt},
-            {S::kIdNeigung, "90", u"KNeigung", 90.0},
-            {S::kIdNeigung, "91", u"KNeigung", kAbgelehnt},
-            {S::kIdAusrichtung, "-180", u"KAusrichtung", -180.0},
-            {S::kIdAusrichtung, "181", u"KAusrichtung", kAbgelehnt},
-            {S::kIdPuffer, "1e308", u"PufferVolumen", kAbgelehnt},
+        feldtabelle::SFenster w;
+        w.oeffne = [this](const std::function<void(QWidget&)>& zeile) { zeile(Seite()); };
+        w.speichere = [](QWidget& seite, bool) { Druecke(seite, CEingabeSeite::kIdSpeichern); };
+        w.datei = [this](int feld) {
+            // The pump's power belongs to the project, the rest to the plant.
+            if (feld == S::kIdPumpe) return feldtabelle::Zahl(Eintrag(solartest::kMeier, u"SolarPumpe"));
+            const char16_t* key = feld == S::kIdFlaeche       ? u"KFlaeche"
+                                  : feld == S::kIdNeigung     ? u"KNeigung"
+                                  : feld == S::kIdAusrichtung ? u"KAusrichtung"
+                                  : feld == S::kIdPuffer      ? u"PufferVolumen"
+                                                              : u"PufferUeTemp";
+            return feldtabelle::Zahl(Eintrag(solartest::kMeierAnlage, key));
+        };
+        w.neustart = [this] { NeustartUeberMenu(); };
+        w.bild = std::string("fields-solar-page") + (deutsch ? "-de" : "-en");
+        ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
+            {S::kIdFlaeche, "-10", kAbgelehnt},
+            {S::kIdFlaeche, "12,25", 12.25},
+            {S::kIdFlaeche, "0", 0},
+            {S::kIdFlaeche, "10000", 10000},
+            {S::kIdFlaeche, "10000.01", kAbgelehnt},
+            {S::kIdFlaeche, "-0.01", kAbgelehnt},
+            {S::kIdFlaeche, "12.255", kAbgelehnt},
+            {S::kIdFlaeche, "abc", kAbgelehnt},
+            {S::kIdFlaeche, "1e308", kAbgelehnt},
+            {S::kIdFlaeche, "1.000", kAbgelehnt},
+            {S::kIdFlaeche, "1,5", 1.5},
+            {S::kIdNeigung, "0", 0},
+            {S::kIdNeigung, "90", 90},
+            {S::kIdNeigung, "91", kAbgelehnt},
+            {S::kIdNeigung, "-1", kAbgelehnt},
+            {S::kIdNeigung, "30.5", kAbgelehnt},
+            {S::kIdNeigung, "1,5", kAbgelehnt},
+            {S::kIdNeigung, "abc", kAbgelehnt},
+            {S::kIdAusrichtung, "-180", -180},
+            {S::kIdAusrichtung, "180", 180},
+            {S::kIdAusrichtung, "181", kAbgelehnt},
+            {S::kIdAusrichtung, "-181", kAbgelehnt},
+            {S::kIdAusrichtung, "1e308", kAbgelehnt},
+            {S::kIdAusrichtung, "1.000", kAbgelehnt},
+            {S::kIdPumpe, "0", 0},
+            {S::kIdPumpe, "20000", 20000},
+            {S::kIdPumpe, "20001", kAbgelehnt},
+            {S::kIdPumpe, "-1", kAbgelehnt},
+            {S::kIdPumpe, "1.000", 1000},
+            {S::kIdPumpe, "2,5", kAbgelehnt},
+            {S::kIdPumpe, "abc", kAbgelehnt},
+        }));
+        // A kept buffer value is followed by the note that the solar feed may want optimizing.
+        w.fragenBeimSpeichern = 1;
+        w.speichere = [](QWidget& seite, bool behalten) {
+            if (behalten) uitest::dialogs().expectMessageBox(OK);
+            Druecke(seite, CEingabeSeite::kIdSpeichern);
+        };
+        w.bild.clear();
+        ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
+            {S::kIdPuffer, "1e308", kAbgelehnt},
+            {S::kIdPuffer, "0", 0},
+            {S::kIdPuffer, "100000", 100000},
+            {S::kIdPuffer, "100001", kAbgelehnt},
+            {S::kIdPuffer, "-1", kAbgelehnt},
+            {S::kIdPuffer, "750.5", kAbgelehnt},
+            {S::kIdPuffer, "x", kAbgelehnt},
+            {S::kIdPufferUe, "50", 50},
+            {S::kIdPufferUe, "0", 0},
+            {S::kIdPufferUe, "51", kAbgelehnt},
+            {S::kIdPufferUe, "-1", kAbgelehnt},
+            {S::kIdPufferUe, "4,5", kAbgelehnt},
+            {S::kIdPufferUe, "1e308", kAbgelehnt},
         }));
     }
     void Reihenfolge(bool deutsch);
@@ -739,7 +793,8 @@ TEST_F(FeldRegelnSolarTest, SolarSeiteDeutsch) { Tabelle(true); }
 
 // The feed-order table takes its destinations from its context menu only: letters typed into
 // a cell, outside the order edit and in it, open no editor and leave the cell as it was;
-// Save order then writes the orders as they were, and after a new start the page shows them.
+// Save order then writes the orders as they were, and after a new start and File > Open the
+// page shows them.
 void FeldRegelnSolarTest::Reihenfolge(bool deutsch) {
     Meier(deutsch);
     const auto datei = DateiWohin();
@@ -759,7 +814,7 @@ void FeldRegelnSolarTest::Reihenfolge(bool deutsch) {
     Druecke(seite, CSolarPage::kIdOrderSpeichern);
     EXPECT_EQ(grid.GetItemText(1, 2), vorher);
     EXPECT_EQ(DateiWohin(), datei);
-    Neustart();
+    NeustartUeberMenu();
     EXPECT_EQ(Seite().Grid()->GetItemText(1, 2), vorher);
     EXPECT_EQ(DateiWohin(), datei);
 }

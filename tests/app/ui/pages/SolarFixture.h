@@ -84,6 +84,14 @@ class SolarFixture : public seitentest::SeitenFixture {
         ASSERT_NE(dokument, nullptr);
     }
 
+    // The program started again on the same folder, the copy opened through File > Open as
+    // the user opens it the next day.
+    void NeustartUeberMenu() {
+        dokument = nullptr;
+        SeitenFixture::Neustart();
+        dokument = &OeffneUeberMenu(CVRMString(kMeier));
+    }
+
     // The program ended, the entries of the user database file set as an earlier version or
     // a damaged disk left them ({record, key, text}; an empty text removes the key), and the
     // program started again with the copy opened (the boxes it shows must be expected).
