@@ -6,13 +6,12 @@
 // was kept. In English and in German.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include "dialogs/DlgKollDaten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "evaluation/binding/Solar.h"
 #include "platform/ui/Words.h"
 #include "tests/app/ui/FeldTabelle.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 
 namespace {
@@ -349,9 +348,9 @@ TEST_F(FeldRegelnSolarDialogeNutzerTest, AufDeutschIstDasKommaEinDezimalzeichen)
 }
 
 // The feed temperatures of the solar-gains dialog come from the house, the orientation and
-// the inclination from the collector: each field is read-only and takes no typing, and OK
-// leaves the plant's and the collector's records as they were; after the next start the
-// dialog shows the same.
+// the inclination from the collector: each field takes no typing and looks read-only, and OK
+// leaves the plant's and the collector's records as they were; after the next start and
+// File > Open the dialog shows the same.
 void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
     Meier(deutsch);
     const CVRMString kollektor = ISolar::get(CVRMString(kMeierAnlage), ID_SolKollBez).GetStringVal();
@@ -365,39 +364,23 @@ void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
     for (int lauf = 0; lauf < 2; ++lauf) {
         SCOPED_TRACE(lauf);
         uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            if (lauf == 0) uitest::saveArtifact(d, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
             std::size_t i = 0;
             for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
-                SCOPED_TRACE(feld);
-                auto* edit = qobject_cast<QLineEdit*>(ui::child(&d, feld));
-                ASSERT_NE(edit, nullptr);
-                EXPECT_TRUE(edit->isVisible() && edit->isReadOnly());
-                const QString text = edit->text();
-                uitest::click(*edit, edit->rect().center());
-                uitest::key(*edit, Qt::Key_A, Qt::ControlModifier);
-                uitest::type(*edit, QStringLiteral("25"));
-                uitest::key(*edit, Qt::Key_Backspace);
-                EXPECT_EQ(edit->text(), text);
+                const QString text = feldtabelle::Text(d, feld);
+                nurlesend::PruefeFeld(d, feld);
                 if (lauf == 0) {
                     gezeigt.push_back(text);
                 } else if (i < gezeigt.size()) {
-                    EXPECT_EQ(text, gezeigt[i]);
+                    EXPECT_EQ(text, gezeigt[i]) << feld;
                 }
                 ++i;
             }
-            // Each is drawn in the dialog's colour, not white as a field that takes typing.
-            const QImage bild = uitest::render(d);
-            for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
-                QWidget* edit = ui::child(&d, feld);
-                const QPoint innen = edit->mapTo(&d, QPoint(edit->width() - 4, edit->height() / 2));
-                EXPECT_EQ(QColor(bild.pixel(innen)).name(), d.palette().color(QPalette::Window).name())
-                    << feld << " looks read-only";
-            }
-            if (lauf == 0) uitest::saveArtifact(bild, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
             Druecke(d, ui::kIdOk);
         });
         Druecke(Seite(), CSolarPage::kIdGewinne);
         EXPECT_EQ(datei(), vorher);
-        if (lauf == 0) Neustart();
+        if (lauf == 0) NeustartUeberMenu();
     }
 }
 
