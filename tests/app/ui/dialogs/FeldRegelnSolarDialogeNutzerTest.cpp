@@ -151,10 +151,15 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {1, 1, "-1", nullptr},
         {1, 1, "1.000", nullptr},
         {1, 1, "abc", nullptr},
+        {1, 1, "0", u"0"},
+        {1, 1, "1e308", nullptr},
         {1, 0, "25", u"25"},
         {1, 0, "201", nullptr},
         {1, 0, "0", nullptr},
         {1, 0, "2,5", nullptr},
+        {1, 0, "abc", nullptr},
+        {1, 0, "1", u"1"},
+        {1, 0, "1e308", nullptr},
     };
     // The stored records as numbers, cell by cell.
     const auto saetze = [&] {
@@ -245,6 +250,12 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
         {3, 6, 1, "151", kNein},
         {3, 6, 1, "12,5", kNein},
         {3, 6, 1, "40", std::array{40.0, -1.0}},  // -1: the gain as it was
+        {3, 6, 1, "abc", kNein},
+        {3, 6, 1, "1e308", kNein},
+        {3, 6, 1, "1", std::array{1.0, -1.0}},
+        {3, 6, 1, "150", std::array{150.0, -1.0}},
+        {3, 6, 2, "1,5", std::array{150.0, 1.5}},
+        {1, 2, 1, "1e308", kNein},
     };
     const auto monat = [this](int art, int zeile) {
         const char16_t* kind = art == 1   ? u"SolarGewinnW"
