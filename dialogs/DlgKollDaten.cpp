@@ -188,9 +188,9 @@ void CDlgKollDaten::FuelleGrid() {
     int z = 1;
     for (const SKollektorErtrag& r : records) {
         if (z >= kZeilen) break;
-        kolldaten::Zeile& stored = m_gespeichert[static_cast<size_t>(z - 1)];
-        stored[0] = QString::number(r.key).toStdU16String();
-        for (size_t m = 0; m < r.ertraege.size(); ++m) stored[m + 1] = kolldaten::GespeicherterText(r.ertraege[m]);
+        kolldaten::Zeile& satz = m_gespeichert[static_cast<size_t>(z - 1)];
+        satz[0] = QString::number(r.key).toStdU16String();
+        for (size_t m = 0; m < r.ertraege.size(); ++m) satz[m + 1] = kolldaten::GespeicherterText(r.ertraege[m]);
         CVRMString text;
         text.Format(kFormatU, static_cast<unsigned>(r.key));
         m_grid->SetItemText(z, 0, text);

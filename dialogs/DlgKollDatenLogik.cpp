@@ -15,8 +15,8 @@ bool Leer(const std::u16string& text) { return text.find_first_not_of(u" \t") ==
 const std::u16string* Ungetippt(const std::vector<Zeile>& gezeigt, const std::vector<Zeile>& gespeichert,
                                 size_t zeile, size_t spalte, const std::u16string& text) {
     if (zeile >= gezeigt.size() || zeile >= gespeichert.size()) return nullptr;
-    const std::u16string& stored = gespeichert[zeile][spalte];
-    return gezeigt[zeile][spalte] == text && !stored.empty() ? &stored : nullptr;
+    const std::u16string& satzText = gespeichert[zeile][spalte];
+    return gezeigt[zeile][spalte] == text && !satzText.empty() ? &satzText : nullptr;
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ SErtraege LeseErtraege(const std::vector<Zeile>& zeilen, const std::vector<Zeile
         if (Leer(zeile[0])) break;
         std::u16string record;
         for (size_t s = 0; s < zeile.size(); ++s) {
-            if (const std::u16string* stored = Ungetippt(gezeigt, gespeichert, z, s, zeile[s])) {
-                record += *stored + u"#";
+            if (const std::u16string* satzText = Ungetippt(gezeigt, gespeichert, z, s, zeile[s])) {
+                record += *satzText + u"#";
                 continue;
             }
             const SFeldRegel& regel = RegelDerSpalte(static_cast<int>(s));

@@ -99,10 +99,21 @@ TEST_F(AnlageTest, CollectorYieldsOfThePlant) {
     const Texte saetze = Zerlege(ergebnis);
     ASSERT_EQ(saetze.size(), 3u * 13u);
     EXPECT_EQ(saetze[0], u"20");
-    EXPECT_EQ(saetze[1], u"10.0");
+    EXPECT_EQ(saetze[1], u"10");
     EXPECT_EQ(saetze[13], u"40");
     EXPECT_EQ(saetze[26], u"60");
-    EXPECT_EQ(saetze[38], u"80.0");
+    EXPECT_EQ(saetze[38], u"80");
+
+    // The records as stored, not rounded to the one decimal the collector dialog shows: the
+    // dialog saves a yield nobody typed as it was.
+    ASSERT_EQ(Rufe(40, Tokens({u"Koll-A", Ertrag(30, 28.02, 50), Ertrag(70, 10, 40.25)})), 1);
+    ASSERT_EQ(Rufe(39, u"Koll-A§#§"), 1);
+    const Texte genau = Zerlege(ergebnis);
+    ASSERT_EQ(genau.size(), 2u * 13u);
+    const auto zahl = [](const std::u16string& t) { return std::stof(std::string(t.begin(), t.end())); };
+    EXPECT_FLOAT_EQ(zahl(genau[1]), 28.02f);
+    EXPECT_FLOAT_EQ(zahl(genau[14]), 10.0f);
+    EXPECT_FLOAT_EQ(zahl(genau[15]), 40.25f);
 }
 
 TEST_F(AnlageTest, APlantWithoutCollectorTakesTheStandardOne) {

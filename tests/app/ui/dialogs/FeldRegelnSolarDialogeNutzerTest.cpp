@@ -6,13 +6,12 @@
 // was kept. In English and in German.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include "dialogs/DlgKollDaten.h"
 #include "dialogs/DlgSolGewinne.h"
 #include "evaluation/binding/Solar.h"
 #include "platform/ui/Words.h"
 #include "tests/app/ui/FeldTabelle.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 
 namespace {
@@ -152,10 +151,15 @@ void FeldRegelnSolarDialogeNutzerTest::Tabellen(bool deutsch) {
         {1, 1, "-1", nullptr},
         {1, 1, "1.000", nullptr},
         {1, 1, "abc", nullptr},
+        {1, 1, "0", u"0"},
+        {1, 1, "1e308", nullptr},
         {1, 0, "25", u"25"},
         {1, 0, "201", nullptr},
         {1, 0, "0", nullptr},
         {1, 0, "2,5", nullptr},
+        {1, 0, "abc", nullptr},
+        {1, 0, "1", u"1"},
+        {1, 0, "1e308", nullptr},
     };
     // The stored records as numbers, cell by cell.
     const auto saetze = [&] {
@@ -246,6 +250,12 @@ void FeldRegelnSolarDialogeNutzerTest::GewinnTabellen(bool deutsch) {
         {3, 6, 1, "151", kNein},
         {3, 6, 1, "12,5", kNein},
         {3, 6, 1, "40", std::array{40.0, -1.0}},  // -1: the gain as it was
+        {3, 6, 1, "abc", kNein},
+        {3, 6, 1, "1e308", kNein},
+        {3, 6, 1, "1", std::array{1.0, -1.0}},
+        {3, 6, 1, "150", std::array{150.0, -1.0}},
+        {3, 6, 2, "1,5", std::array{150.0, 1.5}},
+        {1, 2, 1, "1e308", kNein},
     };
     const auto monat = [this](int art, int zeile) {
         const char16_t* kind = art == 1   ? u"SolarGewinnW"
@@ -349,9 +359,9 @@ TEST_F(FeldRegelnSolarDialogeNutzerTest, AufDeutschIstDasKommaEinDezimalzeichen)
 }
 
 // The feed temperatures of the solar-gains dialog come from the house, the orientation and
-// the inclination from the collector: each field is read-only and takes no typing, and OK
-// leaves the plant's and the collector's records as they were; after the next start the
-// dialog shows the same.
+// the inclination from the collector: each field takes no typing and looks read-only, and OK
+// leaves the plant's and the collector's records as they were; after the next start and
+// File > Open the dialog shows the same.
 void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
     Meier(deutsch);
     const CVRMString kollektor = ISolar::get(CVRMString(kMeierAnlage), ID_SolKollBez).GetStringVal();
@@ -365,39 +375,23 @@ void FeldRegelnSolarDialogeNutzerTest::NurLesend(bool deutsch) {
     for (int lauf = 0; lauf < 2; ++lauf) {
         SCOPED_TRACE(lauf);
         uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            if (lauf == 0) uitest::saveArtifact(d, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
             std::size_t i = 0;
             for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
-                SCOPED_TRACE(feld);
-                auto* edit = qobject_cast<QLineEdit*>(ui::child(&d, feld));
-                ASSERT_NE(edit, nullptr);
-                EXPECT_TRUE(edit->isVisible() && edit->isReadOnly());
-                const QString text = edit->text();
-                uitest::click(*edit, edit->rect().center());
-                uitest::key(*edit, Qt::Key_A, Qt::ControlModifier);
-                uitest::type(*edit, QStringLiteral("25"));
-                uitest::key(*edit, Qt::Key_Backspace);
-                EXPECT_EQ(edit->text(), text);
+                const QString text = feldtabelle::Text(d, feld);
+                nurlesend::PruefeFeld(d, feld);
                 if (lauf == 0) {
                     gezeigt.push_back(text);
                 } else if (i < gezeigt.size()) {
-                    EXPECT_EQ(text, gezeigt[i]);
+                    EXPECT_EQ(text, gezeigt[i]) << feld;
                 }
                 ++i;
             }
-            // Each is drawn in the dialog's colour, not white as a field that takes typing.
-            const QImage bild = uitest::render(d);
-            for (int feld : {G::kIdWawaTemp, G::kIdHeizTemp, G::kIdAusrichtung, G::kIdNeigung}) {
-                QWidget* edit = ui::child(&d, feld);
-                const QPoint innen = edit->mapTo(&d, QPoint(edit->width() - 4, edit->height() / 2));
-                EXPECT_EQ(QColor(bild.pixel(innen)).name(), d.palette().color(QPalette::Window).name())
-                    << feld << " looks read-only";
-            }
-            if (lauf == 0) uitest::saveArtifact(bild, std::string("solar-gains-read-only") + (deutsch ? "-de" : "-en"));
             Druecke(d, ui::kIdOk);
         });
         Druecke(Seite(), CSolarPage::kIdGewinne);
         EXPECT_EQ(datei(), vorher);
-        if (lauf == 0) Neustart();
+        if (lauf == 0) NeustartUeberMenu();
     }
 }
 
