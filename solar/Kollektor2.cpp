@@ -84,8 +84,7 @@ void CKollektor2::CheckErtraege() const {
     if (m_ertraege.size() < 2) vrmcore::ReportError(kZuWenigErtraege, name);
 }
 
-float CKollektor2::Stadtfaktor() const {
-    const CVRMString& name = m_werte.getName();
+float CKollektor2::Stadtfaktor(const CVRMString& name) {
     const bool warschau = name.Find(u"Warszawa") >= 0 || name.Find(u"Warschau") >= 0;
     return warschau ? kFaktorWarschau : 1.0f;
 }
@@ -95,7 +94,7 @@ bool CKollektor2::GetErtragsDaten(unsigned short index, unsigned short& key,
     if (index >= m_ertraege.size()) return false;
     const CKollektorErtrag& satz = *m_ertraege[index];
     key = satz.GetKey();
-    const float faktor = Stadtfaktor();
+    const float faktor = Stadtfaktor(m_werte.getName());
     for (unsigned short m = 0; m < CKollektorErtrag::kMonate; ++m)
         werte[m] = satz.GetKollektorErtrag(m) * faktor;
     return true;
@@ -132,7 +131,7 @@ float CKollektor2::GetErtrag(unsigned short k, unsigned short m) const {
     }
     const float y = InterpoliereLinear(unten->GetKey(), oben->GetKey(), k,
                                        unten->GetKollektorErtrag(m), oben->GetKollektorErtrag(m));
-    return y * Stadtfaktor();
+    return y * Stadtfaktor(m_werte.getName());
 }
 
 void CKollektor2::SetWert(TKelvoDatenID id, const CVRMVariant& wert, int flush) {

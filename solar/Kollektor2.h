@@ -15,6 +15,8 @@ class CKollektor2 : public IDatenConsumer {
     // Yields of collectors named after this city (in either spelling) are cut by this
     // factor, once.
     static constexpr float kFaktorWarschau = 0.926f;
+    // The factor the yields of a collector of this name are cut by (1 for most).
+    static float Stadtfaktor(const CVRMString& name);
 
     void GetDatenIDs(CWordArray& ids) override;
     // Takes the values, then the yield records (the standard collector's when the
@@ -44,7 +46,6 @@ class CKollektor2 : public IDatenConsumer {
   private:
     void LoadErtraege();
     void LiesErtraege(const CVRMString& name);
-    float Stadtfaktor() const;
 
     std::vector<std::unique_ptr<CKollektorErtrag>> m_ertraege;
 };

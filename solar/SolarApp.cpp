@@ -12,6 +12,8 @@
 #include "core/value/VRMdatenProvider.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
+#include "solar/ErtragsSatzSkala.h"
+#include "solar/Kollektor2.h"
 #include "solar/SolarParameter.h"
 #include "solar/VRMdatenProvider3.h"
 
@@ -230,6 +232,10 @@ void CVRMsolarApp::WriteKollektorErtraege(const CVRMString& param) {
     // old ones, also in the database image that the next save writes.
     if (!saetze.empty())
         CVRMdatenProvider3::PruefeErtragsNummer(static_cast<unsigned>(saetze.size() - 1));
+    // Read before the first write: each record is compared with the one it replaces.
+    const float faktor = CKollektor2::Stadtfaktor(name);
+    for (unsigned short n = 0; n < saetze.size(); ++n)
+        saetze[n] = ertragssatz::AlsGespeichert(name, n, saetze[n], faktor);
     for (unsigned short n = 0; n < CVRMdatenProvider3::kMaxErtraege; ++n)
         provider.WriteKollektorErtrag(name, n, n < saetze.size() ? saetze[n] : CVRMString(), 0);
     CVRMdatenProvider::get().persist();

@@ -116,6 +116,50 @@ TEST_F(AnlageTest, CollectorYieldsOfThePlant) {
     EXPECT_FLOAT_EQ(zahl(genau[15]), 40.25f);
 }
 
+// The dialog is sent a collector's yields as the plant uses them, cut by 0.926 for a
+// collector named after Warsaw, and sends them back so. What it sends back unchanged keeps
+// the stored text; a typed yield is stored so that the dialog shows it again as typed. Before,
+// each save cut the stored yields by 0.926 once more.
+TEST_F(AnlageTest, AWarsawCollectorsYieldsAreNotCutAgainByEachSave) {
+    const CVRMString name = u"Koll-Warszawa";
+    IGlobal::WriteIniString(name, u"KollErtrag0", Ertrag(30, 28.02, 50), 0);
+    IGlobal::WriteIniString(name, u"KollErtrag1", Ertrag(70, 10, 40.25), 1);
+    const auto gespeichert = [&name](int n) {
+        CVRMString text;
+        IGlobal::ReadIniString(name, u"KollErtrag" + std::u16string(1, char16_t(u'0' + n)), text, CVRMString());
+        return text;
+    };
+    const CVRMString satz0 = gespeichert(0), satz1 = gespeichert(1);
+    const auto gezeigt = [&] {
+        EXPECT_EQ(Rufe(39, name + u"§#§"), 1);
+        return Zerlege(ergebnis);
+    };
+    const auto zurueck = [&name](const Texte& t) {
+        CVRMString tokens = name + u"§#§";
+        for (size_t satz = 0; satz + 13 <= t.size(); satz += 13) {
+            for (size_t i = satz; i < satz + 13; ++i) tokens += t[i] + u"#";
+            tokens += u"§#§";
+        }
+        return tokens;
+    };
+    const auto zahl = [](const std::u16string& t) { return std::stof(std::string(t.begin(), t.end())); };
+
+    Texte saetze = gezeigt();
+    ASSERT_EQ(saetze.size(), 26u);
+    EXPECT_FLOAT_EQ(zahl(saetze[1]), 28.02f * 0.926f);
+    for (int mal = 0; mal < 3; ++mal) ASSERT_EQ(Rufe(40, zurueck(gezeigt())), 1);
+    EXPECT_EQ(gespeichert(0), satz0);
+    EXPECT_EQ(gespeichert(1), satz1);
+
+    // January of the first record typed as 20: shown as 20 again, the others as they were.
+    saetze[1] = u"20";
+    ASSERT_EQ(Rufe(40, zurueck(saetze)), 1);
+    const Texte danach = gezeigt();
+    EXPECT_FLOAT_EQ(zahl(danach[1]), 20.0f);
+    EXPECT_FLOAT_EQ(zahl(danach[2]), 50.0f * 0.926f);
+    EXPECT_EQ(gespeichert(1), satz1);
+}
+
 TEST_F(AnlageTest, APlantWithoutCollectorTakesTheStandardOne) {
     ASSERT_EQ(Rufe(14, u"Anlage-Std§#§"), 1);
     ASSERT_EQ(Rufe(32, u"Anlage-Std§#§40§#§"), 1);
