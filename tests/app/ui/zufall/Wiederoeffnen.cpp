@@ -152,9 +152,18 @@ std::string Unterschied(const std::vector<std::u16string>& vorher, const std::ve
     return text.empty() ? " the same lines in another form" : text;
 }
 
+// The file's lines, each entry with its section in front ("[Haus 1] volstrom=3.3").
 std::vector<std::u16string> Zeilen(const std::filesystem::path& datei) {
     if (!std::filesystem::exists(datei)) return {};
-    return testsupport::ReadDatabaseLines(datei);
+    std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
+    std::u16string sektion;
+    for (std::u16string& zeile : zeilen) {
+        if (zeile.starts_with(u"["))
+            sektion = zeile;
+        else
+            zeile = sektion + u" " + zeile;
+    }
+    return zeilen;
 }
 
 }  // namespace
