@@ -499,8 +499,17 @@ void FeldRegelnNutzerTest::ProjektTabelle(bool deutsch) {
     ASSERT_TRUE(dokument->WechsleWPumpe(u"Generic brine/water 8 kW_(bib)", 1));
     using P = CProjektPage;
     const CVRMString projekt = dokument->GetPathName();
+    // The tariff's shares typed by the user (their sum is asked for on Save).
+    CProjektPage& seite = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+    if (Element<QCheckBox>(seite, P::kIdBerechneAnteile).isChecked()) Druecke(seite, P::kIdBerechneAnteile);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
     ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Zeige<CProjektPage>(CKelvoDoc::kProjektSeite); },
                                         projekt, NeustartMit(projekt), {
+        {P::kIdTag, "101", u"TAnteil1", kAbgelehnt},
+        {P::kIdTag, "-1", u"TAnteil1", kAbgelehnt},
+        {P::kIdTag, "50,5", u"TAnteil1", kAbgelehnt},  // a whole percentage, never 505
+        {P::kIdTag, "abc", u"TAnteil1", kAbgelehnt},
+        {P::kIdNacht, "1e308", u"TAnteil2", kAbgelehnt},
         {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
         {P::kIdLeistHUPk, "7,5", u"LeistHUPk", kAbgelehnt},  // a whole number, never 75
         {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
