@@ -206,6 +206,7 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
     void AbtauTabelle(bool deutsch);
     void ProjektTabelle(bool deutsch);
     void VerlusteTabelle(bool deutsch);
+    void BivalenzTabelle(bool deutsch);
     void ArtTabelle(bool deutsch, int art, const std::vector<SZeile>& zeilen);
     void WarmwasserTabelle(bool deutsch);
 };
@@ -437,6 +438,28 @@ TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSpeichertDieSoleWerteDerKonzentration)
         EXPECT_EQ(Text(wieder, w.feld), gezeigt[w.feld]);
     }
 }
+
+// The bivalence temperature of a bivalent parallel heating system, in whole degrees.
+void FeldRegelnNutzerTest::BivalenzTabelle(bool deutsch) {
+    NeueQuelle(deutsch);
+    CWQ2Page& seite = Seite2();
+    WaehleIndex(seite, CWQ2Page::kIdModus, betrweise::kBivalentParallel);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(seite.m_modified, 0);
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return QuellSeite<CWQ2Page>(CKelvoDoc::kWQ2Seite); },
+                                        Quelle(), NeustartMit(dokument->GetPathName()), {
+        {CWQ2Page::kIdBivTemp, "-5", u"DimPunktTemp", -5.0},
+        {CWQ2Page::kIdBivTemp, "-5.5", u"DimPunktTemp", kAbgelehnt},  // whole degrees
+        {CWQ2Page::kIdBivTemp, "-5,5", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "41", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "-51", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "abc", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "2", u"DimPunktTemp", 2.0},
+    }));
+}
+
+TEST_F(FeldRegelnNutzerTest, BivalenzEnglisch) { BivalenzTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, BivalenzDeutsch) { BivalenzTabelle(true); }
 
 TEST_F(FeldRegelnNutzerTest, AbsorberSeiteEnglisch) { AbsorberTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, AbsorberSeiteDeutsch) { AbsorberTabelle(true); }
