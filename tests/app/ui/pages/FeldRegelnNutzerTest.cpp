@@ -675,6 +675,21 @@ void FeldRegelnNutzerTest::VerlusteTabelle(bool deutsch) {
         {D::kIdZirkVerlust, "-1", kAbgelehnt},
         {D::kIdZirkVerlust, "750", 750.0},
     }));
+    // The tank's volume and target temperature are the hot-water page's: read-only, drawn
+    // so, and typing leaves them as they were.
+    w.oeffne([](QWidget& d) {
+        for (int feld : {D::kIdVolumen, D::kIdSoll}) {
+            SCOPED_TRACE(feld);
+            auto& edit = Element<QLineEdit>(d, feld);
+            EXPECT_TRUE(edit.isVisible() && edit.isReadOnly());
+            EXPECT_EQ(edit.palette().color(QPalette::Base), edit.palette().color(QPalette::Window));
+            const QString text = edit.text();
+            uitest::click(edit, edit.rect().center());
+            uitest::key(edit, Qt::Key_A, Qt::ControlModifier);
+            uitest::type(edit, QStringLiteral("25"));
+            EXPECT_EQ(edit.text(), text);
+        }
+    });
 }
 
 TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteEnglisch) { VerlusteTabelle(false); }
