@@ -2,7 +2,8 @@
 // refused at once with one box naming its range, the field back at its former value: one
 // table per window over its fields, in English and in German, typed into the shown fields
 // of the real program, saved with the page's Save button and read back from the user
-// database file.
+// database file; each kept value is shown again after the program was started anew and the
+// project opened through File > Open.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
