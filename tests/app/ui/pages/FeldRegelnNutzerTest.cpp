@@ -455,6 +455,8 @@ void FeldRegelnNutzerTest::BivalenzTabelle(bool deutsch) {
         {CWQ2Page::kIdBivTemp, "41", u"DimPunktTemp", kAbgelehnt},
         {CWQ2Page::kIdBivTemp, "-51", u"DimPunktTemp", kAbgelehnt},
         {CWQ2Page::kIdBivTemp, "abc", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "1.000", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "1e308", u"DimPunktTemp", kAbgelehnt},
         {CWQ2Page::kIdBivTemp, "2", u"DimPunktTemp", 2.0},
     }));
 }
@@ -720,6 +722,8 @@ void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "30.5", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "-1", u"QTiefe1", kAbgelehnt},
+        {Q::kIdTiefe[0], "1.000", u"QTiefe1", kAbgelehnt},  // a thousand metres: beyond the range
+        {Q::kIdTiefe[0], "1,5", u"QTiefe1", kAbgelehnt},
     }));
 }
 
