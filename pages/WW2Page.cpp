@@ -119,6 +119,15 @@ bool CWW2Page::onInitDialog() {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(3);
     }
+    // The tank's volume and target temperature belong to the hot-water page: shown here
+    // only, and drawn as fields that take no typing.
+    for (int id : {kIdVolumen, kIdSoll}) {
+        QWidget* feld = ui::child(this, id);
+        if (!feld) continue;
+        QPalette farben = feld->palette();
+        farben.setColor(QPalette::Base, farben.color(QPalette::Window));
+        feld->setPalette(farben);
+    }
     setWindowTitle(DlgText(kCaption));
     SetzeDlgTexte(*this, {{kGrSpeicher, 5197, true}, {kTxVolumen, 5198}, {kTxSoll, 5199},
                           {kTxBereitschaft, 5200}, {kIdRechneBereitschaft, 5201}, {kErklBereitschaft, 5202},

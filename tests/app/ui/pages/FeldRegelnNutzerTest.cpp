@@ -2,7 +2,8 @@
 // refused at once with one box naming its range, the field back at its former value: one
 // table per window over its fields, in English and in German, typed into the shown fields
 // of the real program, saved with the page's Save button and read back from the user
-// database file.
+// database file; each kept value is shown again after the program was started anew and the
+// project opened through File > Open.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -207,6 +208,7 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
     void AbtauTabelle(bool deutsch);
     void ProjektTabelle(bool deutsch);
     void VerlusteTabelle(bool deutsch);
+    void BivalenzTabelle(bool deutsch);
     void ArtTabelle(bool deutsch, int art, const std::vector<SZeile>& zeilen);
     void WarmwasserTabelle(bool deutsch);
 };
@@ -439,6 +441,30 @@ TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSpeichertDieSoleWerteDerKonzentration)
     }
 }
 
+// The bivalence temperature of a bivalent parallel heating system, in whole degrees.
+void FeldRegelnNutzerTest::BivalenzTabelle(bool deutsch) {
+    NeueQuelle(deutsch);
+    CWQ2Page& seite = Seite2();
+    WaehleIndex(seite, CWQ2Page::kIdModus, betrweise::kBivalentParallel);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(seite.m_modified, 0);
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return QuellSeite<CWQ2Page>(CKelvoDoc::kWQ2Seite); },
+                                        Quelle(), NeustartMit(dokument->GetPathName()), {
+        {CWQ2Page::kIdBivTemp, "-5", u"DimPunktTemp", -5.0},
+        {CWQ2Page::kIdBivTemp, "-5.5", u"DimPunktTemp", kAbgelehnt},  // whole degrees
+        {CWQ2Page::kIdBivTemp, "-5,5", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "41", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "-51", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "abc", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "1.000", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "1e308", u"DimPunktTemp", kAbgelehnt},
+        {CWQ2Page::kIdBivTemp, "2", u"DimPunktTemp", 2.0},
+    }));
+}
+
+TEST_F(FeldRegelnNutzerTest, BivalenzEnglisch) { BivalenzTabelle(false); }
+TEST_F(FeldRegelnNutzerTest, BivalenzDeutsch) { BivalenzTabelle(true); }
+
 TEST_F(FeldRegelnNutzerTest, AbsorberSeiteEnglisch) { AbsorberTabelle(false); }
 TEST_F(FeldRegelnNutzerTest, AbsorberSeiteDeutsch) { AbsorberTabelle(true); }
 
@@ -500,8 +526,17 @@ void FeldRegelnNutzerTest::ProjektTabelle(bool deutsch) {
     ASSERT_TRUE(dokument->WechsleWPumpe(u"Generic brine/water 8 kW_(bib)", 1));
     using P = CProjektPage;
     const CVRMString projekt = dokument->GetPathName();
+    // The tariff's shares typed by the user (their sum is asked for on Save).
+    CProjektPage& seite = Zeige<CProjektPage>(CKelvoDoc::kProjektSeite);
+    if (Element<QCheckBox>(seite, P::kIdBerechneAnteile).isChecked()) Druecke(seite, P::kIdBerechneAnteile);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
     ASSERT_NO_FATAL_FAILURE(PruefeSeite([this]() -> QWidget& { return Zeige<CProjektPage>(CKelvoDoc::kProjektSeite); },
                                         projekt, NeustartMit(projekt), {
+        {P::kIdTag, "101", u"TAnteil1", kAbgelehnt},
+        {P::kIdTag, "-1", u"TAnteil1", kAbgelehnt},
+        {P::kIdTag, "50,5", u"TAnteil1", kAbgelehnt},  // a whole percentage, never 505
+        {P::kIdTag, "abc", u"TAnteil1", kAbgelehnt},
+        {P::kIdNacht, "1e308", u"TAnteil2", kAbgelehnt},
         {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
         {P::kIdLeistHUPk, "7,5", u"LeistHUPk", kAbgelehnt},  // a whole number, never 75
         {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
@@ -644,6 +679,21 @@ void FeldRegelnNutzerTest::VerlusteTabelle(bool deutsch) {
         {D::kIdZirkVerlust, "-1", kAbgelehnt},
         {D::kIdZirkVerlust, "750", 750.0},
     }));
+    // The tank's volume and target temperature are the hot-water page's: read-only, drawn
+    // so, and typing leaves them as they were.
+    w.oeffne([](QWidget& d) {
+        for (int feld : {D::kIdVolumen, D::kIdSoll}) {
+            SCOPED_TRACE(feld);
+            auto& edit = Element<QLineEdit>(d, feld);
+            EXPECT_TRUE(edit.isVisible() && edit.isReadOnly());
+            EXPECT_EQ(edit.palette().color(QPalette::Base), edit.palette().color(QPalette::Window));
+            const QString text = edit.text();
+            uitest::click(edit, edit.rect().center());
+            uitest::key(edit, Qt::Key_A, Qt::ControlModifier);
+            uitest::type(edit, QStringLiteral("25"));
+            EXPECT_EQ(edit.text(), text);
+        }
+    });
 }
 
 TEST_F(FeldRegelnNutzerTest, WarmwasserVerlusteEnglisch) { VerlusteTabelle(false); }
@@ -673,6 +723,8 @@ void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
         {Q::kIdTiefe[0], "301", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "30.5", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "-1", u"QTiefe1", kAbgelehnt},
+        {Q::kIdTiefe[0], "1.000", u"QTiefe1", kAbgelehnt},  // a thousand metres: beyond the range
+        {Q::kIdTiefe[0], "1,5", u"QTiefe1", kAbgelehnt},
     }));
 }
 
