@@ -72,7 +72,10 @@ class FeldRegelnAssistentNutzerTest : public AuslegungNutzerTest {
                                               {H::kIdVorlauf, u"HeizVorlauf"},
                                               {H::kIdRuecklauf, u"HeizRuecklauf"},
                                               {H::kIdRaumTemp, u"MittlRaumTemp"},
-                                              {H::kIdGrenzTemp, u"HeizGrenzTemp"}});
+                                              {H::kIdGrenzTemp, u"HeizGrenzTemp"},
+                                              {H::kIdGewinnIntern, u"GewinnIntern"},
+                                              {H::kIdGewinnSolar, u"GewinnSolar"},
+                                              {H::kIdExponent[0], u"ExponentFB"}});
         w.bild = std::string("fields-design-wizard-house") + (deutsch ? "-de" : "-en");
         ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
             {H::kIdHeizlast, "8,5", 8.5},
@@ -103,6 +106,17 @@ class FeldRegelnAssistentNutzerTest : public AuslegungNutzerTest {
             {H::kIdGrenzTemp, "-1", kAbgelehnt},
             {H::kIdGrenzTemp, "31", kAbgelehnt},
             {H::kIdGrenzTemp, "1,5", kAbgelehnt},  // a whole number, never 15
+            {H::kIdGewinnIntern, "3500", 3500},
+            {H::kIdGewinnIntern, "10000001", kAbgelehnt},
+            {H::kIdGewinnIntern, "-1", kAbgelehnt},
+            {H::kIdGewinnSolar, "4.500", 4500},  // a German thousand
+            {H::kIdGewinnSolar, "4,5", kAbgelehnt},
+            {H::kIdExponent[0], "1,2", 1.2},
+            {H::kIdExponent[0], "0.5", 0.5},
+            {H::kIdExponent[0], "2", 2},
+            {H::kIdExponent[0], "0.4", kAbgelehnt},
+            {H::kIdExponent[0], "2.1", kAbgelehnt},
+            {H::kIdExponent[0], "abc", kAbgelehnt},
         }));
     }
 
