@@ -7,6 +7,7 @@
 #include "controls/small/FloatEdit.h"
 #include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
+#include "dialogs/GetippteZahl.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/errors/UserException.h"
@@ -79,9 +80,9 @@ void CBodenartDlgEdit::ZeigeWerte() {
 }
 
 void CBodenartDlgEdit::Austausch(ui::DataExchange& dx) {
-    dx.zahl(kIdWaermeleitzahl, m_logik.m_waermeleitzahl, feldregel::kBodenWaermeleit);
-    dx.zahl(kIdSpezWaerme, m_logik.m_spezWaerme, feldregel::kBodenSpezWaerme);
-    dx.zahl(kIdDichte, m_logik.m_dichte, feldregel::kBodenDichte);
+    LeseGetippteZahl(dx, *this, kIdWaermeleitzahl, m_logik.m_waermeleitzahl, feldregel::kBodenWaermeleit);
+    LeseGetippteZahl(dx, *this, kIdSpezWaerme, m_logik.m_spezWaerme, feldregel::kBodenSpezWaerme);
+    LeseGetippteZahl(dx, *this, kIdDichte, m_logik.m_dichte, feldregel::kBodenDichte);
 }
 
 bool CBodenartDlgEdit::LeseWerte() {

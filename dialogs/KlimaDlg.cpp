@@ -7,6 +7,7 @@
 #include "core/value/FeldRegelnDialoge.h"
 #include "core/text/TextIdConstants.h"
 #include "dialogs/DlgTexte.h"
+#include "dialogs/GetippteZahl.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/errors/UserException.h"
@@ -164,9 +165,11 @@ bool CKlimaDlg::LeseWerte() {
     ui::DataExchange dx(*this, true);
     try {
         for (int m = 0; m < CKlimaDlgLogik::kMonate; ++m)
-            dx.zahl(kMonatsIds[m], m_logik.m_monate[static_cast<size_t>(m)], feldregel::kMonatsTemperatur);
+            LeseGetippteZahl(dx, *this, kMonatsIds[m], m_logik.m_monate[static_cast<size_t>(m)],
+                             feldregel::kMonatsTemperatur);
         if (m_logik.Modus() == CKlimaDlgLogik::kKlimaorte)
-            dx.zahl(kIdNormAussenTemp, m_logik.m_normAussenTemp, feldregel::kKlimaNormAussenTemp);
+            LeseGetippteZahl(dx, *this, kIdNormAussenTemp, m_logik.m_normAussenTemp,
+                             feldregel::kKlimaNormAussenTemp);
     } catch (const platform::UserException&) {
         return false;
     }

@@ -12,6 +12,7 @@
 #include "core/value/SpeicherVorgang.h"
 #include "dialogs/BiboSchreibschutz.h"
 #include "dialogs/DlgTexte.h"
+#include "dialogs/GetippteZahl.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
 #include "evaluation/AuswertManager.h"
 #include "model/data/NeuesObjekt.h"
@@ -101,7 +102,8 @@ void CSonnenDlg::doDataExchange(ui::DataExchange& dx) {
     std::u16string ort = m_ort;
     dx.listText(kIdOrt, ort);
     m_ort = CVRMString(ort);
-    for (int m = 0; m < 12; ++m) dx.zahl(kIdMonat[m], m_stunden[static_cast<size_t>(m)], feldregel::kSonnenStunden);
+    for (int m = 0; m < 12; ++m)
+        LeseGetippteZahl(dx, *this, kIdMonat[m], m_stunden[static_cast<size_t>(m)], feldregel::kSonnenStunden);
 }
 
 // The first location of the choice is shown.

@@ -8,6 +8,7 @@
 #include "controls/small/FloatEdit.h"
 #include "core/value/FeldRegelnDialoge.h"
 #include "dialogs/DlgTexte.h"
+#include "dialogs/GetippteZahl.h"
 #include "dialogs/OrtsAuswahlBoxen.h"
 #include "model/app/KelvoAppServices.h"
 #include "platform/errors/UserException.h"
@@ -99,7 +100,7 @@ void CWetterDlg::ZeigeWerte() {
 bool CWetterDlg::LeseWerte() {
     ui::DataExchange dx(*this, true);
     try {
-        dx.zahl(kIdTage, m_logik.m_tage, feldregel::kWetterTage);
+        LeseGetippteZahl(dx, *this, kIdTage, m_logik.m_tage, feldregel::kWetterTage);
     } catch (const platform::UserException&) {
         return false;
     }

@@ -25,7 +25,10 @@ bool CFloatEdit::onChar(char32_t c) {
     passCharToBase(wirkung.zeichen);
     const std::u16string neu = this->text().toStdU16String();
     const std::u16string gekuerzt = small::kuerzeNachkomma(neu, m_nNachkomma);
-    if (gekuerzt != neu) setText(QString::fromStdU16String(gekuerzt));  // caret to the end
+    if (gekuerzt != neu) {
+        setText(QString::fromStdU16String(gekuerzt));  // caret to the end
+        setModified(true);  // typed all the same
+    }
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <charconv>
@@ -150,11 +149,6 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
         return std::nullopt;
     }
     const std::u16string text = read(id);
-    // A value nobody typed over stays exactly as held: a stored number with more decimals
-    // than the field shows is not rounded by a save of something else.
-    const auto* feld = qobject_cast<const QLineEdit*>(control(id));
-    if (!(feld && feld->isModified()) && text == FeldText(bisher, regel) && ImBereich(bisher, regel))
-        return bisher;
     if (const std::optional<double> v = LeseFeld(text, regel)) {
         // The field shows the number it keeps as it shows it when it opens again: a group
         // of thousands ("1.250") reads as one and a quarter to some, "1.0" is 1.

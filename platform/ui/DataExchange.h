@@ -43,9 +43,8 @@ class DataExchange {
     // decimals; read with a point or a comma as separator. A text the rule refuses (no plain
     // number, more decimals than the field takes, outside the range) shows one box naming
     // the range (and the decimals), puts the field back at the member's value, focuses it
-    // and throws; the member keeps its value. A field still showing the member's value
-    // (nobody typed over it) keeps the member exactly, decimals beyond the rule's included.
-    // A whole member takes a rule without decimals.
+    // and throws; the member keeps its value. A number kept is shown as the field shows it
+    // when it opens again ("1.0" as 1). A whole member takes a rule without decimals.
     void zahl(int id, float& value, const SFeldRegel& regel);
     void zahl(int id, double& value, const SFeldRegel& regel);
     void zahl(int id, unsigned& value, const SFeldRegel& regel);

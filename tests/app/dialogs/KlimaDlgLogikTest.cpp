@@ -169,12 +169,12 @@ TEST_F(KlimaDlgLogikTest, Modus2SchreibtBodentemperaturenMitEinerNachkommastelle
     EXPECT_EQ(logik.Orte(), CVRMStringArray{u"80 Garten (D)"});
     EXPECT_EQ(logik.m_name, u"80 Garten (D)");
     EXPECT_FLOAT_EQ(logik.m_monate[6], 12.5f);
-    logik.m_monate[6] = 12.26f;
-    logik.m_monate[0] = -0.04f;
+    logik.m_monate[6] = 12.3f;
+    logik.m_monate[0] = -0.04f;  // more decimals, as a record may hold them: not rounded
     logik.SetGeaendert();
     EXPECT_TRUE(logik.Speichern(true));
     EXPECT_TRUE(userSectionHolds(
-        u"[Bodendaten]", u"80 Garten (D)=-0.0#2.5#4.0#6.0#8.5#11.0#12.3#13.0#12.0#9.5#6.5#3.5#"));
+        u"[Bodendaten]", u"80 Garten (D)=-0.04#2.5#4.0#6.0#8.5#11.0#12.3#13.0#12.0#9.5#6.5#3.5#"));
     EXPECT_TRUE(userSectionHolds(u"[Bodendaten]", u"80 Garten (D)ANZ=1"));
     EXPECT_TRUE(boxTexts().empty());
 }

@@ -268,7 +268,8 @@ TEST_F(StandortProgrammTest, BodenartenOhneProjektZeigenDieErsteNurLesbar) {
 
 // A soil type with a value no soil has is refused with one box naming the field's range,
 // the field back at what it held and the dialog open; the file keeps the stored values
-// until a sound one is entered, and then holds each value as its field shows it.
+// until a sound one is entered, and then holds the value typed as its field shows it and
+// the others as they were.
 TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) {
     starte();
     auto& d = uitest::dialogs();
@@ -310,7 +311,7 @@ TEST_F(StandortProgrammTest, BodenartOhneLeitfaehigkeitOderWaermeWirdAbgelehnt) 
     menue(kBefehlBodenarten);
     EXPECT_EQ(d.boxes().size(), 3u);
     EXPECT_EQ(wert(u"wärmeleitzahl"), u"2.300000");
-    EXPECT_EQ(wert(u"spezwärme"), u"1.920000");  // as the field showed it
+    EXPECT_EQ(wert(u"spezwärme"), u"1.925000");  // as taken from the library: nobody typed it
     EXPECT_EQ(wert(u"dichte"), u"2050.000000");
 }
 
