@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <charconv>
@@ -148,6 +149,11 @@ std::optional<double> DataExchange::ruledNumber(int id, double bisher, const SFe
         write(id, FeldText(bisher, regel));
         return std::nullopt;
     }
+    // A field that takes no typing shows what the window holds: read back, a value outside
+    // the rule (a heat pump above the calculator's range) would be refused where the user
+    // cannot correct it, and a shown rounding would replace the exact value.
+    if (const auto* feld = qobject_cast<const QLineEdit*>(control(id)); feld && feld->isReadOnly())
+        return std::nullopt;
     const std::u16string text = read(id);
     if (const std::optional<double> v = LeseFeld(text, regel)) {
         // The field shows the number it keeps as it shows it when it opens again: a group

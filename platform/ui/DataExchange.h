@@ -63,7 +63,8 @@ class DataExchange {
     void write(int id, const std::u16string& text);
     [[noreturn]] void fail(int id, unsigned textId, std::u16string_view min = {},
                            std::u16string_view max = {});
-    // The ruled field's value: written when loading, read when saving (none: refused).
+    // The ruled field's value: written when loading, read when saving (none: nothing read,
+    // the window keeps its value; a refusal throws).
     std::optional<double> ruledNumber(int id, double bisher, const SFeldRegel& regel);
 
     QWidget& dialog_;

@@ -335,6 +335,30 @@ TEST_F(DlgVDI4650Test, AusDemProjekt) {
     EXPECT_TRUE(doc.projektDaten4.empty());
 }
 
+// A project beyond the fields' ranges (a heat pump of 120 kW, a source pump of 25 kW): the
+// read-only fields show it, the guideline's own check speaks on Update, and Close closes
+// and stores without a box about a field the user cannot change.
+TEST_F(DlgVDI4650Test, AusEinemProjektJenseitsDerFeldbereiche) {
+    testsupport::FakeKelvoDoc doc;
+    SVDI4650Projektdaten daten = kFaelle[0].logik;
+    daten.leistung = daten.leistungAuslegung = 120.0f;
+    daten.pumpenLeistung = 25000;
+    auto& d = uitest::dialogs();
+    d.expectDialog(kTitel, [&](QDialog& dlg) {
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcLeistung), u"120");
+        EXPECT_EQ(ui::childText(&dlg, C::kIdcPumpenLeistung), u"25000");
+        d.expectMessageBox(1);  // "applicable only for systems up to 30 kW"
+        Druecke(dlg, C::kIdcAktualisieren);
+        Druecke(dlg, kSchliessen);
+    });
+    CDlgVDI4650 dlg(1, &doc);
+    dlg.SetDaten(daten);
+    EXPECT_EQ(dlg.doModal(), 1);
+    ASSERT_EQ(d.boxes().size(), 1u);
+    EXPECT_EQ(doc.projektDaten4.size(), 2u);
+    EXPECT_EQ(dlg.Rechner().leistung, 120.0f);
+}
+
 // The correction factors of the calculation, each row only where it applies, out-of-range
 // factors on red; the improvements beside the guideline's recommendations; help on F1.
 TEST_F(DlgVDI4650Test, KorrekturfaktorenOptimierungUndHilfe) {
