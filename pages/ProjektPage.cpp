@@ -234,7 +234,8 @@ bool CProjektPage::onSetActive() {
     ui::enableChild(this, kIdDiffVerdampf, gueltig && medium != kOhneQuellpumpe);
     ui::enableChild(this, kTxVerdampf, gueltig && medium != kOhneQuellpumpe);
     ZeigeWerte();
-    if (!(m_anteile == vorher)) SchreibeAnteile();
+    // Shares derived from values used in place of stored ones are written by the user's save.
+    if (!(m_anteile == vorher) && !Dokument().MitErsatzWerten()) SchreibeAnteile();
     return true;
 }
 

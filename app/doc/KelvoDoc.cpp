@@ -67,6 +67,7 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     // A project read with doubtful values is written only by the user's save: the plant
     // takes the house's targets when the house is saved, and the file keeps what it held.
     if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 1);
+    m_mitErsatzWerten = !sammlung.Leer();
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
     UpdateProjektBearbeiten(hinweis::kAlles);

@@ -64,6 +64,9 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void OnOpenDocument(const CVRMString& name, bool neu = false);
     // The project's name (the document's "path").
     const CVRMString& GetPathName() const { return m_name; }
+    // Whether the opening used values in place of stored ones (outside their rules, or no
+    // number): what the program derives from them waits for the user's save.
+    bool MitErsatzWerten() const { return m_mitErsatzWerten; }
     CVRMString GetProjektName() override { return m_name; }
     // The program around the document: its main window, its project window, the master data.
     IDokumentUmgebung& Umgebung() const { return m_umgebung; }
@@ -394,6 +397,7 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
 
     IDokumentUmgebung& m_umgebung;
     CVRMString m_name;
+    bool m_mitErsatzWerten = false;
     // The ten page pointers; each non-null one names a page the data sheet holds.
     CKVSDatenPage* m_projektSeite = nullptr;
     CKVSDatenPage* m_wq1Seite = nullptr;

@@ -224,9 +224,12 @@ void CKelvoDoc::UpdateSolarAnlage(int hint, int speichern) {
         const auto ziel = static_cast<int>(m_haus.GetWert(ID_WWSollTemp).GetUIntVal());
         // A plant that holds both already is not written again: opening a project then
         // writes nothing (in a program folder that is only read, too).
-        if (ISolar::get(solar, ID_SolSollTempH).GetUIntVal() == vorlauf &&
-            ISolar::get(solar, ID_SolSollTemp).GetUIntVal() == static_cast<uint32_t>(ziel))
+        const CVRMwert& heizZiel = ISolar::get(solar, ID_SolSollTempH);
+        const CVRMwert& wwZiel = ISolar::get(solar, ID_SolSollTemp);
+        if (heizZiel.GetUIntVal() == vorlauf && wwZiel.GetUIntVal() == static_cast<uint32_t>(ziel))
             return;
+        // A target whose stored text was no number keeps it until the user saves the house.
+        if (heizZiel.istUnlesbar() || wwZiel.istUnlesbar()) return;
         ISolar::set(solar, ID_SolSollTempH, CVRMVariant(static_cast<unsigned int>(vorlauf)), 0);
         ISolar::set(solar, ID_SolSollTemp, CVRMVariant(ziel),
                     speichern);

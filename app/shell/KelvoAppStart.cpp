@@ -20,6 +20,7 @@
 #include "core/db/VersionText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/binding/Basis.h"
 #include "evaluation/binding/Erdluft.h"
@@ -421,8 +422,11 @@ void CKelvoApp::BindeLaufzeitModule() {
     IReport::Laden();
 }
 
+// A damaged number in the first heat pump or tariff never keeps the program from starting:
+// it is read as while a project opens, its default in its place, and told in one box.
 void CKelvoApp::LadeStartKomponenten() {
     CVRMdatenProvider& store = CVRMdatenProvider::get();
+    const abweichend::CSammlung sammlung;
     CVRMStringArray namen;
     store.getListe(namen, LISTE_WPUMPEN, true, nullptr, true);
     if (!namen.empty()) {

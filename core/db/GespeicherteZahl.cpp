@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 
 namespace vrmcore {
 
@@ -53,9 +55,18 @@ bool IstGespeicherterGanzteil(std::u16string_view text) {
     return ganzteil(text).has_value();
 }
 
+// While a project opens, a damaged element reads as a blank one does, noted for the
+// opening's box: the series stays as the file holds it.
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort) {
     if (text.find_first_not_of(u" \t") == std::u16string_view::npos) return 0.0;
+    if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
+        SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
+                                u"0", {}};
+        notiz.defekt = true;
+        abweichend::Merke(std::move(notiz));
+        return 0.0;
+    }
     return GespeicherteZahl(text, art, ort);
 }
 

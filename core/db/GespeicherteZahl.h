@@ -30,7 +30,8 @@ bool IstGespeicherterGanzteil(std::u16string_view text);
 CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort);
 
 // An element of a stored series: blank gives 0, as series have always read; otherwise as
-// GespeicherteZahl.
+// GespeicherteZahl, but while a project opens (abweichend::Sammelt) a damaged element gives
+// 0 too and is noted for the opening's box.
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort);
 

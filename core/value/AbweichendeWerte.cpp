@@ -1,5 +1,6 @@
 #include "core/value/AbweichendeWerte.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/db/GespeicherteZahl.h"
@@ -36,7 +37,12 @@ void ZeigeGemerkt(unsigned kopfId, const CVRMString& name) {
 
 }  // namespace
 
+// A series read twice in one opening is told once.
 void Merke(SAbweichenderWert wert) {
+    const auto gleich = [&wert](const SAbweichenderWert& w) {
+        return w.satz == wert.satz && w.key == wert.key && w.gespeichert == wert.gespeichert;
+    };
+    if (std::any_of(Gemerkt().begin(), Gemerkt().end(), gleich)) return;
     Gemerkt().push_back(std::move(wert));
 }
 

@@ -115,8 +115,9 @@ void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, 
     }
     // A failure of the record name or of the database is no value's and fails the read.
     const CVRMString text = !section.empty() && !key.empty() ? GespeicherterText(section, key) : CVRMString();
-    if (NimmDefekt(section, key, text, id, wert)) return;
+    // A number beyond its kind's range ("99999999999") is out of its rule, not damaged.
     if (geregelt && NimmAusserhalb(section, key, text, id, wert)) return;
+    if (NimmDefekt(section, key, text, id, wert)) return;
     // A stored text that is no number is reported as damaged and fails the read.
     db.readWert(section, key, wert);
 }

@@ -215,11 +215,12 @@ TEST_F(DatenProviderFill, StoredValuesOutsideTheirRulesOpenWithTheNearestValueAn
 // project; each line names its record.
 TEST_F(DatenProviderFill, AProjectsOpeningGathersItsValuesInOneBox) {
     IGlobal::WriteIniString(u"P1", u"TAnteil1", u"150", 0);
+    IGlobal::WriteIniString(u"P1", u"StromAbtauen", u"99999999999", 0);
     IGlobal::WriteIniString(u"Q1", u"SoleKreise", u"5000", 0);
     IGlobal::WriteIniString(u"Q1", u"FSMKonz", u"150", 0);
     {
         abweichend::CSammlung sammlung;
-        TestConsumer projekt({ID_TAnteil1});
+        TestConsumer projekt({ID_TAnteil1, ID_StromAbtauen});
         TestConsumer quelle({ID_SoleKreise, ID_FSMKonz});
         CVRMdatenProvider::get().fill(projekt, u"P1");
         CVRMdatenProvider::get().fill(quelle, u"Q1");
@@ -230,6 +231,7 @@ TEST_F(DatenProviderFill, AProjectsOpeningGathersItsValuesInOneBox) {
     EXPECT_EQ(boxTexts()[0],
               u"Project 'P1' was opened with stored values that their fields do not take:\n"
               u"P1, TAnteil1 = 150 (the field takes 0 to 100): the program uses 100.\n"
+              u"P1, StromAbtauen = 99999999999 (the field takes 0 to 10000000): the program uses 10000000.\n"
               u"Q1, SoleKreise = 5000 (the field takes 0 to 999): the program uses 999.\n"
               u"Q1, FSMKonz = 150 (the field takes 0 to 100): the program uses 100.\n\n"
               u"The file keeps the stored values until you save. Please check the values shown: "

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/value/AbweichendeWerte.h"
 #include "platform/errors/UserException.h"
 #include "tests/model/BoxFixture.h"
 
@@ -51,6 +52,27 @@ TEST_F(ZahlenReiheKaputt, ADamagedElementIsReportedAndNothingIsRead) {
         EXPECT_THROW(StringToFloats(text, u"#", werte, kOrt), platform::UserException);
         EXPECT_EQ(werte, (Monate{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
     }
+}
+
+// While a project opens, a damaged element keeps the project open: it reads as a blank
+// one does, and the opening's one box names each damaged element once.
+TEST_F(ZahlenReiheKaputt, WhileAProjectOpensADamagedElementReadsAsZeroAndIsToldOnce) {
+    {
+        abweichend::CSammlung sammlung;
+        EXPECT_EQ(ZerlegeZahlenReihe(u"1.5#abc#2#", u"#", 3, kOrt), (std::vector<double>{1.5, 0, 2}));
+        EXPECT_EQ(ZerlegeZahlenReihe(u"1.5#abc#2#", u"#", 3, kOrt), (std::vector<double>{1.5, 0, 2}));
+        Monate werte;
+        StringToFloats(u"1;2;nan;4;", u";", werte, {u"Ort", u"Monate"});
+        EXPECT_EQ(werte, (Monate{1, 2, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_TRUE(presenter.shown.empty());
+        sammlung.Zeige(u"P1");
+    }
+    const std::u16string folge = u"): the stored text is no number; the program uses 0. The file keeps the "
+                                 u"stored text until you type a value into its field.";
+    EXPECT_EQ(einzigeBox().text,
+              u"Project 'P1' was opened with stored values that their fields do not take:\n"
+              u"Content of database corrupted (Ort: Reihe=abc" + folge + u"\n"
+              u"Content of database corrupted (Ort: Monate=nan" + folge);
 }
 
 TEST(ZahlenReihe, StringToFloatsFillsTwelveMonths) {

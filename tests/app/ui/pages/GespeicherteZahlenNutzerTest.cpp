@@ -64,31 +64,36 @@ TEST_F(GespeicherteZahlenNutzerTest, AFractionalHeatingTargetOfEarlierVersionsOp
 }
 
 // A damaged stored number of the solar feed order or of the heating target is still
-// reported when the project opens, naming the record, key and text, and nothing the
-// program writes covers it.
+// reported when the project opens, naming the record, key and text, in the opening's one
+// box with the value used in its place; the project opens, and nothing the program writes
+// covers it.
 TEST_F(GespeicherteZahlenNutzerTest, ADamagedStoredNumberIsReportedWhenTheProjectOpens) {
     struct Fall {
         const char16_t* satz;
         const char16_t* key;
         const char16_t* text;
         const char16_t* kaputt;
+        const char16_t* benutzt;
     };
     const Fall faelle[] = {
-        {kMeierHaus, u"SolarWohin1", u"1#abc#1#1#1#1#1#1#1#1#1#1#", u"abc"},
-        {kMeierHaus, u"SolarWohin2", u"2#2#1e999#2#2#2#2#2#2#2#2#2#", u"1e999"},
-        {kMeierHaus, u"SolarWohin3", u"3#3#3#3abc#3#3#3#3#3#3#3#3#", u"3abc"},
-        {kMeierAnlage, u"SolSollTempH", u"nan", u"nan"},
-        {kMeierAnlage, u"SolSollTempH", u"37.5x", u"37.5x"},
+        {kMeierHaus, u"SolarWohin1", u"1#abc#1#1#1#1#1#1#1#1#1#1#", u"abc", u"0"},
+        {kMeierHaus, u"SolarWohin2", u"2#2#1e999#2#2#2#2#2#2#2#2#2#", u"1e999", u"0"},
+        {kMeierHaus, u"SolarWohin3", u"3#3#3#3abc#3#3#3#3#3#3#3#3#", u"3abc", u"0"},
+        {kMeierAnlage, u"SolSollTempH", u"nan", u"nan", u"0"},
+        {kMeierAnlage, u"SolSollTempH", u"37.5x", u"37.5x", u"0"},
     };
     Meier();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(QString::fromStdU16String(f.text).toStdString());
         const size_t boxen = BoxTexte().size();
-        for (int i = 0; i < 2; ++i) uitest::dialogs().expectMessageBox(platform::id::OK);
+        uitest::dialogs().expectMessageBox(platform::id::OK);
         NeustartMitDatei({{f.satz, f.key, f.text}});
-        ASSERT_GT(BoxTexte().size(), boxen);
-        EXPECT_EQ(BoxTexte()[boxen], u"Content of database corrupted\n(" + std::u16string(f.satz) + u": " +
-                                         f.key + u"=" + f.kaputt + u")");
+        ASSERT_EQ(BoxTexte().size(), boxen + 1) << testing::PrintToString(BoxTexte());
+        EXPECT_EQ(BoxTexte()[boxen], u"Project 'Solar Meier' was opened with stored values that their fields do "
+                                     u"not take:\nContent of database corrupted (" + std::u16string(f.satz) + u": " +
+                                         f.key + u"=" + f.kaputt + u"): the stored text is no number; the program uses " +
+                                         f.benutzt + u". The file keeps the stored text until you type a value "
+                                         u"into its field.");
         EXPECT_EQ(Datei(f.satz, f.key), f.text) << testing::PrintToString(BoxTexte());
         NeustartMitDatei({{f.satz, f.key, u""}});
     }
