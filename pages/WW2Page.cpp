@@ -10,6 +10,7 @@
 #include "dialogs/DlgTexte.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
+#include "platform/ui/ReadOnlyLook.h"
 #include "model/errors/KVSMessageBox.h"
 #include "pages/WawaVerluste.h"
 #include "platform/errors/UserException.h"
@@ -121,13 +122,7 @@ bool CWW2Page::onInitDialog() {
     }
     // The tank's volume and target temperature belong to the hot-water page: shown here
     // only, and drawn as fields that take no typing.
-    for (int id : {kIdVolumen, kIdSoll}) {
-        QWidget* feld = ui::child(this, id);
-        if (!feld) continue;
-        QPalette farben = feld->palette();
-        farben.setColor(QPalette::Base, farben.color(QPalette::Window));
-        feld->setPalette(farben);
-    }
+    ui::paintReadOnlyEdits(*this);
     setWindowTitle(DlgText(kCaption));
     SetzeDlgTexte(*this, {{kGrSpeicher, 5197, true}, {kTxVolumen, 5198}, {kTxSoll, 5199},
                           {kTxBereitschaft, 5200}, {kIdRechneBereitschaft, 5201}, {kErklBereitschaft, 5202},

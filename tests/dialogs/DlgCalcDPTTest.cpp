@@ -10,7 +10,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgCalcDPT.h"
 #include "model/heatpump/WPumpe2.h"
-#include "tests/app/ui/NurLesendAussehen.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/dialogs/BibliothekFixture.h"
 #include "tests/dialogs/DialogEingabe.h"
 #include "tests/support/ui/ScriptedDialogs.h"

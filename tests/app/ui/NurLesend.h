@@ -1,6 +1,7 @@
 #pragma once
-// A field declared read-only as a user meets it: typing over it changes nothing, and it is
-// drawn in its window's colour, not white as a field that takes typing.
+// Fields declared read-only as a user meets them: typing over one changes nothing, and it is
+// drawn in its window's colour, not white as a field that takes typing; every field of a
+// window looks as it behaves.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "platform/ui/ReadOnlyLook.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -34,3 +36,15 @@ inline void PruefeFeld(QWidget& fenster, int id) {
 }
 
 }  // namespace nurlesend
+
+namespace feldtabelle {
+
+inline void PruefeNurLesendAussehen(QWidget& fenster) {
+    for (QLineEdit* feld : fenster.findChildren<QLineEdit*>()) {
+        if (!feld->isVisibleTo(&fenster)) continue;
+        EXPECT_EQ(ui::looksReadOnly(*feld), feld->isReadOnly())
+            << "field " << ui::controlId(feld) << (feld->isReadOnly() ? " takes no typing" : " takes typing");
+    }
+}
+
+}  // namespace feldtabelle

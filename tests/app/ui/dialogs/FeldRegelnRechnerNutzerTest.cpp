@@ -12,7 +12,7 @@
 #include "dialogs/ErgebnisGrafikBefehle.h"
 #include "dialogs/VDI4650Befehle.h"
 #include "tests/app/ui/FeldTabelle.h"
-#include "tests/app/ui/NurLesendAussehen.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/ProgrammFixture.h"
 #include "tests/dialogs/DialogEingabe.h"
 

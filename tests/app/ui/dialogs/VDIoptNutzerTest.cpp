@@ -12,7 +12,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "dialogs/DlgVDI4650.h"
 #include "dialogs/DlgVDIopt.h"
-#include "tests/app/ui/NurLesendAussehen.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/doc/AuslegungNutzerFixture.h"
 
 namespace {

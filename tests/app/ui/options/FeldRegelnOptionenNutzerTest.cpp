@@ -22,7 +22,7 @@
 #include "model/app/OptionIds.h"
 #include "platform/ui/ReadOnlyLook.h"
 #include "tests/app/ui/FeldTabelle.h"
-#include "tests/app/ui/NurLesendAussehen.h"
+#include "tests/app/ui/NurLesend.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
