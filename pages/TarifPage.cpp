@@ -13,6 +13,7 @@
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/FeldRegeln.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/MonateDlg.h"
 #include "model/app/OptionIds.h"
@@ -367,6 +368,8 @@ void CTarifPage::Notify(int arg) {
     if (arg != kNeu) return;
     CVRMString name;
     if (!AddNeuesObjekt(kArtTarif, name, this)) return;
+    // The page shows the new tariff, and a project may choose it, once the file lists it.
+    if (!CSpeicherVorgang::SchreibeAktion()) return;
     GetKelvoAppObjekt().MeldeNeuenEintrag(hinweis::kNeuerTarif, name);
     FuelleAuswahl();
     SelectByName(name);
