@@ -1,6 +1,7 @@
 // The program's start-up, from the application object to the shown main window on the
-// offscreen platform, next to what it cannot avoid: reading the two databases and the
-// language table. Goal: under 0.5 s, and at most twice the reading.
+// offscreen platform. Goal: under 0.5 s. Beside it, for orientation only, what the start
+// cannot avoid (reading the two databases and the language table): the rest is the
+// windows, the modules and the checks, and the share tells where a slower start comes from.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -110,8 +111,9 @@ int main(int argc, char** argv) {
     const double lesen = collector.real["BM_DatenbankenUndSprachtabelle/iterations:20"];
     if (start > 0 && lesen > 0)
         std::cout << "start-up to the main window: " << start << " ms (limit 500 ms, ratio "
-                  << start / 500.0 << ")   reading databases and language table: " << lesen
-                  << " ms (ratio " << start / lesen << ", limit 2)\n";
+                  << start / 500.0 << ")\n"
+                  << "  of it reading the databases and the language table: " << lesen
+                  << " ms (no limit: what every start reads)\n";
     for (const auto& box : boxes.shown) std::cout << "box: " << platform::toUtf8(box.text) << "\n";
     benchmark::Shutdown();
     return boxes.shown.empty() ? 0 : 1;

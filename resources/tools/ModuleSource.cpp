@@ -15,19 +15,26 @@ bool validType(const std::string& type) {
     return true;
 }
 
+// The bytes as one string literal: the compiler reads a literal many times faster than an
+// initialiser list of the same bytes. Octal escapes of three digits never run into the
+// character that follows; '?' is escaped so that no sequence reads as a trigraph.
 void appendArray(std::string& out, size_t index, const std::string& bytes) {
-    static constexpr char hex[] = "0123456789abcdef";
-    out += "alignas(8) const unsigned char data" + std::to_string(index) + "[] = {";
-    if (bytes.empty()) out += "0";  // an empty resource still needs an object
+    out += "alignas(8) const unsigned char data" + std::to_string(index) + "[] =";
+    if (bytes.empty()) out += " \"\"";  // an empty resource still needs an object
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        out += i % 16 == 0 ? "\n    " : " ";
-        out += "0x";
-        out += hex[b >> 4];
-        out += hex[b & 15];
-        out += ',';
+        if (i % 64 == 0) out += i == 0 ? "\n    \"" : "\"\n    \"";
+        if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\' && b != '?') {
+            out += static_cast<char>(b);
+        } else {
+            out += '\\';
+            out += static_cast<char>('0' + (b >> 6));
+            out += static_cast<char>('0' + ((b >> 3) & 7));
+            out += static_cast<char>('0' + (b & 7));
+        }
     }
-    out += "\n};\n";
+    if (!bytes.empty()) out += '"';
+    out += ";\n";
 }
 
 const char* const kLookup = R"(

@@ -32,7 +32,7 @@ TEST(ModuleSource, HoldsEveryByteWithItsSize) {
         {{"LNG", 250, "language.lng", std::string("\x00\xFF\x10", 3)}, {"HTML", 280, "e", ""}},
         error);
     ASSERT_TRUE(source) << error;
-    EXPECT_NE(source->find("0x00, 0xff, 0x10,"), std::string::npos);
+    EXPECT_NE(source->find(R"("\000\377\020")"), std::string::npos);
     EXPECT_NE(source->find("{u\"LNG\", 250u, data0, 3u}"), std::string::npos);
     EXPECT_NE(source->find("{u\"HTML\", 280u, data1, 0u}"), std::string::npos);
 }
