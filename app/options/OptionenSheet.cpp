@@ -42,8 +42,10 @@ bool COptionenSheet::onKeyDown(ui::Key key, ui::KeyMods mods) {
 bool COptionenSheet::Speichere(IOptionenUmgebung& umgebung) {
     COptionsManager& optionen = umgebung.GetOptionsManager();
     bool geschrieben = true;
+    // Options as the file holds them are not written again: OK with nothing changed, or
+    // Cancel after a refused save, asks nothing of a folder this copy only reads.
     try {
-        optionen.SaveOptions();
+        if (!optionen.WieGespeichert()) optionen.SaveOptions();
     } catch (const platform::UserException&) {
         // Reported as "Error when saving options".
         geschrieben = false;

@@ -1,5 +1,6 @@
 #include "model/options/OptionsManager.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <numeric>
@@ -217,6 +218,12 @@ void COptionsManager::SaveOptions() {
     } catch (const std::exception&) {
         ThrowFehler(kSpeicherFehler, nullptr);
     }
+}
+
+bool COptionsManager::WieGespeichert() const {
+    return std::all_of(m_optionen.begin(), m_optionen.end(), [this](const auto& eintrag) {
+        return eintrag.second->GetSpeichern() == 0 || eintrag.second->WieGespeichert(m_programmOrdner);
+    });
 }
 
 void COptionsManager::DeleteOptions() {
