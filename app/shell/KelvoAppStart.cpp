@@ -100,6 +100,8 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
         }
         m_programmDatei = umgebung.programmDatei;
         m_programmOrdner = ProgrammOrdnerAus(CVRMString::fromUtf8(umgebung.programmDatei.string()));
+        // From the first file read on: a copy that does not hold the folder leaves it as it is.
+        BewacheOrdner();
         LeseKonfiguration();
         LeseKommandozeile(umgebung.argumente);
         ErmittleSprache();
@@ -112,7 +114,6 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
             m_instanz.reset();
             return false;
         }
-        BewacheOrdner();
         PruefeResModulVersion();
         SetzeDateinamen();
         RegistriereFensterklasse();

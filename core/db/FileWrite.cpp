@@ -216,13 +216,18 @@ class Temporary {
             path_.clear();
             return;
         }
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0) {
+            error_ = errno;
+            ::unlink(path_.c_str());  // made a moment ago; nobody else's yet
+            path_.clear();
+            return;
+        }
+        id_ = idOf(info);
         copyMode(fd_.get(), path);
         for (const std::string_view piece : pieces)
             if (error_ == 0) error_ = writeAll(fd_.get(), piece);
         if (error_ == 0 && ::fsync(fd_.get()) != 0) error_ = errno;
-        struct stat info {};
-        if (error_ == 0 && ::fstat(fd_.get(), &info) != 0) error_ = errno;
-        id_ = idOf(info);
     }
     ~Temporary() {
         if (!path_.empty() && names(path_, id_)) ::unlink(path_.c_str());

@@ -7,8 +7,8 @@
 // A lock file that another process holds by then stops the writes as well. The user
 // database, the profile and the configuration file, and the file a link leads to, keep
 // their bytes and modes; nothing new appears in the folder; the window answers within
-// seconds. Beside them: a folder moved while the program runs, a second start while the
-// first copy is stopped, and Tools > Options on a folder that is only read.
+// seconds. Beside them: a folder moved while the program runs, and Tools > Options on a
+// folder that is only read.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -48,10 +48,9 @@ using alsbenutzer::Benutzer;
 constexpr Benutzer kAnna{61001, 61000};
 constexpr uid_t kBert = 61002;
 constexpr gid_t kGruppe = 61000;
-constexpr int kBeenden = 57665, kNeuesProjekt = 57600;
+constexpr int kNeuesProjekt = 57600;
 constexpr unsigned kKeineSperrDatei = 7395, kKeineSperrDateiNichtGespeichert = 7933,
-                   kSperrDateiErsetzt = 7934, kSperreVerloren = 7931, kOrdnerWeg = 7935,
-                   kAntwortetNicht = 7398;
+                   kSperrDateiErsetzt = 7934, kSperreVerloren = 7931, kOrdnerWeg = 7935;
 // How long the window may take to answer while something lies at the lock's path.
 constexpr std::chrono::seconds kAntwortZeit{15};
 
@@ -90,57 +89,20 @@ void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class SperrDateiNutzerTest : public programmtest::ProgrammFixture {
+class SperrDateiNutzerTest : public programmtest::GeteilterOrdnerFixture {
   protected:
-    bool StarteIn(const fs::path& programmOrdner) {
-        umgebung.programmDatei = programmOrdner / "Varmion";
-        app = std::make_unique<CKelvoApp>();
-        return app->InitInstance(umgebung);
+    // A program folder of its own in `basis`, the program started on it and a project "Alt"
+    // made there.
+    fs::path StarteMitProjekt(const fs::path& basis) {
+        const fs::path programmOrdner = basis / "programm";
+        fs::create_directory(programmOrdner);
+        LegeProgrammOrdnerAn(programmOrdner);
+        EXPECT_TRUE(StarteIn(programmOrdner));
+        NeuUeberMenu(QStringLiteral("Alt"));
+        return programmOrdner;
     }
-    // File > Exit, "Really exit?" Yes.
-    void BeendeUeberMenu() {
-        uitest::dialogs().expectMessageBox(platform::id::YES);
-        Befehl(kBeenden)->trigger();
-        uitest::processEvents();
-        EXPECT_FALSE(Frame().isVisible());
-        Beende();
-    }
-    // A notice typed into the open project's window and left, as a user writes one.
-    void TippeNotiz(const QString& text) {
-        auto* view = Frame().Arbeitsflaeche()->currentSubWindow()->findChild<CKelvoView1*>();
-        ASSERT_NE(view, nullptr);
-        auto* notiz = dynamic_cast<CNotizFeld*>(ui::child(view, CKelvoView1::kIdcNotiz));
-        ASSERT_NE(notiz, nullptr);
-        QApplication::setActiveWindow(&Frame());
-        notiz->setFocus();
-        notiz->selectAll();
-        uitest::type(*notiz, text);
-        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(notiz, &weg);
-        uitest::processEvents();
-    }
-    static std::set<fs::path> Dateien(const fs::path& ordner) {
-        std::set<fs::path> namen;
-        for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename());
-        return namen;
-    }
-    static void Melde(const fs::path& datei, const std::string& inhalt = {}) {
-        testsupport::WriteFileBytes(datei, inhalt);
-    }
-    // Beside the program folder: what the copies tell the test.
-    static fs::path Bescheid(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "bescheid"; }
     // Anna's folder of her own, and a private file in it.
     static fs::path AnnasOrdner(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "anna"; }
-    // In a child: the program idles in its event loop, as while its user reads, until
-    // `datei` exists.
-    static bool WarteImProgrammAuf(const fs::path& datei) {
-        const auto bis = std::chrono::steady_clock::now() + alsbenutzer::kGrenze;
-        while (!fs::exists(datei) && std::chrono::steady_clock::now() < bis) {
-            uitest::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return fs::exists(datei);
-    }
     // The shared folder as an office lays it out: group-writable, what is made there
     // belongs to the group, no sticky bit; a project "Alt" in it from before.
     void LegeGeteiltenOrdnerAn(const fs::path& programmOrdner) {
@@ -310,8 +272,9 @@ TEST_P(FremdeSperrDateiTest, NichtsImOrdnerWirdGeschriebenUndDasFensterAntwortet
     struct stat info;
     ASSERT_EQ(::lstat(sperre.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, kBert);
-    if (fall.art == Art::Ordner) EXPECT_EQ(info.st_mode & 07777, 0755u);
-    if (fall.art == Art::Fifo) EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(S_ISDIR(info.st_mode), fall.art == Art::Ordner);
+    EXPECT_EQ(S_ISFIFO(info.st_mode), fall.art == Art::Fifo);
+    EXPECT_EQ(info.st_mode & 07777, fall.art == Art::Ordner ? 0755u : S_ISLNK(info.st_mode) ? 0777u : 0644u);
     if (halter >= 0) ::close(halter);
 }
 
@@ -334,11 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
 // box. The folder where it lies now keeps its files as they were.
 TEST_F(SperrDateiNutzerTest, EinVerschobenerOrdnerWirdBeimSpeichernGenannt) {
     testsupport::TempFolder basis;
-    const fs::path programmOrdner = basis.path() / "programm";
-    fs::create_directory(programmOrdner);
-    LegeProgrammOrdnerAn(programmOrdner);
-    ASSERT_TRUE(StarteIn(programmOrdner));
-    NeuUeberMenu(QStringLiteral("Eins"));
+    const fs::path programmOrdner = StarteMitProjekt(basis.path());
     const fs::path verschoben = basis.path() / "verschoben";
     fs::rename(programmOrdner, verschoben);
     std::map<fs::path, Stand> vorher;
@@ -355,54 +314,6 @@ TEST_F(SperrDateiNutzerTest, EinVerschobenerOrdnerWirdBeimSpeichernGenannt) {
     std::map<fs::path, Stand> nachher;
     for (const auto& datei : Dateien(verschoben)) nachher[datei] = Stand::Von(verschoben / datei);
     EXPECT_TRUE(nachher == vorher);
-}
-
-// A second start while the first copy of the same user is stopped (SIGSTOP): the first
-// takes the request to come to the front but cannot carry it out; the second says so in
-// words, naming the process, instead of ending without one. The real program runs first;
-// the second start is this process, on the same socket.
-TEST_F(SperrDateiNutzerTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
-    LegeProgrammOrdnerAn(ordner.path());
-    for (const char* datei : {"Varmion", "Varmcore.so"}) fs::copy_file(modulOrdner / datei, ordner.path() / datei);
-    fs::permissions(ordner.path() / "Varmion", fs::perms::owner_exec, fs::perm_options::add);
-    const fs::path sockets = ordner.path() / "tmp";
-    fs::create_directory(sockets);
-    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
-    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umwelt.insert(QStringLiteral("TMPDIR"), QString::fromStdString(sockets.string()));
-    QProcess erste;
-    erste.setProcessEnvironment(umwelt);
-    erste.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    erste.start(QString::fromStdString((ordner.path() / "Varmion").string()), {});
-    ASSERT_TRUE(erste.waitForStarted(5000));
-    const pid_t pid = static_cast<pid_t>(erste.processId());
-    const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QByteArray::fromStdString(sockets.string()));
-    // Until it answers: its main window stands, it holds the folder and listens.
-    const std::u16string schluessel = u"NORVANEWARE-Hauptfenster-Neu";
-    const auto bis = std::chrono::steady_clock::now() + alsbenutzer::kGrenze;
-    bool antwortet = false;
-    while (!antwortet && erste.state() == QProcess::Running && std::chrono::steady_clock::now() < bis)
-        antwortet = ui::SingleInstance(schluessel).aktiviereLaufende(500);
-    ASSERT_TRUE(antwortet);
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-
-    umgebung.instanzSchluessel = schluessel;
-    uitest::dialogs().expectMessageBox(platform::id::OK);
-    app = std::make_unique<CKelvoApp>();
-    const auto beginn = std::chrono::steady_clock::now();
-    EXPECT_FALSE(app->InitInstance(umgebung));
-    const auto dauer = std::chrono::steady_clock::now() - beginn;
-    qputenv("TMPDIR", tmp);
-    ::kill(pid, SIGCONT);
-    erste.kill();
-    erste.waitForFinished(5000);
-
-    CVRMString erwartet;
-    erwartet.Format(kAntwortetNicht, CVRMString::fromUtf8(std::to_string(pid)), Pfad(ordner.path()));
-    ASSERT_EQ(BoxTexte().size(), 1u);
-    EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(erwartet));
-    EXPECT_LT(dauer, std::chrono::seconds(10));
 }
 
 // Tools > Options on a folder the user may only read: OK with nothing changed, and Cancel,
@@ -441,11 +352,7 @@ TEST_F(SperrDateiNutzerTest, OptionenImNurLesbarenOrdner) {
     });
     if (!alsbenutzer::KannWechseln()) GTEST_SKIP() << alsbenutzer::WarumNicht();
     testsupport::TempFolder basis;
-    const fs::path programmOrdner = basis.path() / "programm";
-    fs::create_directory(programmOrdner);
-    LegeProgrammOrdnerAn(programmOrdner);
-    ASSERT_TRUE(StarteIn(programmOrdner));
-    NeuUeberMenu(QStringLiteral("Alt"));
+    const fs::path programmOrdner = StarteMitProjekt(basis.path());
     BeendeUeberMenu();
     fs::permissions(programmOrdner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);

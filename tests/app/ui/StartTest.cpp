@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <unistd.h>
 
@@ -81,6 +82,21 @@ class StartTest : public uitest::Fixture {
     std::vector<std::u16string> konfig() const {
         return testsupport::ReadDatabaseLines(ordner.file("varmion.cfg"));
     }
+    // The program and its modules in the folder, to be started as a process of its own in
+    // `umwelt`: offscreen, its sockets in a folder of their own where nothing else of the
+    // user meets them.
+    QString legeProgrammAlsProzessAn() {
+        legeProgrammordnerAn();
+        kopiere(kBin / "Varmion");
+        kopiere(kBin / "Varmcore.so");
+        fs::permissions(ordner.path() / "Varmion", fs::perms::owner_exec, fs::perm_options::add);
+        fs::create_directory(sockets());
+        umwelt = QProcessEnvironment::systemEnvironment();
+        umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umwelt.insert(QStringLiteral("TMPDIR"), QString::fromStdString(sockets().string()));
+        return QString::fromStdString((ordner.path() / "Varmion").string());
+    }
+    fs::path sockets() const { return ordner.path() / "tmp"; }
     std::vector<std::u16string> boxTexte() const {
         std::vector<std::u16string> texte;
         for (const auto& b : uitest::dialogs().boxes()) texte.push_back(b.text);
@@ -89,6 +105,7 @@ class StartTest : public uitest::Fixture {
 
     TempFolder ordner;
     SStartUmgebung umgebung;
+    QProcessEnvironment umwelt;
     platform::ModuleHandle vorherModul = nullptr;
 };
 
@@ -384,17 +401,7 @@ TEST_F(StartTest, OhneSpracheTragenDieKnoepfeDieWorteDesToolkits) {
 // Two copies of the program started at the same moment in one program folder: exactly one
 // stays, and it is the one a later copy reaches. Real processes, as a user starts them.
 TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
-    legeProgrammordnerAn();
-    kopiere(kBin / "Varmion");
-    kopiere(kBin / "Varmcore.so");
-    fs::permissions(ordner.path() / "Varmion", fs::perms::owner_exec, fs::perm_options::add);
-    // Their sockets in a folder of their own, where nothing else of the user meets them.
-    const fs::path sockets = ordner.path() / "tmp";
-    fs::create_directory(sockets);
-    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
-    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umwelt.insert(QStringLiteral("TMPDIR"), QString::fromStdString(sockets.string()));
-    const QString programm = QString::fromStdString((ordner.path() / "Varmion").string());
+    const QString programm = legeProgrammAlsProzessAn();
     QProcess a, b;
     for (QProcess* p : {&a, &b}) {
         p->setProcessEnvironment(umwelt);
@@ -419,7 +426,7 @@ TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
     // The survivor is the one that answers: another program closes it through its socket
     // (asked again until its main window stands and takes the message).
     const QString name = QString::fromStdString(
-        (sockets / ("NORVANEWARE-Hauptfenster-Neu-" + std::to_string(::getuid()))).string());
+        (sockets() / ("NORVANEWARE-Hauptfenster-Neu-" + std::to_string(::getuid()))).string());
     bool erreicht = false;
     uhr.restart();
     while (laufend.state() == QProcess::Running && uhr.elapsed() < 20000) {
@@ -441,6 +448,48 @@ TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
             p->kill();
             p->waitForFinished(3000);
         }
+}
+
+// A second start while the first copy is stopped (SIGSTOP, a debugger): the first takes
+// the request to come to the front but cannot carry it out; the second says so within
+// seconds, naming the process, instead of ending without a word. The real program runs
+// first; the second start is this process, on the same socket.
+TEST_F(StartTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
+    const QString programm = legeProgrammAlsProzessAn();
+    QProcess erste;
+    erste.setProcessEnvironment(umwelt);
+    erste.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    erste.start(programm, {});
+    ASSERT_TRUE(erste.waitForStarted(5000));
+    const pid_t pid = static_cast<pid_t>(erste.processId());
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(sockets().string()));
+    // Until it answers: its main window stands, it holds the folder and listens.
+    umgebung.instanzSchluessel = u"NORVANEWARE-Hauptfenster-Neu";
+    QElapsedTimer uhr;
+    uhr.start();
+    bool antwortet = false;
+    while (!antwortet && erste.state() == QProcess::Running && uhr.elapsed() < 60000)
+        antwortet = ui::SingleInstance(umgebung.instanzSchluessel).aktiviereLaufende(500);
+    ASSERT_TRUE(antwortet);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    uhr.restart();
+    {
+        CKelvoApp zweite;
+        EXPECT_FALSE(zweite.InitInstance(umgebung));
+    }
+    const qint64 dauer = uhr.elapsed();
+    qputenv("TMPDIR", tmp);
+    ::kill(pid, SIGCONT);
+    erste.kill();
+    erste.waitForFinished(5000);
+    CVRMString erwartet;
+    erwartet.Format(7398, CVRMString::fromUtf8(std::to_string(pid)), CVRMString::fromUtf8(ordner.path().string()));
+    ASSERT_EQ(boxTexte().size(), 1u);
+    EXPECT_EQ(platform::toUtf8(boxTexte()[0]), platform::toUtf8(erwartet));
+    EXPECT_LT(dauer, 10000);
 }
 
 // A paint handler that throws: one report, no box storm on every repaint (and not 3155,

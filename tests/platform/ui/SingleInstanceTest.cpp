@@ -243,7 +243,9 @@ TEST_F(SingleInstanceTest, WasAnDerStelleDerSperrDateiLiegtBleibtUnberuehrt) {
             case Art::ZweiterName: std::filesystem::create_hard_link(ziel, wo); break;
         }
         // As another user made it, where this test may say so.
-        if (::geteuid() == 0) ASSERT_EQ(::lchown(wo.c_str(), 61002, 61000), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::lchown(wo.c_str(), 61002, 61000), 0);
+        }
     };
     for (const Fall& f : faelle) {
         for (const bool waehrendDessen : {false, true}) {
@@ -280,19 +282,23 @@ TEST_F(SingleInstanceTest, WasAnDerStelleDerSperrDateiLiegtBleibtUnberuehrt) {
                 ergebnis = versuch.get();
             }
             EXPECT_EQ(ergebnis, waehrendDessen ? f.waehrendDessen : f.beimStart);
-            if (ergebnis == Sperre::KeineDatei && ::geteuid() == 0)
+            if (ergebnis == Sperre::KeineDatei && ::geteuid() == 0) {
                 EXPECT_EQ(kopie.sperrBesitzer(), std::optional<unsigned>(61002));
+            }
             // Lost for good: what lies there now says nothing of who else writes the folder.
-            if (waehrendDessen) EXPECT_EQ(kopie.pruefeSperre(), f.waehrendDessen);
+            if (waehrendDessen) {
+                EXPECT_EQ(kopie.pruefeSperre(), f.waehrendDessen);
+            }
             EXPECT_EQ(testsupport::ReadFileBytes(ziel), inhalt);
             EXPECT_EQ(std::filesystem::status(ziel).permissions(),
                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
             EXPECT_FALSE(std::filesystem::exists(ordner.filePath(QStringLiteral("fehlt")).toStdString()));
-            if (f.art == Art::Ordner)
+            if (f.art == Art::Ordner) {
                 EXPECT_EQ(std::filesystem::symlink_status(sperre).permissions(),
                           std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                               std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                               std::filesystem::perms::others_exec);
+            }
         }
     }
 
