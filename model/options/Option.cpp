@@ -114,7 +114,9 @@ bool COption::WieGespeichert(const CVRMString& programmOrdner) const {
             return ganz ? *zahl == GetLongWert() : static_cast<float>(*zahl) == GetFloatWert();
         }
         case vrmString: {
+            // As a load reads it: a key that neither database holds gives the default.
             COption gelesen(*this);
+            gelesen.ZurueckAufStandard();
             gelesen.load(programmOrdner);
             return gelesen.GetStringWert() == GetStringWert();
         }

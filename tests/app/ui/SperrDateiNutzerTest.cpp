@@ -12,17 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QFocusEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QLineEdit>
-#include <QProcess>
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <csignal>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/file.h>
@@ -33,12 +27,9 @@
 #include "app/options/OptionenSheet.h"
 #include "app/options/OptsPage1.h"
 #include "app/shell/OptionenBefehle.h"
-#include "dialogs/KelvoView1.h"
-#include "dialogs/NotizFeld.h"
-#include "platform/ui/SingleInstance.h"
 #include "platform/ui/SperrHalter.h"
 #include "tests/app/ui/AlsBenutzer.h"
-#include "tests/app/ui/ProgrammFixture.h"
+#include "tests/app/ui/GeteilterOrdnerFixture.h"
 
 namespace {
 

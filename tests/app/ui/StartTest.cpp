@@ -12,6 +12,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 #include "app/frame/MainFrame.h"
@@ -462,7 +463,17 @@ TEST_F(StartTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
     erste.start(programm, {});
     ASSERT_TRUE(erste.waitForStarted(5000));
     const pid_t pid = static_cast<pid_t>(erste.processId());
-    const QByteArray tmp = qgetenv("TMPDIR");
+    // This process's sockets beside the first's, for as long as the test runs.
+    struct TempOrdner {
+        std::optional<QByteArray> vorher =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+        ~TempOrdner() {
+            if (vorher)
+                qputenv("TMPDIR", *vorher);
+            else
+                qunsetenv("TMPDIR");
+        }
+    } tempOrdner;
     qputenv("TMPDIR", QByteArray::fromStdString(sockets().string()));
     // Until it answers: its main window stands, it holds the folder and listens.
     umgebung.instanzSchluessel = u"NORVANEWARE-Hauptfenster-Neu";
@@ -481,7 +492,6 @@ TEST_F(StartTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
         EXPECT_FALSE(zweite.InitInstance(umgebung));
     }
     const qint64 dauer = uhr.elapsed();
-    qputenv("TMPDIR", tmp);
     ::kill(pid, SIGCONT);
     erste.kill();
     erste.waitForFinished(5000);
