@@ -36,7 +36,8 @@ class COptionsManager : public IKelvoOptionen {
     // Any failure ends as error 3104.
     void SaveOptions();
     // Whether every stored option holds what the databases give for it: a save would
-    // change nothing then (and a folder that is only read has nothing to refuse).
+    // change nothing that the program reads (a folder that is only read has nothing to
+    // refuse then).
     bool WieGespeichert() const;
     void DeleteOptions();
 

@@ -544,6 +544,73 @@ TEST_F(StartTest, HilfeOhneIhreSeiteSagtWelcheFehlt) {
     app.ExitInstance();
 }
 
+// A configuration file that another user of a shared folder replaced by a link to where
+// nothing lies yet: the start makes no file there and writes nothing through it; it says
+// why the language it found is not kept, and goes on in that language.
+TEST_F(StartTest, KonfigHinterEinemFremdenLinkWirdNichtAngelegt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    legeProgrammordnerAn();
+    const fs::path ziel = ordner.file("ziel");
+    fs::create_symlink(ziel, ordner.file("varmion.cfg"));
+    ASSERT_EQ(::lchown(ordner.file("varmion.cfg").c_str(), 61002, 61002), 0);
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    EXPECT_FALSE(fs::exists(ziel));
+    EXPECT_TRUE(fs::is_symlink(ordner.file("varmion.cfg")));
+    ASSERT_EQ(boxTexte().size(), 1u);
+    EXPECT_EQ(boxTexte()[0], u"Cannot open " + ordner.file("varmion.cfg").u16string() +
+                                 u": it is a link that another user made");
+    app.ExitInstance();
+}
+
+// A help page is handed to the browser only as the program folder holds it: one reached
+// through a link that another user of a shared folder made (the page itself, or the help
+// folder) is named in a box and opened nowhere; the user's own link is followed.
+TEST_F(StartTest, HilfeHinterEinemFremdenLinkWirdNichtGeoeffnet) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    struct Fall {
+        const char* name;
+        bool ordnerIstLink;  // else the page is
+        uid_t linkBesitzer;
+        bool geoeffnet;
+    };
+    const Fall faelle[] = {
+        {"page, another user's link", false, 61002, false},
+        {"folder, another user's link", true, 61002, false},
+        {"folder, the user's own link", true, ::geteuid(), true},
+    };
+    legeProgrammordnerAn();
+    const fs::path echt = ordner.path() / "echt";
+    fs::create_directories(echt / "html");
+    testsupport::WriteFileBytes(echt / "html" / "index.htm", "<html><body>Hilfe</body></html>");
+    const fs::path hilfe = ordner.path() / "varmionEn";
+    const fs::path seite = hilfe / "html" / "index.htm";
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(hilfe);
+        const fs::path link = f.ordnerIstLink ? hilfe : seite;
+        if (!f.ordnerIstLink) fs::create_directories(hilfe / "html");
+        fs::create_symlink(f.ordnerIstLink ? echt : echt / "html" / "index.htm", link);
+        ASSERT_EQ(::lchown(link.c_str(), f.linkBesitzer, f.linkBesitzer), 0);
+        const std::size_t boxen = boxTexte().size(), geoeffnet = uitest::desktop().opened.size();
+        if (!f.geoeffnet) uitest::dialogs().expectMessageBox(platform::id::OK);
+        app.WinHelp();
+        uitest::processEvents();
+        EXPECT_EQ(uitest::desktop().opened.size(), geoeffnet + (f.geoeffnet ? 1 : 0));
+        if (f.geoeffnet) {
+            EXPECT_EQ(boxTexte().size(), boxen);
+            continue;
+        }
+        ASSERT_EQ(boxTexte().size(), boxen + 1);
+        EXPECT_EQ(boxTexte().back(), u"The help page\r\n" + seite.u16string() +
+                                         u"\r\nis not shown: it is reached through a link that another user made.");
+    }
+    app.ExitInstance();
+}
+
 class SplashTest : public uitest::Fixture {};
 
 TEST_F(SplashTest, BeendenZweimalUndKeinSchliessenDurchDenBenutzer) {
