@@ -64,7 +64,7 @@ CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent
     // file of the program folder is, never waiting on a FIFO another user put there.
     std::string stil;
     bool fehlt = false;
-    if (vrmdb::ReadWholeFile((seite.parent_path() / "help.css").string(), stil, fehlt).empty())
+    if (vrmdb::ReadWholeFile((seite.parent_path() / "help.css").string(), stil, fehlt).empty() && !fehlt)
         m_browser->document()->setDefaultStyleSheet(QString::fromStdString(stil));
     m_browser->setSource(Datei(seite));
     schliessen->setDefault(true);
