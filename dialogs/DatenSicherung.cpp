@@ -18,7 +18,6 @@ namespace {
 // The written copy waits under this name beside the database until it is judged; a start
 // removes it when a restore was cut short.
 constexpr const char* kWartendeEndung = vrmdb::kWaitingSuffix;
-constexpr unsigned kTextUmbenennen = 7602;  // "Cannot rename %s: %s"
 
 CVRMString Abschnitt(const CVRMString& name) {
     CVRMString key = name;
@@ -70,11 +69,9 @@ fs::path CDatenSicherung::DateiIn(const fs::path& ordner) const {
 }
 
 fs::path CDatenSicherung::Ziel() const {
-    // A database reached through a link is replaced where it lives; the link stays.
-    std::error_code ec;
-    if (!fs::is_symlink(m_datenbank, ec)) return m_datenbank;
-    const fs::path ziel = fs::canonical(m_datenbank, ec);
-    return ec ? m_datenbank : ziel;
+    // A database reached through the user's own link is replaced where it lives; the link
+    // stays.
+    return vrmdb::ResolvedPath(m_datenbank.string());
 }
 
 CDatenSicherung::SAntwort CDatenSicherung::Sichere(const fs::path& ordner) const {
@@ -126,12 +123,14 @@ CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordne
     // which may change in the meantime.
     const fs::path ziel = Ziel();
     const fs::path wartend = ziel.string() + kWartendeEndung;
-    const auto verwirf = [&wartend](SAntwort antwort) {
-        std::error_code egal;
-        fs::remove(wartend, egal);
+    // Only the copy written here is renamed into place or removed: another user of a
+    // shared folder may put a file of their own under its name meanwhile.
+    vrmdb::FileId geschrieben;
+    const auto verwirf = [&wartend, &geschrieben](SAntwort antwort) {
+        vrmdb::RemoveWritten(wartend.string(), geschrieben);
         return antwort;
     };
-    if (std::string fehler = vrmdb::ReplaceFile(wartend.string(), neu); !fehler.empty())
+    if (std::string fehler = vrmdb::ReplaceFile(wartend.string(), neu, &geschrieben); !fehler.empty())
         return verwirf(Fehler(fehler));
     if (SAntwort urteil = PruefeDatei(wartend); urteil.ergebnis != Ergebnis::Ok)
         return verwirf(urteil);
@@ -148,7 +147,8 @@ CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordne
             return verwirf(Fehler(fehler));
         antwort.kopie = kopie;
     }
-    fs::rename(wartend, ziel, ec);
-    if (ec) return verwirf(Fehler(vrmdb::Meldung(kTextUmbenennen, wartend.string(), ec.value())));
+    if (std::string fehler = vrmdb::RenameWritten(wartend.string(), geschrieben, ziel.string());
+        !fehler.empty())
+        return verwirf(Fehler(fehler));
     return antwort;
 }

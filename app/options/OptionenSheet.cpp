@@ -7,6 +7,7 @@
 #include "app/options/OptsPage5.h"
 #include "app/options/OptsPage7.h"
 #include "app/options/OptsTexte.h"
+#include "core/db/IniFile.h"
 #include "core/value/SpeicherVorgang.h"
 #include "platform/errors/UserException.h"
 
@@ -42,8 +43,12 @@ bool COptionenSheet::onKeyDown(ui::Key key, ui::KeyMods mods) {
 bool COptionenSheet::Speichere(IOptionenUmgebung& umgebung) {
     COptionsManager& optionen = umgebung.GetOptionsManager();
     bool geschrieben = true;
+    // A folder this copy may not write is asked nothing while the options are what its
+    // files give: OK with nothing changed, or Cancel after a refused save, says nothing.
+    // Elsewhere OK writes what the pages show, the defaults they showed included.
     try {
-        optionen.SaveOptions();
+        const bool nurLesen = !CIniFile::FrageSchreibFreigabe().empty();
+        if (!nurLesen || !optionen.WieGespeichert()) optionen.SaveOptions();
     } catch (const platform::UserException&) {
         // Reported as "Error when saving options".
         geschrieben = false;

@@ -1,12 +1,13 @@
 #include "app/shell/HilfeFenster.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "core/db/FileWrite.h"
 #include "core/text/ResManager.h"
+#include "platform/files/VertrauteLinks.h"
 #include "platform/ui/Desktop.h"
 
 namespace {
@@ -54,14 +55,17 @@ CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent
     connect(m_browser, &QTextBrowser::forwardAvailable, m_vor, &QPushButton::setEnabled);
     connect(m_zurueck, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_vor, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_inhalt, &QPushButton::clicked, this, [this] { m_browser->setSource(m_inhaltsSeite); });
+    connect(m_inhalt, &QPushButton::clicked, this, [this] { Folge(m_inhaltsSeite); });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
     m_zurueck->setEnabled(false);
     m_vor->setEnabled(false);
 
-    // The pages' shared look: the browser does not follow their link to it.
-    QFile stil(QString::fromStdString((seite.parent_path() / "help.css").string()));
-    if (stil.open(QIODevice::ReadOnly)) m_browser->document()->setDefaultStyleSheet(QString::fromUtf8(stil.readAll()));
+    // The pages' shared look: the browser does not follow their link to it. Read as every
+    // file of the program folder is, never waiting on a FIFO another user put there.
+    std::string stil;
+    bool fehlt = false;
+    if (vrmdb::ReadWholeFile((seite.parent_path() / "help.css").string(), stil, fehlt).empty() && !fehlt)
+        m_browser->document()->setDefaultStyleSheet(QString::fromStdString(stil));
     m_browser->setSource(Datei(seite));
     schliessen->setDefault(true);
     schliessen->setFocus();
@@ -71,7 +75,11 @@ CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent
 void CHilfeFenster::Folge(const QUrl& ziel) {
     const QUrl aufgeloest = m_browser->source().resolved(ziel);
     if (aufgeloest.isLocalFile()) {
-        m_browser->setSource(aufgeloest);
+        // A page of the help folder, reached through no link another user made: the
+        // browser would wait for ever on a FIFO in its place.
+        const std::filesystem::path ordner = m_inhaltsSeite.toLocalFile().toStdString();
+        if (platform::OhneFremdeLinks(ordner.parent_path(), aufgeloest.toLocalFile().toStdString()))
+            m_browser->setSource(aufgeloest);
         return;
     }
     ui::Shell::open(aufgeloest.toString().toStdU16String());

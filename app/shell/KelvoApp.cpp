@@ -34,6 +34,7 @@
 #include "model/errors/GlobaleTexte.h"
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
+#include "platform/files/VertrauteLinks.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Desktop.h"
@@ -54,6 +55,7 @@ constexpr unsigned kStandardS = 3228;
 constexpr unsigned kAusKlima = 5218;              // "<calculated from climate>"
 constexpr unsigned kTempOrdnerErsatz = 3681;      // "c:"
 constexpr unsigned kHilfeFehlt = 7384;            // "The help page could not be found:\n%s"
+constexpr unsigned kHilfeFremd = 7399;  // "The help page\n%s\nis not shown: ... a link that another user made."
 
 CKelvoApp* g_app = nullptr;
 
@@ -214,9 +216,13 @@ void CKelvoApp::ShowHilfeThema(const CVRMString& topic) {
     if (topic.empty()) ThrowFehler(0, nullptr, 0);
     const std::filesystem::path hilfe(m_hilfeDatei.toUtf8());
     const std::filesystem::path seite = ui::HelpViewer::pageOf(hilfe, topic);
-    if (!std::filesystem::is_regular_file(seite)) {
+    // A page is handed on only as the program folder holds it: another user of a shared
+    // folder may have put a link there that leads to anything.
+    if (!platform::OhneFremdeLinks(hilfe.parent_path(), seite)) {
+        std::error_code fehler;
         CVRMString text;
-        text.Format(kHilfeFehlt, CVRMString::fromUtf8(seite.string()));
+        text.Format(std::filesystem::is_regular_file(seite, fehler) ? kHilfeFremd : kHilfeFehlt,
+                    CVRMString::fromUtf8(seite.string()));
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
         return;
     }

@@ -215,6 +215,9 @@ class CKelvoApp : public IKelvoAppServices,
     // false when it must end.
     bool SageOrdnerZugang();
     void BewacheOrdner();
+    // Whether this copy may write its program folder now: it holds the folder, and the
+    // lock still guards it (the files there are shared with whichever copy holds it).
+    bool DarfOrdnerSchreiben() const;
     void LeseKonfiguration();
     void LeseKommandozeile(const std::vector<std::u16string>& argumente);
     void ErmittleSprache();

@@ -191,12 +191,24 @@ void CKelvoApp::SchreibeZuletzt() {
     }
 }
 
+// A project the user database no longer holds is not offered: a restored backup from
+// before it was made, or another copy of the folder that deleted it. The profile keeps it
+// until the list is written next.
 void CKelvoApp::LadeZuletztGeoeffnete() {
     m_zuletzt.clear();
     if (!m_profil) return;
     for (std::size_t i = 0; i < kZuletztAnzahl; ++i) {
         const auto eintrag = m_profil->readString(kZuletztSektion, ZuletztEintrag(i));
         if (eintrag && !eintrag->empty()) m_zuletzt.emplace_back(*eintrag);
+    }
+    if (m_zuletzt.empty()) return;
+    try {
+        const CVRMStringArray projekte = Projektliste();
+        std::erase_if(m_zuletzt, [&projekte](const CVRMString& eintrag) {
+            return NameEnthalten(projekte, OhnePfad(eintrag)) == 0;
+        });
+    } catch (const platform::UserException&) {
+        // A list that cannot be read is told by the check of the databases that follows.
     }
 }
 

@@ -53,8 +53,9 @@ constexpr int kMindestVersionResModul = 42080;
 
 // Held by the copy that works with the program folder's databases.
 constexpr char kSperrDatei[] = "varmion.lock";
-// How long a copy waits for another that holds the folder but cannot be reached yet.
-constexpr std::chrono::seconds kWarteAufStartendeKopie{10};
+// How long a copy waits for another of the same user that holds the folder but does not
+// answer yet: one that is still starting answers at its next step.
+constexpr std::chrono::seconds kWarteAufStartendeKopie{20};
 
 // The text shown when the table cannot give it: nothing else can be read then.
 constexpr std::u16string_view kKeineSpracheText = u"No language resource loaded!";
@@ -99,6 +100,8 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
         }
         m_programmDatei = umgebung.programmDatei;
         m_programmOrdner = ProgrammOrdnerAus(CVRMString::fromUtf8(umgebung.programmDatei.string()));
+        // From the first file read on: a copy that does not hold the folder leaves it as it is.
+        BewacheOrdner();
         LeseKonfiguration();
         LeseKommandozeile(umgebung.argumente);
         ErmittleSprache();
@@ -111,7 +114,6 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
             m_instanz.reset();
             return false;
         }
-        BewacheOrdner();
         PruefeResModulVersion();
         SetzeDateinamen();
         RegistriereFensterklasse();
@@ -165,11 +167,12 @@ void CKelvoApp::BrichStillAb(const CVRMString& text) {
 // Connects first, so that a running copy of the same user comes to the front; then takes
 // the program folder's lock. A copy of the same user that holds the lock but answers
 // nobody yet is still starting: it is asked again until it answers or lets go. A copy of
-// another user cannot be reached, and one of this user that never answers may be stuck:
-// either way this copy goes on only to say, in the user's language, that the folder is in
-// use, and ends; so that only one copy ever writes the folder. A folder this user cannot
-// write is only read, also when there is no lock file to hold. A socket name that nobody
-// answers on is taken over.
+// another user cannot be reached, and one of this user that is stopped or never answers
+// may be stuck: either way this copy goes on only to say, in the user's language, that
+// the folder is in use, and ends; so that only one copy ever writes the folder. A folder
+// this user cannot write is only read, also when there is no lock file to hold; so is one
+// whose lock file is no plain file (another user may have put a link or a FIFO there). A
+// socket name that nobody answers on is taken over.
 bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
     using Art = SOrdnerZugang::Art;
     m_instanz = std::make_unique<ui::SingleInstance>(m_instanzSchluessel);
@@ -191,17 +194,24 @@ bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
                 m_ordnerZugang.art = OrdnerBeschreibbar(ordner) ? Art::Eigen : Art::NurLesen;
                 return lausche();
             case ui::Sperre::Unmoeglich:
+            case ui::Sperre::OrdnerWeg:
                 m_ordnerZugang.art = OrdnerBeschreibbar(ordner) ? Art::Ungeprueft : Art::NurLesen;
+                m_ordnerZugang.fehler = m_instanz->sperrFehler();
                 return m_ordnerZugang.Endet() || lausche();
-            case ui::Sperre::Belegt:
+            case ui::Sperre::KeineDatei:
+                m_ordnerZugang.art = OrdnerBeschreibbar(ordner) ? Art::KeineSperrDatei : Art::NurLesen;
+                m_ordnerZugang.besitzer = m_instanz->sperrBesitzer();
+                return lausche();
+            case ui::Sperre::Belegt: {
                 m_ordnerZugang.halter = ui::SperrHalterVon(datei);
-                if ((m_ordnerZugang.halter && m_ordnerZugang.halter->uid &&
-                     *m_ordnerZugang.halter->uid != ::getuid()) ||
+                const auto& halter = m_ordnerZugang.halter;
+                if ((halter && halter->uid && *halter->uid != ::getuid()) || (halter && halter->angehalten) ||
                     std::chrono::steady_clock::now() >= bis) {
                     m_ordnerZugang.art = Art::Belegt;
                     return true;
                 }
                 break;
+            }
         }
         QThread::msleep(50);
     }
@@ -218,13 +228,20 @@ void CKelvoApp::BewacheOrdner() {
     if (m_ordnerZugang.Schreibt() && m_instanz) m_instanz->bewacheSperre();
 }
 
+bool CKelvoApp::DarfOrdnerSchreiben() const {
+    return m_ordnerZugang.Schreibt() && (!m_schreibFreigabe || m_schreibFreigabe->Pruefe().empty());
+}
+
 bool CKelvoApp::SageOrdnerZugang() {
     if (m_ordnerZugang.Schreibt()) return true;
     const std::filesystem::path ordner = m_programmDatei.parent_path();
     const CVRMString text = OrdnerZugangText(m_ordnerZugang, ordner, ordner / kSperrDatei);
     const bool endet = m_ordnerZugang.Endet();
+    const bool warnung = m_ordnerZugang.art == SOrdnerZugang::Art::KeineSperrDatei;
     KVSMessageBoxCaptionID(text, textid::kProduktCaption,
-                           endet ? platform::mb::ICONERROR : platform::mb::ICONINFORMATION);
+                           endet     ? platform::mb::ICONERROR
+                           : warnung ? platform::mb::ICONEXCLAMATION
+                                     : platform::mb::ICONINFORMATION);
     return !endet;
 }
 
@@ -363,9 +380,10 @@ void CKelvoApp::AktiviereFenster() {
 
 // A profile that is no readable file (a folder, one the user may not read) is told of once:
 // the program goes on with the standard layout, kept in memory for the run. In a folder
-// this copy does not write, the profile is read and what changes stays in memory.
+// this copy does not write, or no longer may write (its lock lost, the folder moved), the
+// profile is read and what changes stays in memory: the profile is the folder's, shared
+// with whichever copy holds it.
 std::unique_ptr<resizable::Profile> CKelvoApp::ErzeugeProfil() {
-    const bool schreiben = m_ordnerZugang.Schreibt();
     const std::filesystem::path pfad(m_profilDatei.toUtf8());
     std::error_code fehler;
     if (std::filesystem::exists(pfad, fehler) &&
@@ -376,7 +394,7 @@ std::unique_ptr<resizable::Profile> CKelvoApp::ErzeugeProfil() {
         return std::make_unique<resizable::MemoryProfile>();
     }
     try {
-        return std::make_unique<resizable::IniProfile>(m_profilDatei, schreiben);
+        return std::make_unique<resizable::IniProfile>(m_profilDatei, [this] { return DarfOrdnerSchreiben(); });
     } catch (const platform::UserException&) {
         // Told with the file's own message.
         return std::make_unique<resizable::MemoryProfile>();
@@ -403,8 +421,9 @@ void CKelvoApp::InitialisiereKern() {
     m_datenPfad = m_programmOrdner + m_datenDateiName;
     if (m_datenDateiName.empty()) ThrowFehler(kKeineDatenbank, u"ProgInit");
     // A restore cut short by a kill left its copy beside the database; this copy of the
-    // program holds the folder now, so nothing else is still writing it.
-    vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
+    // program holds the folder now, so nothing else is still writing it. A copy that only
+    // reads the folder leaves it to the one that writes it.
+    if (m_ordnerZugang.Schreibt()) vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
     IGlobal::SetDatenDatei(m_datenPfad);
     IGlobal::SetDatenDir(ProgrammOrdnerAus(m_datenPfad));
     m_biboPfad = m_programmOrdner + m_biboDateiName;

@@ -1,9 +1,12 @@
 #pragma once
-// Whether this copy may write the user database of its program folder at this moment,
-// asked before every write of it: a folder the user cannot write is said to be read-only;
-// a folder whose lock this copy holds is written only while the lock file is still the one
-// it locked (taken again where it was removed or replaced and nobody else holds it). A
-// refusal is the text the user reads, and nothing is written.
+// Whether this copy may write the files of its program folder at this moment, asked
+// before every write of the user database (and of the profile, and before a copy is kept
+// or a leftover removed there): a folder the user cannot write is said to be read-only,
+// and so is one whose lock file is no plain file; a folder whose lock this copy holds is
+// written only while the folder is where it was and the lock file is still the one it
+// locked (taken again where it was removed or replaced by a plain file and nobody else
+// holds it). A refusal is the text the user reads, naming its cause, and nothing is
+// written.
 #include <filesystem>
 #include <memory>
 

@@ -1,8 +1,9 @@
 #include "app/shell/StartDateien.h"
 
 #include <algorithm>
-#include <fstream>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/db/IniFile.h"
@@ -50,10 +51,12 @@ CIniFile& CKonfigDatei::Datei() const {
 }
 
 void CKonfigDatei::LegeAnWennFehlt() const {
-    std::error_code fehler;
-    if (std::filesystem::exists(alsPfad(m_pfad), fehler)) return;
-    std::ofstream datei(alsPfad(m_pfad), std::ios::binary);
-    datei.write("\xFF\xFE", 2);
+    // Made only where nothing lies, not even a link: another user of a shared folder may
+    // have put one there that points at a file of this user's.
+    const int fd = ::open(alsPfad(m_pfad).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t geschrieben = ::write(fd, "\xFF\xFE", 2);
+    ::close(fd);
 }
 
 int CKonfigDatei::Lese(const CVRMString& key) const {

@@ -26,7 +26,10 @@ void MemoryProfile::writeString(const std::u16string& section, const std::u16str
 }
 
 IniProfile::IniProfile(const std::u16string& path, bool keep)
-    : file_(std::make_unique<CIniFile>(kUserFileKind)), keep_(keep) {
+    : IniProfile(path, keep ? std::function<bool()>() : [] { return false; }) {}
+
+IniProfile::IniProfile(const std::u16string& path, std::function<bool()> mayWrite)
+    : file_(std::make_unique<CIniFile>(kUserFileKind)), mayWrite_(std::move(mayWrite)) {
     file_->Init(CVRMString(path), false);
 }
 
@@ -44,14 +47,15 @@ std::optional<std::u16string> IniProfile::readString(const std::u16string& secti
 
 void IniProfile::writeString(const std::u16string& section, const std::u16string& entry,
                              const std::u16string& value) {
-    file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), keep_);
+    file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), keep());
 }
 
 void IniProfile::writeStrings(const std::u16string& section, const Entries& entries) {
+    const bool flush = keep();
     file_->BeginneVorgang();
     try {
         for (const auto& [entry, value] : entries)
-            file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), keep_);
+            file_->WriteIniString(CVRMString(section), CVRMString(entry), CVRMString(value), flush);
     } catch (...) {
         file_->BeendeVorgang(false);
         throw;

@@ -2,6 +2,7 @@
 // Where windows keep their placement: the application profile, read and written by
 // section and entry. The application object brings its own; `IniProfile` keeps the entries
 // in a profile file of the program's database format.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,11 +41,13 @@ class MemoryProfile : public Profile {
 };
 
 // A profile file; a missing file is created by the first write. Every write is flushed,
-// the file replaced as a whole. A profile that must not write its file (`keep` false)
-// reads it and keeps what is written for the run.
+// the file replaced as a whole. A profile that must not write its file (`keep` false), or
+// may not at the moment of a write (`mayWrite` answers false: the program no longer holds
+// the folder the file lies in), reads it and keeps what is written for the run.
 class IniProfile : public Profile {
   public:
     explicit IniProfile(const std::u16string& path, bool keep = true);
+    IniProfile(const std::u16string& path, std::function<bool()> mayWrite);
     ~IniProfile() override;
     std::optional<std::u16string> readString(const std::u16string& section,
                                              const std::u16string& entry) override;
@@ -54,8 +57,10 @@ class IniProfile : public Profile {
     void writeStrings(const std::u16string& section, const Entries& entries) override;
 
   private:
+    bool keep() const { return !mayWrite_ || mayWrite_(); }
+
     std::unique_ptr<CIniFile> file_;
-    bool keep_;
+    std::function<bool()> mayWrite_;  // none: always
 };
 
 }  // namespace resizable

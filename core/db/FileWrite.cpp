@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/value/VRMString.h"
+#include "platform/files/VertrauteLinks.h"
 
 namespace vrmdb {
 namespace {
@@ -25,12 +27,17 @@ constexpr unsigned kTextKeinName = 7186;  // "Cannot keep a copy of %s: every na
 constexpr unsigned kTextSchreibgeschuetzt = 7187;  // "The file\n%s\nis write-protected: ..."
 constexpr unsigned kTextSystemfehler = 7195;       // "system error %i"
 
+// The reasons of the file layer's own refusals, passed where the system's errno goes.
+constexpr int kFremderLink = -1;  // "it is a link that another user made"
+constexpr int kErsetzt = -2;      // "another program replaced the file Varmion was writing"
+
 // The reason of a failed call in the user's language; the reasons a user can mend have
 // their own words.
 CVRMString grund(int error) {
     static constexpr std::pair<int, unsigned> kGruende[] = {
-        {EIO, 7188},   {ENOSPC, 7189}, {EACCES, 7190}, {EPERM, 7190},
-        {EROFS, 7191}, {ENOENT, 7192}, {EISDIR, 7193}, {EDQUOT, 7194},
+        {EIO, 7188},    {ENOSPC, 7189}, {EACCES, 7190},      {EPERM, 7190},
+        {EROFS, 7191},  {ENOENT, 7192}, {EISDIR, 7193},      {EDQUOT, 7194},
+        {kErsetzt, 7178}, {kFremderLink, 7179},
     };
     CVRMString text;
     for (const auto& [nummer, textId] : kGruende)
@@ -87,11 +94,13 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// The new file takes the old file's permissions; a new database gets rw-r--r--.
+// The new file takes the old file's permissions; a new database gets rw-r--r--. Only a
+// regular file there gives its mode: a link or a FIFO another user put in its place
+// gives nothing of its own.
 void copyMode(int fd, const std::string& path) {
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
+    const bool file = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    ::fchmod(fd, file ? (old.st_mode & 07777) : 0644);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no failure.
@@ -100,6 +109,16 @@ void syncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+FileId idOf(const struct stat& info) {
+    return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
+// Whether the path names, by itself and not through a link, the file `id`.
+bool names(const std::string& path, const FileId& id) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && idOf(info) == id;
 }
 
 }  // namespace
@@ -114,7 +133,21 @@ std::string Meldung(unsigned textId, const std::string& path, int error) {
     return failure(textId, path, error);
 }
 
+std::string Reason(int error) {
+    return grund(error).toUtf8();
+}
+
+std::string ResolvedPath(const std::string& path) {
+    return platform::OhneVertrauteLinks(path).string();
+}
+
 namespace {
+
+// A file reached through the user's own links is read and written where it really lives,
+// so that the link stays a link; a link another user made is never followed.
+std::string resolved(const std::string& path) {
+    return ResolvedPath(path);
+}
 
 // Reads the file into `buffer` (a string of any character type) and answers the number
 // of bytes read.
@@ -125,13 +158,13 @@ std::string readInto(const std::string& path, Buffer& buffer, size_t& used, bool
     used = 0;
     missing = false;
     // Without O_NONBLOCK opening a FIFO would wait for a writer that never comes.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(::open(resolved(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT) {
             missing = true;
             return {};
         }
-        return failure(kTextOeffnen, path, errno);
+        return failure(kTextOeffnen, path, errno == ELOOP ? kFremderLink : errno);
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return failure(kTextLesen, path, errno);
@@ -170,63 +203,101 @@ std::string ReadWholeFile(const std::string& path, std::u16string& units, size_t
 
 namespace {
 
-// A file reached through a symbolic link is written where it really lives, so that the
-// link stays a link.
-std::string resolved(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) return path;
-    const auto target = std::filesystem::canonical(path, ec);
-    return ec ? path : target.string();
-}
-
-// Writes the pieces into a new temporary file beside `path` and syncs it; `temp` names it
-// (empty when none was created). Answers 0 or errno.
-int writeTemporary(const std::string& path, std::initializer_list<std::string_view> pieces,
-                   std::string& temp) {
-    temp = path + kTemporarySuffix + "XXXXXX";
-    Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0) {
-        const int error = errno;
-        temp.clear();
-        return error;
+// A temporary file beside `path`, made by this write alone (mkstemp creates it exclusively)
+// and kept open until it is renamed or linked into place: other users of a shared folder
+// may remove or replace it by name meanwhile, and only the file written here goes there.
+class Temporary {
+  public:
+    // Writes the pieces and syncs them; error() tells how that went.
+    Temporary(const std::string& path, std::initializer_list<std::string_view> pieces)
+        : path_(path + kTemporarySuffix + "XXXXXX"), fd_(::mkstemp(path_.data())) {
+        if (fd_.get() < 0) {
+            error_ = errno;
+            path_.clear();
+            return;
+        }
+        struct stat info {};
+        if (::fstat(fd_.get(), &info) != 0) {
+            error_ = errno;
+            ::unlink(path_.c_str());  // made a moment ago; nobody else's yet
+            path_.clear();
+            return;
+        }
+        id_ = idOf(info);
+        copyMode(fd_.get(), path);
+        for (const std::string_view piece : pieces)
+            if (error_ == 0) error_ = writeAll(fd_.get(), piece);
+        if (error_ == 0 && ::fsync(fd_.get()) != 0) error_ = errno;
     }
-    copyMode(fd.get(), path);
-    int error = 0;
-    for (const std::string_view piece : pieces)
-        if (error == 0) error = writeAll(fd.get(), piece);
-    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
-    const int closeError = fd.close();
-    return error != 0 ? error : closeError;
-}
+    ~Temporary() {
+        if (!path_.empty() && names(path_, id_)) ::unlink(path_.c_str());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // Empty when no temporary file could be made.
+    const std::string& path() const { return path_; }
+    int error() const { return error_; }
+    const FileId& id() const { return id_; }
+    // Closes the file, keeping the first failure.
+    void close() {
+        const int closeError = fd_.close();
+        if (error_ == 0) error_ = closeError;
+    }
+    // Whether the temporary's name still names the file written here.
+    bool intact() const { return names(path_, id_); }
+    // The name is another's now (renamed, linked) and not to be removed.
+    void release() { path_.clear(); }
+
+  private:
+    std::string path_;
+    Fd fd_;
+    int error_ = 0;
+    FileId id_;
+};
 
 // A file without any write permission bit is one its owner protected: the rename would
 // replace it for everybody who may write its folder, root included, so it is refused by
 // its mode alone.
 bool schreibgeschuetzt(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 // The pieces, one after the other, become the file.
-std::string replaceWith(const std::string& path, std::initializer_list<std::string_view> pieces) {
+std::string replaceWith(const std::string& path, std::initializer_list<std::string_view> pieces,
+                        FileId* written) {
     if (schreibgeschuetzt(path)) return Meldung(kTextSchreibgeschuetzt, path);
-    std::string temp;
-    int error = writeTemporary(path, pieces, temp);
-    if (temp.empty()) return failure(kTextTemporaer, folderOf(path), error);
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        return failure(kTextSchreiben, path, error);
-    }
+    Temporary temp(path, pieces);
+    if (temp.path().empty()) return failure(kTextTemporaer, folderOf(path), temp.error());
+    temp.close();
+    int error = temp.error();
+    if (error == 0 && !temp.intact()) error = kErsetzt;
+    if (error == 0 && ::rename(temp.path().c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) return failure(kTextSchreiben, path, error);
+    temp.release();
     syncFolder(folderOf(path));
+    if (written) *written = temp.id();
     return {};
 }
 
 }  // namespace
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes) {
-    return replaceWith(resolved(path), {bytes});
+std::string ReplaceFile(const std::string& path, std::string_view bytes, FileId* written) {
+    return replaceWith(resolved(path), {bytes}, written);
+}
+
+std::string RenameWritten(const std::string& from, const FileId& written, const std::string& to) {
+    int error = names(from, written) ? 0 : kErsetzt;
+    if (error == 0 && ::rename(from.c_str(), to.c_str()) != 0) error = errno;
+    if (error != 0) return failure(kTextUmbenennen, from, error);
+    syncFolder(folderOf(to));
+    return {};
+}
+
+void RemoveWritten(const std::string& path, const FileId& written) {
+    if (names(path, written)) ::unlink(path.c_str());
 }
 
 std::string AppendToFile(const std::string& linkOrPath, std::string_view header,
@@ -240,7 +311,7 @@ std::string AppendToFile(const std::string& linkOrPath, std::string_view header,
     // An existing 8-bit file would read back as garbage with UTF-16 lines behind it.
     if (!old.empty() && !header.empty() && old[0] != header[0])
         return Meldung(kTextKeinUtf16, path);
-    return replaceWith(path, {old, old.empty() ? header : std::string_view(), bytes});
+    return replaceWith(path, {old, old.empty() ? header : std::string_view(), bytes}, nullptr);
 }
 
 std::string KeepCopy(const std::string& linkOrPath, std::string_view suffix,
@@ -248,25 +319,31 @@ std::string KeepCopy(const std::string& linkOrPath, std::string_view suffix,
     const std::string path = resolved(linkOrPath);
     for (int number = 1; number <= 999; ++number) {
         copyPath = path + std::string(suffix) + (number > 1 ? "-" + std::to_string(number) : "");
-        std::string kept;
-        bool missing = false;
-        if (!ReadWholeFile(copyPath, kept, missing).empty()) continue;  // not ours to touch
-        if (!missing) {
-            if (kept == bytes) return {};
+        // Whatever lies under the name (a link too) is another's and stays.
+        struct stat info {};
+        if (::lstat(copyPath.c_str(), &info) == 0) {
+            std::string kept;
+            bool missing = false;
+            if (S_ISREG(info.st_mode) && ReadWholeFile(copyPath, kept, missing).empty() && !missing &&
+                kept == bytes)
+                return {};
             continue;
         }
-        std::string temp;
-        int error = writeTemporary(path, {bytes}, temp);
-        if (temp.empty()) return failure(kTextTemporaer, folderOf(path), error);
+        Temporary temp(path, {bytes});
+        if (temp.path().empty()) return failure(kTextTemporaer, folderOf(path), temp.error());
+        temp.close();
+        int error = temp.error();
+        if (error == 0 && !temp.intact()) error = kErsetzt;
         // A link never replaces a file that appeared in the meantime.
-        if (error == 0 && ::link(temp.c_str(), copyPath.c_str()) != 0) {
+        if (error == 0 && ::link(temp.path().c_str(), copyPath.c_str()) != 0) {
             error = errno;
-            // A file system without hard links: the name was free a moment ago.
+            // A file system without hard links: the name is taken only while it is free.
             if ((error == EPERM || error == ENOTSUP) &&
-                ::rename(temp.c_str(), copyPath.c_str()) == 0)
+                ::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, copyPath.c_str(), RENAME_NOREPLACE) == 0) {
                 error = 0;
+                temp.release();
+            }
         }
-        ::unlink(temp.c_str());
         if (error == EEXIST) continue;
         if (error != 0) return failure(kTextSchreiben, copyPath, error);
         syncFolder(folderOf(path));
@@ -284,7 +361,7 @@ void RemoveStaleTemporaries(const std::string& linkOrPath) {
         const std::string name = entry.path().filename().string();
         // mkstemp fills exactly six characters; nothing else of the user's is touched.
         if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-            entry.is_regular_file(ec))
+            std::filesystem::is_regular_file(entry.symlink_status(ec)))
             std::filesystem::remove(entry.path(), ec);
     }
 }

@@ -6,7 +6,9 @@
 // Every write reaches the disk the same way: a temporary file in the target's folder is
 // written, synced and renamed over the target, so that a crash at any moment leaves the
 // old or the new file and, at worst, a temporary file that the next load removes. A
-// target reached through a symbolic link is replaced where it really lives.
+// target reached through the user's own symbolic link is replaced where it really lives;
+// a link another user made is never followed, neither to read nor to write (see
+// platform/files/VertrauteLinks.h), and only a file this write made is renamed into place.
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,21 @@ std::string Meldung(unsigned textId, const std::string& path);
 // The same with the system's reason `error` (an errno value) in words of that language;
 // `textId` takes the file and the reason ("Cannot write %s: %s").
 std::string Meldung(unsigned textId, const std::string& path, int error);
+// The system's reason `error` (an errno value) alone, in words of that language.
+std::string Reason(int error);
+
+// "Cannot rename %s: %s"
+inline constexpr unsigned kTextUmbenennen = 7602;
+
+// Which file a write made: its device and inode.
+struct FileId {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// Where a write of `path` lands: the path with the user's own links at its end followed.
+std::string ResolvedPath(const std::string& path);
 
 // The temporary file of a write is the file's name with this suffix and six characters.
 inline constexpr const char* kTemporarySuffix = ".flush-";
@@ -47,7 +64,14 @@ std::string ReadWholeFile(const std::string& path, std::u16string& units, size_t
 
 // Replaces the file by `bytes`; on failure the old file stays as it was. A file without
 // any write permission bit is never replaced (nor appended to): the user protected it.
-std::string ReplaceFile(const std::string& path, std::string_view bytes);
+// `written`, when given, is set to the file that now lies there.
+std::string ReplaceFile(const std::string& path, std::string_view bytes, FileId* written = nullptr);
+
+// Renames `from`, which ReplaceFile wrote as `written`, over `to`: refused, and nothing
+// renamed, when `from` names another file by now (another user of the folder replaced it).
+std::string RenameWritten(const std::string& from, const FileId& written, const std::string& to);
+// Removes `path` while it still names the file `written`; anything else there stays.
+void RemoveWritten(const std::string& path, const FileId& written);
 
 // Appends `bytes` to the file, creating it when missing; a new or empty file first gets
 // `header`. A non-empty file that does not begin with the header's first byte (an 8-bit

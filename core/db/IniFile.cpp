@@ -30,6 +30,7 @@ constexpr unsigned kBiboKomponente = 4328;  // "This is a component from the pro
 constexpr unsigned kTextDamagedKept = 7130;
 constexpr unsigned kTextDamagedNotKept = 7137;
 constexpr unsigned kTextNotWrittenOver = 7138;
+constexpr unsigned kTextNotWriting = 7139;  // "this copy of Varmion does not write the folder"
 constexpr const char* kDamagedSuffix = ".damaged";
 constexpr char16_t kByteOrderMark = 0xFEFF;  // written as FF FE
 
@@ -123,7 +124,9 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
     const std::string file = path.toUtf8();
     std::string error;
     try {
-        vrmdb::RemoveStaleTemporaries(file);
+        // Leftovers are cleared by the copy that may write the folder: another one's may be
+        // the write it is doing now.
+        if (FrageSchreibFreigabe().empty()) vrmdb::RemoveStaleTemporaries(file);
         std::u16string units;
         size_t byteCount = 0;
         bool missing = false;
@@ -161,7 +164,12 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, Doubt doubt) {
     CVRMString reason;
     reason.LoadStringW(ReasonTextOf(doubt));
     std::string copyPath;
-    const std::string error = vrmdb::KeepCopy(m_path.toUtf8(), kDamagedSuffix, bytes, copyPath);
+    // A copy that may not write the folder keeps no copy there either.
+    CVRMString notWriting;
+    notWriting.LoadStringW(kTextNotWriting);
+    const std::string error = FrageSchreibFreigabe().empty()
+                                  ? vrmdb::KeepCopy(m_path.toUtf8(), kDamagedSuffix, bytes, copyPath)
+                                  : notWriting.toUtf8();
     CVRMString text;
     if (error.empty()) {
         text.Format(kTextDamagedKept, m_path, reason, CVRMString::fromUtf8(copyPath));

@@ -4,6 +4,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/options/OptionTable.h"
+#include "platform/numbers/Numbers.h"
 
 namespace {
 
@@ -95,6 +96,32 @@ void COption::load(const CVRMString& programmOrdner) {
         }
         default:
             ThrowFehler(textid::kFalscheKonstante, u"COption::load");
+    }
+}
+
+bool COption::WieGespeichert(const CVRMString& programmOrdner) const {
+    const CVRMString sektion(kOptionenSektion);
+    switch (m_wert.GetVRMType()) {
+        case vrmLong:
+        case vrmFloat: {
+            const bool ganz = m_wert.GetVRMType() == vrmLong;
+            CVRMString text;
+            IGlobal::ReadIniString(sektion, m_key, text, CVRMString());
+            if (text.IsEmpty()) return m_wert == m_standard;
+            const auto zahl = platform::parseStoredNumber(
+                text, ganz ? platform::StoredNumber::Int32 : platform::StoredNumber::Float);
+            if (!zahl) return false;
+            return ganz ? *zahl == GetLongWert() : static_cast<float>(*zahl) == GetFloatWert();
+        }
+        case vrmString: {
+            // As a load reads it: a key that neither database holds gives the default.
+            COption gelesen(*this);
+            gelesen.ZurueckAufStandard();
+            gelesen.load(programmOrdner);
+            return gelesen.GetStringWert() == GetStringWert();
+        }
+        default:
+            return false;
     }
 }
 

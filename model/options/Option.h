@@ -30,6 +30,10 @@ class COption {
     // reads as the no-location text takes its default, "NameZET" is trimmed and never
     // empty, a relative "ImgDir" gets `programmOrdner` in front.
     void load(const CVRMString& programmOrdner);
+    // Whether the value is what load would read now: a key that neither database holds
+    // gives the value the option was created with, a stored number counts by its value
+    // (not its spelling), a damaged one never matches.
+    bool WieGespeichert(const CVRMString& programmOrdner) const;
     // Back to the value the option was created with.
     void ZurueckAufStandard() { m_wert = m_standard; }
 

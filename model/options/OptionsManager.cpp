@@ -1,5 +1,6 @@
 #include "model/options/OptionsManager.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <numeric>
@@ -27,6 +28,8 @@ constexpr unsigned kLadeFehler = 3437;           // "Error when loading program 
 constexpr unsigned kNichtGefunden = 3440;        // "Option %u not found !"
 constexpr unsigned kWichtigeDatenFehlen = 4282;  // "Missing important data in database!"
 constexpr unsigned kVorlagenOrdner = 5563;       // "templates"
+// "Classic" after every load.
+constexpr int32_t kKlassischGeladen = 1;
 
 CVRMString StandardText(const OptionDefault& d, const CVRMString& ersterTarif,
                         const CVRMString& programmOrdner) {
@@ -132,7 +135,7 @@ void COptionsManager::LoadOptions() {
         DeleteOptions();
         ErzeugeOptionen();
         for (auto& [id, option] : m_optionen) LadeOption(*option);
-        SetLongWert(OPT_CLASSIC, 1);
+        SetLongWert(OPT_CLASSIC, kKlassischGeladen);
     } catch (const std::exception&) {
         ThrowFehler(kLadeFehler, nullptr);
     }
@@ -217,6 +220,16 @@ void COptionsManager::SaveOptions() {
     } catch (const std::exception&) {
         ThrowFehler(kSpeicherFehler, nullptr);
     }
+}
+
+bool COptionsManager::WieGespeichert() const {
+    return std::all_of(m_optionen.begin(), m_optionen.end(), [this](const auto& eintrag) {
+        const COption& option = *eintrag.second;
+        if (option.GetSpeichern() == 0) return true;
+        // "Classic" is what every load makes it, whatever the file holds.
+        if (option.GetID() == OPT_CLASSIC) return option.GetLongWert() == kKlassischGeladen;
+        return option.WieGespeichert(m_programmOrdner);
+    });
 }
 
 void COptionsManager::DeleteOptions() {

@@ -35,6 +35,10 @@ class COptionsManager : public IKelvoOptionen {
     // Writes every stored option to section "Optionen" and the user database to disk.
     // Any failure ends as error 3104.
     void SaveOptions();
+    // Whether every stored option holds what the databases give for it: a save would
+    // change nothing that the program reads (a folder that is only read has nothing to
+    // refuse then).
+    bool WieGespeichert() const;
     void DeleteOptions();
 
     // An unknown id is the error "Option %u not found !" (text 3440).

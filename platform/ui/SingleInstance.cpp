@@ -1,19 +1,19 @@
 #include "platform/ui/SingleInstance.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
+#include <QTimer>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/ui/SperrHalter.h"
 
 namespace ui {
 
 namespace {
-constexpr char kAktivieren[] = "activate\n";
+// The request of a later copy, and the answer of the running one once it came to the front.
+constexpr char kAktivieren[] = "activate";
+constexpr char kAktiviert[] = "activated";
 }
 
 SingleInstance::SingleInstance(std::u16string_view key)
@@ -24,77 +24,56 @@ SingleInstance::~SingleInstance() {
     if (sperre_ >= 0) ::close(sperre_);
 }
 
-namespace {
-
-// Readable by all, writable by those who may write the folder: any of them may hold it
-// and say who does.
-mode_t ModusFuer(const std::filesystem::path& datei) {
-    struct stat ordner;
-    const std::filesystem::path pfad = datei.has_parent_path() ? datei.parent_path() : ".";
-    const mode_t schreiben = ::stat(pfad.c_str(), &ordner) == 0 ? ordner.st_mode & (S_IWGRP | S_IWOTH) : 0;
-    return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | schreiben;
-}
-
-}  // namespace
-
-namespace {
-
-// The file opened and locked, or the reason it is not: -1 with Belegt or Unmoeglich.
-std::pair<int, Sperre> OeffneUndSperre(const std::filesystem::path& datei) {
-    bool schreibbar = true;
-    int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        // Another user's file: a lock needs only an open file, and reading serves.
-        fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-        schreibbar = false;
-    }
-    if (fd < 0) return {-1, Sperre::Unmoeglich};
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid()) {
-        const mode_t modus = ModusFuer(datei);
-        if ((info.st_mode & 0777) != modus) ::fchmod(fd, modus);
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int fehler = errno;
-        ::close(fd);
-        return {-1, fehler == EWOULDBLOCK ? Sperre::Belegt : Sperre::Unmoeglich};
-    }
-    // Where the file may not be written, the system's table of locks alone tells who holds it.
-    if (schreibbar && ::ftruncate(fd, 0) == 0) {
-        const std::string zeile = SperrHalterZeile();
-        [[maybe_unused]] const ssize_t geschrieben = ::pwrite(fd, zeile.data(), zeile.size(), 0);
-    }
-    return {fd, Sperre::Gehalten};
-}
-
-}  // namespace
-
 Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
     if (sperre_ >= 0) return Sperre::Gehalten;
-    const auto [fd, ergebnis] = OeffneUndSperre(datei);
-    if (fd < 0) return ergebnis;
-    sperre_ = fd;
+    const SperrVersuch versuch = OeffneUndSperre(datei);
+    fehler_ = versuch.fehler;
+    besitzer_ = versuch.besitzer;
+    if (versuch.fd < 0) return versuch.ergebnis;
+    struct stat ordner;
+    if (::stat((datei.has_parent_path() ? datei.parent_path() : ".").c_str(), &ordner) != 0) {
+        fehler_ = errno;
+        ::close(versuch.fd);
+        return Sperre::Unmoeglich;
+    }
+    ordnerGeraet_ = ordner.st_dev;
+    ordnerInode_ = ordner.st_ino;
+    sperre_ = versuch.fd;
     sperrDatei_ = datei;
     return Sperre::Gehalten;
 }
 
 bool SingleInstance::haeltDatei() const {
     struct stat gesperrt, benannt;
-    return ::fstat(sperre_, &gesperrt) == 0 && ::stat(sperrDatei_.c_str(), &benannt) == 0 &&
+    return ::fstat(sperre_, &gesperrt) == 0 && ::lstat(sperrDatei_.c_str(), &benannt) == 0 &&
            gesperrt.st_dev == benannt.st_dev && gesperrt.st_ino == benannt.st_ino;
 }
 
+// The folder's path still names the folder where the lock was taken: every other path of
+// the program (its databases, its profile) names a file there.
+bool SingleInstance::ordnerDa() const {
+    struct stat ordner;
+    const std::filesystem::path pfad = sperrDatei_.has_parent_path() ? sperrDatei_.parent_path() : ".";
+    return ::stat(pfad.c_str(), &ordner) == 0 && ordner.st_dev == ordnerGeraet_ &&
+           ordner.st_ino == ordnerInode_;
+}
+
+Sperre SingleInstance::verliere(const SperrVersuch& versuch) {
+    verloren_ = versuch.ergebnis;
+    fehler_ = versuch.fehler;
+    besitzer_ = versuch.besitzer;
+    return verloren_;
+}
+
 Sperre SingleInstance::pruefeSperre() {
-    if (verloren_) return Sperre::Belegt;
+    if (verloren_ != Sperre::Gehalten) return verloren_;
     if (sperre_ < 0) return Sperre::Unmoeglich;
+    if (!ordnerDa()) return verliere({-1, Sperre::OrdnerWeg, 0, std::nullopt});
     if (haeltDatei()) return Sperre::Gehalten;
-    const auto [fd, ergebnis] = OeffneUndSperre(sperrDatei_);
-    if (fd < 0) {
-        verloren_ = true;
-        return ergebnis;
-    }
+    const SperrVersuch versuch = OeffneUndSperre(sperrDatei_);
+    if (versuch.fd < 0) return verliere(versuch);
     ::close(sperre_);
-    sperre_ = fd;
+    sperre_ = versuch.fd;
     return Sperre::Gehalten;
 }
 
@@ -116,7 +95,27 @@ bool SingleInstance::antwortet(int timeoutMs) const {
 }
 
 bool SingleInstance::aktiviereLaufende(int timeoutMs) {
-    return sende(std::string_view(kAktivieren, sizeof(kAktivieren) - 2), timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    // The system takes a connection also for a copy that is stopped or hangs: only its
+    // answer tells that it came to the front.
+    socket.write(QByteArray(kAktivieren) + '\n');
+    socket.flush();
+    // Waited for in a loop of its own, so that a copy in this very process answers as well.
+    QEventLoop warten;
+    QTimer uhr;
+    uhr.setSingleShot(true);
+    QObject::connect(&uhr, &QTimer::timeout, &warten, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &warten, [&] {
+        if (socket.canReadLine()) warten.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &warten, &QEventLoop::quit);
+    uhr.start(timeoutMs);
+    if (!socket.canReadLine()) warten.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool beantwortet = socket.canReadLine() && socket.readLine().trimmed() == kAktiviert;
+    socket.abort();
+    return beantwortet;
 }
 
 bool SingleInstance::sende(std::string_view zeile, int timeoutMs) {
@@ -159,8 +158,11 @@ bool SingleInstance::lausche(std::function<void()> aktivieren,
                              auto lies = [socket, aktivieren, nachricht] {
                                  while (socket->canReadLine()) {
                                      const QByteArray zeile = socket->readLine().trimmed();
-                                     if (zeile == "activate")
+                                     if (zeile == kAktivieren) {
                                          aktivieren();
+                                         socket->write(QByteArray(kAktiviert) + '\n');
+                                         socket->flush();
+                                     }
                                      else if (nachricht)
                                          nachricht(std::string_view(zeile.constData(),
                                                                     static_cast<std::size_t>(zeile.size())));

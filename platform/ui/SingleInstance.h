@@ -14,17 +14,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+
+#include "platform/ui/SperrDatei.h"
 
 namespace ui {
-
-// What taking a folder's lock came to.
-enum class Sperre {
-    Gehalten,    // this copy holds it
-    Belegt,      // another process holds it
-    Unmoeglich,  // the file can neither be opened nor made
-};
 
 class SingleInstance {
   public:
@@ -32,21 +29,29 @@ class SingleInstance {
     explicit SingleInstance(std::u16string_view key);
     ~SingleInstance();
 
-    // True when another copy listens and took the request to activate itself.
+    // True when another copy listens and answered the request to activate itself; a copy
+    // that takes the request but does not answer (stopped, hanging) counts as none.
     bool aktiviereLaufende(int timeoutMs = 1000);
     // Locks the file (created when missing) for as long as this object lives; the lock
     // goes with the process, also when it crashes. A file of another user is locked
     // through reading, so that every user who may read it can hold it; one this user
     // makes may be read by all and written by whoever may write its folder. The holder
-    // writes its process and user into the file where it may (SperrHalterZeile).
+    // writes its process and user into the file where it may (SperrHalterZeile). What is
+    // no plain file at the path is refused (KeineDatei): see SperrDatei.h.
     Sperre sperre(const std::filesystem::path& datei);
-    // Whether the lock still guards the folder: the file the lock's path names now must be
-    // the one this copy locked. A lock file removed or replaced while the copy runs (by a
-    // cleaning or synchronising tool, by another user of a shared folder) is taken again
-    // when nobody holds the file that the path names now. Once another process holds it,
-    // or it can be neither opened nor made, the lock is lost for good: whatever this copy
-    // wrote after that might undo what the other one saved.
+    // Whether the lock still guards the folder: the folder must be where it was, and the
+    // file the lock's path names now the one this copy locked. A lock file removed or
+    // replaced by a plain file while the copy runs (by a cleaning or synchronising tool,
+    // by another user of a shared folder) is taken again when nobody holds it. Once
+    // another process holds it, something else lies at the path, the folder moved, or the
+    // file can be neither opened nor made, the lock is lost for good, and that reason is
+    // the answer from then on: whatever this copy wrote after that might undo what another
+    // one saved.
     Sperre pruefeSperre();
+    // The system's reason (errno) of the last Unmoeglich of sperre or pruefeSperre.
+    int sperrFehler() const { return fehler_; }
+    // After KeineDatei: the user who owns what lies at the lock's path.
+    std::optional<unsigned> sperrBesitzer() const { return besitzer_; }
     // From now on a change of the lock file's folder makes this copy check its lock at
     // once, so that a copy started after the file was removed finds it held again.
     void bewacheSperre();
@@ -64,13 +69,18 @@ class SingleInstance {
   private:
     bool antwortet(int timeoutMs) const;
     bool haeltDatei() const;
-
+    bool ordnerDa() const;
+    Sperre verliere(const SperrVersuch& versuch);
 
     QString name_;
     std::unique_ptr<QLocalServer> server_;
     int sperre_ = -1;  // the descriptor of the locked file
     std::filesystem::path sperrDatei_;
-    bool verloren_ = false;
+    dev_t ordnerGeraet_ = 0;  // the folder where the lock was taken
+    ino_t ordnerInode_ = 0;
+    Sperre verloren_ = Sperre::Gehalten;  // why the lock holds no more; Gehalten: it holds
+    int fehler_ = 0;
+    std::optional<unsigned> besitzer_;
     std::unique_ptr<QFileSystemWatcher> waechter_;
 };
 

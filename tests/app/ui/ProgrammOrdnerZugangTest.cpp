@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QFocusEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <chrono>
@@ -21,14 +17,12 @@
 #include <unistd.h>
 
 #include "core/db/IniFile.h"
-#include "dialogs/KelvoView1.h"
-#include "dialogs/NotizFeld.h"
 #include "core/db/Lists.h"
 #include "core/value/VRMStringArray.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/SperrHalter.h"
 #include "tests/app/ui/AlsBenutzer.h"
-#include "tests/app/ui/ProgrammFixture.h"
+#include "tests/app/ui/GeteilterOrdnerFixture.h"
 
 namespace {
 
@@ -38,27 +32,12 @@ using alsbenutzer::Benutzer;
 // Two users of one group; a third who once made the lock file.
 constexpr Benutzer kAnna{61001, 61000}, kBert{61002, 61000};
 constexpr unsigned kDritter = 61003;
-constexpr int kBeenden = 57665;
 constexpr unsigned kBelegtVon = 7390, kNurLesen = 7393, kProfilUnlesbar = 7394, kNurLesenNichtGespeichert = 7930,
                    kSperreVerloren = 7931;
 constexpr int kNeuesProjekt = 57600;
 
-class ProgrammOrdnerZugangTest : public programmtest::ProgrammFixture {
+class ProgrammOrdnerZugangTest : public programmtest::GeteilterOrdnerFixture {
   protected:
-    // The program started on `programmOrdner`; true when it runs.
-    bool StarteIn(const fs::path& programmOrdner) {
-        umgebung.programmDatei = programmOrdner / "Varmion";
-        app = std::make_unique<CKelvoApp>();
-        return app->InitInstance(umgebung);
-    }
-    // File > Exit, "Really exit?" Yes.
-    void BeendeUeberMenu() {
-        uitest::dialogs().expectMessageBox(platform::id::YES);
-        Befehl(kBeenden)->trigger();
-        uitest::processEvents();
-        EXPECT_FALSE(Frame().isVisible());
-        Beende();
-    }
     // The projects the user database file of `programmOrdner` lists.
     static std::set<std::u16string> Projekte(const fs::path& programmOrdner) {
         CIniFile datei(0);
@@ -66,14 +45,6 @@ class ProgrammOrdnerZugangTest : public programmtest::ProgrammFixture {
         CVRMStringArray namen;
         datei.GetValuesFromSection(LISTE_PROJEKTE, namen);
         return {namen.begin(), namen.end()};
-    }
-    static std::set<fs::path> Dateien(const fs::path& programmOrdner) {
-        std::set<fs::path> namen;
-        for (const auto& e : fs::directory_iterator(programmOrdner)) namen.insert(e.path().filename());
-        return namen;
-    }
-    static void Melde(const fs::path& datei, const std::string& inhalt = {}) {
-        testsupport::WriteFileBytes(datei, inhalt);
     }
 };
 
@@ -98,18 +69,6 @@ void PrintTo(const Fall& fall, std::ostream* os) {
 
 class ZweiBenutzerTest : public ProgrammOrdnerZugangTest, public testing::WithParamInterface<Fall> {
   protected:
-    // Beside the program folder: what the copies tell each other and the test.
-    static fs::path Bescheid(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "bescheid"; }
-    // In a child: the program idles in its event loop, as it does while its user reads,
-    // until `datei` exists.
-    static bool WarteImProgrammAuf(const fs::path& datei) {
-        const auto bis = std::chrono::steady_clock::now() + alsbenutzer::kGrenze;
-        while (!fs::exists(datei) && std::chrono::steady_clock::now() < bis) {
-            uitest::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return fs::exists(datei);
-    }
     // Until the lock file is held by `pid` (the first copy took it again).
     static bool WarteBisGehaltenVon(const fs::path& sperre, long pid) {
         const auto bis = std::chrono::steady_clock::now() + alsbenutzer::kGrenze;
@@ -293,17 +252,7 @@ TEST_F(ProgrammOrdnerZugangTest, NurLesbarerOrdnerWirdEinmalGesagt) {
              // A notice typed and left: the user reads that the folder is read-only and
              // nothing was saved.
              uitest::dialogs().expectMessageBox(platform::id::OK);
-             auto* view = Frame().Arbeitsflaeche()->currentSubWindow()->findChild<CKelvoView1*>();
-             ASSERT_NE(view, nullptr);
-             auto* notiz = dynamic_cast<CNotizFeld*>(ui::child(view, CKelvoView1::kIdcNotiz));
-             ASSERT_NE(notiz, nullptr);
-             QApplication::setActiveWindow(&Frame());
-             notiz->setFocus();
-             notiz->selectAll();
-             uitest::type(*notiz, QStringLiteral("Altbau"));
-             QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-             QApplication::sendEvent(notiz, &weg);
-             uitest::processEvents();
+             TippeNotiz(QStringLiteral("Altbau"));
              CVRMString nurLesen;
              nurLesen.Format(kNurLesenNichtGespeichert, CVRMString::fromUtf8(programmOrdner.string()));
              ASSERT_EQ(BoxTexte().size(), 2u);

@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 #include "app/frame/MainFrame.h"
@@ -81,6 +83,21 @@ class StartTest : public uitest::Fixture {
     std::vector<std::u16string> konfig() const {
         return testsupport::ReadDatabaseLines(ordner.file("varmion.cfg"));
     }
+    // The program and its modules in the folder, to be started as a process of its own in
+    // `umwelt`: offscreen, its sockets in a folder of their own where nothing else of the
+    // user meets them.
+    QString legeProgrammAlsProzessAn() {
+        legeProgrammordnerAn();
+        kopiere(kBin / "Varmion");
+        kopiere(kBin / "Varmcore.so");
+        fs::permissions(ordner.path() / "Varmion", fs::perms::owner_exec, fs::perm_options::add);
+        fs::create_directory(sockets());
+        umwelt = QProcessEnvironment::systemEnvironment();
+        umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umwelt.insert(QStringLiteral("TMPDIR"), QString::fromStdString(sockets().string()));
+        return QString::fromStdString((ordner.path() / "Varmion").string());
+    }
+    fs::path sockets() const { return ordner.path() / "tmp"; }
     std::vector<std::u16string> boxTexte() const {
         std::vector<std::u16string> texte;
         for (const auto& b : uitest::dialogs().boxes()) texte.push_back(b.text);
@@ -89,6 +106,7 @@ class StartTest : public uitest::Fixture {
 
     TempFolder ordner;
     SStartUmgebung umgebung;
+    QProcessEnvironment umwelt;
     platform::ModuleHandle vorherModul = nullptr;
 };
 
@@ -384,17 +402,7 @@ TEST_F(StartTest, OhneSpracheTragenDieKnoepfeDieWorteDesToolkits) {
 // Two copies of the program started at the same moment in one program folder: exactly one
 // stays, and it is the one a later copy reaches. Real processes, as a user starts them.
 TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
-    legeProgrammordnerAn();
-    kopiere(kBin / "Varmion");
-    kopiere(kBin / "Varmcore.so");
-    fs::permissions(ordner.path() / "Varmion", fs::perms::owner_exec, fs::perm_options::add);
-    // Their sockets in a folder of their own, where nothing else of the user meets them.
-    const fs::path sockets = ordner.path() / "tmp";
-    fs::create_directory(sockets);
-    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
-    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umwelt.insert(QStringLiteral("TMPDIR"), QString::fromStdString(sockets.string()));
-    const QString programm = QString::fromStdString((ordner.path() / "Varmion").string());
+    const QString programm = legeProgrammAlsProzessAn();
     QProcess a, b;
     for (QProcess* p : {&a, &b}) {
         p->setProcessEnvironment(umwelt);
@@ -419,7 +427,7 @@ TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
     // The survivor is the one that answers: another program closes it through its socket
     // (asked again until its main window stands and takes the message).
     const QString name = QString::fromStdString(
-        (sockets / ("NORVANEWARE-Hauptfenster-Neu-" + std::to_string(::getuid()))).string());
+        (sockets() / ("NORVANEWARE-Hauptfenster-Neu-" + std::to_string(::getuid()))).string());
     bool erreicht = false;
     uhr.restart();
     while (laufend.state() == QProcess::Running && uhr.elapsed() < 20000) {
@@ -441,6 +449,57 @@ TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
             p->kill();
             p->waitForFinished(3000);
         }
+}
+
+// A second start while the first copy is stopped (SIGSTOP, a debugger): the first takes
+// the request to come to the front but cannot carry it out; the second says so within
+// seconds, naming the process, instead of ending without a word. The real program runs
+// first; the second start is this process, on the same socket.
+TEST_F(StartTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
+    const QString programm = legeProgrammAlsProzessAn();
+    QProcess erste;
+    erste.setProcessEnvironment(umwelt);
+    erste.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    erste.start(programm, {});
+    ASSERT_TRUE(erste.waitForStarted(5000));
+    const pid_t pid = static_cast<pid_t>(erste.processId());
+    // This process's sockets beside the first's, for as long as the test runs.
+    struct TempOrdner {
+        std::optional<QByteArray> vorher =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+        ~TempOrdner() {
+            if (vorher)
+                qputenv("TMPDIR", *vorher);
+            else
+                qunsetenv("TMPDIR");
+        }
+    } tempOrdner;
+    qputenv("TMPDIR", QByteArray::fromStdString(sockets().string()));
+    // Until it answers: its main window stands, it holds the folder and listens.
+    umgebung.instanzSchluessel = u"NORVANEWARE-Hauptfenster-Neu";
+    QElapsedTimer uhr;
+    uhr.start();
+    bool antwortet = false;
+    while (!antwortet && erste.state() == QProcess::Running && uhr.elapsed() < 60000)
+        antwortet = ui::SingleInstance(umgebung.instanzSchluessel).aktiviereLaufende(500);
+    ASSERT_TRUE(antwortet);
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    uhr.restart();
+    {
+        CKelvoApp zweite;
+        EXPECT_FALSE(zweite.InitInstance(umgebung));
+    }
+    const qint64 dauer = uhr.elapsed();
+    ::kill(pid, SIGCONT);
+    erste.kill();
+    erste.waitForFinished(5000);
+    CVRMString erwartet;
+    erwartet.Format(7398, CVRMString::fromUtf8(std::to_string(pid)), CVRMString::fromUtf8(ordner.path().string()));
+    ASSERT_EQ(boxTexte().size(), 1u);
+    EXPECT_EQ(platform::toUtf8(boxTexte()[0]), platform::toUtf8(erwartet));
+    EXPECT_LT(dauer, 10000);
 }
 
 // A paint handler that throws: one report, no box storm on every repaint (and not 3155,
@@ -482,6 +541,73 @@ TEST_F(StartTest, HilfeOhneIhreSeiteSagtWelcheFehlt) {
     EXPECT_EQ(uitest::dialogs().boxes()[0].caption, u"Varmion");
     EXPECT_TRUE(uitest::desktop().opened.empty());
     uitest::desktop().oeffnet = true;
+    app.ExitInstance();
+}
+
+// A configuration file that another user of a shared folder replaced by a link to where
+// nothing lies yet: the start makes no file there and writes nothing through it; it says
+// why the language it found is not kept, and goes on in that language.
+TEST_F(StartTest, KonfigHinterEinemFremdenLinkWirdNichtAngelegt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    legeProgrammordnerAn();
+    const fs::path ziel = ordner.file("ziel");
+    fs::create_symlink(ziel, ordner.file("varmion.cfg"));
+    ASSERT_EQ(::lchown(ordner.file("varmion.cfg").c_str(), 61002, 61002), 0);
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    EXPECT_FALSE(fs::exists(ziel));
+    EXPECT_TRUE(fs::is_symlink(ordner.file("varmion.cfg")));
+    ASSERT_EQ(boxTexte().size(), 1u);
+    EXPECT_EQ(boxTexte()[0], u"Cannot open " + ordner.file("varmion.cfg").u16string() +
+                                 u": it is a link that another user made");
+    app.ExitInstance();
+}
+
+// A help page is handed to the browser only as the program folder holds it: one reached
+// through a link that another user of a shared folder made (the page itself, or the help
+// folder) is named in a box and opened nowhere; the user's own link is followed.
+TEST_F(StartTest, HilfeHinterEinemFremdenLinkWirdNichtGeoeffnet) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    struct Fall {
+        const char* name;
+        bool ordnerIstLink;  // else the page is
+        uid_t linkBesitzer;
+        bool geoeffnet;
+    };
+    const Fall faelle[] = {
+        {"page, another user's link", false, 61002, false},
+        {"folder, another user's link", true, 61002, false},
+        {"folder, the user's own link", true, ::geteuid(), true},
+    };
+    legeProgrammordnerAn();
+    const fs::path echt = ordner.path() / "echt";
+    fs::create_directories(echt / "html");
+    testsupport::WriteFileBytes(echt / "html" / "index.htm", "<html><body>Hilfe</body></html>");
+    const fs::path hilfe = ordner.path() / "varmionEn";
+    const fs::path seite = hilfe / "html" / "index.htm";
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(hilfe);
+        const fs::path link = f.ordnerIstLink ? hilfe : seite;
+        if (!f.ordnerIstLink) fs::create_directories(hilfe / "html");
+        fs::create_symlink(f.ordnerIstLink ? echt : echt / "html" / "index.htm", link);
+        ASSERT_EQ(::lchown(link.c_str(), f.linkBesitzer, f.linkBesitzer), 0);
+        const std::size_t boxen = boxTexte().size(), geoeffnet = uitest::desktop().opened.size();
+        if (!f.geoeffnet) uitest::dialogs().expectMessageBox(platform::id::OK);
+        app.WinHelp();
+        uitest::processEvents();
+        EXPECT_EQ(uitest::desktop().opened.size(), geoeffnet + (f.geoeffnet ? 1 : 0));
+        if (f.geoeffnet) {
+            EXPECT_EQ(boxTexte().size(), boxen);
+            continue;
+        }
+        ASSERT_EQ(boxTexte().size(), boxen + 1);
+        EXPECT_EQ(boxTexte().back(), u"The help page\r\n" + seite.u16string() +
+                                         u"\r\nis not shown: it is reached through a link that another user made.");
+    }
     app.ExitInstance();
 }
 

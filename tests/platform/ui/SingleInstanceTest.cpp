@@ -12,12 +12,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <filesystem>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sys/stat.h>
 
+#include "tests/support/FixtureDatabase.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace {
@@ -151,8 +157,8 @@ TEST_F(SingleInstanceTest, EntfernteOderErsetzteSperrDateiWirdWiederGenommen) {
 }
 
 // A lock file made by a copy may be read by every user and written by whoever may write
-// its folder, so that another user's copy can take it and say who holds it; a file of its
-// own from before is brought to that. A lock file that cannot be made locks nothing.
+// its folder, so that another user's copy can take it and say who holds it; a file that
+// was there keeps its mode. A lock file that cannot be made locks nothing.
 TEST_F(SingleInstanceTest, SperrDateiFuerJedenDerDenOrdnerSchreibt) {
     struct Fall {
         QFile::Permissions ordner;
@@ -165,7 +171,8 @@ TEST_F(SingleInstanceTest, SperrDateiFuerJedenDerDenOrdnerSchreibt) {
     const Fall faelle[] = {
         {besitzer | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther, false, lesen},
         {besitzer | P::ReadGroup | P::WriteGroup | P::ExeGroup, false, lesen | P::WriteGroup},
-        {besitzer | P::ReadGroup | P::WriteGroup | P::ExeGroup, true, lesen | P::WriteGroup},
+        // A file that was there keeps its mode: the copy did not make it.
+        {besitzer | P::ReadGroup | P::WriteGroup | P::ExeGroup, true, P::ReadOwner | P::WriteOwner},
         {besitzer | P::ReadOther | P::WriteOther | P::ExeOther, false, lesen | P::WriteOther},
     };
     for (const Fall& f : faelle) {
@@ -188,6 +195,123 @@ TEST_F(SingleInstanceTest, SperrDateiFuerJedenDerDenOrdnerSchreibt) {
     SingleInstance instanz(schluessel);
     EXPECT_EQ(instanz.sperre(ordner.filePath(QStringLiteral("fehlt/varmion.lock")).toStdString()),
               ui::Sperre::Unmoeglich);
+}
+
+// A copy that takes the request to come to the front but never answers (stopped, hung)
+// is no running copy: the later one learns that, within its wait, instead of ending on a
+// request nobody carried out.
+TEST_F(SingleInstanceTest, EineKopieDieNichtAntwortetZaehltNicht) {
+    SingleInstance erste(schluessel);
+    QLocalServer stumm;
+    stumm.setSocketOptions(QLocalServer::NoOptions);
+    ASSERT_TRUE(stumm.listen(erste.name()));
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(SingleInstance(schluessel).aktiviereLaufende(300));
+    EXPECT_LT(uhr.elapsed(), 3000);
+}
+
+// What another user of a shared folder may put where the lock file belongs, before a copy
+// starts or while it runs: the copy neither follows it nor waits on it, and writes or
+// re-permissions nothing through it. A link, a FIFO or a folder is refused, also for good
+// once it replaced the held file; a second name of another file is held but never
+// written. The file the path led to keeps its bytes and its mode, the folder its mode; a
+// folder that moved away from its path holds the lock no more.
+TEST_F(SingleInstanceTest, WasAnDerStelleDerSperrDateiLiegtBleibtUnberuehrt) {
+    enum class Art { LinkAufDatei, LinkInsLeere, Fifo, Ordner, ZweiterName };
+    struct Fall {
+        const char* name;
+        Art art;
+        ui::Sperre beimStart;     // found there when the lock is taken
+        ui::Sperre waehrendDessen;  // put there while the lock is held
+    };
+    using ui::Sperre;
+    const Fall faelle[] = {
+        {"link to the user database", Art::LinkAufDatei, Sperre::KeineDatei, Sperre::KeineDatei},
+        {"link to nothing", Art::LinkInsLeere, Sperre::KeineDatei, Sperre::KeineDatei},
+        {"fifo", Art::Fifo, Sperre::KeineDatei, Sperre::KeineDatei},
+        {"folder", Art::Ordner, Sperre::KeineDatei, Sperre::KeineDatei},
+        {"second name of the user database", Art::ZweiterName, Sperre::Gehalten, Sperre::Gehalten},
+    };
+    const std::string inhalt = "[projekte]\nname=Meier\n";
+    const auto lege = [&](Art art, const std::filesystem::path& wo, const std::filesystem::path& ziel) {
+        switch (art) {
+            case Art::LinkAufDatei: std::filesystem::create_symlink(ziel, wo); break;
+            case Art::LinkInsLeere: std::filesystem::create_symlink(ziel.parent_path() / "fehlt", wo); break;
+            case Art::Fifo: ASSERT_EQ(::mkfifo(wo.c_str(), 0644), 0); break;
+            case Art::Ordner: ASSERT_EQ(::mkdir(wo.c_str(), 0755), 0); break;
+            case Art::ZweiterName: std::filesystem::create_hard_link(ziel, wo); break;
+        }
+        // As another user made it, where this test may say so.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::lchown(wo.c_str(), 61002, 61000), 0);
+        }
+    };
+    for (const Fall& f : faelle) {
+        for (const bool waehrendDessen : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (waehrendDessen ? ", while the lock is held" : ", at start"));
+            QTemporaryDir ordner;
+            const std::filesystem::path sperre = ordner.filePath(QStringLiteral("varmion.lock")).toStdString();
+            const std::filesystem::path ziel = ordner.filePath(QStringLiteral("varmionDeng.dat")).toStdString();
+            {
+                std::ofstream(ziel, std::ios::binary) << inhalt;
+            }
+            std::filesystem::permissions(ziel, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            SingleInstance kopie(schluessel);
+            ui::Sperre ergebnis;
+            if (waehrendDessen) {
+                ASSERT_EQ(kopie.sperre(sperre), Sperre::Gehalten);
+                kopie.bewacheSperre();
+                // Put in place as a whole, the way another user replaces a file by renaming.
+                const std::filesystem::path neu = ordner.filePath(QStringLiteral("neu")).toStdString();
+                lege(f.art, neu, ziel);
+                if (f.art == Art::Ordner) std::filesystem::remove(sperre);
+                std::filesystem::rename(neu, sperre);
+                // The watcher looks at once, on the window's thread.
+                for (int i = 0; i < 20; ++i) uitest::processEvents();
+                ergebnis = kopie.pruefeSperre();
+            } else {
+                lege(f.art, sperre, ziel);
+                // On a thread of its own, so that an open that waits fails the test instead
+                // of hanging it: a writer that comes releases it.
+                auto versuch = std::async(std::launch::async, [&] { return kopie.sperre(sperre); });
+                if (versuch.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                    ADD_FAILURE() << "taking the lock waits";
+                    ::close(::open(sperre.c_str(), O_WRONLY | O_NONBLOCK));
+                }
+                ergebnis = versuch.get();
+            }
+            EXPECT_EQ(ergebnis, waehrendDessen ? f.waehrendDessen : f.beimStart);
+            if (ergebnis == Sperre::KeineDatei && ::geteuid() == 0) {
+                EXPECT_EQ(kopie.sperrBesitzer(), std::optional<unsigned>(61002));
+            }
+            // Lost for good: what lies there now says nothing of who else writes the folder.
+            if (waehrendDessen) {
+                EXPECT_EQ(kopie.pruefeSperre(), f.waehrendDessen);
+            }
+            EXPECT_EQ(testsupport::ReadFileBytes(ziel), inhalt);
+            EXPECT_EQ(std::filesystem::status(ziel).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            EXPECT_FALSE(std::filesystem::exists(ordner.filePath(QStringLiteral("fehlt")).toStdString()));
+            if (f.art == Art::Ordner) {
+                EXPECT_EQ(std::filesystem::symlink_status(sperre).permissions(),
+                          std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                              std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                              std::filesystem::perms::others_exec);
+            }
+        }
+    }
+
+    QTemporaryDir basis;
+    const std::filesystem::path ordner = basis.filePath(QStringLiteral("programm")).toStdString();
+    std::filesystem::create_directory(ordner);
+    SingleInstance kopie(schluessel);
+    ASSERT_EQ(kopie.sperre(ordner / "varmion.lock"), Sperre::Gehalten);
+    std::filesystem::rename(ordner, basis.filePath(QStringLiteral("verschoben")).toStdString());
+    EXPECT_EQ(kopie.pruefeSperre(), Sperre::OrdnerWeg);
+    // Back where it was: the files there may have changed meanwhile.
+    std::filesystem::rename(basis.filePath(QStringLiteral("verschoben")).toStdString(), ordner);
+    EXPECT_EQ(kopie.pruefeSperre(), Sperre::OrdnerWeg);
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMdiArea>
 #include <QTreeWidget>
 
 #include "dialogs/DelKompDlg.h"
+#include "dialogs/DlgSaveDat.h"
 #include "tests/app/ui/ProgrammFixture.h"
 
 namespace {
 
-constexpr int kErster = 57616, kLoeschen = 32840;
+constexpr int kErster = 57616, kLoeschen = 32840, kSichern = 32831;
 
 class ZuletztNutzerTest : public programmtest::ProgrammFixture {
   protected:
@@ -118,6 +120,41 @@ TEST_F(ZuletztNutzerTest, VierProjekteUeberDenNeustartJedesUeberSeinenEintrag) {
         EXPECT_EQ(app->Dokumente().size(), ++offen);
     }
     EXPECT_EQ(klein(Profil()), klein(rest));
+}
+
+// A backup restored that was made before a project existed: after the restart that the
+// restore asks for, the project is no item of the list (it would only say that it is not
+// found); the project the backup holds keeps its item.
+TEST_F(ZuletztNutzerTest, EinNachDerSicherungGemachtesProjektFehltNachDemWiederherstellen) {
+    testsupport::TempFolder sicherung;
+    const auto sicherungsDialog = [&](int knopf) {
+        uitest::dialogs().expectDialog(CResManager::getLangText(4815), [&, knopf](QDialog& dlg) {
+            uitest::dialogs().expectFolder(sicherung.path().u16string());
+            uitest::click(*ui::child(&dlg, CDlgSaveDat::kIdcDurchsuchen), {5, 5});
+            uitest::dialogs().expectMessageBox(platform::id::YES);
+            uitest::dialogs().expectMessageBox(platform::id::OK);
+            uitest::click(*ui::child(&dlg, knopf), {5, 5});
+            if (dlg.isVisible()) uitest::click(*ui::child(&dlg, 1), {5, 5});
+        });
+        Befehl(kSichern)->trigger();
+        uitest::processEvents();
+    };
+    const auto schliesseAlle = [&] {
+        Frame().Arbeitsflaeche()->closeAllSubWindows();
+        uitest::processEvents();
+    };
+    Starte();
+    NeuUeberMenu(QStringLiteral("Alt"));
+    schliesseAlle();
+    sicherungsDialog(CDlgSaveDat::kIdcSichern);
+    NeuUeberMenu(QStringLiteral("Neu"));
+    schliesseAlle();
+    EXPECT_EQ(Befehl(kErster)->text(), QStringLiteral("&1 Neu"));
+    sicherungsDialog(CDlgSaveDat::kIdcWiederherstellen);
+    ASSERT_TRUE(app->IstBeendenAngefordert());
+    Neustart();
+    EXPECT_EQ(Befehl(kErster)->text(), QStringLiteral("&1 Alt"));
+    EXPECT_FALSE(Befehl(kErster + 1)->isVisible());
 }
 
 }  // namespace

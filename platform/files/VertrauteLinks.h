@@ -1,0 +1,30 @@
+#pragma once
+// Which symbolic links the program follows. In a folder that other users may write (a
+// program folder shared by a group) any of them may put a link where the program expects
+// its file, pointing at a file of the user who runs it: what the program then read or
+// wrote would be that file. A link is followed only where it was made by this user, by
+// root or by the owner of the folder it lies in; everything else is opened without
+// following a link (O_NOFOLLOW), and a link another user made is refused.
+//
+//   bool fremd = false;
+//   const auto pfad = platform::OhneVertrauteLinks(ordner / "varmionDeng.dat", &fremd);
+//   ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW);      // fremd: fails with ELOOP
+//   platform::OhneFremdeLinks(ordner, ordner / "varmionEn/html/index.htm");  // a help page
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace platform {
+
+// Whether the link `link`, which lstat described as `info`, may be followed.
+bool VertrauterLink(const std::filesystem::path& link, const struct stat& info);
+
+// The path with the links at its end followed for as long as each is trusted, so that a
+// file reached through the user's own link is read and written where it lives. `fremd` is
+// set when the path ends at a link that is not trusted: the answer then names that link.
+std::filesystem::path OhneVertrauteLinks(const std::filesystem::path& pfad, bool* fremd = nullptr);
+
+// Whether `datei`, below `ordner`, is a regular file reached from `ordner` through no link
+// but trusted ones; `ordner` itself is taken as it is.
+bool OhneFremdeLinks(const std::filesystem::path& ordner, const std::filesystem::path& datei);
+
+}  // namespace platform
