@@ -64,9 +64,9 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     }
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
-    // A project read with doubtful values is written only by the user's save: the plant
-    // takes the house's targets when the house is saved, and the file keeps what it held.
-    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 1);
+    // Opening writes nothing. A project read with doubtful values leaves its plant's
+    // targets as they are until the house is saved.
+    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 0);
     m_mitErsatzWerten = !sammlung.Leer();
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
