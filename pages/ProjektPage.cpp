@@ -12,6 +12,7 @@
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "platform/errors/UserException.h"
 #include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
@@ -251,6 +252,18 @@ void CProjektPage::RecalcTarifVerteilung(float /*solarAnteil*/) {
     }
 }
 
+void CProjektPage::FolgeDemTarif() {
+    Lade(m_tarif, ListenText(m_projekt, ID_Tarif));
+    if (!hasWindow()) return;
+    try {
+        LeseWerte();
+        TarifFreigabe();
+        ZeigeWerte();
+    } catch (const platform::UserException&) {
+        // Reported; the page shows what it showed.
+    }
+}
+
 void CProjektPage::UpdatePageDaten2(int hint) {
     if (m_projekt.getName().empty()) return;
     if (m_modified) {
@@ -259,7 +272,7 @@ void CProjektPage::UpdatePageDaten2(int hint) {
         // (Cancel keeps them, and their save leaves the heat pump's values alone). Computed
         // shares follow what the project holds now.
         if (hint != hinweis::kWPumpe || !CancelModifiedData(1) || m_modified) {
-            if (m_modified) RecalcTarifVerteilung(-1.0f);
+            if (m_modified) FolgeDemTarif();
             return;
         }
     }

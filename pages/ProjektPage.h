@@ -77,6 +77,9 @@ class CProjektPage : public CEingabeSeite {
     // The shares the document computes for the page's tick and typed shares: what the
     // page shows is what the results use and what its save writes.
     void DokumentAnteile();
+    // A page with unsaved entries follows what the user does not type there: the project's
+    // tariff (whose windows enable the shares and bind them) and the shares it gives.
+    void FolgeDemTarif();
     void OnBerechneAnteile();
     void OnBerechneAbtauen();
 

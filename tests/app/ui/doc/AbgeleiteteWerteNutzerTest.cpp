@@ -1,5 +1,5 @@
 // Figures the program derives from what a project holds, in a project of the user's own
-// (File > New project, designed through the wizard): the split of the heat pump's running
+// (File > New project, an outdoor-air heat pump designed through the wizard): the split of the heat pump's running
 // time between the tariffs follows the project's tariff in what the Project data page shows,
 // in what the yearly results bill with and in what a save of the page writes; opening a
 // project, looking at its pages and closing it writes nothing, whatever the file holds (a
@@ -22,6 +22,7 @@ using namespace auslegungtest;
 using L = CAuswertDlgLogik;
 
 constexpr int kSchliessen = 57602, kDatenBearbeiten = 32844, kNeuerTarif = 32833, kTarife = 32835;
+constexpr int kLuft = 2;  // the design page's index of the outdoor air
 // The library's two-rate tariff, the program's first and so a new project's: the day
 // window 6-22 h with 6 blocked hours, the night 22-6 h; gross prices in ct/kWh.
 constexpr double kPreisTag = 23.55, kPreisNacht = 21.17;
@@ -31,12 +32,14 @@ double Kosten(double kWh, double ct, double prozent) { return std::floor(prozent
 
 class AbgeleiteteWerteNutzerTest : public AuslegungNutzerTest {
   protected:
-    // File > New project and a probe field designed for it.
+    // File > New project and an outdoor-air heat pump designed for it, monovalent.
     void EigenesProjekt(const QString& name) {
         NeuesProjekt(name);
-        Auslegen({Sprachtext(kPumpenPruefen)});
+        Auslegen({Sprachtext(kPumpenPruefen)}, {}, true, kMonovalent, kLuft);
+        m_datei = std::filesystem::path(app->GetAktDatenbank().toUtf8());
     }
-    std::filesystem::path Datei() const { return std::filesystem::path(app->GetAktDatenbank().toUtf8()); }
+    // The user database file, also while the program is ended.
+    std::filesystem::path Datei() const { return m_datei; }
     std::optional<testsupport::FileStamp> Stand() const { return testsupport::StampOf(Datei()); }
     CKelvoView1& View() {
         QMdiSubWindow* fenster = Frame().Arbeitsflaeche()->currentSubWindow();
@@ -71,20 +74,23 @@ class AbgeleiteteWerteNutzerTest : public AuslegungNutzerTest {
     std::pair<QString, QString> Anteile(QWidget& seite) {
         return {Text(seite, CProjektPage::kIdTag), Text(seite, CProjektPage::kIdNacht)};
     }
-    // Yearly results: the heat pump's electricity (heating, hot water and the brine pump, as
-    // shown) and its costs.
+    // Yearly results: the heat pump's electricity (heating, hot water and the fan, as
+    // shown) and its costs without the defrosting's, which has a price of its own.
     std::pair<double, double> StromUndKosten() {
         double strom = -1, kosten = -1;
         uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(), [&](QDialog& dlg) {
             const auto feld = [&](int id) { return Text(dlg, id).toDouble(); };
             strom = feld(L::kIdStromHeiz) + feld(L::kIdStromWW) + feld(L::kIdQuellPumpe);
-            kosten = feld(L::kIdKostenWP);
+            kosten = feld(L::kIdKostenWP) - feld(L::kIdKostenAbtau);
             uitest::click(*ui::child(&dlg, 1), {5, 5});
         });
         Befehl(kBefehlJahresergebnisse)->trigger();
         uitest::processEvents();
         return {strom, kosten};
     }
+
+  private:
+    std::filesystem::path m_datei;
 };
 
 // The tariff changed in the project window while the Project data page holds an unsaved
@@ -120,16 +126,16 @@ TEST_F(AbgeleiteteWerteNutzerTest, TarifwechselBeiUngespeicherterSeiteSpeichertD
     EXPECT_EQ(BoxTexte().size(), boxen) << testing::PrintToString(BoxTexte());
 }
 
-// A split an earlier version stored (40/60 with "Calculate ratio of tariffs" ticked) is not
+// A split an earlier version stored (90/10 with "Calculate ratio of tariffs" ticked) is not
 // what the project's tariff gives: File > Open shows and bills the tariff's split and writes
 // nothing, neither on the pages nor on Close; the next save of the page writes the split it
 // shows.
 TEST_F(AbgeleiteteWerteNutzerTest, GespeicherteAufteilungWirdBeimOeffnenNichtGeschrieben) {
     EigenesProjekt(QStringLiteral("Meier"));
     const std::pair<QString, QString> anteile = Anteile(Zeige<CProjektPage>(CKelvoDoc::kProjektSeite));
-    ASSERT_NE(anteile.first, QStringLiteral("40"));
+    ASSERT_LT(anteile.first.toInt(), 70);
     Beende();
-    SetzeInDatei(Datei(), {{u"Meier", u"TAnteil1", u"40"}, {u"Meier", u"TAnteil2", u"60"}});
+    SetzeInDatei(Datei(), {{u"Meier", u"TAnteil1", u"90"}, {u"Meier", u"TAnteil2", u"10"}});
     const std::optional<testsupport::FileStamp> stand = testsupport::StampOf(Datei());
     Neustart();
     const std::size_t boxen = BoxTexte().size();
@@ -137,13 +143,13 @@ TEST_F(AbgeleiteteWerteNutzerTest, GespeicherteAufteilungWirdBeimOeffnenNichtGes
     EXPECT_EQ(Anteile(Zeige<CProjektPage>(CKelvoDoc::kProjektSeite)), anteile);
 
     // By hand: E x (day share x 23.55 ct + night share x 21.17 ct), each part in whole EUR.
-    // Tolerance 2 EUR for the three rounded kWh figures; 40/60 bills E x 22.12 ct, which for
-    // the project's electricity lies further off.
+    // Tolerance 2 EUR for the three rounded kWh figures; 90/10 bills E x 23.31 ct, over
+    // 20 EUR more for the project's electricity.
     const auto [strom, kosten] = StromUndKosten();
     ASSERT_GT(strom, 1000.0);
     const double tag = anteile.first.toDouble(), nacht = anteile.second.toDouble();
     EXPECT_NEAR(kosten, Kosten(strom, kPreisTag, tag) + Kosten(strom, kPreisNacht, nacht), 2.0);
-    EXPECT_GT(std::abs(kosten - Kosten(strom, kPreisTag, 40) - Kosten(strom, kPreisNacht, 60)), 4.0);
+    EXPECT_GT(Kosten(strom, kPreisTag, 90) + Kosten(strom, kPreisNacht, 10) - kosten, 20.0);
     ZeigeAlleSeitenUndSchliesse();
     EXPECT_EQ(Stand(), stand) << "opening the project wrote the user database";
     EXPECT_EQ(BoxTexte().size(), boxen) << testing::PrintToString(BoxTexte());
@@ -186,6 +192,18 @@ TEST_F(AbgeleiteteWerteNutzerTest, AeltereSperrzeitenBleibenBisZumSpeichernInDer
     });
     Befehl(kNeuerTarif)->trigger();
     uitest::processEvents();
+    const auto tarifSeite = [this]() -> CTarifPage& {
+        Befehl(kTarife)->trigger();
+        uitest::processEvents();
+        auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+        EXPECT_NE(seite, nullptr);
+        Waehle(*seite, CTarifPage::kIdAuswahl, QStringLiteral("Eigener Tarif"));
+        return *seite;
+    };
+    CTarifPage& neu = tarifSeite();
+    Tippe(neu, CTarifPage::kIdPreis1, QStringLiteral("30"));
+    Druecke(neu, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(neu.m_modified, 0);
     WaehleTarif(QStringLiteral("Eigener Tarif"));
     ASSERT_EQ(Eintrag(u"Meier", u"Tarif"), std::optional<std::u16string>(u"Eigener Tarif"));
     for (const Fall& f : faelle) {
@@ -201,25 +219,23 @@ TEST_F(AbgeleiteteWerteNutzerTest, AeltereSperrzeitenBleibenBisZumSpeichernInDer
         if (f.box) uitest::dialogs().expectMessageBox(platform::id::OK);
         dokument = &OeffneUeberMenu(u"Meier");
         ASSERT_EQ(BoxTexte().size(), boxen + (f.box ? 1u : 0u)) << testing::PrintToString(BoxTexte());
-        if (f.box)
+        if (f.box) {
             EXPECT_NE(BoxTexte().back().find(u"The file keeps the stored values until you save"), std::u16string::npos);
+        }
         ZeigeAlleSeitenUndSchliesse();
         EXPECT_EQ(Stand(), stand) << "opening the project wrote the user database";
         EXPECT_EQ(testsupport::ReadFileBytes(Datei()), bytes);
 
         // Master data > Tariffs: the page shows the hours used; a price typed and saved
         // writes them with it.
-        Befehl(kTarife)->trigger();
-        uitest::processEvents();
-        auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
-        ASSERT_NE(seite, nullptr);
-        Waehle(*seite, CTarifPage::kIdAuswahl, QStringLiteral("Eigener Tarif"));
-        EXPECT_EQ(Text(*seite, CTarifPage::kIdSperr1).toDouble(), f.stunden.toDouble());
+        CTarifPage& seite = tarifSeite();
+        EXPECT_EQ(Text(seite, CTarifPage::kIdSperr1).toDouble(), f.stunden.toDouble());
         EXPECT_EQ(Stand(), stand);
-        Tippe(*seite, CTarifPage::kIdPreis1, QStringLiteral("25"));
+        Tippe(seite, CTarifPage::kIdPreis1, QStringLiteral("25"));
+        if (f.stunden.toDouble() > 6) uitest::dialogs().expectMessageBox(platform::id::YES);  // over 6 h blocked
         uitest::dialogs().expectMessageBox(platform::id::YES);  // the tariff's other projects
-        Druecke(*seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(seite->m_modified, 0);
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        EXPECT_EQ(seite.m_modified, 0);
         EXPECT_EQ(Eintrag(u"Eigener Tarif", u"SperrZ1").value_or(u"").substr(0, f.stunden.size() + 1),
                   f.stunden.toStdU16String() + u".");
     }
