@@ -64,9 +64,13 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     }
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
-    // Opening writes nothing. A project read with doubtful values leaves its plant's
-    // targets as they are until the house is saved.
-    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 0);
+    // Opening writes nothing but the records of a new project: an existing one takes the
+    // house's targets for its plant in memory. A project read with doubtful values leaves
+    // its plant's targets as they are until the house is saved.
+    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, neu ? 1 : 0);
+    // A new project's record, which its creation writes whole, holds the split its tariff
+    // gives from the start.
+    if (neu) AktualisiereTarifAnteile();
     m_mitErsatzWerten = !sammlung.Leer();
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
