@@ -222,6 +222,8 @@ void CKelvoDoc::ResetKomponenten() {
         FuelleKomponenten();
     } catch (const platform::UserException&) {
     }
+    // What the plant takes from the house follows it back, as at opening.
+    if (!m_mitErsatzWerten) UpdateSolarAnlage(hinweis::kAlles, 0);
 }
 
 void CKelvoDoc::SetWert(TKelvoDatenID id, const CVRMwert& value) {

@@ -123,7 +123,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // source's defaults, saved), whose kind the design then sets.
     void GibNeuemProjektErsteWQuelle();
     // Values of the project's records (its solar plant's too) changed but not saved go back
-    // to what the database holds; the components are filled again.
+    // to what the database holds; the components are filled again, and the plant takes the
+    // house's targets in memory as at opening.
     void ResetKomponenten();
 
     // The data sheet and its pages.
