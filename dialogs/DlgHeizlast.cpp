@@ -184,7 +184,12 @@ bool CDlgHeizlast::onCommand(int id, int notifyCode, ui::Window* from) {
 void CDlgHeizlast::onOK() {
     if (!updateData(true)) return;
     Berechne();
-    // The former consumption belongs to the project: kept for a project the user may change.
-    if (m_dokument.Projekt().IstAenderbar(false)) m_dokument.SetProjektDaten2(ID_VOV, m_eingabe.oel, 1);
+    // The former consumption belongs to the project: written for a project the user may
+    // change, held in memory for this session otherwise.
+    CProjekt2& projekt = m_dokument.Projekt();
+    if (projekt.IstAenderbar(false))
+        m_dokument.SetProjektDaten2(ID_VOV, m_eingabe.oel, 1);
+    else
+        projekt.GetWert(ID_VOV) = m_eingabe.oel;
     endDialog(ui::kIdOk);
 }

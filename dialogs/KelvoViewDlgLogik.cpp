@@ -101,8 +101,7 @@ void CKelvoViewDlgLogik::Jahreswerte(const CAuswertDaten& jahr) {
         m_texte[kIdZweiterWW] = Zahl0(jahr.Feld(AF_ZweiterWEWW));
         m_texte[kIdSolarHeiz] = Zahl0(jahr.Feld(AF_SolarHeiz));
         m_texte[kIdSolarWW] = Zahl0(jahr.Feld(AF_SolarWW));
-        // Into the ground: what was fed in and what the heat pump took of it directly.
-        m_texte[kIdSolarErde] = Zahl0(jahr.Feld(AF_SolarErdreich) + jahr.Feld(AF_EinspeisungWP));
+        m_texte[kIdSolarErde] = Zahl0(jahr.SolarInsErdreich());
     });
 }
 

@@ -66,8 +66,10 @@ void CHeizSystemPage::Speichern() {
     updateData(true);
     m_flags = m_checks;
     try {
-        // A library project's choice counts on these pages but never reaches the database.
-        if (m_doc.Projekt().IstAenderbar(false)) m_doc.Projekt().SetHeizsystemJN(m_flags);
+        // A library project's choice counts for the results of this session (these pages,
+        // their charts, the report) but never reaches the database.
+        CProjekt2& projekt = m_doc.Projekt();
+        projekt.SetHeizsystemJN(m_flags, projekt.IstAenderbar(false));
     } catch (const platform::UserException&) {
     }
 }

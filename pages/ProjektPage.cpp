@@ -12,9 +12,9 @@
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "platform/errors/UserException.h"
 #include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
-#include "platform/numbers/Numbers.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -165,6 +165,7 @@ void CProjektPage::FillPageDaten(int) {
     m_rlauf = m_projekt.get(ID_Rlauf).GetBoolVal() ? 1 : 0;
     m_wpGeladen = WPWerte();
     if (!hasWindow()) return;
+    m_abtauen = Dokument().AbtauEnergie();
     TarifFreigabe();
     MediumFreigabe();
     ZeigeWerte();
@@ -178,10 +179,9 @@ int CProjektPage::Medium() const {
 bool CProjektPage::HatTarif(TKelvoDatenID id) const { return ListenWertBool(m_tarif, id); }
 
 void CProjektPage::TarifFreigabe() {
-    const bool tarif1 = HatTarif(ID_Tarif1), tarif2 = HatTarif(ID_Tarif2);
-    ui::enableChild(this, kIdTag, tarif1 && !m_berechneAnteile);
-    ui::enableChild(this, kIdNacht, tarif2 && !m_berechneAnteile);
-    m_anteile = ErzwungeneAnteile(tarif1, tarif2, m_anteile);
+    ui::enableChild(this, kIdTag, HatTarif(ID_Tarif1) && !m_berechneAnteile);
+    ui::enableChild(this, kIdNacht, HatTarif(ID_Tarif2) && !m_berechneAnteile);
+    DokumentAnteile();
     const SPumpenText text = PumpenText(Medium());
     ui::setChildText(this, kIdTextQuellpumpe, text.textId ? DlgText(text.textId).toStdU16String() : u"");
     if (text.leistungNull) m_leistungSP = 0;
@@ -215,12 +215,11 @@ void CProjektPage::MediumFreigabe() {
 
 bool CProjektPage::onSetActive() {
     if (!CEingabeSeite::onSetActive()) return false;
-    const STarifAnteile vorher = m_anteile;
     LeseWerte();
-    TagesAnteil(-1.0f);
+    DokumentAnteile();
     // What the page holds unsaved stays; otherwise it shows what the record holds now.
     if (!m_modified) {
-        m_abtauen = m_projekt.get(ID_StromAbtauen).GetUIntVal();
+        m_abtauen = Dokument().AbtauEnergie();
         m_diffVerdampf = m_projekt.get(ID_TempDiffVerdampf2).GetFloatVal();
         m_diffVerfluess = m_projekt.get(ID_TempDiffVerfluess2).GetFloatVal();
         m_zwischenVerluste = m_projekt.get(ID_ZKWTV2).GetUIntVal();
@@ -234,37 +233,34 @@ bool CProjektPage::onSetActive() {
     ui::enableChild(this, kIdDiffVerdampf, gueltig && medium != kOhneQuellpumpe);
     ui::enableChild(this, kTxVerdampf, gueltig && medium != kOhneQuellpumpe);
     ZeigeWerte();
-    // Shares derived from values used in place of stored ones are written by the user's save.
-    if (!(m_anteile == vorher) && !Dokument().MitErsatzWerten()) SchreibeAnteile();
     return true;
 }
 
-void CProjektPage::TagesAnteil(float solarAnteil) {
-    if (!m_berechneAnteile) return;
-    CKelvoDoc& dokument = Dokument();
-    if (solarAnteil < 0.0f) solarAnteil = dokument.GetSolarAnteil();
-    const int tag = dokument.Tarif().ProzentTarif1(platform::toInt32(solarAnteil));
-    if (tag < 0 || tag > 100) ThrowFehler(0, nullptr);
-    m_anteile = {static_cast<unsigned>(tag), static_cast<unsigned>(100 - tag)};
+void CProjektPage::DokumentAnteile() {
+    m_anteile = Dokument().TarifAnteile(m_berechneAnteile != 0, m_anteile);
 }
 
-void CProjektPage::SchreibeAnteile() {
-    if (!Dokument().Projekt().IstAenderbar(false)) return;
-    m_projekt.get(ID_TAnteil1) = m_anteile.tag;
-    m_projekt.get(ID_TAnteil2) = m_anteile.nacht;
-    CVRMdatenProvider::get().save(m_projekt, true);
-}
-
-void CProjektPage::RecalcTarifVerteilung(float solarAnteil) {
+void CProjektPage::RecalcTarifVerteilung(float /*solarAnteil*/) {
     try {
         if (hasWindow()) LeseWerte();
-        // Shares the user typed are written by the save, after their checks.
+        // Shares the user typed stay as typed until the save checks them.
         if (!m_berechneAnteile) return;
-        TagesAnteil(solarAnteil);
+        DokumentAnteile();
         ZeigeWerte();
-        SchreibeAnteile();
     } catch (...) {
         ShowFehler(textid::kKeineErgebnisse, u"CProjektPage::RecalcTarifVerteilung");
+    }
+}
+
+void CProjektPage::FolgeDemTarif() {
+    Lade(m_tarif, ListenText(m_projekt, ID_Tarif));
+    if (!hasWindow()) return;
+    try {
+        LeseWerte();
+        TarifFreigabe();
+        ZeigeWerte();
+    } catch (const platform::UserException&) {
+        // Reported; the page shows what it showed.
     }
 }
 
@@ -273,8 +269,12 @@ void CProjektPage::UpdatePageDaten2(int hint) {
     if (m_modified) {
         // A page with unsaved changes keeps the user's entries; the save writes them. A new
         // heat pump brings values of its own: the user decides about the entries first
-        // (Cancel keeps them, and their save leaves the heat pump's values alone).
-        if (hint != hinweis::kWPumpe || !CancelModifiedData(1) || m_modified) return;
+        // (Cancel keeps them, and their save leaves the heat pump's values alone). Computed
+        // shares follow what the project holds now.
+        if (hint != hinweis::kWPumpe || !CancelModifiedData(1) || m_modified) {
+            if (m_modified) FolgeDemTarif();
+            return;
+        }
     }
     UpdateFromDokument(m_projekt.getName());
 }
@@ -338,7 +338,6 @@ bool CProjektPage::Befehl(int id) {
 void CProjektPage::OnBerechneAnteile() {
     LeseWerte();
     Geaendert();
-    if (m_berechneAnteile) TagesAnteil(-1.0f);
     TarifFreigabe();
     ZeigeWerte();
 }
@@ -358,6 +357,12 @@ void CProjektPage::OnBerechneAbtauen() {
 // ---- saving --------------------------------------------------------------------------------
 
 bool CProjektPage::PruefeEingaben() {
+    // Computed shares are saved as the project computes them now: the tariff may have
+    // changed since the page showed them.
+    if (m_berechneAnteile) {
+        DokumentAnteile();
+        ZeigeWerte();
+    }
     const bool tarif1 = HatTarif(ID_Tarif1), tarif2 = HatTarif(ID_Tarif2);
     switch (PruefeAnteile(tarif1, tarif2, m_anteile)) {
         case AnteilPruefung::SummeFalsch:

@@ -31,8 +31,8 @@ class CProjektPage : public CEingabeSeite {
     void UpdateFromDokument(const CVRMString& projekt);
     void FillPageDaten(int reload) override;
     void EnableControls() override;
-    // The solar-gain share (negative: the document's) sets the shares when the page
-    // computes them.
+    // Computed shares follow the document's (CKelvoDoc::TarifAnteile, which takes the
+    // solar-gain share itself) and are shown; the page writes nothing here.
     void RecalcTarifVerteilung(float solarAnteil) override;
     // A page with unsaved entries keeps them; after a change of heat pump it asks about
     // them first. Otherwise it shows the record anew.
@@ -74,11 +74,12 @@ class CProjektPage : public CEingabeSeite {
     void TarifFreigabe();
     // The defrosting controls and the fan notice by the heat pump.
     void MediumFreigabe();
-    // The day share computed from the solar-gain share, when the page computes it.
-    void TagesAnteil(float solarAnteil);
-    // The computed shares into the project record, written at once; never for a project
-    // the user may not change.
-    void SchreibeAnteile();
+    // The shares the document computes for the page's tick and typed shares: what the
+    // page shows is what the results use and what its save writes.
+    void DokumentAnteile();
+    // A page with unsaved entries follows what the user does not type there: the project's
+    // tariff (whose windows enable the shares and bind them) and the shares it gives.
+    void FolgeDemTarif();
     void OnBerechneAnteile();
     void OnBerechneAbtauen();
 

@@ -1,17 +1,10 @@
 #include "pages/ProjektPageLogik.h"
 
-
 namespace {
 constexpr unsigned kMindestAnteil = 20;
 constexpr unsigned kQuellpumpen = 6070;   // "Heat source pump(s) [W]"
 constexpr unsigned kVentilator = 3330;    // "Power consumption of fan [W]"
 }  // namespace
-
-STarifAnteile ErzwungeneAnteile(bool tarif1, bool tarif2, STarifAnteile anteile) {
-    if (!tarif1) anteile = {0, 100};
-    if (!tarif2) anteile = {100, 0};
-    return anteile;
-}
 
 AnteilPruefung PruefeAnteile(bool tarif1, bool tarif2, STarifAnteile anteile) {
     // Each share is at most 100 (the field's range), so the sum cannot overflow.

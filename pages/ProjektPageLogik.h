@@ -1,19 +1,11 @@
 #pragma once
-// The rules of the project page that need no window: how the heat pump's running time
-// splits between the day and the night tariff, the check of that split, the defrosting
-// energy typed as text, and the label of the source pump by the heat pump's medium.
+// The rules of the project page that need no window: the check of the split of the heat
+// pump's running time between the day and the night tariff, and the label of the source
+// pump by the heat pump's medium.
 #include <cstdint>
 #include <string_view>
 
-struct STarifAnteile {
-    unsigned tag = 0;    // percent of the running time in the day tariff
-    unsigned nacht = 0;  // ... in the night tariff
-    friend bool operator==(const STarifAnteile&, const STarifAnteile&) = default;
-};
-
-// The shares a tariff allows: without a day tariff all runs at night, without a night
-// tariff all by day (the second rule wins when the tariff has neither).
-STarifAnteile ErzwungeneAnteile(bool tarif1, bool tarif2, STarifAnteile anteile);
+#include "model/tariff/TarifAnteile.h"
 
 // What the save makes of the shares: they must add up to 100 (text 3247); a share below
 // 20 % of a tariff in use is asked about (question 3248).

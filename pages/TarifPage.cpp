@@ -367,7 +367,16 @@ void CTarifPage::Notify(int arg) {
     constexpr int kNeu = 1, kArtTarif = 3;
     if (arg != kNeu) return;
     CVRMString name;
-    if (!AddNeuesObjekt(kArtTarif, name, this)) return;
+    {
+        // The list entry and the new record, which blocks no hours yet, reach the file
+        // together, or neither does.
+        CSpeicherVorgang vorgang;
+        if (!AddNeuesObjekt(kArtTarif, name, this)) return;
+        CTarif2 neu;
+        CVRMdatenProvider::get().fill(neu, name);
+        for (TKelvoDatenID id : {ID_SperrZ1, ID_SperrZ2}) neu.SetWert(id, CVRMVariant(0.0f), false);
+        vorgang.Abschliessen();
+    }
     // The page shows the new tariff, and a project may choose it, once the file lists it.
     if (!CSpeicherVorgang::SchreibeAktion()) return;
     GetKelvoAppObjekt().MeldeNeuenEintrag(hinweis::kNeuerTarif, name);

@@ -422,9 +422,9 @@ void CAuswertDlgLogik::SetzeWerte() {
         {kIdQuellPumpe, AF_StromQuellpumpe},  {kIdAbtauStrom, AF_StromAbtauen},
         {kIdZweiterHeiz, AF_ZweiterWEHeiz},   {kIdZweiterWW, AF_ZweiterWEWW},
         {kIdSolarHeiz, AF_SolarHeiz},         {kIdSolarWW, AF_SolarWW},
-        {kIdSolarErde, AF_SolarErdreich},
     };
     for (const auto& [id, feld] : felder) Setze(id, zahl(r.Feld(feld)));
+    Setze(kIdSolarErde, zahl(r.SolarInsErdreich()));
     Setze(kIdUmwStrom, zahl(r.Feld(AF_StromHeizpumpe) + r.Feld(AF_StromZwkPumpe) +
                            r.Feld(AF_StromZirkPumpe)));
 }

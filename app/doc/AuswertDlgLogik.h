@@ -55,8 +55,8 @@ struct SAuswertDlgDaten {
     CAuswertDaten daten;
     VergleichsPreise vergleichsPreise{};  // heat pump, oil, gas, own, night storage, direct
     bool mitSolar = false;
-    unsigned anteilTarif1 = 0;  // percent (project value 452)
-    unsigned anteilTarif2 = 0;  // percent (project value 453)
+    unsigned anteilTarif1 = 0;  // percent (CKelvoDoc::TarifAnteile)
+    unsigned anteilTarif2 = 0;  // percent
     STarifPreise preise;
     int medium = 0;             // heat-pump value 373
     bool ohneQuellenPumpe = false;

@@ -64,9 +64,13 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     }
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
-    // A project read with doubtful values is written only by the user's save: the plant
-    // takes the house's targets when the house is saved, and the file keeps what it held.
-    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, 1);
+    // Opening writes nothing but the records of a new project: an existing one takes the
+    // house's targets for its plant in memory. A project read with doubtful values leaves
+    // its plant's targets as they are until the house is saved.
+    if (sammlung.Leer()) UpdateSolarAnlage(hinweis::kAlles, neu ? 1 : 0);
+    // A new project's record, which its creation writes whole, holds the split its tariff
+    // gives from the start.
+    if (neu) AktualisiereTarifAnteile();
     m_mitErsatzWerten = !sammlung.Leer();
     sammlung.Zeige(name);
     if (HatEineSeite()) ThrowFehler(0, nullptr, 0);
@@ -218,6 +222,8 @@ void CKelvoDoc::ResetKomponenten() {
         FuelleKomponenten();
     } catch (const platform::UserException&) {
     }
+    // What the plant takes from the house follows it back, as at opening.
+    if (!m_mitErsatzWerten) UpdateSolarAnlage(hinweis::kAlles, 0);
 }
 
 void CKelvoDoc::SetWert(TKelvoDatenID id, const CVRMwert& value) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/base/KVSDatenSheetProtokoll.h"
@@ -28,6 +29,7 @@
 #include "model/project/Projekt2.h"
 #include "model/source/KombiWQuelle2.h"
 #include "model/tariff/Tarif2.h"
+#include "model/tariff/TarifAnteile.h"
 #include "platform/ui/Commands.h"
 
 class CAuswertDaten;
@@ -121,13 +123,16 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // source's defaults, saved), whose kind the design then sets.
     void GibNeuemProjektErsteWQuelle();
     // Values of the project's records (its solar plant's too) changed but not saved go back
-    // to what the database holds; the components are filled again.
+    // to what the database holds; the components are filled again, and the plant takes the
+    // house's targets in memory as at opening.
     void ResetKomponenten();
 
     // The data sheet and its pages.
     CKVSDatenSheet& DatenSheet() { return *m_sheet; }
     bool HatSheetFenster() const { return m_sheetFenster; }
     void UpdateProjektBearbeiten(int hint);
+    // The solar plant takes the house's heating and hot-water targets; with `speichern` 1
+    // written at once where the project may be changed, otherwise in memory.
     void UpdateSolarAnlage(int hint, int speichern);
     // Shows the data sheet with the page of `kind` (SeitenArt) active.
     void OnEditDatenPage(int kind);
@@ -167,6 +172,14 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
 
     // IDatenSheetDokument: the solar-gain share of the heating (SolarenHeizanteil).
     float GetSolarAnteil() override { return SolarenHeizanteil(); }
+    // The split of the heat pump's running time between the day and the night tariff that
+    // the project uses: with "Calculate ratio of tariffs" the one of its tariff and
+    // solar-gain share, otherwise the stored one. The project data page shows it, the
+    // yearly results and the cost comparison bill with it, and a save of the project record
+    // writes it; it is computed in memory, for a project that may not be changed as well.
+    STarifAnteile TarifAnteile();
+    // The same for the entries of the project data page (its tick and its typed shares).
+    STarifAnteile TarifAnteile(bool berechnen, STarifAnteile eingegeben);
 
     // The project calculation (KelvoDocRechnung.cpp). BerechneProjekt checks the project
     // and its design with the user's messages and answers 1 when the project can be
@@ -222,6 +235,11 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // The computed defrosting energy of the year, rounded; 0 when the project cannot be
     // calculated. `still`: the project's checks show no box.
     unsigned GetAuswertKennzahl(bool still = false);
+    // The defrosting energy the project uses (kWh/year): for an air heat pump with
+    // "Calculate defrosting energy" the one the yearly results compute (worked out without
+    // a box; the stored one while the project cannot be evaluated), otherwise the stored
+    // one. The project data page shows it; nothing is written.
+    unsigned AbtauEnergie();
     bool IstKonstanteVorlaufTemp();
     // The control unit's electricity of a year, kWh.
     float GetRleistEnergie();
@@ -354,10 +372,9 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     float HeizVorlaufBei(float aussen);
     // Project value 457 after a saved component of `kind`.
     void AktualisiereAbtauEnergie(int kind);
-    // Project values 452/453, the heat pump's running time in the day and the night tariff,
-    // computed from the tariff and the solar share when the project asks for that; set in
-    // memory only, for the save of the action that changed what they depend on. True when
-    // they changed.
+    // Project values 452/453 set to TarifAnteile() in memory, for the save of the action
+    // that changed what they depend on; never for a project that may not be changed. True
+    // when they changed.
     bool AktualisiereTarifAnteile();
     // The component object of link `id` filled from the record `name`; answers the hint
     // of the link (KelvoDocEdits.cpp).
@@ -376,6 +393,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // Project value 457 for an air source as the project now stands; `still` as for
     // GetAuswertKennzahl.
     void BerechneAbtauEnergie(bool still);
+    // The computed defrosting energy; none when the project cannot be calculated.
+    std::optional<unsigned> BerechneteAbtauEnergie(bool still);
     void FuelleKomponenten();
     static bool HatWQuelleDaten(const CVRMString& name);
     // Whether the user database or the library holds a record of the project.

@@ -243,18 +243,25 @@ void CKelvoDoc::KomponenteGeaendert(int kind, const CVRMString& key) {
     UpdateAllViews(nullptr, kind);
 }
 
+STarifAnteile CKelvoDoc::TarifAnteile(bool berechnen, STarifAnteile eingegeben) {
+    if (!m_tarif.IstGueltig()) return eingegeben;
+    return ProjektTarifAnteile(m_tarif, berechnen, eingegeben, berechnen ? GetSolarAnteil() : 0.0f);
+}
+
+STarifAnteile CKelvoDoc::TarifAnteile() {
+    const auto anteil = [this](TKelvoDatenID id) { return m_projekt.GetWert(id).GetUIntVal(); };
+    return TarifAnteile(m_projekt.GetWert(ID_BerechneTAnteile).GetBoolVal(),
+                        {anteil(ID_TAnteil1), anteil(ID_TAnteil2)});
+}
+
 bool CKelvoDoc::AktualisiereTarifAnteile() {
-    if (!m_projekt.IstInitialisiert() || !m_tarif.IstGueltig() || !m_projekt.IstAenderbar(false) ||
-        !m_projekt.GetWert(ID_BerechneTAnteile).GetBoolVal())
-        return false;
-    const int tag = m_tarif.ProzentTarif1(platform::toInt32(GetSolarAnteil()));
-    if (tag < 0 || tag > 100) ThrowFehler(textid::kKeineErgebnisse, u"CKelvoDoc::AktualisiereTarifAnteile");
-    CVRMwert& tagAnteil = m_projekt.GetWert(ID_TAnteil1);
-    CVRMwert& nachtAnteil = m_projekt.GetWert(ID_TAnteil2);
-    const auto neuTag = static_cast<unsigned>(tag), neuNacht = static_cast<unsigned>(100 - tag);
-    if (tagAnteil.GetUIntVal() == neuTag && nachtAnteil.GetUIntVal() == neuNacht) return false;
-    tagAnteil = neuTag;
-    nachtAnteil = neuNacht;
+    if (!m_projekt.IstInitialisiert() || !m_projekt.IstAenderbar(false)) return false;
+    const STarifAnteile anteile = TarifAnteile();
+    CVRMwert& tag = m_projekt.GetWert(ID_TAnteil1);
+    CVRMwert& nacht = m_projekt.GetWert(ID_TAnteil2);
+    if (tag.GetUIntVal() == anteile.tag && nacht.GetUIntVal() == anteile.nacht) return false;
+    tag = anteile.tag;
+    nacht = anteile.nacht;
     return true;
 }
 

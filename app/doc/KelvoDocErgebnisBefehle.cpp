@@ -46,8 +46,9 @@ SAuswertDlgDaten CKelvoDoc::AuswertDlgDaten(const CAuswertDaten& jahr) {
     for (size_t i = 0; i < kosten.size(); ++i)
         d.vergleichsPreise[i] = {kosten[i].wert, static_cast<float>(kosten[i].zahl)};
     d.mitSolar = m_haus.IstSolarProjekt(ProjektText(ID_Solar));
-    d.anteilTarif1 = m_projekt.GetWert(ID_TAnteil1).GetUIntVal();
-    d.anteilTarif2 = m_projekt.GetWert(ID_TAnteil2).GetUIntVal();
+    const STarifAnteile anteile = TarifAnteile();
+    d.anteilTarif1 = anteile.tag;
+    d.anteilTarif2 = anteile.nacht;
     m_tarif.GetPreise(d.preise);
     d.medium = m_wpumpe.GetWert(ID_MedienTyp).GetIntVal();
     d.ohneQuellenPumpe = d.medium == 3;

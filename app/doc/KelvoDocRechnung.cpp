@@ -47,7 +47,7 @@ constexpr unsigned kMehrEinspeisung = 3815;       // "The solar facility feeds m
 constexpr unsigned kSeiteNichtGezeigt = 3257;     // "Error when showing data page"
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
 constexpr float kMonatsStunden = 720.0f;
-constexpr int kMediumDirekt = 3;
+constexpr int kMediumLuft = 1, kMediumDirekt = 3;
 
 
 int Ganz(float wert) { return platform::toInt32(wert); }
@@ -513,9 +513,11 @@ float CKelvoDoc::SolarenHeizanteil() {
     }
 }
 
-unsigned CKelvoDoc::GetAuswertKennzahl(bool still) {
+unsigned CKelvoDoc::GetAuswertKennzahl(bool still) { return BerechneteAbtauEnergie(still).value_or(0); }
+
+std::optional<unsigned> CKelvoDoc::BerechneteAbtauEnergie(bool still) {
     int ausreichend = 1;
-    if (!BerechneProjekt(ausreichend, 0, still ? 1 : 0)) return 0;
+    if (!BerechneProjekt(ausreichend, 0, still ? 1 : 0)) return std::nullopt;
     try {
         CKelvoErgebnisse ergebnisse;
         CAuswertDaten jahr;
@@ -523,8 +525,19 @@ unsigned CKelvoDoc::GetAuswertKennzahl(bool still) {
         GetAuswertDaten(ergebnisse, jahr, monate, 0, 0.0f);
         return platform::toUInt32(jahr.Feld(AF_AbtauEnergie) + 0.5f);
     } catch (const platform::UserException&) {
-        return 0;
+        return std::nullopt;
     }
+}
+
+unsigned CKelvoDoc::AbtauEnergie() {
+    const unsigned gespeichert = m_projekt.GetWert(ID_StromAbtauen).GetUIntVal();
+    const bool luft = m_wpumpe.IstGueltig() && m_wpumpe.GetWert(ID_MedienTyp).GetIntVal() == kMediumLuft;
+    if (!luft || !m_projekt.GetWert(ID_BerechAT).GetBoolVal() || m_beschaeftigt) return gespeichert;
+    // Worked out for what a page shows, as the yearly results work it out, without a box:
+    // a project that cannot be evaluated yet shows the stored figure.
+    platform::RecordingPresenter boxen;
+    const platform::ScopedMessageBoxPresenter stumm(boxen);
+    return BerechneteAbtauEnergie(true).value_or(gespeichert);
 }
 
 bool CKelvoDoc::IstKonstanteVorlaufTemp() {

@@ -214,7 +214,7 @@ void CKelvoDoc::InitWQuelle2Pages(int hint) {
 void CKelvoDoc::UpdateSolarAnlage(int hint, int speichern) {
     if (hint != hinweis::kAlles && hint != komponente::kHaus) return;
     const CVRMString solar = ProjektText(ID_Solar);
-    if (solar.empty() || !ISolar::IstGeladen() || !m_projekt.IstAenderbar(false)) return;
+    if (solar.empty() || !ISolar::IstGeladen()) return;
     try {
         if (!m_haus.IstInitialisiert()) return;
         // The plant keeps its heating target as a whole number and its tank target signed;
@@ -222,17 +222,21 @@ void CKelvoDoc::UpdateSolarAnlage(int hint, int speichern) {
         // as the house page rounds it, so that opening a project and saving the house agree.
         const uint32_t vorlauf = platform::toUInt32(std::round(m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()));
         const auto ziel = static_cast<int>(m_haus.GetWert(ID_WWSollTemp).GetUIntVal());
-        // A plant that holds both already is not written again: opening a project then
-        // writes nothing (in a program folder that is only read, too).
-        const CVRMwert& heizZiel = ISolar::get(solar, ID_SolSollTempH);
-        const CVRMwert& wwZiel = ISolar::get(solar, ID_SolSollTemp);
+        CVRMwert& heizZiel = ISolar::get(solar, ID_SolSollTempH);
+        CVRMwert& wwZiel = ISolar::get(solar, ID_SolSollTemp);
         if (heizZiel.GetUIntVal() == vorlauf && wwZiel.GetUIntVal() == static_cast<uint32_t>(ziel))
             return;
         // A target whose stored text was no number keeps it until the user saves the house.
         if (heizZiel.istUnlesbar() || wwZiel.istUnlesbar()) return;
-        ISolar::set(solar, ID_SolSollTempH, CVRMVariant(static_cast<unsigned int>(vorlauf)), 0);
-        ISolar::set(solar, ID_SolSollTemp, CVRMVariant(ziel),
-                    speichern);
+        if (speichern == 1 && m_projekt.IstAenderbar(false)) {
+            ISolar::set(solar, ID_SolSollTempH, CVRMVariant(static_cast<unsigned int>(vorlauf)), 0);
+            ISolar::set(solar, ID_SolSollTemp, CVRMVariant(ziel), 1);
+            return;
+        }
+        // Opening a project, a sample's too, takes the house's targets in memory: the plant
+        // shows them, and its next save writes them.
+        heizZiel = CVRMVariant(static_cast<unsigned int>(vorlauf));
+        wwZiel = CVRMVariant(ziel);
     } catch (...) {
         MeldeFehler(std::current_exception(), kKomponentenFehler);
     }

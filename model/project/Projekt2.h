@@ -95,9 +95,10 @@ class CProjekt2 : public IDatenConsumer {
     static void ParseKostenListe(std::u16string_view text, std::span<uint32_t> zahlen,
                                  const vrmcore::SZahlOrt& ort);
 
-    // Heating systems 0..5 to compare: 1 yes, 0 no.
+    // Heating systems 0..5 to compare: 1 yes, 0 no. Written at once unless `speichern` is
+    // false: then the choice holds in memory, for the results of this session.
     void GetHeizsystemJN(HeizsystemFlags& flags) const;
-    void SetHeizsystemJN(const HeizsystemFlags& flags);
+    void SetHeizsystemJN(const HeizsystemFlags& flags, bool speichern = true);
 
   private:
     void PruefeInit(const char16_t* ort) const;

@@ -193,9 +193,12 @@ void CProjekt2::GetHeizsystemJN(HeizsystemFlags& flags) const {
     }
 }
 
-void CProjekt2::SetHeizsystemJN(const HeizsystemFlags& flags) {
+void CProjekt2::SetHeizsystemJN(const HeizsystemFlags& flags, bool speichern) {
     PruefeInit(u"CProjekt2::SetHeizsystemJN()");
     CVRMString text;
     for (int flag : flags) text += flag == 1 ? u'1' : u'0';
-    SetWert(ID_HeizsystemJN, CVRMVariant(text), true);
+    if (speichern)
+        SetWert(ID_HeizsystemJN, CVRMVariant(text), true);
+    else
+        m_werte.get(ID_HeizsystemJN) = text;
 }

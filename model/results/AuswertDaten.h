@@ -46,6 +46,11 @@ class CAuswertDaten {
     // A field number outside 1..25 is a program error (text 0).
     float& Feld(TAuswertFeld feld);
     float Feld(TAuswertFeld feld) const;
+    // The solar plant's yield into the ground, kWh: what stayed in the ground and what the
+    // heat pump took directly. The year's balance holds with it: the ground's own heat
+    // (the source energy less what stayed) + this + the solar gains for heating and hot
+    // water + the electricity = the heat of heating and hot water.
+    float SolarInsErdreich() const { return Feld(AF_SolarErdreich) + Feld(AF_EinspeisungWP); }
 
     bool m_AbtauenInWPDaten = false;  // flag 1: defrosting energy in the heat-pump data
     bool m_LuefterInWPDaten = false;  // flag 2: fan in the heat-pump data

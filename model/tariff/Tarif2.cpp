@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/db/Global.h"
 #include "core/db/SectionNames.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
@@ -36,15 +35,6 @@ void CTarif2::init(const CVRMwerteListe& werte) {
     } catch (const std::exception&) {
         ThrowFehler(textid::kNichtInitialisiert, werte.getName());
     }
-}
-
-bool CTarif2::HatPeriodenForm() const {
-    // The key of the blocked hours of tariff 1 holds the switch of period 1 in the period
-    // form: a whole number there means the record has not been converted yet.
-    CVRMString eintrag;
-    IGlobal::ReadIniString(getConsumerName(), CVRMwerteListe::getKey(ID_SperrZ1), eintrag,
-                           CVRMString());
-    return eintrag.IsEmpty() || (eintrag.Find(u'.') < 0 && eintrag.Find(u',') < 0);
 }
 
 bool CTarif2::IstInitialisiert() const {
@@ -119,6 +109,11 @@ int CTarif2::ProzentTarif1(int prozent) const {
     } catch (const std::exception&) {
         ThrowFehler(textid::kKeineErgebnisse, u"CTarif2::ProzentTarif1");
     }
+}
+
+bool CTarif2::HatTarif(int nummer) const {
+    PruefeInit(u"CTarif2::HatTarif");
+    return Bool(nummer == 1 ? ID_Tarif1 : ID_Tarif2);
 }
 
 void CTarif2::GetPreise(STarifPreise& preise) const {

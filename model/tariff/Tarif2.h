@@ -3,7 +3,8 @@
 // and a second tariff (tariff 2), each with a daily window and a price, further prices, the
 // share of tariff 1 in each month, and the daily hours during which the utility blocks the
 // heat pump. A record may instead describe its blocking as up to four periods of the day;
-// loading converts that form once into blocked hours per tariff window.
+// loading converts that form into blocked hours per tariff window, in memory: the file
+// keeps the periods until the user saves the tariff on its page.
 #include <array>
 #include <cstdint>
 
@@ -45,7 +46,8 @@ class CTarif2 : public IDatenConsumer {
     ~CTarif2() override = default;
 
     void GetDatenIDs(CWordArray& ids) override;
-    // Shares the list's values, reads the monthly shares and converts the period form.
+    // Shares the list's values, reads the monthly shares and converts the period form
+    // (in memory).
     void init(const CVRMwerteListe& werte) override;
 
     bool IstInitialisiert() const;
@@ -65,6 +67,8 @@ class CTarif2 : public IDatenConsumer {
     float GetSperrzeitProMonat() const;
     // Whole-number percentage of operation in tariff 1.
     int ProzentTarif1(int prozent) const;
+    // Whether tariff 1 (the day tariff) or 2 is in use.
+    bool HatTarif(int nummer) const;
     void GetPreise(STarifPreise& preise) const;
 
     const CTarifBerechnung& GetBerechnung() const { return m_berechnung; }
@@ -73,7 +77,7 @@ class CTarif2 : public IDatenConsumer {
     // Both count the hours the period and the window share, going round midnight.
     bool SperrzeitWaehrendTarif(int periode, const STarifFenster& fenster) const;
     int16_t GetSperrzeitWaehrendTarif(int periode, const STarifFenster& fenster) const;
-    // Sums the periods into the blocked hours of each window and saves them.
+    // Sums the periods into the blocked hours of each window, in memory.
     void BerechneSperrzeiten();
 
   private:

@@ -66,6 +66,24 @@ unsigned GemeinsameStunden(const SSperrPeriode& p, const STarifFenster& fenster)
 
 }  // namespace
 
+bool CTarif2::HatPeriodenForm() const {
+    // The key of the blocked hours of tariff 1 holds the switch of period 1 in the period
+    // form: a whole number there means the record has not been converted yet. A whole
+    // number in a record without periods is no switch but the hours it says.
+    const CVRMString section = getConsumerName();
+    const auto eintrag = [&section](const CVRMString& key) {
+        CVRMString text;
+        IGlobal::ReadIniString(section, key, text, CVRMString());
+        return text;
+    };
+    const CVRMString sperrzeit = eintrag(CVRMwerteListe::getKey(ID_SperrZ1));
+    if (sperrzeit.Find(u'.') >= 0 || sperrzeit.Find(u',') >= 0) return false;
+    for (int periode = 1; periode <= kPerioden; ++periode)
+        if (!eintrag(Schluessel(u"SZVon", periode)).IsEmpty() || !eintrag(Schluessel(u"SZBis", periode)).IsEmpty())
+            return true;
+    return false;
+}
+
 bool CTarif2::SperrzeitWaehrendTarif(int periode, const STarifFenster& fenster) const {
     if (periode < 1 || periode > kPerioden)
         ThrowFehler(textid::kFalscheKonstante, u"CTarif2::SperrzeitWaehrendTarif");
@@ -89,17 +107,24 @@ void CTarif2::BerechneSperrzeiten() {
         stunden2 += GetSperrzeitWaehrendTarif(periode, fenster2);
     }
     // Periods may block a whole window; the program reads, and the tariff page takes, no
-    // more than the blocking-hour range, so that a converted tariff loads again. The user
-    // is told, since the tariff then blocks less than its periods did.
-    const auto begrenzt = [this](int stunden) {
-        const float hoechstens = static_cast<float>(feldregel::kSperrzeit.max);
-        if (static_cast<float>(stunden) <= hoechstens) return static_cast<float>(stunden);
-        CVRMString text;
-        text.Format(kSperrzeitBegrenzt, getConsumerName(), stunden, static_cast<int>(hoechstens));
-        KVSMessageBoxCaptionID(text, textid::kProduktCaption,
-                               platform::mb::OK | platform::mb::ICONINFORMATION);
-        return hoechstens;
+    // more than the blocking-hour range, so that the tariff's save loads again. The user
+    // is told, since the tariff then blocks less than its periods did; once, not at every
+    // load of the record that finds its hours converted already.
+    const float hoechstens = static_cast<float>(feldregel::kSperrzeit.max);
+    const auto setze = [this, hoechstens](TKelvoDatenID id, int stunden) {
+        const float neu = std::min(static_cast<float>(stunden), hoechstens);
+        CVRMwert& wert = m_werte.get(id);
+        if (wert.GetFloatVal() == neu) return;
+        if (static_cast<float>(stunden) > hoechstens) {
+            CVRMString text;
+            text.Format(kSperrzeitBegrenzt, getConsumerName(), stunden, static_cast<int>(hoechstens));
+            KVSMessageBoxCaptionID(text, textid::kProduktCaption,
+                                   platform::mb::OK | platform::mb::ICONINFORMATION);
+        }
+        wert = neu;
     };
-    SetWert(ID_SperrZ1, CVRMVariant(begrenzt(stunden1)), true);
-    SetWert(ID_SperrZ2, CVRMVariant(begrenzt(stunden2)), true);
+    // In memory only: opening a project writes nothing, and the file keeps the periods until
+    // the user saves the tariff on its page.
+    setze(ID_SperrZ1, stunden1);
+    setze(ID_SperrZ2, stunden2);
 }

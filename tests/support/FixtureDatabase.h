@@ -2,7 +2,9 @@
 // Small database files for tests: a temporary folder that cleans up after itself, files
 // written from lines in either of the two encodings the databases use, and files read
 // back as lines or bytes.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,16 @@ void WriteDatabaseFile(const std::filesystem::path& file, const std::vector<std:
 std::vector<std::u16string> ReadDatabaseLines(const std::filesystem::path& file);
 
 std::string ReadFileBytes(const std::filesystem::path& file);
+
+// What tells one write of a file from the next: the databases replace a file by renaming a
+// new one over it, so every write leaves another inode and modification time, also one
+// that writes the very bytes the file held. None for a missing file.
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t modifiedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace testsupport

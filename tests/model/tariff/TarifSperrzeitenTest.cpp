@@ -60,13 +60,14 @@ TEST_F(TarifSperrzeiten, HoursAPeriodSharesWithAWindowGoingRoundMidnight) {
     }
 }
 
-TEST_F(TarifSperrzeiten, LoadingConvertsThePeriodFormOnceAndSavesIt) {
+// Opening a project writes nothing: the record is converted in memory, and the file keeps
+// its periods until the user saves the tariff on its page.
+TEST_F(TarifSperrzeiten, LoadingConvertsThePeriodFormInMemoryOnly) {
+    const std::vector<std::u16string> vorher = userFileLines();
     // Period 1 (11-13) lies in the day window 6-22, period 2 (23-1) in the night window.
     auto tarif = Lade(u"Tarif-Perioden");
     EXPECT_EQ(tarif->GetWert(ID_SperrZ1).GetFloatVal(), 2.0f);
     EXPECT_EQ(tarif->GetWert(ID_SperrZ2).GetFloatVal(), 2.0f);
-    EXPECT_TRUE(Enthaelt(u"[tarif-perioden]", u"sperrz1=2.000000"));
-    EXPECT_TRUE(Enthaelt(u"[tarif-perioden]", u"sperrz2=2.000000"));
     EXPECT_EQ(tarif->GetSperrzeitProTag(), 4.0f);
 
     // The whole-day window 5-5 holds period 1 (11-13) too; tariff 2 has its default
@@ -75,31 +76,60 @@ TEST_F(TarifSperrzeiten, LoadingConvertsThePeriodFormOnceAndSavesIt) {
     EXPECT_EQ(ganztag->GetWert(ID_SperrZ1).GetFloatVal(), 2.0f);
     EXPECT_EQ(ganztag->GetWert(ID_SperrZ2).GetFloatVal(), 0.0f);
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(userFileLines(), vorher);
+
+    // The save of the record (the tariff page's) writes the converted hours, which then
+    // load as they are.
+    CVRMdatenProvider::get().save(CVRMdatenProvider::get().getWerte(u"Tarif-Perioden"), true);
+    EXPECT_TRUE(Enthaelt(u"[tarif-perioden]", u"sperrz1=2.000000"));
+    EXPECT_TRUE(Enthaelt(u"[tarif-perioden]", u"sperrz2=2.000000"));
+    CVRMdatenProvider::remove();
+    EXPECT_EQ(Lade(u"Tarif-Perioden")->GetWert(ID_SperrZ1).GetFloatVal(), 2.0f);
 }
 
 // Periods can block more hours of a window than the tariff page takes (0 to 10). What
-// the conversion stores must read back: 12 hours stored as 12 failed the next start's
-// load of the tariff as a damaged record.
-TEST_F(TarifSperrzeiten, AConversionBeyondThePagesRangeStoresItsLargestAndLoadsAgain) {
+// the conversion takes must be what a save stores and reads back: 12 hours stored as 12
+// failed the next start's load of the tariff as a damaged record.
+TEST_F(TarifSperrzeiten, AConversionBeyondThePagesRangeTakesItsLargestAndTellsOnce) {
     const Lines bibo = {u"[BiboInfo]", u"Version=1.00"};
     // Period 1 from 8 to 20 lies inside the day window 6-22: 20 - 8 = 12 hours.
     loadDatabases({u"[Tarif-Lang]", u"Von1=6", u"Bis1=22", u"SperrZ1=1", u"SZVon1=8", u"SZBis1=20"},
                   bibo);
+    const std::vector<std::u16string> vorher = userFileLines();
     auto tarif = Lade(u"Tarif-Lang");
     EXPECT_EQ(tarif->GetWert(ID_SperrZ1).GetFloatVal(), 10.0f);
-    EXPECT_TRUE(Enthaelt(u"[tarif-lang]", u"sperrz1=10.000000"));
-    // The user hears of the two hours that are no longer blocked, once.
+    // The user hears of the two hours that are no longer blocked, once: the next load of
+    // the record in this session finds its hours converted.
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find(u"Tarif-Lang"), std::u16string::npos);
     EXPECT_NE(boxes.shown[0].text.find(u"12"), std::u16string::npos);
+    EXPECT_EQ(Lade(u"Tarif-Lang")->GetWert(ID_SperrZ1).GetFloatVal(), 10.0f);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(userFileLines(), vorher);
     boxes.shown.clear();
 
-    // The next start: the saved file read afresh.
+    // Saved, and the next start reads the saved file afresh.
+    CVRMdatenProvider::get().save(CVRMdatenProvider::get().getWerte(u"Tarif-Lang"), true);
+    EXPECT_TRUE(Enthaelt(u"[tarif-lang]", u"sperrz1=10.000000"));
     loadDatabases(userFileLines(), bibo);
     CVRMdatenProvider::get().resetWerte(u"Tarif-Lang");
     auto wieder = Lade(u"Tarif-Lang");
     EXPECT_EQ(wieder->GetWert(ID_SperrZ1).GetFloatVal(), 10.0f);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A whole number of blocked hours in a record without any period is the hours it says,
+// not the switch of a period: 5 stays 5 hours, and the file is left as it is.
+TEST_F(TarifSperrzeiten, AWholeNumberOfHoursWithoutPeriodsIsTakenAsItStands) {
+    loadDatabases({u"[Tarif-Ganz]", u"Tarif1=1", u"Von1=6", u"Bis1=22", u"Tarif2=1", u"Von2=22",
+                   u"Bis2=6", u"SperrZ1=5", u"SperrZ2=0"},
+                  {u"[BiboInfo]", u"Version=1.00"});
+    const std::vector<std::u16string> vorher = userFileLines();
+    auto tarif = Lade(u"Tarif-Ganz");
+    EXPECT_EQ(tarif->GetWert(ID_SperrZ1).GetFloatVal(), 5.0f);
+    EXPECT_EQ(tarif->GetWert(ID_SperrZ2).GetFloatVal(), 0.0f);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(userFileLines(), vorher);
 }
 
 TEST_F(TarifSperrzeiten, ARecordWithDecimalHoursIsNotConvertedAgain) {

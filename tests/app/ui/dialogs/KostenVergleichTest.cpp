@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -357,6 +359,45 @@ TEST_F(KostenVergleichTest, BeispielHeizsystemeSchliessenOhneMeldung) {
         if (bivalent) EXPECT_NE(boxen[0].find(u"no additional costs are provided"), std::u16string::npos);
         EXPECT_EQ(Eintrag(doc.GetPathName(), u"HeizsystemJN"), std::nullopt);
     }
+}
+
+// A sample's heating systems unticked hold for the results of the session, as in a project
+// of the user's: the economics page's box, its table and its chart leave oil and gas out,
+// and nothing reaches the user database file.
+TEST_F(KostenVergleichTest, BeispielHeizsystemeGeltenFuerDieErgebnisse) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    const std::optional<testsupport::FileStamp> stand = testsupport::StampOf(datei);
+    Vergleiche(doc, [&](QDialog& sheet) {
+        Tabs(sheet).setCurrentIndex(2);
+        uitest::processEvents();
+        for (size_t pos : {1u, 2u}) uitest::click(*ui::child(&sheet, CHeizSystemPage::kIdChecks[pos]), {5, 5});
+        uitest::processEvents();
+        d.expectMessageBox(1);  // no investment costs
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
+        ASSERT_FALSE(BoxTexte().empty());
+        EXPECT_EQ(BoxTexte().back(),
+                  u"Not all of the investment costs are provided for 'Heat pump, Wood heating, "
+                  u"Night storage heater, Electric (direct)'.");
+        for (size_t pos : {1u, 2u}) {
+            EXPECT_EQ(Text(sheet, WI::kIdSumme[pos]), QStringLiteral("--")) << pos;
+            EXPECT_EQ(Text(sheet, WI::kIdBetrieb[pos]), QStringLiteral("--")) << pos;
+        }
+        EXPECT_GT(Zahl(sheet, WI::kIdBetrieb[0]), 0u);
+        d.expectDialog(doc.GetPathName(), [&](QDialog& dlg) {
+            CHMXChart* chart = static_cast<CDlgWiGrafik&>(dlg).Chart();
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(chart->GetDatasetSize(0), 4) << "oil and gas are not drawn";
+            dlg.reject();
+        });
+        Klicke(sheet, WI::kIdGrafik);
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(testsupport::StampOf(datei), stand) << "the sample's choice was written";
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"HeizsystemJN"), std::nullopt);
 }
 
 // The report pictures: the sheet built hidden writes the chart of the operating costs or

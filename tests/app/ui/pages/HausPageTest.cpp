@@ -354,6 +354,21 @@ TEST_F(HausPageTest, HeizlastDialogSchreibtKeinBibliotheksprojekt) {
     Druecke(seite, CHausPage::kIdRegeln);
     EXPECT_FLOAT_EQ(seite.m_heizlast, 7.5f);
     EXPECT_EQ(Bytes(), bytes);
+
+    // The former consumption typed holds for the session, as the sample's other choices do.
+    uitest::dialogs().expectDialog(Sprachtext(4646), [&](QDialog& dlg) {
+        auto* methode2 = sf::element<QRadioButton>(dlg, CDlgHeizlast::kIdMethode2);
+        uitest::click(*methode2, {6, methode2->height() / 2});
+        sf::tippe(dlg, CDlgHeizlast::kIdOel, QStringLiteral("2000"));
+        sf::druecke(dlg, ui::kIdOk);
+    });
+    Druecke(seite, CHausPage::kIdRegeln);
+    uitest::dialogs().expectDialog(Sprachtext(4646), [&](QDialog& dlg) {
+        EXPECT_EQ(sf::text(dlg, CDlgHeizlast::kIdOel), QStringLiteral("2000"));
+        sf::druecke(dlg, ui::kIdCancel);
+    });
+    Druecke(seite, CHausPage::kIdRegeln);
+    EXPECT_EQ(Bytes(), bytes);
 }
 
 // The location dialog: a new region clears the choice and proposes its first location; a

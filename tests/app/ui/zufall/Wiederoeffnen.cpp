@@ -178,6 +178,16 @@ void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& hau
     CVRMdatenProvider::get().getListe(projekte, LISTE_PROJEKTE, false);
     CAntworten antworten(melde);
     for (const CVRMString& projekt : projekte) {
+        // Any write is a fault, also one whose bytes are those the file held: the stamp
+        // of the file tells every write apart.
+        const std::optional<testsupport::FileStamp> stand = testsupport::StampOf(datenbank);
+        const std::vector<std::u16string> zeilen = Zeilen(datenbank);
+        const auto pruefeStand = [&] {
+            if (testsupport::StampOf(datenbank) == stand) return;
+            const std::vector<std::u16string> danach = Zeilen(datenbank);
+            melde("opening the project \"" + utf8(projekt) + "\" again, its pages and closing it wrote the user database file:" +
+                  (danach == zeilen ? std::string(" the lines it held") : Unterschied(zeilen, danach)));
+        };
         antworten.projekt = projekt;
         antworten.wo = "on opening the project \"" + utf8(projekt) + "\" again";
         notiere("check: File > Open \"" + utf8(projekt) + "\", every page shown, File > Close");
@@ -185,12 +195,14 @@ void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& hau
         CKelvoDoc* dokument = app.GetAktivesKelvoDoc(true);
         if (!dokument || dokument->GetProjektName() != projekt) {
             melde("the project does not open " + antworten.wo.substr(3));
+            pruefeStand();
             continue;
         }
         antworten.wo = "on the pages of the project \"" + utf8(projekt) + "\" opened again";
         ZeigeSeiten(*dokument, haupt, melde, antworten.wo);
         antworten.wo = "on closing the project \"" + utf8(projekt) + "\" opened again";
         Befehl(haupt, kSchliessen, melde, antworten.wo);
+        pruefeStand();
     }
     if (const std::optional<std::string> nachher = Bytes(datenbank); nachher != vorher)
         melde("opening the projects again changed the user database file:" + Unterschied(zeilenVorher, Zeilen(datenbank)));

@@ -4,8 +4,8 @@
 // page of its data sheet is shown by a click on its tab, and the project is closed again.
 // Every box and every dialog other than the project choice on the way is a fault (the
 // project was written in a form its reader doubts or refuses, or opening it asks for
-// something), and so is a user database file that is not byte for byte what it was before
-// (opening and looking write nothing). The disk refuses no write meanwhile: the run's
+// something), and so is any write of the user database file on the way, also one that
+// leaves its bytes as they were (opening and looking write nothing). The disk refuses no write meanwhile: the run's
 // refusals left a project as it was before the refused save, which opens as that.
 #include <functional>
 #include <string>
