@@ -27,15 +27,6 @@ inline bool EinspeisungZuWarm(int64_t temperatur, int64_t grenze) {
     return temperatur > grenze;
 }
 
-// The flow in a ground collector by its Reynolds number: below 1000 it is too slow for a
-// turbulent flow, above 3500 it is rather fast; 1000 to 3500 inclusive is right.
-enum class TStroemung { zuLangsam, gut, schnell };
-inline TStroemung BeurteileReynolds(float re) {
-    if (re < 1000.0f) return TStroemung::zuLangsam;
-    if (re > 3500.0f) return TStroemung::schnell;
-    return TStroemung::gut;
-}
-
 // The slope of the energy-coverage chart's source temperature: from the lowest monthly
 // source temperature at the design outdoor temperature `tiefste` to the highest at the
 // heating limit `hoechste`. A house whose two lie at one temperature has no slope.

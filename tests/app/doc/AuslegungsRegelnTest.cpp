@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "model/source/StroemungsGrenzen.h"
 
-using auslegung::TStroemung;
+namespace {
 
 TEST(AuslegungsRegelnTest, GrenzenDerAuslegung) {
     // The heat pump may lack up to 0.11 kW (the requirement built as P + 0.11 exactly).
@@ -46,7 +46,7 @@ TEST(AuslegungsRegelnTest, ReynoldsZahlInDreiBereichen) {
         {2300.0f, TStroemung::gut},       {3500.0f, TStroemung::gut},
         {3500.1f, TStroemung::schnell},   {9000.0f, TStroemung::schnell},
     };
-    for (const auto& [re, urteil] : faelle) EXPECT_EQ(auslegung::BeurteileReynolds(re), urteil) << re;
+    for (const auto& [re, urteil] : faelle) EXPECT_EQ(BeurteileReynolds(re), urteil) << re;
 }
 
 TEST(AuslegungsRegelnTest, SteigungDerQuellentemperatur) {

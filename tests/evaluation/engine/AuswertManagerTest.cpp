@@ -252,8 +252,9 @@ struct GrenzFall {
     SQuellGrenze grenze;
 };
 
-// A probe of 5 m gives far too little heat: its brine falls below -10 °C; ground water of
-// 2 °C behind an intermediate exchanger that costs 3 K freezes. The month's error is followed
+// A probe of 5 m gives far too little heat: its brine falls below -10 °C; the sample's probe
+// with water in place of its brine freezes at 0 °C; ground water of 2 °C behind an
+// intermediate exchanger that costs 3 K freezes. The month's error is followed
 // by the evaluation's abort, and the year does not count as evaluated; the engine names the
 // limit, and the year tried behind closed boxes (as a design tries its source) finds the
 // same limit without a box.
@@ -261,6 +262,8 @@ TEST_F(AuswertManagerTest, SourcesCooledBelowTheirLimitsAbortTheYear) {
     const GrenzFall faelle[] = {
         {"probe", kSonde, ID_WQuelleLaenge, 5, "Brine is cooled down too much", "Below -10 °C",
          quellgrenze::kSole},
+        {"probe with water", kSonde, ID_FSMKonz, 0, "Brine is cooled down below its freezing point",
+         "Below 0.0 °C, at which brine of 0 % antifreeze freezes", quellgrenze::kGefrierpunkt},
         {"ground water", kWasser, ID_WasserTemp, 2, "Water is cooled down too much",
          "Below 0 °C", quellgrenze::kWasser},
     };
