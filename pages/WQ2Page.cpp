@@ -502,6 +502,9 @@ void CWQ2Page::CheckVolStromAbsorber() {
 bool CWQ2Page::onSetActive() {
     if (!CEingabeSeite::onSetActive()) return false;
     try {
+        // The first page may have saved other circuits since: the computed flow follows.
+        CKelvoDoc& doc = Dokument();
+        if (!m_modified && doc.WPumpe().IstGueltig() && doc.Haus().IstInitialisiert()) BerechneMinVolStrom();
         UpdateKonzentratMenge();
         ZeigeReynolds();
         ZeigeWerte();

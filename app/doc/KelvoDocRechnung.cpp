@@ -72,6 +72,8 @@ class CKelvoDoc::CMeldungen : public platform::MessageBoxPresenter {
         return platform::defaultAnswer(request.style);
     }
     bool Still() const { return m_still; }
+    // The run notes its boxes for another judge, who refuses what the year refuses.
+    bool NimmtAuf() const { return m_aufnahme != nullptr; }
 
     // A box about the project's consistency, captioned with the project's name.
     void Konsistenz(unsigned textId, const CVRMString& projekt) {
@@ -214,7 +216,7 @@ bool CKelvoDoc::PruefeQuellenKombination(int t, bool still, CMeldungen& meldunge
     if ((betrweise::IstMonoEnergetisch(modus1) || betrweise::IstBivalent(modus1)) &&
         zweite.GetWert(ID_DimPunktTemp).GetIntVal() != t) {
         // A report prepared in the background goes on with the first source's point.
-        if (still && !IstWarteFensterSichtbar()) return true;
+        if (still && !IstWarteFensterSichtbar() && !meldungen.NimmtAuf()) return true;
         meldungen.Konsistenz(kGleicheBivalenz, m_name);
         return false;
     }

@@ -162,10 +162,8 @@ TEST_F(FSMdatenTest, FreezingPointsAndTheBrineLimitTheyGive) {
     // The words name the freezing point, the share and how cold the year made the brine.
     const SQuellGrenze wasser = quellgrenze::Sole(false, 0.0f, -4.74f);
     EXPECT_EQ(wasser.Text().toUtf8(), "Brine is cooled down below its freezing point");
-    const std::string unter = wasser.Unter().toUtf8();
-    EXPECT_TRUE(unter.starts_with(
-        "Below 0.0 °C, at which brine of 0 % antifreeze freezes: the year cools it down to -4.7 °C."))
-        << unter;
+    EXPECT_EQ(wasser.Unter().toUtf8(),
+              "Below 0.0 °C, at which brine of 0 % antifreeze freezes; the year cools it down to -4.7 °C");
     // The plain limit's words stay as they were.
     EXPECT_EQ(quellgrenze::kSole.Unter().toUtf8(), "Below -10 °C");
 }

@@ -219,39 +219,57 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
         }
         return Speichere(seite, boxen);
     }
-    bool Warmwasser(int dienst) {
+    // The hot-water service on its page, saved; switched on again, the daily need is typed
+    // as it was before, which the service off has given up.
+    bool Warmwasser(int dienst, const QString& bedarf = {}) {
         AlleBoxen boxen;
         CWWPage& seite = Zeige<CWWPage>(CKelvoDoc::kWWSeite);
         WaehleIndex(seite, CWWPage::kIdDienst, dienst);
+        if (!bedarf.isEmpty()) {
+            Tippe(seite, CWWPage::kIdBedarf, bedarf);
+            Verlasse(seite, CWWPage::kIdBedarf);
+        }
         return Speichere(seite, boxen);
+    }
+    bool WarmwasserAusUndAn() {
+        const QString bedarf = Text(Zeige<CWWPage>(CKelvoDoc::kWWSeite), CWWPage::kIdBedarf);
+        Druecke(Zeige<CWWPage>(CKelvoDoc::kWWSeite), CEingabeSeite::kIdSchliessen);
+        return Warmwasser(0) && Warmwasser(kWWmitWP, bedarf);
     }
 
     // The project window's unit changed to the next smaller (or larger) one that works with
     // the source, by its nominal output.
     bool AndereWP(bool groesser) {
-        CKelvoView1& fenster = killtest::ProjektfensterVon(Frame(), dokument);
-        QComboBox& box = Element<QComboBox>(fenster, CKelvoView1::kIdcWPumpe);
+        QComboBox& box = Element<QComboBox>(killtest::ProjektfensterVon(Frame(), dokument), CKelvoView1::kIdcWPumpe);
         const int art = dokument->GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal();
-        const float jetzt = dokument->WPumpe().getTHL();
+        const auto nennleistung = [art](const std::u16string& name) {
+            CWPumpe2 pumpe;
+            CVRMdatenProvider::get().fill(pumpe, name);
+            return std::pair{pumpe.getTHL(), pumpe.PasstZuQuellenMedium(art, -2)};
+        };
+        const float jetzt = nennleistung(dokument->ProjektText(ID_WPumpe)).first;
         std::optional<std::pair<float, QString>> wahl;
         for (int i = 0; i < box.count(); ++i) {
-            CWPumpe2 pumpe;
-            CVRMdatenProvider::get().fill(pumpe, box.itemText(i).toStdU16String());
-            const float leistung = pumpe.getTHL();
-            if (!pumpe.PasstZuQuellenMedium(art, -2) || (groesser ? leistung <= jetzt : leistung >= jetzt)) continue;
-            if (!wahl || (groesser ? leistung < wahl->first : leistung > wahl->first)) wahl = {leistung, box.itemText(i)};
+            const auto [leistung, passt] = nennleistung(box.itemText(i).toStdU16String());
+            if (!passt || (groesser ? leistung <= jetzt : leistung >= jetzt)) continue;
+            if (!wahl || (groesser ? leistung < wahl->first : leistung > wahl->first)) wahl = std::pair{leistung, box.itemText(i)};
         }
         if (!wahl) return false;
+        WaehleWP(wahl->second);
+        return true;
+    }
+    // The unit `name` typed into the project window's list, the field left.
+    void WaehleWP(const QString& name) {
+        QComboBox& box = Element<QComboBox>(killtest::ProjektfensterVon(Frame(), dokument), CKelvoView1::kIdcWPumpe);
         AlleBoxen boxen;
         box.setFocus();
         box.lineEdit()->selectAll();
-        uitest::type(*box.lineEdit(), wahl->second);
+        uitest::type(*box.lineEdit(), name);
         QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box.lineEdit(), &weg);
         uitest::processEvents();
         PruefeWorte(boxen.texte, {});
-        EXPECT_EQ(dokument->ProjektText(ID_WPumpe).toUtf8(), wahl->second.toStdString());
-        return true;
+        EXPECT_EQ(dokument->ProjektText(ID_WPumpe).toUtf8(), name.toStdString());
     }
     // The building moved to another location of its country.
     bool AndererOrt(const SOrt& ort) {
@@ -287,7 +305,7 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
                 return Aendere(Aenderung::Vorlauf55, ort, art) &&
                        Typ(Zeige<CHausPage>(CKelvoDoc::kHausSeite), {{CHausPage::kIdVorlauf, "65"}, {CHausPage::kIdRuecklauf, "55"}});
             case Aenderung::WarmwasserAus: return Warmwasser(0);
-            case Aenderung::WarmwasserAusUndAn: return Warmwasser(0) && Warmwasser(kWWmitWP);
+            case Aenderung::WarmwasserAusUndAn: return WarmwasserAusUndAn();
             case Aenderung::AndereBetriebsweise: return Betriebsweise(std::nullopt);
             case Aenderung::BetriebsweiseHinUndZurueck: {
                 const int vorher = Box(Seite2(), CWQ2Page::kIdModus).currentIndex();
@@ -308,17 +326,20 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
         return false;
     }
 
-    // A page saved after the change: saved, and no field refused.
+    // A page saved after the change: saved, and no field refused. A page may refuse what
+    // the plant cannot do (a flow above the unit's maximum) with a box in the planner's
+    // words: the change is then not made.
     template <class Seite>
     bool Speichere(Seite& seite, const AlleBoxen& boxen) {
         Druecke(seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(seite.m_modified, 0);
+        const bool gespeichert = seite.m_modified == 0;
+        EXPECT_TRUE(gespeichert || !boxen.texte.empty()) << "the page kept its entries without a word";
         const std::u16string refusal = Sprachtext(61713).substr(0, 12);
         for (const std::u16string& box : boxen.texte) EXPECT_FALSE(box.starts_with(refusal)) << Utf8(box);
         PruefeWorte(boxen.texte, {});
         if (seite.m_modified) seite.m_modified = 0;
         Druecke(seite, CEingabeSeite::kIdSchliessen);
-        return true;
+        return gespeichert;
     }
 
     // The data sheet a refusal opened on a page of the source, closed as it shows.
@@ -354,7 +375,7 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
         vdiZuerst ? jahr() : vdi();
         const SGezeigt wieder = Fuehre(kBefehlJahresergebnisse);
         SchliesseDatenblatt();
-        EXPECT_EQ(Bytes(), vorher) << "a judge wrote to the user database";
+        EXPECT_TRUE(Bytes() == vorher) << "a judge wrote to the user database";
         EXPECT_EQ(wieder.fenster, r.jahr.fenster);
         EXPECT_EQ(wieder.boxen, r.jahr.boxen) << "the year said otherwise after Test design and the calculator";
         return r;

@@ -6,6 +6,8 @@
 // program on the shipped data, the user database file read back.
 #include "tests/app/ui/doc/AuslegungGeaendert.h"
 
+#include <QTabBar>
+
 #include "model/heatpump/WPumpe2.h"
 
 namespace {
@@ -71,11 +73,11 @@ TEST_P(SoleOhneFrostschutz, GefriertUndJederRichterSagtEs) {
     PruefeEinig(r, art);
     EXPECT_TRUE(r.jahr.fenster.empty());
     // "Brine is cooled down below its freezing point\n(Below 0.0 °C, at which brine of
-    // 0 % antifreeze freezes: the year cools it down to -4.7 °C. ...)"
+    // 0 % antifreeze freezes; the year cools it down to -4.7 °C)"
     const QString grund = QString::fromStdU16String(Grund(r.jahr.boxen));
     EXPECT_TRUE(grund.startsWith(QString::fromStdU16String(quellgrenze::kGefrierpunkt.Text()))) << grund.toStdString();
     const auto m = QRegularExpression(
-                       QStringLiteral(R"(Below 0\.0 °C, at which brine of 0 % antifreeze freezes: the year cools it down to (-\d+\.\d) °C)"))
+                       QStringLiteral(R"(Below 0\.0 °C, at which brine of 0 % antifreeze freezes; the year cools it down to (-\d+\.\d) °C)"))
                        .match(grund);
     ASSERT_TRUE(m.hasMatch()) << grund.toStdString();
     EXPECT_LT(m.captured(1).toDouble(), 0.0);
@@ -106,7 +108,7 @@ TEST_F(AuslegungGeaendert, VDI4650NenntDieLeistungBeiderWaermepumpen) {
     }
     ASSERT_EQ(dokument->Projekt().GetWert(ID_AnzahlWP).GetUIntVal(), 2u);
     const CVRMString name = u"Generic air/water 16 kW_(bib)";
-    if (dokument->ProjektText(ID_WPumpe) != name) ASSERT_TRUE(AndereWP(true));
+    if (dokument->ProjektText(ID_WPumpe) != name) WaehleWP(QString::fromStdU16String(name));
     ASSERT_EQ(dokument->ProjektText(ID_WPumpe), name);
 
     // 2 x the unit's heating capacity at its rating point, to a tenth as the calculator shows it.
@@ -142,6 +144,39 @@ TEST_F(AuslegungGeaendert, VDI4650NenntEineZahlAusserhalbIhresBereichs) {
         PruefePlanerWorte(vdi, Grenzen());
         for (const std::u16string& box : vdi.boxen) PruefeBereichUndZahl(box);
     }
+}
+
+// Berlin, 9 kW, probe, monoenergetic (parallel), one probe more saved on the first page while
+// the second was never shown; the program ended, started again, File > Open and every page
+// of the project shown by a click on its tab: no box, the user database file byte for byte
+// as before, and the second page shows the flow of five probes that the year takes.
+TEST_F(AuslegungGeaendert, OeffnenNachEinerSondeMehrSchreibtKeinenVolumenstrom) {
+    const SOrt berlin = Ort(QStringLiteral("10 Berlin"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(berlin));
+    ASSERT_TRUE(Entwirf(berlin, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
+    const CVRMString projekt = dokument->GetPathName();
+    ASSERT_TRUE(Aendere(Aenderung::EinKreisMehr, berlin, quellart::kSonde));
+    Neustart();
+    const std::optional<std::string> vorher = Bytes();
+    ASSERT_TRUE(vorher);
+    AlleBoxen boxen;
+    dokument = &OeffneUeberMenu(projekt);
+    Befehl(32844)->trigger();  // Edit data
+    uitest::processEvents();
+    auto* reiter = Sheet().findChild<QTabBar*>();
+    ASSERT_NE(reiter, nullptr);
+    for (int i = 0; i < reiter->count(); ++i) {
+        uitest::click(*reiter, reiter->tabRect(i).center());
+        uitest::processEvents();
+    }
+    for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
+    EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
+    auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
+    ASSERT_NE(zwei, nullptr);
+    const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
+    EXPECT_EQ(jahr.fenster.size(), 1u);
+    EXPECT_EQ(Text(*zwei, CWQ2Page::kIdVolStrom).toFloat(), dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
+    EXPECT_TRUE(Bytes() == vorher) << "the year wrote the user database";
 }
 
 }  // namespace
