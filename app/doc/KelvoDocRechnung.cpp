@@ -17,6 +17,7 @@
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/heatpump/WPGrenzen.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
 #include "model/source/QuellArtBetriebsweise.h"
@@ -244,17 +245,17 @@ void CKelvoDoc::CheckVorlaufTempWP() {
         return;
     if (!m_haus.IstInitialisiert()) return;
     float hausVorlauf = 0.0f;
-    int vorlauf = 0, maxVorlauf = 0;
+    int maxVorlauf = 0;
     try {
         hausVorlauf = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
-        vorlauf = Ganz(hausVorlauf);
-        maxVorlauf = Ganz(m_wpumpe.getMVT(GetDimQuellTemp()));
+        maxVorlauf = wpgrenze::MaxVorlauf(m_wpumpe.getMVT(GetDimQuellTemp()));
     } catch (const std::exception&) {
         ThrowFehler(textid::kTestNichtMoeglich, u"CKelvoDoc::CheckVorlaufTempWP");
     }
-    if (!auslegung::VorlaufNichtErreichbar(vorlauf, maxVorlauf)) return;
+    // The building's page takes a flow by the same rule.
+    if (!wpgrenze::VorlaufUeberWP(hausVorlauf, maxVorlauf)) return;
     CVRMString text;
-    text.Format(kVorlaufNichtErreicht, static_cast<double>(hausVorlauf), vorlauf);
+    text.Format(kVorlaufNichtErreicht, static_cast<double>(hausVorlauf), Ganz(hausVorlauf));
     ThrowFehlerText(text, nullptr);
 }
 
@@ -305,7 +306,7 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
     const float ruecklauf = m_haus.GetWert(ID_HeizRuecklauf).GetFloatVal();
     m_wpumpe.GetLeistungGesamt(CWPumpe2::kHeizLeistung, dim.quellTemp, dim.auslegTemp,
                                dim.auslegTemp, ruecklauf, leistung);
-    if (auslegung::WPLeistungZuKlein(leistung, dim.leistungProWP)) {
+    if (wpgrenze::LeistungZuKlein(leistung, dim.leistungProWP)) {
         CVRMString text;
         text.Format(kLeistungZuKlein, static_cast<double>(leistung),
                     static_cast<double>(dim.leistungProWP));
@@ -314,12 +315,12 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
 
     CWQuelle2& erste = *GetWQuelle(1);
     const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
-    const int maxVorlauf = Ganz(m_wpumpe.getMVT(GetDimQuellTemp()));
+    const int maxVorlauf = wpgrenze::MaxVorlauf(m_wpumpe.getMVT(GetDimQuellTemp()));
     if (m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() > 0.0f) {
         const float benoetigt = betrweise::IstVollParallel(modus)
                                     ? m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()
                                     : dim.auslegTemp;
-        if (auslegung::MaxVorlaufZuKlein(maxVorlauf, benoetigt)) {
+        if (wpgrenze::VorlaufUeberWP(benoetigt, maxVorlauf)) {
             CVRMString text;
             text.Format(kMaxVorlaufZuKlein, static_cast<double>(maxVorlauf),
                         static_cast<double>(benoetigt));

@@ -61,6 +61,6 @@ SWQTestAnzeige WQTestAnzeige(const SWQTestWerte& w) {
     }
     if (!w.mitEinspeisung) a.energieMit = a.energieGrenzeMit = kOhneWert;
     if (!w.mitJahr) a.energieMit = kOhneWert;
-    a.rot = a.urteil != kOk;
+    a.rot = !w.ok || !w.grenze.empty();
     return a;
 }
