@@ -436,10 +436,11 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
             EXPECT_EQ(r.test.urteil == Sprachtext(kQuelleOk), !zuKlein) << Utf8(r.test.urteil);
             return;
         }
-        // The year refused: the calculator refuses with the very same boxes.
+        // The year refused: the calculator refuses with the very same boxes. A heat pump
+        // without a year (no heating, no hot water) is no refusal of the source.
         EXPECT_TRUE(r.vdi.fenster.empty());
         EXPECT_EQ(r.vdi.boxen, r.jahr.boxen);
-        if (!erdreich || grund.empty()) return;
+        if (!erdreich || grund.empty() || grund.find(Satz(kKeinWPJahr)) != std::u16string::npos) return;
         const auto grenzen = Grenzen();
         const bool grenze = std::any_of(grenzen.begin(), grenzen.end(), [&](const std::u16string& g) { return grund.starts_with(g); });
         if (grenze) {
