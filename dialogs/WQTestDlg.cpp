@@ -24,7 +24,7 @@ void RegistriereVorlage() {
     const auto feld = [wert](int id, ui::Rect du) {
         return ui::ControlSpec{id, K::Static, du, 0, u"", wert};
     };
-    ui::registerDialogTemplate({D::kIDD, {352, 121}, 0, u"", {
+    ui::registerDialogTemplate({D::kIDD, {352, 141}, 0, u"", {
         {2045, K::Group, {7, 4, 150, 78}},
         {D::kIdEinheitLeistung, K::Static, {14, 18, 143, 28}},
         {2046, K::Static, {14, 36, 80, 46}},
@@ -44,8 +44,9 @@ void RegistriereVorlage() {
         feld(D::kIdEnergieGrenzeMit, {284, 54, 338, 66}),
         {2054, K::Static, {7, 86, 60, 96}},
         {D::kIdUrteil, K::Static, {64, 84, 345, 96}},
-        {D::kIdHilfe, K::Button, {239, 101, 289, 115}},
-        {1, K::DefButton, {295, 101, 345, 115}},
+        {D::kIdGrenze, K::Static, {7, 101, 233, 136}},
+        {D::kIdHilfe, K::Button, {239, 122, 289, 136}},
+        {1, K::DefButton, {295, 122, 345, 136}},
     }});
 }
 
@@ -53,11 +54,11 @@ void RegistriereVorlage() {
 
 CWQTestDlg::CWQTestDlg(int art, int ok, float leistung, float leistungGrenze, float energie,
                        float energieGrenze, int okMitZusatz, float energieMit, int mitEinspeisung,
-                       QWidget* parent, bool mitJahr)
+                       QWidget* parent, bool mitJahr, std::u16string grenze)
     : CHilfeDlg(kIDD, u"wqtest", parent) {
     RegistriereVorlage();
     m_werte = {art,     ok,         okMitZusatz,   mitEinspeisung, leistung, leistungGrenze,
-               energie, energieMit, energieGrenze, mitJahr};
+               energie, energieMit, energieGrenze, mitJahr,        std::move(grenze)};
     // A kind the test does not know is raised before anything shows.
     m_anzeige = WQTestAnzeige(m_werte);
 }
@@ -72,13 +73,20 @@ bool CWQTestDlg::onInitDialog() {
     for (int id : {kIdLeistung, kIdLeistungGrenze, kIdEnergie, kIdEnergieMit, kIdEnergieGrenze,
                    kIdEnergieGrenzeMit, kIdUrteil})
         if (auto* feld = qobject_cast<QLabel*>(ui::child(this, id))) feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // Every verdict but "o.k." is red on white.
+    // Every verdict but "o.k." is red on white, and so is the year's limit beside it.
     if (auto* urteil = qobject_cast<QLabel*>(ui::child(this, kIdUrteil)); urteil && m_anzeige.rot) {
         QPalette farben = urteil->palette();
         farben.setColor(QPalette::WindowText, ui::toQColor(kRot));
         farben.setColor(QPalette::Window, ui::toQColor(kWeiss));
         urteil->setPalette(farben);
         urteil->setAutoFillBackground(true);
+    }
+    if (auto* grenze = qobject_cast<QLabel*>(ui::child(this, kIdGrenze))) {
+        grenze->setWordWrap(true);
+        grenze->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette farben = grenze->palette();
+        farben.setColor(QPalette::WindowText, ui::toQColor(kRot));
+        grenze->setPalette(farben);
     }
     return ui::Dialog::onInitDialog();
 }
@@ -91,9 +99,9 @@ void CWQTestDlg::doDataExchange(ui::DataExchange& dx) {
                               pad(m_anzeige.energie),       pad(m_anzeige.energieMit),
                               pad(m_anzeige.energieGrenze), pad(m_anzeige.energieGrenzeMit),
                               m_anzeige.einheitLeistung,    m_anzeige.einheitEnergie,
-                              pad(urteil)};
-    const int ids[] = {kIdLeistung, kIdLeistungGrenze, kIdEnergie, kIdEnergieMit, kIdEnergieGrenze,
-                       kIdEnergieGrenzeMit, kIdEinheitLeistung, kIdEinheitEnergie, kIdUrteil};
+                              pad(urteil),                  m_anzeige.grund};
+    const int ids[] = {kIdLeistung,         kIdLeistungGrenze,  kIdEnergie,        kIdEnergieMit, kIdEnergieGrenze,
+                       kIdEnergieGrenzeMit, kIdEinheitLeistung, kIdEinheitEnergie, kIdUrteil,     kIdGrenze};
     for (std::size_t i = 0; i < std::size(ids); ++i) dx.text(ids[i], texte[i]);
 }
 

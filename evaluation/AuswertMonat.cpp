@@ -273,9 +273,13 @@ void CAuswertManager::BerechneQuellenTemps(int monat) {
 
     m_quelle1->SoleTemperatur(q1.sole, monat, t1, wpQuelle, spreizung, direkt, b1);
     if (m_quelle2) m_quelle2->SoleTemperatur(q2.sole, monat, t2, wpQuelle, spreizung, direkt, b2);
-    const SQuellGrenze& soleGrenze = quellgrenze::kSole;
-    if ((erd1 && b1 < soleGrenze.temperatur) || (erd2 && b2 < soleGrenze.temperatur))
-        ZuKalt(soleGrenze);
+    // Direct evaporation has no brine to freeze: its limit is the plain one.
+    const auto soleGrenze = [direkt](const SQuelle& q, float erreicht) {
+        return direkt ? quellgrenze::kSole
+                      : quellgrenze::Sole(q.sole.nichtEthylenglykol, q.sole.konzentration, erreicht);
+    };
+    if (erd1 && b1 < soleGrenze(q1, b1).temperatur) ZuKalt(soleGrenze(q1, b1));
+    if (erd2 && b2 < soleGrenze(q2, b2).temperatur) ZuKalt(soleGrenze(q2, b2));
 
     if (q1.temp.art == kArtGrundwasser) {
         if (q1.zwischenkreis) b1 -= static_cast<float>(m_jahr.zwischenkreisVerlust);

@@ -23,6 +23,7 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/heatpump/WPGrenzen.h"
 #include "model/house/Haus2.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -388,7 +389,7 @@ std::optional<int> CHausPage::MaxVorlaufWP() {
     if (quelle.IstGueltig() && (quelle.IstMonoEnergetisch() || quelle.IstBiValent())) return std::nullopt;
     CWPumpe2& wpumpe = dokument.WPumpe();
     if (!wpumpe.IstGueltig()) return std::nullopt;
-    return Gerundet(wpumpe.getMVT(dokument.GetDimQuellTemp()));
+    return wpgrenze::MaxVorlauf(wpumpe.getMVT(dokument.GetDimQuellTemp()));
 }
 
 void CHausPage::CheckVorlaufTemp() {

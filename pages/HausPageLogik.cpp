@@ -3,6 +3,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/heatpump/WPGrenzen.h"
 #include "platform/format/Format.h"
 #include "platform/numbers/Numbers.h"
 
@@ -25,7 +26,7 @@ bool DeckungVollstaendig(const SHeizarten& arten) {
 
 unsigned PruefeVorlauf(float vorlauf, float ruecklauf, std::optional<int> maxVorlaufWP) {
     if (vorlauf - 2.9f < ruecklauf) return kRuecklaufZuHoch;
-    if (maxVorlaufWP && static_cast<float>(*maxVorlaufWP) + 0.5f < vorlauf) return kVorlaufUeberWP;
+    if (maxVorlaufWP && wpgrenze::VorlaufUeberWP(vorlauf, *maxVorlaufWP)) return kVorlaufUeberWP;
     return 0;
 }
 

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "app/doc/DimEntzugLeistung.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -207,7 +206,15 @@ void CWQ2Page::UpdatePageDaten(int arg) {
         m_zweiterET = m_gespeicherterET = m_quelle.get(ID_ZweiterETIdx).GetIntVal();
         return;
     }
-    if (!m_modified && !m_quelle.getName().empty()) FillPageDaten(0);
+    if (m_modified || m_quelle.getName().empty()) return;
+    FillPageDaten(0);
+    // A saved change elsewhere (the circuits on the first page) changes the computed flow.
+    if (!hasWindow()) return;
+    try {
+        BerechneMinVolStrom();
+    } catch (const platform::UserException&) {
+    }
+    ZeigeWerte();
 }
 
 void CWQ2Page::UpdatePageDaten2(int hint) {
@@ -417,21 +424,11 @@ void CWQ2Page::BerechneMinVolStrom() {
     CWQuelle2* quelle = Quelle();
     if (!quelle || !quelle->IstGueltig()) return;
     UpdateSoleWerte();
-    // The output the design takes: opening the page after a design changes no flow.
-    const float leistung = DimEntzugLeistung(wp, doc.Haus(), m_art);
-    const unsigned anzahlWP = std::max(1u, doc.Projekt().GetWert(ID_AnzahlWP).GetUIntVal());
-    const float minimum = GeforderterVolStrom(wp.GetWert(ID_VolStromSole).GetFloatVal(), anzahlWP);
-    m_volStrom = quelle->MinVolStromSole(doc.Projekt().GetWert(ID_TempDiffVerdampf2).GetFloatVal(), leistung,
-                                         minimum, m_dichte, m_spezWaerme, m_innen, m_viskos, m_art);
-    // The computed flow is shown; it is written at once only where the record may be
-    // changed (the page's Save does the rest, with its checks).
-    const CVRMString& name = m_quelle.getName();
-    const bool aenderbar = (!IGlobal::IstBiboName(name) || GetKelvoApp().GetConfSchalter()) &&
-                           doc.IstProjektAenderbar(false) && !IstEingebettet();
-    if (aenderbar) {
-        quelle->SetWert(ID_VolStrom, CVRMVariant(m_volStrom), true);
-        m_quelle.get(ID_VolStrom) = m_volStrom;
-    }
+    // The flow the judges of the plant take from the project, here from the brine and tubes
+    // as the page holds them: shown only, and written with the page's Save.
+    const CWQuelle2::SVolStromBedarf bedarf = doc.VolStromBedarf(m_art);
+    m_volStrom = quelle->MinVolStromSole(bedarf.spreizung, bedarf.leistung, bedarf.minimum, m_dichte, m_spezWaerme,
+                                         m_innen, m_viskos, m_art);
 }
 
 void CWQ2Page::OnKillfocusSole() {
@@ -486,12 +483,12 @@ void CWQ2Page::CheckVolStromAbsorber() {
     CKelvoDoc& doc = Dokument();
     CWPumpe2& wp = doc.WPumpe();
     if (!IstErdreich(m_art) || !wp.IstGueltig()) return;
-    const unsigned anzahlWP = std::max(1u, doc.Projekt().GetWert(ID_AnzahlWP).GetUIntVal());
-    const float gefordert = GeforderterVolStrom(wp.GetWert(ID_VolStromSole).GetFloatVal(), anzahlWP);
+    const float gefordert = doc.VolStromBedarf(m_art).minimum;
     float verfuegbar = m_volStrom;
     CKombiWQuelle2& kombi = doc.KombiWQuelle();
     if (kombi.GetAnzahlWQuellen() > 1) {
         CWQuelle2* andere = doc.GetWQuelle(m_erste ? 0 : 1);
+        doc.LeiteVolStroemeAb();
         if (andere && andere->IstGueltig()) verfuegbar += andere->GetWert(ID_VolStrom).GetFloatVal();
     }
     if (!VolStromZuKlein(verfuegbar, gefordert)) return;
@@ -505,6 +502,9 @@ void CWQ2Page::CheckVolStromAbsorber() {
 bool CWQ2Page::onSetActive() {
     if (!CEingabeSeite::onSetActive()) return false;
     try {
+        // The first page may have saved other circuits since: the computed flow follows.
+        CKelvoDoc& doc = Dokument();
+        if (!m_modified && doc.WPumpe().IstGueltig() && doc.Haus().IstInitialisiert()) BerechneMinVolStrom();
         UpdateKonzentratMenge();
         ZeigeReynolds();
         ZeigeWerte();

@@ -20,8 +20,4 @@ std::optional<int> InvestIndexZweiterET(int zweiterET) {
     }
 }
 
-float GeforderterVolStrom(float nennVolStrom, unsigned anzahlWP) {
-    return nennVolStrom * static_cast<float>(anzahlWP);
-}
-
 bool VolStromZuKlein(float verfuegbar, float gefordert) { return verfuegbar < gefordert; }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the second heat-source page that need no window: when a change of the brine
 // fields counts, which comparison heating's investment stands for the second energy source,
-// and the flow the heat pump maker asks for.
+// and a flow short of what the heat pump maker asks for.
 #include <optional>
 
 // The brine fields as the page holds them.
@@ -19,7 +19,5 @@ bool SoleGeaendert(const SSoleFelder& alt, const SSoleFelder& neu);
 // another index.
 std::optional<int> InvestIndexZweiterET(int zweiterET);
 
-// The flow the heat pump maker recommends (m³/h): its nominal source flow for each unit.
-float GeforderterVolStrom(float nennVolStrom, unsigned anzahlWP);
-// The available flow falls short of what is required.
+// The available flow falls short of what the heat pump maker recommends.
 bool VolStromZuKlein(float verfuegbar, float gefordert);

@@ -35,6 +35,8 @@ QComboBox* CWQSeite::Box(int id) const {
 void CWQSeite::ZeigeReynolds() {
     if (DesignModus()) return;
     if (CWQuelle2* q = Quelle(); q && q->IstGueltig()) {
+        // The flow the judges of the plant take.
+        Dokument().LeiteVolStroemeAb();
         const int ganz = platform::toInt32(std::floor(q->GetReynoldsZahl()));
         m_reynolds = static_cast<unsigned>(std::max(0, ganz));
     }

@@ -4,6 +4,7 @@
 #include "model/errors/Fehler.h"
 #include "model/heatpump/WPumpe2.h"
 #include "model/house/Haus2.h"
+#include "model/project/Projekt2.h"
 
 namespace {
 
@@ -28,4 +29,13 @@ float DimEntzugLeistung(CWPumpe2& wpumpe, CHaus2& haus, int quellArt) {
                              haus.GetWert(ID_HeizVorlauf).GetFloatVal(),
                              haus.GetWert(ID_HeizRuecklauf).GetFloatVal(), leistung);
     return leistung;
+}
+
+CWQuelle2::SVolStromBedarf VolStromBedarf(CWPumpe2& wpumpe, unsigned anzahl, CHaus2& haus, CProjekt2& projekt,
+                                          int quellArt) {
+    CWQuelle2::SVolStromBedarf bedarf;
+    bedarf.spreizung = projekt.GetWert(ID_TempDiffVerdampf2).GetFloatVal();
+    bedarf.leistung = DimEntzugLeistung(wpumpe, haus, quellArt);
+    bedarf.minimum = wpumpe.GetWert(ID_VolStromSole).GetFloatVal() * static_cast<float>(anzahl);
+    return bedarf;
 }

@@ -34,6 +34,9 @@
 
 class CAuswertDaten;
 struct SAuswertWerte;
+namespace platform {
+struct MessageBoxRequest;
+}
 struct SVDI4650Projektdaten;
 
 class CKVSDatenPage;
@@ -191,8 +194,14 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // evaluation stale, so that the next one runs afresh.
     int BerechneProjekt(int& ausreichend, int frageSeiten, int still);
     // 1 when the flow in the collector of the first (or second) source is acceptable;
-    // too slow shows 3288 and opens the source's page.
+    // too slow shows 3288 and opens the source's page (KelvoDocVolStrom.cpp).
     int CheckReynoldsZahl(int ersteQuelle);
+    // What the project's heat pumps ask of the brine flow of a source of `quellArt`.
+    CWQuelle2::SVolStromBedarf VolStromBedarf(int quellArt);
+    // Each source that asks for the program's minimum flow takes it from the project as it
+    // stands, in memory: the checks and the evaluation then judge the flow the source's page
+    // shows, whichever of them runs first, and nothing is written before the page's Save.
+    void LeiteVolStroemeAb();
     // The design test of a heat source with the current entries of its two pages (each a
     // CQuellenEingaben); the result shows in the design-test dialog (KelvoDocAuslegungTest.cpp).
     void DoAuslegungTestWQ(CKVSDatenPage* medium, CKVSDatenPage* absorber);
@@ -344,9 +353,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
 
   private:
     // What the combined source takes over of a design's source `q` of kind `art` for the
-    // heat pump `wp` of `anzahl` units and the evaporator spread `spreizung`.
-    SDimWQuelle DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp, unsigned anzahl,
-                          float spreizung);
+    // heat pump `wp` of `anzahl` units, with the project's evaporator spread.
+    SDimWQuelle DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp, unsigned anzahl);
     // A collector's size from the formulas, made as large as the year's evaluation asks
     // (KelvoDocQuellenBemessung.cpp).
     SDimQuellWerte KollektorFuerDasJahr(const SDimQuellWerte& w, CWPumpe2& wp);
@@ -355,6 +363,14 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // that decide it. With hot water by the heat pump its year is that of the hot water
     // (true); without, the heat pump has no year and there is no result to show (false).
     bool MeldeOhneHeizbedarf(const CAuswertDaten& jahr);
+    // BerechneProjekt with the boxes of a silent run noted in `aufnahme` (none: closed).
+    int BerechneProjekt(int& ausreichend, int frageSeiten, int still,
+                        std::vector<platform::MessageBoxRequest>* aufnahme);
+    // The design test's look at the year: the project's checks and the evaluation as Yearly
+    // results run them, behind closed boxes. False after a refusal of the checks, whose
+    // boxes then show; a year that stops at a limit of a source gives the limit in `grenze`;
+    // any other failure of the year shows its boxes and raises the user exception.
+    bool JahrDesAuslegungstests(std::optional<SQuellGrenze>& grenze);
     // BerechneProjekt's steps after its start (KelvoDocRechnung.cpp).
     class CMeldungen;
     int PruefeUndRechne(int& ausreichend, int frageSeiten, bool still, CMeldungen& meldungen);

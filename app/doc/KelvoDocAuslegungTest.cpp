@@ -1,6 +1,6 @@
 // The design test of a heat source with the current entries of its two pages: the checks
-// before it, the figures of the source without and with solar feed-in, and the dialog that
-// shows them.
+// before it (those of the year among them), the figures of the source without and with
+// solar feed-in, and the dialog that shows them.
 #include <cmath>
 
 #include "app/base/KVSDatenPage.h"
@@ -14,6 +14,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/results/KelvoErgebnisse.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -101,6 +102,10 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
                              : platform::toInt32(std::trunc(m_haus.GetNormAussenTemp().GetFloatVal()));
         if (!CheckReynoldsZahl(1)) return;
         if (zwei && !CheckReynoldsZahl(0)) return;
+        // What the year refuses, the test refuses in the year's words; a year that stops at a
+        // limit of the source leaves the source too small, the limit named.
+        std::optional<SQuellGrenze> grenze;
+        if (!JahrDesAuslegungstests(grenze)) return;
 
         // The figures without (case 0) and with (case 1) what the solar plant feeds in.
         const SDimWerte dim = GetDimWerte(static_cast<float>(temp));
@@ -135,8 +140,9 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
 
         SWQTestWerte werte;
         werte.art = art;
-        werte.ok = ok;
-        werte.okMitZusatz = !ok && okMit;
+        werte.ok = ok && !grenze;
+        werte.okMitZusatz = !werte.ok && okMit && !grenze;
+        if (grenze) werte.grenze = grenze->Text() + u" (" + grenze->Unter() + u")";
         werte.mitEinspeisung = mitEinspeisung;
         werte.leistung = mse;
         werte.leistungGrenze = mseGrenze;
@@ -169,4 +175,26 @@ bool CKelvoDoc::JahrMitEinspeisung(float& e1, float& e2, float vorlauf, float ru
     if (bestanden)
         for (const platform::MessageBoxRequest& box : boxen.shown) platform::showMessageBox(box);
     return bestanden;
+}
+
+bool CKelvoDoc::JahrDesAuslegungstests(std::optional<SQuellGrenze>& grenze) {
+    grenze.reset();
+    std::vector<platform::MessageBoxRequest> pruefung;
+    int ausreichend = 1;
+    if (!BerechneProjekt(ausreichend, 0, 1, &pruefung)) {
+        for (const platform::MessageBoxRequest& box : pruefung) platform::showMessageBox(box);
+        return false;
+    }
+    platform::RecordingPresenter jahr;
+    try {
+        const platform::ScopedMessageBoxPresenter stumm(jahr);
+        CKelvoErgebnisse ergebnisse;
+        RunAuswertung(ergebnisse, 0, 0.0f);
+    } catch (const platform::UserException&) {
+        grenze = m_auswertung.VerletzteGrenze();
+        if (grenze) return true;
+        for (const platform::MessageBoxRequest& box : jahr.shown) platform::showMessageBox(box);
+        throw;
+    }
+    return true;
 }

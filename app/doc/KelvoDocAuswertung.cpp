@@ -51,6 +51,7 @@ constexpr float kJeTag = 0.0027777778f;
 void CKelvoDoc::RunAuswertung(CKelvoErgebnisse& ergebnisse, uint16_t key, float wwEnergie) {
     const CVRMString solar = ProjektText(ID_Solar);
     if (!m_auswertung.IstAusgewertet(key)) {
+        LeiteVolStroemeAb();
         m_auswertung.InitAuswertung(key, &m_projekt, &m_kombiQuelle, &m_wpumpe, &m_haus, &m_tarif,
                                     solar, platform::toUInt32(wwEnergie + 0.5f));
         m_auswertung.DoAuswertung();

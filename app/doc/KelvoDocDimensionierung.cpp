@@ -167,8 +167,7 @@ bool CKelvoDoc::SchreibeEntwurf() {
     return false;
 }
 
-SDimWQuelle CKelvoDoc::DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp, unsigned anzahl,
-                                 float spreizung) {
+SDimWQuelle CKelvoDoc::DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp, unsigned anzahl) {
     SDimWQuelle dim;
     dim.art = art;
     dim.sondenLaenge = q.sondenLaenge;
@@ -178,9 +177,10 @@ SDimWQuelle CKelvoDoc::DimQuelle(const SDimQuellWerte& q, int art, CWPumpe2& wp,
     dim.rohrLaenge = q.rohrLaenge;
     dim.betrWeise = q.betrWeise;
     dim.dimPunktTemp = q.dimPunktTemp;
-    dim.spreizung = spreizung;
-    dim.entzugLeistung = DimEntzugLeistung(wp, m_haus, art);
-    dim.nennVolStrom = wp.GetWert(ID_VolStromSole).GetFloatVal() * static_cast<float>(anzahl);
+    const CWQuelle2::SVolStromBedarf bedarf = ::VolStromBedarf(wp, anzahl, m_haus, m_projekt, art);
+    dim.spreizung = bedarf.spreizung;
+    dim.entzugLeistung = bedarf.leistung;
+    dim.nennVolStrom = bedarf.minimum;
     dim.pumpenMedium = wp.GetWert(ID_MedienTyp).GetIntVal();
     dim.weiterer = q.weiterer;
     dim.sondenart = q.sondenart;
@@ -215,9 +215,7 @@ void CKelvoDoc::BroadcastDimDaten(const SDimDaten& d) {
     // The house's minimum return temperature is the user's: a design leaves it as entered,
     // so that the next one works with the same house.
     if (d.speichern) m_projekt.Speichern();
-    m_kombiQuelle.SetDimDaten(DimQuelle(d.quelle, d.quellArt, m_wpumpe, anzahl,
-                                        m_projekt.GetWert(ID_TempDiffVerdampf2).GetFloatVal()),
-                              d.speichern != 0);
+    m_kombiQuelle.SetDimDaten(DimQuelle(d.quelle, d.quellArt, m_wpumpe, anzahl), d.speichern != 0);
     // The project's checks of the design belong to its results, not to its takeover.
     BerechneAbtauEnergie(true);
     UpdateAllViews(nullptr, hinweis::kWQuelle);

@@ -224,7 +224,7 @@ SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWP
     const CVRMString solar = ProjektText(ID_Solar);
     const auto probe = [&](const SDimQuellWerte& g) {
         CKombiWQuelle2::SetzeDimGroesse(
-            quelle, DimQuelle(g, quellart::kFlachkollektor, wp, wp.GetAnzahl(), spreizung));
+            quelle, DimQuelle(g, quellart::kFlachkollektor, wp, wp.GetAnzahl()));
         return JahresProbe(m_projekt, m_kombiQuelle, wp, m_haus, m_tarif, solar);
     };
     SJahresProbe p = probe(formel);

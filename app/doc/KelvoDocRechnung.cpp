@@ -17,6 +17,7 @@
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/heatpump/WPGrenzen.h"
 #include "model/results/AuswertDaten.h"
 #include "model/results/KelvoErgebnisse.h"
 #include "model/source/QuellArtBetriebsweise.h"
@@ -33,8 +34,6 @@ constexpr unsigned kGleicheBetriebsweise = 3398;  // "Combined heat sources must
 constexpr unsigned kGleicheBivalenz = 3399;       // "... the same bivalent temperature."
 constexpr unsigned kNichtKompatibel = 3126;       // "Type of heat pump and heat source ..."
 constexpr unsigned kEinspeisungZuWarm = 3668;     // "... solar feed temperature ... (%u °C)."
-constexpr unsigned kStroemungZuLangsam = 3288;    // "Flow velocity in ground collector is too slow."
-constexpr unsigned kStroemungSchnell = 5685;      // "The flow velocity ... is rather high."
 constexpr unsigned kVorlaufNichtErreicht = 3119;  // "The building is designed with ... %.0f°C ..."
 constexpr unsigned kSolepumpeIgnoriert = 3409;    // "The given wattage of the brine circulation pump ..."
 constexpr unsigned kLaufzeitZuLang = 5690;        // "The running time ... greater than the annual ..."
@@ -44,7 +43,6 @@ constexpr unsigned kNurMitSolar = 3711;           // "Heat source is sufficient 
 constexpr unsigned kQuelleZuKlein = 3154;         // "Heat source is designed to small"
 constexpr unsigned kKuehlungZuGross = 3814;       // "Required cooling is oversized ..."
 constexpr unsigned kMehrEinspeisung = 3815;       // "The solar facility feeds more energy ..."
-constexpr unsigned kSeiteNichtGezeigt = 3257;     // "Error when showing data page"
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
 constexpr float kMonatsStunden = 720.0f;
 constexpr int kMediumLuft = 1, kMediumDirekt = 3;
@@ -56,10 +54,12 @@ int Ganz(float wert) { return platform::toInt32(wert); }
 
 // The boxes of one calculation. A silent run keeps every box closed (each answers its
 // default button); the boxes of an incomplete or inconsistent project still show while
-// the wait window is up.
+// the wait window is up. A silent run for another judge notes its boxes in `aufnahme`,
+// those of an incomplete or inconsistent project too.
 class CKelvoDoc::CMeldungen : public platform::MessageBoxPresenter {
   public:
-    CMeldungen(bool still, bool warteSichtbar) : m_still(still), m_warteSichtbar(warteSichtbar) {
+    CMeldungen(bool still, bool warteSichtbar, std::vector<platform::MessageBoxRequest>* aufnahme)
+        : m_still(still), m_warteSichtbar(warteSichtbar), m_aufnahme(aufnahme) {
         if (m_still) m_vorher = platform::setMessageBoxPresenter(this);
     }
     ~CMeldungen() override {
@@ -69,13 +69,16 @@ class CKelvoDoc::CMeldungen : public platform::MessageBoxPresenter {
     CMeldungen& operator=(const CMeldungen&) = delete;
 
     int present(const platform::MessageBoxRequest& request) override {
+        if (m_aufnahme) m_aufnahme->push_back(request);
         return platform::defaultAnswer(request.style);
     }
     bool Still() const { return m_still; }
+    // The run notes its boxes for another judge, who refuses what the year refuses.
+    bool NimmtAuf() const { return m_aufnahme != nullptr; }
 
     // A box about the project's consistency, captioned with the project's name.
     void Konsistenz(unsigned textId, const CVRMString& projekt) {
-        if (!m_still) {
+        if (!m_still || m_aufnahme) {
             KVSMessageBoxTextID(textId, projekt, kHinweis);
         } else if (m_warteSichtbar) {
             platform::setMessageBoxPresenter(m_vorher);
@@ -87,6 +90,7 @@ class CKelvoDoc::CMeldungen : public platform::MessageBoxPresenter {
   private:
     bool m_still;
     bool m_warteSichtbar;
+    std::vector<platform::MessageBoxRequest>* m_aufnahme;
     platform::MessageBoxPresenter* m_vorher = nullptr;
 };
 
@@ -112,6 +116,11 @@ SProjektRechnung CKelvoDoc::BerechneProjekt(CKelvoErgebnisse* ergebnisse, bool f
 }
 
 int CKelvoDoc::BerechneProjekt(int& ausreichend, int frageSeiten, int still) {
+    return BerechneProjekt(ausreichend, frageSeiten, still, nullptr);
+}
+
+int CKelvoDoc::BerechneProjekt(int& ausreichend, int frageSeiten, int still,
+                               std::vector<platform::MessageBoxRequest>* aufnahme) {
     ResetAuswertung();
     const bool warteSichtbar = IstWarteFensterSichtbar();
     ausreichend = 1;
@@ -123,7 +132,7 @@ int CKelvoDoc::BerechneProjekt(int& ausreichend, int frageSeiten, int still) {
             ~SRechnet() { flag = vorher; }
         } rechnet{m_rechnetProjekt};
         m_rechnetProjekt = true;
-        CMeldungen meldungen(still != 0 || warteSichtbar, warteSichtbar);
+        CMeldungen meldungen(still != 0 || warteSichtbar, warteSichtbar, still != 0 ? aufnahme : nullptr);
         try {
             ergebnis = PruefeUndRechne(ausreichend, frageSeiten, meldungen.Still(), meldungen);
         } catch (const platform::UserException&) {
@@ -161,6 +170,7 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
     const bool direkt = IstDirektverdampfer();
     const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
     const bool zweiQuellen = m_kombiQuelle.GetAnzahlWQuellen() > 1;
+    LeiteVolStroemeAb();
     erste.DatenOK(direkt, ort, !still);
     if (zweiQuellen) GetWQuelle(0)->DatenOK(direkt, ort, !still);
 
@@ -207,7 +217,7 @@ bool CKelvoDoc::PruefeQuellenKombination(int t, bool still, CMeldungen& meldunge
     if ((betrweise::IstMonoEnergetisch(modus1) || betrweise::IstBivalent(modus1)) &&
         zweite.GetWert(ID_DimPunktTemp).GetIntVal() != t) {
         // A report prepared in the background goes on with the first source's point.
-        if (still && !IstWarteFensterSichtbar()) return true;
+        if (still && !IstWarteFensterSichtbar() && !meldungen.NimmtAuf()) return true;
         meldungen.Konsistenz(kGleicheBivalenz, m_name);
         return false;
     }
@@ -229,54 +239,23 @@ void CKelvoDoc::PruefeSolarEinspeiseTemp() {
     }
 }
 
-int CKelvoDoc::CheckReynoldsZahl(int ersteQuelle) {
-    constexpr const char16_t* kOrt = u"CKelvoDoc::CheckReynoldsZahl";
-    const bool gueltig = m_kombiQuelle.IstGueltig();
-    if (!gueltig || m_kombiQuelle.GetAnzahlWQuellen() < (ersteQuelle ? 1 : 2)) {
-        ShowFehler(textid::kDatenFehlen, kOrt);
-        return 0;
-    }
-    CWQuelle2& quelle = *GetWQuelle(ersteQuelle);
-    const int art = quelle.GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (art != quellart::kSonde && art != quellart::kFlachkollektor && art != quellart::kErdRohre)
-        return 1;
-    if (!m_wpumpe.IstGueltig()) return 0;
-    if (IstDirektverdampfer()) return 1;
-    switch (auslegung::BeurteileReynolds(quelle.GetReynoldsZahl())) {
-        case auslegung::TStroemung::zuLangsam:
-            ShowFehler(kStroemungZuLangsam, nullptr);
-            try {
-                OnEditDatenPage(ersteQuelle ? kWQ2Seite : kWQ2Seite2);
-            } catch (const std::exception&) {
-                ShowFehler2(kSeiteNichtGezeigt, ersteQuelle ? 3185u : 3465u);
-            }
-            return 0;
-        case auslegung::TStroemung::schnell:
-            KVSMessageBoxID(kStroemungSchnell, textid::kProduktCaption, kHinweis);
-            return 1;
-        case auslegung::TStroemung::gut:
-            break;
-    }
-    return 1;
-}
-
 void CKelvoDoc::CheckVorlaufTempWP() {
     if (m_kombiQuelle.IstGueltig() &&
         (m_kombiQuelle.IstMonoEnergetisch() || m_kombiQuelle.IstBiValent()))
         return;
     if (!m_haus.IstInitialisiert()) return;
     float hausVorlauf = 0.0f;
-    int vorlauf = 0, maxVorlauf = 0;
+    int maxVorlauf = 0;
     try {
         hausVorlauf = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
-        vorlauf = Ganz(hausVorlauf);
-        maxVorlauf = Ganz(m_wpumpe.getMVT(GetDimQuellTemp()));
+        maxVorlauf = wpgrenze::MaxVorlauf(m_wpumpe.getMVT(GetDimQuellTemp()));
     } catch (const std::exception&) {
         ThrowFehler(textid::kTestNichtMoeglich, u"CKelvoDoc::CheckVorlaufTempWP");
     }
-    if (!auslegung::VorlaufNichtErreichbar(vorlauf, maxVorlauf)) return;
+    // The building's page takes a flow by the same rule.
+    if (!wpgrenze::VorlaufUeberWP(hausVorlauf, maxVorlauf)) return;
     CVRMString text;
-    text.Format(kVorlaufNichtErreicht, static_cast<double>(hausVorlauf), vorlauf);
+    text.Format(kVorlaufNichtErreicht, static_cast<double>(hausVorlauf), Ganz(hausVorlauf));
     ThrowFehlerText(text, nullptr);
 }
 
@@ -327,7 +306,7 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
     const float ruecklauf = m_haus.GetWert(ID_HeizRuecklauf).GetFloatVal();
     m_wpumpe.GetLeistungGesamt(CWPumpe2::kHeizLeistung, dim.quellTemp, dim.auslegTemp,
                                dim.auslegTemp, ruecklauf, leistung);
-    if (auslegung::WPLeistungZuKlein(leistung, dim.leistungProWP)) {
+    if (wpgrenze::LeistungZuKlein(leistung, dim.leistungProWP)) {
         CVRMString text;
         text.Format(kLeistungZuKlein, static_cast<double>(leistung),
                     static_cast<double>(dim.leistungProWP));
@@ -336,12 +315,12 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
 
     CWQuelle2& erste = *GetWQuelle(1);
     const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
-    const int maxVorlauf = Ganz(m_wpumpe.getMVT(GetDimQuellTemp()));
+    const int maxVorlauf = wpgrenze::MaxVorlauf(m_wpumpe.getMVT(GetDimQuellTemp()));
     if (m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() > 0.0f) {
         const float benoetigt = betrweise::IstVollParallel(modus)
                                     ? m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()
                                     : dim.auslegTemp;
-        if (auslegung::MaxVorlaufZuKlein(maxVorlauf, benoetigt)) {
+        if (wpgrenze::VorlaufUeberWP(benoetigt, maxVorlauf)) {
             CVRMString text;
             text.Format(kMaxVorlaufZuKlein, static_cast<double>(maxVorlauf),
                         static_cast<double>(benoetigt));

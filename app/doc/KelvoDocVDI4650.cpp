@@ -46,6 +46,7 @@ constexpr unsigned kGenommenK = 7974;     // "The calculator took %.1f K: %s."
 constexpr unsigned kAusHausVorlauf = 7975;         // "the building's flow temperature (building page)"
 constexpr unsigned kAusVorlaufBeiBivalenz = 7976;  // "the heating's flow at the bivalent temperature of %i °C ..."
 constexpr unsigned kAusWPNennleistung = 7977;      // "the heating capacity of '%s' at its rating point"
+constexpr unsigned kAusAllenWPNennleistung = 8312;  // "the heating capacity of %u heat pumps '%s' at ..."
 constexpr unsigned kAusWPSpreizung = 7978;         // "the condenser's temperature difference of '%s'"
 constexpr unsigned kAusHausSpreizung = 7979;       // "the building's flow minus its return temperature"
 constexpr unsigned kAusSoleTemp = 7980;            // "the year's mean brine temperature of the evaluation"
@@ -135,6 +136,7 @@ bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {
         d.anzahl = anzahl;
 
         VDI4650::SetOptionen(false, false);
+        d = CVDI4650Rechner::WieGezeigt(d);
         PruefeVDI4650(d, vorlaufAmBivalenzpunkt);
 
         // The heating's share of the heat, whole percent.
@@ -183,8 +185,11 @@ void CKelvoDoc::PruefeVDI4650(SVDI4650Projektdaten& d, bool vorlaufAmBivalenzpun
     const auto grad = [&](float wert, const CVRMString& woher) {
         return herkunft(kGenommenGrad, static_cast<double>(wert), woher);
     };
+    // The capacity is all units' together.
+    const CVRMString nennleistung = d.anzahl > 1 ? herkunft(kAusAllenWPNennleistung, d.anzahl, d.wpName)
+                                                 : herkunft(kAusWPNennleistung, d.wpName);
     if (!(d.leistung > 0.0f && d.leistung <= kMaxLeistung))
-        abbruch(5679, herkunft(kGenommenKW, static_cast<double>(d.leistung), herkunft(kAusWPNennleistung, d.wpName)));
+        abbruch(5679, herkunft(kGenommenKW, static_cast<double>(d.leistung), nennleistung));
     if (!(d.pruef >= kMinPruefSpreizung && d.pruef <= kMaxPruefSpreizung))
         abbruch(5673, herkunft(kGenommenK, static_cast<double>(d.pruef), herkunft(kAusWPSpreizung, d.wpName)));
     if (!VDI4650::IstImBereich3bis10(d.betrieb)) abbruch(5674, herkunft(kGenommenK, static_cast<double>(d.betrieb), herkunft(kAusHausSpreizung)));

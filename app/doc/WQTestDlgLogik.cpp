@@ -53,10 +53,14 @@ SWQTestAnzeige WQTestAnzeige(const SWQTestWerte& w) {
         default:
             ThrowFehler(textid::kFalscheKonstante, u"CWQTestDlg::OnInitDialog");
     }
-    if (quellart::IstErdreich(w.art))
-        a.urteil = w.ok ? kOk : (w.okMitZusatz ? kNurMitZusatz : kZuKlein);
+    // A year that stops at a limit of the source finds it too small, whatever the limits of
+    // its extraction say.
+    if (quellart::IstErdreich(w.art)) {
+        a.urteil = w.ok && w.grenze.empty() ? kOk : (w.okMitZusatz && w.grenze.empty() ? kNurMitZusatz : kZuKlein);
+        a.grund = w.grenze;
+    }
     if (!w.mitEinspeisung) a.energieMit = a.energieGrenzeMit = kOhneWert;
     if (!w.mitJahr) a.energieMit = kOhneWert;
-    a.rot = !w.ok;
+    a.rot = !w.ok || !w.grenze.empty();
     return a;
 }

@@ -51,7 +51,7 @@ void RegistriereFenster() {
     };
     d.auslegungTest = [](const SWQTestWerte& w, QWidget* eltern) {
         CWQTestDlg dlg(w.art, w.ok, w.leistung, w.leistungGrenze, w.energie, w.energieGrenze, w.okMitZusatz,
-                       w.energieMit, w.mitEinspeisung, eltern, w.mitJahr);
+                       w.energieMit, w.mitEinspeisung, eltern, w.mitJahr, w.grenze);
         dlg.doModal();
     };
     d.kostenVergleich = ZeigeKostenVergleichBlatt;

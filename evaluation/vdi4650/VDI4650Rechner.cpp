@@ -56,17 +56,28 @@ int GetHeizgrenzeKlasse(int heizgrenze) {
 CVDI4650Rechner::CVDI4650Rechner(bool listenModus, IKelvoDocServices* doc)
     : m_listenModus(listenModus), m_doc(doc) {}
 
-void CVDI4650Rechner::SetDaten(const SVDI4650Projektdaten& d) {
+SVDI4650Projektdaten CVDI4650Rechner::WieGezeigt(SVDI4650Projektdaten d) {
+    d.tQuelle = Runde(d.tQuelle, 1);
+    d.leistung = Runde(d.leistung, 1);
+    d.leistungAuslegung = Runde(d.leistungAuslegung, 1);
+    d.tVorlauf = Runde(d.tVorlauf, 0);
+    d.pruef = Runde(d.pruef, 0);
+    d.betrieb = Runde(d.betrieb, 0);
+    return d;
+}
+
+void CVDI4650Rechner::SetDaten(const SVDI4650Projektdaten& projekt) {
+    const SVDI4650Projektdaten d = WieGezeigt(projekt);
     cop1 = Runde(d.cop1, kCOPStellen);
     cop2 = Runde(d.cop2, kCOPStellen);
     cop3 = Runde(d.cop3, kCOPStellen);
     warmwasserWPFaktor = cop4 = Runde(d.warmwasserWP, kCOPStellen);
-    tQuelle = Runde(d.tQuelle, 1);
-    leistung = Runde(d.leistung, 1);
-    leistungAuslegung = Runde(d.leistungAuslegung, 1);
-    tVorlauf = Runde(d.tVorlauf, 0);
-    pruef = Runde(d.pruef, 0);
-    betrieb = Runde(d.betrieb, 0);
+    tQuelle = d.tQuelle;
+    leistung = d.leistung;
+    leistungAuslegung = d.leistungAuslegung;
+    tVorlauf = d.tVorlauf;
+    pruef = d.pruef;
+    betrieb = d.betrieb;
     if (!GetSpreizungErweitern()) {
         if (!IstImBereich3bis10(pruef)) pruef = 10.0f;
         if (!IstImBereich3bis10(betrieb)) betrieb = 10.0f;

@@ -53,6 +53,10 @@ class CVDI4650Rechner {
 
     // Takes the project's values, rounded and moved into the tables, and computes F_P.
     void SetDaten(const SVDI4650Projektdaten& d);
+    // The project's figures to the decimals the calculator shows and computes them with:
+    // temperatures of the source and powers to a tenth, the flow temperature and the two
+    // temperature differences whole. A check of them names the figure the window shows.
+    static SVDI4650Projektdaten WieGezeigt(SVDI4650Projektdaten d);
     // The range checks; each failed one shows its message. False when any refuses.
     bool PruefeEingaben() const;
     // The checks, then the three factors; false (results 0) when the checks refused.

@@ -1,6 +1,7 @@
 #include "model/source/FSMdaten.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
@@ -68,4 +69,57 @@ float CFSMdaten::getWaermeleit(bool nichtEthylenglykol, float konzentration, flo
     const float c = konzentration;
     if (nichtEthylenglykol && konzentration >= 10.0f) return 0.5f - 0.004f * c + 0.0025f * temp;
     return 0.57f - 0.004f * c + 0.0014f * temp;
+}
+
+namespace {
+
+// Freezing points of aqueous glycol solutions by percent of volume, after ASHRAE Handbook
+// Fundamentals, chapter 31 (secondary coolants), the tables of ethylene and propylene glycol.
+struct SGefrierPunkt {
+    float volumenProzent;
+    float temperatur;
+};
+constexpr std::array<SGefrierPunkt, 11> kEthylenglykol = {{{0.0f, 0.0f},
+                                                           {4.4f, -1.4f},
+                                                           {8.9f, -3.2f},
+                                                           {13.6f, -5.4f},
+                                                           {18.1f, -7.8f},
+                                                           {22.9f, -10.7f},
+                                                           {27.7f, -14.1f},
+                                                           {32.6f, -17.9f},
+                                                           {37.5f, -22.3f},
+                                                           {42.5f, -27.5f},
+                                                           {47.6f, -33.8f}}};
+constexpr std::array<SGefrierPunkt, 11> kPropylenglykol = {{{0.0f, 0.0f},
+                                                            {4.8f, -1.6f},
+                                                            {9.6f, -3.3f},
+                                                            {14.5f, -5.1f},
+                                                            {19.4f, -7.1f},
+                                                            {24.4f, -9.6f},
+                                                            {29.4f, -12.7f},
+                                                            {34.4f, -16.4f},
+                                                            {39.6f, -21.1f},
+                                                            {44.7f, -26.7f},
+                                                            {49.9f, -33.5f}}};
+
+float ZwischenPunkten(const std::array<SGefrierPunkt, 11>& punkte, float konzentration) {
+    if (!(konzentration > punkte.front().volumenProzent)) return punkte.front().temperatur;
+    for (size_t i = 1; i < punkte.size(); ++i) {
+        const SGefrierPunkt& a = punkte[i - 1];
+        const SGefrierPunkt& b = punkte[i];
+        if (konzentration <= b.volumenProzent)
+            return a.temperatur + (konzentration - a.volumenProzent) / (b.volumenProzent - a.volumenProzent) *
+                                      (b.temperatur - a.temperatur);
+    }
+    return punkte.back().temperatur;
+}
+
+}  // namespace
+
+float CFSMdaten::getGefrierpunkt(const CVRMString& fluid, float konzentration) {
+    return getGefrierpunkt(IstNichtEthylenglykol(fluid), konzentration);
+}
+
+float CFSMdaten::getGefrierpunkt(bool nichtEthylenglykol, float konzentration) {
+    return ZwischenPunkten(nichtEthylenglykol ? kPropylenglykol : kEthylenglykol, konzentration);
 }

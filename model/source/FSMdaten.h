@@ -24,6 +24,11 @@ class CFSMdaten {
     // W/(m·K)
     static float getWaermeleit(const CVRMString& fluid, float konzentration, float temp);
 
+    // °C at which the mixture begins to freeze; water (0 %) at 0 °C. Beyond the highest
+    // concentration the tables give, their last point.
+    static float getGefrierpunkt(const CVRMString& fluid, float konzentration);
+    static float getGefrierpunkt(bool nichtEthylenglykol, float konzentration);
+
     // True when the name does not contain language text 3812 (case-sensitive).
     static bool IstNichtEthylenglykol(const CVRMString& fluid);
 

@@ -15,6 +15,7 @@
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
 #include "core/value/VRMwert.h"
+#include "model/source/StroemungsGrenzen.h"
 #include "model/source/WQBerechnung.h"
 
 class CWQuelle2 : public IDatenConsumer {
@@ -93,9 +94,21 @@ class CWQuelle2 : public IDatenConsumer {
 
     float GetLatentWaerme();
     float GetReynoldsZahl();
+    // The flow in the tubes by its Reynolds number (StroemungsGrenzen.h); kinds other than
+    // 0, 1 and 4 are `gut`.
+    TStroemung BeurteileStroemung();
     float MinVolStromSole(float spreizung, float leistung, float minimum, float dichte, float spezW,
                           float innen, float viskos, int art);
     float MinVolStromSole2(float spreizung, float leistung, float minimum);
+    // What the project's heat pumps ask of the brine flow: the evaporator's spread (K),
+    // their source-side output (kW) and their nominal brine flow (m³/h, all units).
+    struct SVolStromBedarf {
+        float spreizung = 0.0f, leistung = 0.0f, minimum = 0.0f;
+    };
+    // The flow the source works with (m³/h): where it asks for the program's minimum flow
+    // (value 273, ground kinds), that minimum for `bedarf` from its brine and tubes as they
+    // are; otherwise the flow it holds.
+    float WirksamerVolStrom(const SVolStromBedarf& bedarf);
 
     // Laying factors of the outer diameter: reference country and the location's country.
     void GetVerlegeFaktoren(float aussen, bool perFormel, const CVRMString& ort, float& f1,

@@ -130,6 +130,21 @@ float CWQuelle2::GetReynoldsZahl() {
                                         Int(ID_Sondenart));
 }
 
+TStroemung CWQuelle2::BeurteileStroemung() {
+    PruefeInit(u"CWQuelle2::BeurteileStroemung");
+    // The second collector form's tubes are not the user's to size: its flow is not judged.
+    const int art = Int(ID_QuellMediumIdx);
+    if (art != quellart::kSonde && art != quellart::kFlachkollektor && art != quellart::kErdRohre)
+        return TStroemung::gut;
+    return BeurteileReynolds(GetReynoldsZahl());
+}
+
+float CWQuelle2::WirksamerVolStrom(const SVolStromBedarf& bedarf) {
+    PruefeInit(u"CWQuelle2::WirksamerVolStrom");
+    if (!quellart::IstErdreich(Int(ID_QuellMediumIdx)) || !Bool(ID_BerechneVolStrom)) return Float(ID_VolStrom);
+    return MinVolStromSole2(bedarf.spreizung, bedarf.leistung, bedarf.minimum);
+}
+
 float CWQuelle2::MinVolStromSole(float spreizung, float leistung, float minimum, float dichte,
                                  float spezW, float innen, float viskos, int art) {
     try {

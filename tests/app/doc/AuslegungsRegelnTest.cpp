@@ -4,34 +4,33 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "model/heatpump/WPGrenzen.h"
+#include "model/source/StroemungsGrenzen.h"
 
-using auslegung::TStroemung;
+namespace {
 
 TEST(AuslegungsRegelnTest, GrenzenDerAuslegung) {
     // The heat pump may lack up to 0.11 kW (the requirement built as P + 0.11 exactly).
     const float p = 7.4f;
-    EXPECT_FALSE(auslegung::WPLeistungZuKlein(p, p + 0.11f));
-    EXPECT_TRUE(auslegung::WPLeistungZuKlein(p, p + 0.12f));
-    EXPECT_FALSE(auslegung::WPLeistungZuKlein(p, p));
+    EXPECT_FALSE(wpgrenze::LeistungZuKlein(p, p + 0.11f));
+    EXPECT_TRUE(wpgrenze::LeistungZuKlein(p, p + 0.12f));
+    EXPECT_FALSE(wpgrenze::LeistungZuKlein(p, p));
 
-    // Maximum flow temperature: 0.5 K short passes, more does not; a heat pump whose
-    // maximum is below zero reaches no flow temperature above it.
+    // The maximum flow temperature counts as the whole degree it rounds to.
+    for (const auto& [max, ganz] : {std::pair{59.6f, 60}, std::pair{59.4f, 59}, std::pair{-2.6f, -3}})
+        EXPECT_EQ(wpgrenze::MaxVorlauf(max), ganz) << max;
+    // A flow may pass it by 0.5 K, no more; a heat pump whose maximum is below zero
+    // reaches no flow temperature above it. The building's page and the project's
+    // calculation take the same rule.
     struct Vorlauf {
         int32_t maxVorlauf;
-        float benoetigt;
-        bool zuKlein;
+        float vorlauf;
+        bool darueber;
     };
-    for (const Vorlauf& f : {Vorlauf{55, 55.5f, false}, Vorlauf{55, 55.6f, true},
-                             Vorlauf{55, 40.0f, false}, Vorlauf{-5, 35.0f, true},
-                             Vorlauf{-5, -5.5f, false}})
-        EXPECT_EQ(auslegung::MaxVorlaufZuKlein(f.maxVorlauf, f.benoetigt), f.zuKlein)
-            << f.maxVorlauf << " / " << f.benoetigt;
-
-    // The house's flow temperature against the heat pump's maximum, both signed.
-    EXPECT_TRUE(auslegung::VorlaufNichtErreichbar(35, -3));
-    EXPECT_FALSE(auslegung::VorlaufNichtErreichbar(35, 35));
-    EXPECT_TRUE(auslegung::VorlaufNichtErreichbar(36, 35));
+    for (const Vorlauf& f : {Vorlauf{55, 55.5f, false}, Vorlauf{55, 55.6f, true}, Vorlauf{55, 40.0f, false},
+                             Vorlauf{-5, 35.0f, true}, Vorlauf{-5, -5.5f, false}, Vorlauf{-3, 35.0f, true},
+                             Vorlauf{35, 35.0f, false}, Vorlauf{35, 36.0f, true}})
+        EXPECT_EQ(wpgrenze::VorlaufUeberWP(f.vorlauf, f.maxVorlauf), f.darueber) << f.maxVorlauf << " / " << f.vorlauf;
 
     // A feed temperature below zero is below the limit.
     EXPECT_FALSE(auslegung::EinspeisungZuWarm(-4, 60));
@@ -46,7 +45,7 @@ TEST(AuslegungsRegelnTest, ReynoldsZahlInDreiBereichen) {
         {2300.0f, TStroemung::gut},       {3500.0f, TStroemung::gut},
         {3500.1f, TStroemung::schnell},   {9000.0f, TStroemung::schnell},
     };
-    for (const auto& [re, urteil] : faelle) EXPECT_EQ(auslegung::BeurteileReynolds(re), urteil) << re;
+    for (const auto& [re, urteil] : faelle) EXPECT_EQ(BeurteileReynolds(re), urteil) << re;
 }
 
 TEST(AuslegungsRegelnTest, SteigungDerQuellentemperatur) {

@@ -3,6 +3,8 @@
 // months that give nothing to divide by.
 #include <gtest/gtest.h>
 
+#include <list>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -245,23 +247,27 @@ TEST_F(AuswertManagerTest, AnyFailureInsideTheYearEndsInEvaluationAborted) {
 struct GrenzFall {
     const char* name;
     const char16_t* projekt;
-    TKelvoDatenID id;
-    int wert;
+    std::vector<std::pair<TKelvoDatenID, unsigned>> werte;
     const char* text;
     const char* ort;
     SQuellGrenze grenze;
 };
 
-// A probe of 5 m gives far too little heat: its brine falls below -10 °C; ground water of
-// 2 °C behind an intermediate exchanger that costs 3 K freezes. The month's error is followed
+// A probe of 5 m gives far too little heat: its brine falls below -10 °C; probes of 50 m with
+// water in place of their brine freeze at 0 °C; ground water of 2 °C behind an intermediate
+// exchanger that costs 3 K freezes. The month's error is followed
 // by the evaluation's abort, and the year does not count as evaluated; the engine names the
 // limit, and the year tried behind closed boxes (as a design tries its source) finds the
 // same limit without a box.
 TEST_F(AuswertManagerTest, SourcesCooledBelowTheirLimitsAbortTheYear) {
     const GrenzFall faelle[] = {
-        {"probe", kSonde, ID_WQuelleLaenge, 5, "Brine is cooled down too much", "Below -10 °C",
+        {"probe", kSonde, {{ID_WQuelleLaenge, 5}}, "Brine is cooled down too much", "Below -10 °C",
          quellgrenze::kSole},
-        {"ground water", kWasser, ID_WasserTemp, 2, "Water is cooled down too much",
+        {"probe with water", kSonde, {{ID_WQuelleLaenge, 50}, {ID_FSMKonz, 0}},
+         "Brine is cooled down below its freezing point",
+         "Below 0.0 °C, at which brine of 0 % antifreeze freezes; the year cools it down to -",
+         quellgrenze::kGefrierpunkt},
+        {"ground water", kWasser, {{ID_WasserTemp, 2}}, "Water is cooled down too much",
          "Below 0 °C", quellgrenze::kWasser},
     };
     for (const GrenzFall& f : faelle) {
@@ -273,7 +279,17 @@ TEST_F(AuswertManagerTest, SourcesCooledBelowTheirLimitsAbortTheYear) {
             JahresProbe(p->projekt, p->kombi, p->wpumpe, p->haus, p->tarif, p->Solar());
         EXPECT_TRUE(gut.bestanden);
         EXPECT_FALSE(gut.grenze);
-        p->Quelle1().SetzeWert(f.id, CVRMVariant(static_cast<unsigned>(f.wert)));
+        // The sample's record is shared with the next case's: it gets its values back.
+        struct SZurueck {
+            CVRMwert& wert;
+            const CVRMwert alt = wert;
+            ~SZurueck() { wert = alt; }
+        };
+        std::list<SZurueck> zurueck;
+        for (const auto& [id, wert] : f.werte) {
+            zurueck.push_back({p->Quelle1().GetWert(id)});
+            p->Quelle1().SetzeWert(id, CVRMVariant(wert));
+        }
         p->Quelle1().SetzeWert(ID_ZwkWt, CVRMVariant(true));
         p->projekt.GetWert(ID_ZKWTV2) = 3u;
         CAuswertManager neu;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/ResManager.h"
+#include "model/source/QuellGrenzen.h"
 #include "tests/support/Sprachmodul.h"
 
 namespace {
@@ -118,6 +119,53 @@ TEST_F(FSMdatenTest, ViscosityNeverThinnerThanWaterWhereTheFitsCollapse) {
             }
         }
     }
+}
+
+// Freezing points between the table's points by percent of volume, and the brine's limit
+// of the year they give: -10 °C unless the mixture freezes above it (tolerance 1e-4 K).
+TEST_F(FSMdatenTest, FreezingPointsAndTheBrineLimitTheyGive) {
+    struct Fall {
+        const char* fall;
+        bool ethylen;
+        float c;
+        float gefrierpunkt;
+    };
+    const Fall faelle[] = {
+        {"water", true, 0.0f, 0.0f},
+        {"no antifreeze of the other family either", false, 0.0f, 0.0f},
+        {"a negative share counts as water", true, -5.0f, 0.0f},
+        // on a point of the table
+        {"EG 8.9 %", true, 8.9f, -3.2f},
+        {"PG 19.4 %", false, 19.4f, -7.1f},
+        // EG 25 %: -10.7 + (25 - 22.9) / (27.7 - 22.9) * (-14.1 + 10.7) = -10.7 - 1.4875
+        {"EG 25 %", true, 25.0f, -12.1875f},
+        // PG 30 %: -12.7 + (30 - 29.4) / (34.4 - 29.4) * (-16.4 + 12.7) = -12.7 - 0.444
+        {"PG 30 %", false, 30.0f, -13.144f},
+        // PG 10 %: -3.3 + (10 - 9.6) / (14.5 - 9.6) * (-5.1 + 3.3) = -3.3 - 0.1469388
+        {"PG 10 %", false, 10.0f, -3.4469388f},
+        // beyond the last point its temperature
+        {"EG 60 %", true, 60.0f, -33.8f},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const float gefrierpunkt = CFSMdaten::getGefrierpunkt(f.ethylen ? eg : pg, f.c);
+        EXPECT_NEAR(gefrierpunkt, f.gefrierpunkt, 1e-4);
+        const SQuellGrenze grenze = quellgrenze::Sole(!f.ethylen, f.c, -4.5f);
+        if (f.gefrierpunkt <= quellgrenze::kSole.temperatur) {
+            EXPECT_EQ(grenze.textId, quellgrenze::kSole.textId);
+            EXPECT_EQ(grenze.temperatur, quellgrenze::kSole.temperatur);
+            continue;
+        }
+        EXPECT_EQ(grenze.textId, quellgrenze::kGefrierpunkt.textId);
+        EXPECT_NEAR(grenze.temperatur, f.gefrierpunkt, 1e-4);
+    }
+    // The words name the freezing point, the share and how cold the year made the brine.
+    const SQuellGrenze wasser = quellgrenze::Sole(false, 0.0f, -4.74f);
+    EXPECT_EQ(wasser.Text().toUtf8(), "Brine is cooled down below its freezing point");
+    EXPECT_EQ(wasser.Unter().toUtf8(),
+              "Below 0.0 °C, at which brine of 0 % antifreeze freezes; the year cools it down to -4.7 °C");
+    // The plain limit's words stay as they were.
+    EXPECT_EQ(quellgrenze::kSole.Unter().toUtf8(), "Below -10 °C");
 }
 
 TEST_F(FSMdatenTest, AnEmptyMarkerTextMarksNoName) {

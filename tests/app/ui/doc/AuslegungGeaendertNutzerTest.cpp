@@ -4,90 +4,11 @@
 // VDI 4650 calculator on a design whose flow the guideline takes at the bivalence point, and
 // the design page's reasons where no unit fits. What the program then shows is a window or
 // one box in the planner's words.
-#include <gtest/gtest.h>
-
-#include <QComboBox>
-#include <QLineEdit>
-
-#include "app/doc/ErgebnisBefehle.h"
-#include "pages/HausPage.h"
-#include "dialogs/WQTestDlg.h"
-#include "model/source/QuellGrenzen.h"
-#include "tests/app/ui/doc/AuslegungAnJedemOrt.h"
-#include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/doc/AuslegungGeaendert.h"
 
 namespace {
 
-using namespace auslegungtest;
-using namespace auslegungort;
-
-constexpr unsigned kTestTitel = 4972;     // "Design test for heat source"
-constexpr unsigned kZuKlein = 3319;       // "Ground collector to small !"
-constexpr unsigned kNichtMoeglich = 3240;  // "Design not possible!"
-constexpr unsigned kLuftZuKalt = 7970;    // "No air heat pump ... below %i °C ... at %i °C ... %s ..."
-constexpr unsigned kGenommen = 7972;      // "The calculator took %.1f °C: %s."
-constexpr unsigned kVorlaufBeiBivalenz = 7976;  // "the heating's flow temperature at the bivalent ..."
-constexpr unsigned kAlternativ = 3638;    // "monoenergetic (alternative)"
-constexpr int kMonoParallel = 0, kMonoAlternativ = 2;  // the design page's modes
-constexpr int kLuft = 2;                               // its kind of an air source
-const std::u16string kVDITitel = u"Seasonal performance factor as per VDI 4650";
-
-SOrt Ort(const QString& anfang) {
-    for (const SOrt& ort : GelieferteOrte())
-        if (ort.name.startsWith(anfang)) return ort;
-    ADD_FAILURE() << anfang.toStdString();
-    return {};
-}
-
-// The limits the year stops at, as the evaluation names them.
-std::vector<std::u16string> Grenzen() {
-    std::vector<std::u16string> texte;
-    for (const SQuellGrenze& g : {quellgrenze::kErdreich, quellgrenze::kSole, quellgrenze::kWasser})
-        texte.push_back(g.Text());
-    return texte;
-}
-
-class AuslegungGeaendert : public AuslegungAnJedemOrt {
-  protected:
-    // Test design on the first source's page: its window, the verdict and the figures.
-    struct STest {
-        SGezeigt gezeigt;
-        std::u16string urteil;
-        double leistung = 0, leistungGrenze = 0, energie = 0, energieGrenze = 0;
-    };
-    // `bild`: the window's picture under build/artifacts.
-    STest TesteQuelle(const std::string& bild = {}) {
-        STest t;
-        CWQ1Page& seite = Seite1();
-        const auto zahl = [](QDialog& d, int id) { return QString::fromStdU16String(ui::childText(&d, id)).toDouble(); };
-        t.gezeigt = FuehreAus([&] { Druecke(seite, CWQ1Page::kIdTesten); },
-                              [&](QDialog& d) {
-                                  t.urteil = QString::fromStdU16String(ui::childText(&d, CWQTestDlg::kIdUrteil))
-                                                 .trimmed()
-                                                 .toStdU16String();
-                                  t.leistung = zahl(d, CWQTestDlg::kIdLeistung);
-                                  t.leistungGrenze = zahl(d, CWQTestDlg::kIdLeistungGrenze);
-                                  t.energie = zahl(d, CWQTestDlg::kIdEnergie);
-                                  t.energieGrenze = zahl(d, CWQTestDlg::kIdEnergieGrenze);
-                                  if (!bild.empty()) uitest::saveArtifact(d, bild);
-                              });
-        return t;
-    }
-    SGezeigt Fuehre(int befehl) {
-        return FuehreAus([&] { Befehl(befehl)->trigger(); });
-    }
-    // Types `text` into the field of a page and saves it: the page takes it without a word.
-    template <class Seite>
-    void AendereUndSpeichere(Seite& seite, int feld, const QString& text) {
-        AlleBoxen boxen;
-        Tippe(seite, feld, text);
-        Verlasse(seite, feld);
-        Druecke(seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(seite.m_modified, 0) << feld;
-        for (const std::u16string& box : boxen.texte) ADD_FAILURE() << Utf8(box);
-        Druecke(seite, CEingabeSeite::kIdSchliessen);
-    }
-};
+using namespace auslegunggeaendert;
 
 // Berlin, 9 kW, monoenergetic (parallel): the probe made half as long, the collector given
 // half its area. Test design shows its window, the source too small in red, the figure that
@@ -258,18 +179,15 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, HofGruende, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Deutsch" : "English"; });
 
 // The second half of the table of designs at every shipped location: each design the
-// program proposes, changed as a planner changes it (the source halved on its page, the load
-// doubled on the building's page, another mode and another antifreeze on the source's second
-// page), then Yearly results, Test design and the VDI 4650 calculator through their commands:
-// each shows its window or says in the planner's words why not. Before the change both pages
-// of the source open without a word; the changed page saves what it holds without a refusal. ./test runs, at three
-// locations, each kind in one mode; VARMION_ALLE_AUSLEGUNGEN=1 every row of the first half at
-// every location. (A decimal typed into a whole-number length is the fields' own matter.)
-enum class Aenderung { QuelleHalb, LastDoppelt, AndereBetriebsweise, AnderesFrostschutzmittel };
-constexpr Aenderung kAenderungen[] = {Aenderung::QuelleHalb, Aenderung::LastDoppelt, Aenderung::AndereBetriebsweise,
-                                      Aenderung::AnderesFrostschutzmittel};
-constexpr const char* kAenderungsNamen[] = {"source halved", "load doubled", "another mode", "another antifreeze"};
-
+// program proposes, changed as a planner changes it, then the plant's three judges through
+// their commands: Yearly results, Test design on the source's first page and the VDI 4650
+// calculator. Each shows its window or says in the planner's words why not, and the three
+// agree (PruefeEinig); none of them writes to the user database, and the year asked again
+// after the other two says what it said first, whichever page a refusal opened. Before the
+// change both pages of the source open without a word; the changed page saves what it holds
+// without a refusal. ./test runs, at three locations, each kind in one mode;
+// VARMION_ALLE_AUSLEGUNGEN=1 every row of the first half at every location. (A decimal typed
+// into a whole-number length is the fields' own matter.)
 class GeaenderterEntwurf : public AuslegungGeaendert, public testing::WithParamInterface<SOrt> {
   protected:
     static std::vector<SFall> Zeilen() {
@@ -283,94 +201,36 @@ class GeaenderterEntwurf : public AuslegungGeaendert, public testing::WithParamI
             if (ort.name.startsWith(QString::fromLatin1(name))) return true;
         return false;
     }
-
-    // Opens both pages of the source as the design left them and closes them: without a word.
-    void QuellenSeitenOeffnen() {
-        AlleBoxen boxen;
-        CWQ1Page& eins = Seite1();
-        EXPECT_TRUE(eins.isVisible());
-        Druecke(eins, CEingabeSeite::kIdSchliessen);
-        CWQ2Page& zwei = Seite2();
-        EXPECT_TRUE(zwei.isVisible());
-        Druecke(zwei, CEingabeSeite::kIdSchliessen);
-        for (const std::u16string& box : boxen.texte) ADD_FAILURE() << Utf8(box);
-    }
-
-    // The next entry of a list on a page, saved; false where the list offers no other.
-    template <class Seite>
-    bool NaechsterEintrag(Seite& seite, int feld) {
-        QComboBox& box = Box(seite, feld);
-        if (!box.isEnabled() || box.count() < 2) return false;
-        WaehleIndex(seite, feld, (box.currentIndex() + 1) % box.count());
-        return true;
-    }
-
-    // The change; false where the design has nothing it applies to (an air source has no size).
-    bool Aendere(Aenderung a, int art) {
-        AlleBoxen boxen;
-        switch (a) {
-            case Aenderung::QuelleHalb: {
-                if (art != quellart::kSonde && art != quellart::kFlachkollektor) return false;
-                CWQ1Page& seite = Seite1();
-                const int feld = art == quellart::kSonde ? CWQ1Page::kIdLaenge : CWQ1Page::kIdFlaeche;
-                Tippe(seite, feld, QString::number(std::max(Text(seite, feld).toInt() / 2, 1)));
-                Verlasse(seite, feld);
-                return Speichere(seite, boxen);
-            }
-            case Aenderung::LastDoppelt: {
-                CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
-                const double last = Text(seite, CHausPage::kIdHeizlast).toDouble();
-                Tippe(seite, CHausPage::kIdHeizlast, QString::number(2 * last));
-                Verlasse(seite, CHausPage::kIdHeizlast);
-                return Speichere(seite, boxen);
-            }
-            case Aenderung::AndereBetriebsweise:
-            case Aenderung::AnderesFrostschutzmittel: {
-                CWQ2Page& seite = Seite2();
-                const int feld = a == Aenderung::AndereBetriebsweise ? CWQ2Page::kIdModus : CWQ2Page::kIdFrostschutz;
-                if (!NaechsterEintrag(seite, feld)) {
-                    Druecke(seite, CEingabeSeite::kIdSchliessen);
-                    return false;
-                }
-                return Speichere(seite, boxen);
-            }
-        }
-        return false;
-    }
-
-    // A page saved after the change: saved, and no field refused.
-    template <class Seite>
-    bool Speichere(Seite& seite, const AlleBoxen& boxen) {
-        Druecke(seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(seite.m_modified, 0);
-        const std::u16string refusal = Sprachtext(61713).substr(0, 12);
-        for (const std::u16string& box : boxen.texte) EXPECT_FALSE(box.starts_with(refusal)) << Utf8(box);
-        PruefeWorte(boxen.texte, {});
-        if (seite.m_modified) seite.m_modified = 0;
-        Druecke(seite, CEingabeSeite::kIdSchliessen);
-        return true;
-    }
 };
 
-TEST_P(GeaenderterEntwurf, SagtWasNichtMehrGeht) {
+TEST_P(GeaenderterEntwurf, DieDreiRichterSindEinig) {
     const SOrt& ort = GetParam();
     if (!GanzeTabelle() && !InDerKurzenTabelle(ort)) GTEST_SKIP() << "VARMION_ALLE_AUSLEGUNGEN=1 runs it";
     ASSERT_NO_FATAL_FAILURE(StarteFuer(ort));
     const std::vector<std::u16string> grenzen = Grenzen();
-    bool ortGewaehlt = false;
+    int nummer = 0;
     for (const SFall& f : Zeilen()) {
-        for (size_t i = 0; i < std::size(kAenderungen); ++i) {
-            SCOPED_TRACE(f.Name() + ", " + kAenderungsNamen[i]);
-            const SEntwurf e = Entwirf(ort, f, !ortGewaehlt);
-            ortGewaehlt = true;
+        for (const SAenderung& a : kAenderungen) {
+            if (!Gilt(a.art, f.art)) continue;
+            SCOPED_TRACE(f.Name() + ", " + a.name);
+            // Each change in a project of its own: what one changed does not reach the next.
+            NeuUeberMenu(QStringLiteral("Entwurf %1").arg(++nummer));
+            dokument = app->GetAktivesKelvoDoc(true);
+            ASSERT_NE(dokument, nullptr);
+            const SEntwurf e = Entwirf(ort, f, true);
+            if (e.fertig) {
+                QuellenSeitenOeffnen();
+                if (Aendere(a.art, ort, f.art)) {
+                    const SRichter r = Richte();
+                    PruefePlanerWorte(r.jahr, grenzen);
+                    PruefePlanerWorte(r.test.gezeigt, grenzen);
+                    PruefePlanerWorte(r.vdi, grenzen);
+                    PruefeEinig(r, f.art);
+                }
+            }
+            Befehl(kDateiSchliessen)->trigger();
+            uitest::processEvents();
             if (!e.fertig) break;
-            QuellenSeitenOeffnen();
-            if (!Aendere(kAenderungen[i], f.art)) continue;
-            PruefePlanerWorte(Fuehre(kBefehlJahresergebnisse), grenzen);
-            const STest t = TesteQuelle();
-            PruefePlanerWorte(t.gezeigt, grenzen);
-            Druecke(Seite1(), CEingabeSeite::kIdSchliessen);
-            PruefePlanerWorte(Fuehre(kBefehlVDI4650), grenzen);
         }
     }
 }

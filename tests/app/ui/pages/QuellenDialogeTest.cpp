@@ -52,6 +52,7 @@ TEST_F(QuellenDialogeTest, TestDialogAnzeige) {
         unsigned urteil, hinweis;
         const char16_t* einheit;
         bool rot;
+        std::u16string grenze{};  // the limit the year stops at
     };
     const Fall faelle[] = {
         {0, 1, 0, 0, 3320, 0, u"[W/m]", false},
@@ -61,6 +62,10 @@ TEST_F(QuellenDialogeTest, TestDialogAnzeige) {
         {2, 0, 0, 0, 3318, 3305, u"[??]", true},
         {6, 1, 0, 0, 3318, 3305, u"[??]", false},
         {3, 0, 0, 0, 3318, 3300, u"[??]", true},
+        // Within its extraction limits, with or without the feed-in, but the year stops at a
+        // limit of the source: too small, and the limit beside the verdict, both red.
+        {0, 1, 0, 0, 3319, 0, u"[W/m]", true, u"Brine is cooled down too much (Below -10 °C)"},
+        {1, 0, 1, 1, 3319, 0, u"[W/m²]", true, u"Heat source is cooled down too much (Below -8 °C)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
@@ -77,9 +82,12 @@ TEST_F(QuellenDialogeTest, TestDialogAnzeige) {
             EXPECT_EQ(Anzeige(d, CWQTestDlg::kIdEnergieGrenzeMit),
                       f.mitEinspeisung ? QStringLiteral("100.0") : QStringLiteral("--"));
             EXPECT_EQ(Farbe(d, CWQTestDlg::kIdUrteil) == QColor(255, 0, 0), f.rot);
+            EXPECT_EQ(Anzeige(d, CWQTestDlg::kIdGrenze).toStdU16String(), f.grenze);
+            if (!f.grenze.empty()) EXPECT_EQ(Farbe(d, CWQTestDlg::kIdGrenze), QColor(255, 0, 0));
             uitest::click(*ui::child(&d, 1), {5, 5});
         });
-        CWQTestDlg dlg(f.art, f.ok, 31.44f, 50.0f, 80.26f, 100.0f, f.okMitZusatz, 60.07f, f.mitEinspeisung);
+        CWQTestDlg dlg(f.art, f.ok, 31.44f, 50.0f, 80.26f, 100.0f, f.okMitZusatz, 60.07f, f.mitEinspeisung, nullptr,
+                       true, f.grenze);
         dlg.doModal();
         ASSERT_EQ(BoxTexte().size(), boxen + (f.hinweis ? 1 : 0));
         if (f.hinweis) EXPECT_EQ(BoxTexte().back(), Sprachtext(f.hinweis));

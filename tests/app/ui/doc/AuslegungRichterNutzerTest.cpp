@@ -1,0 +1,182 @@
+// The plant's three judges on the cases where they used to part: one probe more, whose flow
+// the source's second page wrote anew when it was first shown, so that the judge asked first
+// refused and every later one took the plant; brine without antifreeze that the year
+// evaluated below its freezing point; the calculator naming one unit for the capacity of two,
+// and a brine temperature it refused while it named one inside its range. Through the real
+// program on the shipped data, the user database file read back.
+#include "tests/app/ui/doc/AuslegungGeaendert.h"
+
+#include <QTabBar>
+
+#include "model/heatpump/WPumpe2.h"
+
+namespace {
+
+using namespace auslegunggeaendert;
+
+constexpr unsigned kGenommenKW = 7973;         // "The calculator took %.1f kW: %s."
+constexpr unsigned kNennleistungBeider = 8312;  // "the heating capacity of %u heat pumps '%s' together ..."
+constexpr unsigned kUeber30kW = 5679;           // "The VDI 4650 is applicable only for systems up to 30 kW ..."
+
+// Hof (-18 °C), 9 kW, probe, monoenergetic (parallel), one probe more on the first page: the
+// flow the program computes follows the probes. Whichever judge is asked first, the three
+// agree, none writes, and the second page shows the flow the year took; its Save writes it.
+TEST_F(AuslegungGeaendert, EineSondeMehrGleichInJederReihenfolge) {
+    const SOrt hof = Ort(QStringLiteral("95 Hof"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(hof));
+    ASSERT_TRUE(Entwirf(hof, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
+    QuellenSeitenOeffnen();
+    const std::optional<std::u16string> gespeichert = QuellWert(ID_VolStrom);
+    ASSERT_TRUE(Aendere(Aenderung::EinKreisMehr, hof, quellart::kSonde));
+    const SRichter zuerstVDI = Richte(true);
+    const SRichter zuerstJahr = Richte(false);
+    for (const SRichter* r : {&zuerstVDI, &zuerstJahr}) PruefeEinig(*r, quellart::kSonde);
+    EXPECT_EQ(zuerstVDI.jahr.fenster, zuerstJahr.jahr.fenster);
+    EXPECT_EQ(zuerstVDI.jahr.boxen, zuerstJahr.jahr.boxen);
+    EXPECT_EQ(zuerstVDI.vdi.fenster, zuerstJahr.vdi.fenster);
+    EXPECT_EQ(zuerstVDI.test.urteil, zuerstJahr.test.urteil);
+    // The design's flow was that of four probes; the file keeps it until the page's Save.
+    EXPECT_EQ(QuellWert(ID_VolStrom), gespeichert);
+    const float genommen = dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal();
+    CWQ2Page& zwei = Seite2();
+    EXPECT_EQ(Text(zwei, CWQ2Page::kIdVolStrom).toFloat(), genommen);
+    EXPECT_EQ(zwei.m_modified, 0);
+    // "Calculate minimal flow-through" cleared and ticked again, then Save.
+    AlleBoxen boxen;
+    Druecke(zwei, CWQ2Page::kIdBerechne);
+    Druecke(zwei, CWQ2Page::kIdBerechne);
+    Druecke(zwei, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(zwei.m_modified, 0);
+    for (const std::u16string& box : boxen.texte) ADD_FAILURE() << Utf8(box);
+    EXPECT_EQ(QString::fromStdU16String(QuellWert(ID_VolStrom).value_or(u"")).toFloat(), genommen);
+}
+
+// Brine of water in the ground (antifreeze 0 % on the source's second page): Moskva's
+// collector and Arkhangelsk's probe, monoenergetic (parallel). The year stops where the brine
+// freezes and says so with the figures; Test design finds the source too small with the
+// year's words beside its verdict; the calculator refuses with the year's boxes.
+struct SOhneFrostschutz {
+    const char* ort;
+    int art;
+};
+
+class SoleOhneFrostschutz : public AuslegungGeaendert, public testing::WithParamInterface<SOhneFrostschutz> {};
+
+TEST_P(SoleOhneFrostschutz, GefriertUndJederRichterSagtEs) {
+    const SOrt ort = Ort(QString::fromLatin1(GetParam().ort));
+    const int art = GetParam().art;
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(ort));
+    ASSERT_TRUE(Entwirf(ort, {art, kMonoParallel, kMittlereLast}, true).fertig);
+    QuellenSeitenOeffnen();
+    ASSERT_TRUE(Aendere(Aenderung::OhneFrostschutz, ort, art));
+    const SRichter r = Richte();
+    PruefeEinig(r, art);
+    EXPECT_TRUE(r.jahr.fenster.empty());
+    // "Brine is cooled down below its freezing point\n(Below 0.0 °C, at which brine of
+    // 0 % antifreeze freezes; the year cools it down to -4.7 °C)"
+    const QString grund = QString::fromStdU16String(Grund(r.jahr.boxen));
+    EXPECT_TRUE(grund.startsWith(QString::fromStdU16String(quellgrenze::kGefrierpunkt.Text()))) << grund.toStdString();
+    const auto m = QRegularExpression(
+                       QStringLiteral(R"(Below 0\.0 °C, at which brine of 0 % antifreeze freezes; the year cools it down to (-\d+\.\d) °C)"))
+                       .match(grund);
+    ASSERT_TRUE(m.hasMatch()) << grund.toStdString();
+    EXPECT_LT(m.captured(1).toDouble(), 0.0);
+    EXPECT_EQ(r.test.urteil, Sprachtext(kZuKlein));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orte, SoleOhneFrostschutz,
+                         testing::Values(SOhneFrostschutz{"Moskva", quellart::kFlachkollektor},
+                                         SOhneFrostschutz{"Arkhangelsk", quellart::kSonde}),
+                         [](const testing::TestParamInfo<SOhneFrostschutz>& info) {
+                             return std::string(info.param.ort);
+                         });
+
+// Berlin, 9 kW, air, monoenergetic (parallel), the project window set to two units of 16 kW:
+// 32 kW is beyond the guideline, and the calculator's box names both units.
+TEST_F(AuslegungGeaendert, VDI4650NenntDieLeistungBeiderWaermepumpen) {
+    const SOrt berlin = Ort(QStringLiteral("10 Berlin"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(berlin));
+    ASSERT_TRUE(Entwirf(berlin, {kLuft, kMonoParallel, kMittlereLast}, true).fertig);
+    CKelvoView1& fenster = killtest::ProjektfensterVon(Frame(), dokument);
+    {
+        AlleBoxen boxen;
+        QComboBox& anzahl = Element<QComboBox>(fenster, CKelvoView1::kIdcAnzahl);
+        anzahl.setCurrentIndex(1);
+        emit anzahl.activated(1);
+        uitest::processEvents();
+        PruefeWorte(boxen.texte, {});
+    }
+    ASSERT_EQ(dokument->Projekt().GetWert(ID_AnzahlWP).GetUIntVal(), 2u);
+    const CVRMString name = u"Generic air/water 16 kW_(bib)";
+    if (dokument->ProjektText(ID_WPumpe) != name) WaehleWP(QString::fromStdU16String(name));
+    ASSERT_EQ(dokument->ProjektText(ID_WPumpe), name);
+
+    // 2 x the unit's heating capacity at its rating point, to a tenth as the calculator shows it.
+    CWPumpe2 wp;
+    CVRMdatenProvider::get().fill(wp, name);
+    wp.SetAnzahl(2);
+    float leistung = 0.0f;
+    ASSERT_TRUE(wp.getTabellenWert(CWPumpe2::kHeizLeistung, wp.getAPQ(), wp.getAPV(), leistung));
+    leistung = std::round(leistung * 10.0f) / 10.0f;
+    ASSERT_GT(leistung, 30.0f);
+    CVRMString grenze, beide, genommen;
+    grenze.LoadStringW(kUeber30kW);
+    beide.Format(kNennleistungBeider, 2u, name);
+    genommen.Format(kGenommenKW, static_cast<double>(leistung), beide);
+    const SGezeigt vdi = Fuehre(kBefehlVDI4650);
+    EXPECT_TRUE(vdi.fenster.empty());
+    ASSERT_FALSE(vdi.boxen.empty());
+    EXPECT_EQ(Utf8(vdi.boxen.back()), Utf8(grenze + u"\n" + genommen));
+    PruefeBereichUndZahl(vdi.boxen.back());
+}
+
+// Arkhangelsk (-33.8 °C), 9 kW, probe, monoenergetic (parallel) and bivalent: the calculator
+// opens, or refuses naming a figure outside the range it names, the figure it shows.
+TEST_F(AuslegungGeaendert, VDI4650NenntEineZahlAusserhalbIhresBereichs) {
+    const SOrt ort = Ort(QStringLiteral("Arkhangelsk"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(ort));
+    bool ortGewaehlt = false;
+    for (int modus : {kMonoParallel, kBivalent}) {
+        SCOPED_TRACE(modus);
+        ASSERT_TRUE(Entwirf(ort, {quellart::kSonde, modus, kMittlereLast}, !ortGewaehlt).fertig);
+        ortGewaehlt = true;
+        const SGezeigt vdi = Fuehre(kBefehlVDI4650);
+        PruefePlanerWorte(vdi, Grenzen());
+        for (const std::u16string& box : vdi.boxen) PruefeBereichUndZahl(box);
+    }
+}
+
+// Berlin, 9 kW, probe, monoenergetic (parallel), one probe more saved on the first page while
+// the second was never shown; the program ended, started again, File > Open and every page
+// of the project shown by a click on its tab: no box, the user database file byte for byte
+// as before, and the second page shows the flow of five probes that the year takes.
+TEST_F(AuslegungGeaendert, OeffnenNachEinerSondeMehrSchreibtKeinenVolumenstrom) {
+    const SOrt berlin = Ort(QStringLiteral("10 Berlin"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(berlin));
+    ASSERT_TRUE(Entwirf(berlin, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
+    const CVRMString projekt = dokument->GetPathName();
+    ASSERT_TRUE(Aendere(Aenderung::EinKreisMehr, berlin, quellart::kSonde));
+    Neustart();
+    const std::optional<std::string> vorher = Bytes();
+    ASSERT_TRUE(vorher);
+    AlleBoxen boxen;
+    dokument = &OeffneUeberMenu(projekt);
+    Befehl(32844)->trigger();  // Edit data
+    uitest::processEvents();
+    auto* reiter = Sheet().findChild<QTabBar*>();
+    ASSERT_NE(reiter, nullptr);
+    for (int i = 0; i < reiter->count(); ++i) {
+        uitest::click(*reiter, reiter->tabRect(i).center());
+        uitest::processEvents();
+    }
+    for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
+    EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
+    auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
+    ASSERT_NE(zwei, nullptr);
+    const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
+    EXPECT_EQ(jahr.fenster.size(), 1u);
+    EXPECT_EQ(Text(*zwei, CWQ2Page::kIdVolStrom).toFloat(), dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
+    EXPECT_TRUE(Bytes() == vorher) << "the year wrote the user database";
+}
+
+}  // namespace
