@@ -239,6 +239,7 @@ TEST_F(SolarPageTest, OhneFertigeAuslegungSagenDieRechnungenWasFehlt) {
     ASSERT_TRUE(seite.isVisible());
     if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked()) {
         Druecke(seite, CSolarPage::kIdBenutzt);
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // 8252: its order feeds nowhere yet
         Druecke(seite, CEingabeSeite::kIdSpeichern);
     }
     ASSERT_EQ(seite.m_modified, 0);
