@@ -17,6 +17,7 @@
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/DlgHeizlast.h"
 #include "dialogs/KlimaDlg2.h"
+#include "evaluation/dim/DimPageLogik.h"
 #include "evaluation/binding/Solar.h"
 #include "model/app/OptionIds.h"
 #include "model/data/VRMdatenProvider2.h"
@@ -25,6 +26,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "model/heatpump/WPGrenzen.h"
 #include "model/house/Haus2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
@@ -48,6 +50,7 @@ constexpr unsigned kVorlaufGeaendert = 3572;   // "You have changed the flow hea
 constexpr unsigned kKeinProgramm = 3525;       // "You did not provide the calculation program ..."
 constexpr unsigned kProgrammNichtAufrufbar = 3161;  // "Could not call program/document:\n%s"
 constexpr unsigned kFehlerProgramm = 3276;     // "Error when executing program"
+constexpr unsigned kDimPunktAngehoben = 8251;  // "The bivalent temperature of %i °C ... below ..."
 constexpr int kBefehlOptionen = 32830;         // Tools > Options
 constexpr int kLandMitGewinnen = 13;           // the country whose gains follow the heat load
 constexpr float kVorgabeFlaeche = 150.0f, kVorgabeSpezLast = 50.0f;
@@ -145,16 +148,20 @@ void CHausPage::LoadKomponente(const CVRMString& key, const CVRMString& projekt,
         // The heat source takes the location's ground temperatures; a combination of two
         // sources gives them to its first. A project without source data has none.
         m_quelle.free();
+        m_quelle2.free();
         std::shared_ptr<CVRMwert> link;
-        CVRMString quelle;
+        CVRMString quelle, zweite;
         if (store.getWerte(projekt).Lookup(ID_WQuelle, link) && link) quelle = link->GetStringVal();
         if (!quelle.empty() && !store.istWertVorhanden(quelle, ID_QuellMediumIdx)) {
             std::shared_ptr<CVRMwert> erste;
+            zweite = store.getWert(quelle, ID_KQuelle2).GetStringVal();
             quelle = store.getWerte(quelle).Lookup(ID_KQuelle1, erste) && erste ? erste->GetStringVal()
                                                                                 : CVRMString();
         }
         if (!quelle.empty() && store.istWertVorhanden(quelle, ID_QuellMediumIdx))
             m_quelle = store.getWerte(quelle);
+        if (!zweite.empty() && store.istWertVorhanden(zweite, ID_QuellMediumIdx))
+            m_quelle2 = store.getWerte(zweite);
         m_modified = 0;
         FillPageDaten(0);
     } catch (const platform::UserException&) {
@@ -450,7 +457,29 @@ void CHausPage::UebernimmWerte() {
     m_haus.get(ID_Sonnenort) = orte.GetKlimaortText668(m_klimaort);
     if (DarfSchreiben(m_quelle.getName()))
         m_quelle.get(ID_WQuelleOrt) = orte.GetKlimaortName(m_klimaort);
+    NimmDimPunktDesOrts();
     SchreibeSolaranlage();
+}
+
+void CHausPage::NimmDimPunktDesOrts() {
+    m_dimPunktVorher.reset();
+    m_dimPunktSagen = false;
+    const int tiefster = CDimPageLogik::TiefsterDimPunkt(m_nat);
+    for (CVRMwerteListe* quelle : {&m_quelle, &m_quelle2}) {
+        std::shared_ptr<CVRMwert> punkt;
+        if (!DarfSchreiben(quelle->getName()) || !quelle->Lookup(ID_DimPunktTemp, punkt) || !punkt ||
+            punkt->GetIntVal() >= tiefster)
+            continue;
+        if (quelle == &m_quelle) {
+            m_dimPunktVorher = punkt->GetIntVal();
+            // Only a mode with a second generator designs at the point; the others keep it
+            // for a later change of mode without a word.
+            std::shared_ptr<CVRMwert> modus;
+            m_dimPunktSagen = quelle->Lookup(ID_BetrWeiseIdx, modus) && modus &&
+                              betrweise::MitBivalenzPunkt(modus->GetIntVal());
+        }
+        *punkt = tiefster;
+    }
 }
 
 void CHausPage::SchreibeSolaranlage() {
@@ -469,15 +498,28 @@ std::vector<CEingabeSeite::SSpeicherListe> CHausPage::Listen() {
     std::vector<SSpeicherListe> listen = {{&m_haus, u"Haus-Daten HausPage", 1}};
     // The heat source is written only when the page changed its location; a library
     // source keeps its own and is never part of the save.
-    std::shared_ptr<CVRMwert> ort;
-    if (DarfSchreiben(m_quelle.getName()) && m_quelle.Lookup(ID_WQuelleOrt, ort) && ort && ort->changed())
+    const auto geaendert = [](const CVRMwerteListe& quelle, TKelvoDatenID id) {
+        std::shared_ptr<CVRMwert> wert;
+        return DarfSchreiben(quelle.getName()) && quelle.Lookup(id, wert) && wert && wert->changed();
+    };
+    if (geaendert(m_quelle, ID_WQuelleOrt) || geaendert(m_quelle, ID_DimPunktTemp))
         listen.push_back({&m_quelle, u"WQ-Daten HausPage", 1});
+    if (geaendert(m_quelle2, ID_DimPunktTemp)) listen.push_back({&m_quelle2, nullptr, 1});
     return listen;
 }
 
 void CHausPage::NachSpeichern() {
     m_letzterVorlauf = Gerundet(m_vorlauf);
     GetDatenSheet().RecalcTarifVerteilung(CKVSDatenSheetProtokoll::kProjekt);
+    // Within the design wizard its last page sets the point; elsewhere the source's pages
+    // show it, and the planner hears it.
+    if (!m_dimPunktVorher || IstEingebettet()) return;
+    GetDatenSheet().UpdatePageDaten(komponente::kWarmwasser);
+    if (!m_dimPunktSagen) return;
+    CVRMString text;
+    text.Format(kDimPunktAngehoben, *m_dimPunktVorher, m_klimaort, static_cast<double>(m_nat),
+                CDimPageLogik::TiefsterDimPunkt(m_nat));
+    KVSMessageBoxCaptionID(text, kTitel, platform::mb::ICONINFORMATION);
 }
 
 std::function<void()> CHausPage::GemerkterZustand() {

@@ -75,6 +75,10 @@ class CHausPage : public CEingabeSeite {
     // A house of the page's current entries (after the controls were read).
     std::unique_ptr<CHaus2> HausDerEingaben() const;
     void SchreibeSolaranlage();
+    // The design point of the heat source never lies below the location's design outdoor
+    // temperature: a house moved to a warmer place takes the lowest point a design there
+    // takes, in both records of a combined source.
+    void NimmDimPunktDesOrts();
     static bool DarfSchreiben(const CVRMString& satz);
     void ZeigeZahl(int id, float wert);
     void ZeigeKlimaort();
@@ -84,8 +88,12 @@ class CHausPage : public CEingabeSeite {
     void OnKlimaort();
     void OnExtern();
 
-    CVRMwerteListe m_haus, m_quelle;
+    // The heat source's records: the first (or only) one and the second of a combination.
+    CVRMwerteListe m_haus, m_quelle, m_quelle2;
     CEnablerDisabler m_heizlastGruppe;
+    // The design point the save raised, as it was, and whether the mode designs at it.
+    std::optional<int> m_dimPunktVorher;
+    bool m_dimPunktSagen = false;
     // The flow temperature last saved, rounded.
     int m_letzterVorlauf = 20;
 };

@@ -428,6 +428,7 @@ void CSolarPage::SpeichereReihenfolge() {
     m_reihenfolgeModus = false;
     m_modified = ModifiedNachReihenfolge();
     KVSMessageBoxID(kReihenfolgeGeaendert, textid::kProduktCaption, kHinweis);
+    m_haus->PruefeSolarZiel(m_anlage);
     KomponenteGeaendert(komponente::kSolar, m_anlage);
     m_wohin = HausReihenfolgen(*m_haus);
     FuelleGrid();
@@ -524,6 +525,7 @@ void CSolarPage::NachSpeichern() {
         KVSMessageBoxID(kPufferGeaendert, textid::kProduktCaption, kHinweis);
         m_pufferGeaendert = 0;
     }
+    m_haus->PruefeSolarZiel(m_anlage);
 }
 
 std::function<void()> CSolarPage::GemerkterZustand() {

@@ -196,7 +196,8 @@ void CWQ2Page::FillPageDaten(int reload) {
 
 void CWQ2Page::UpdatePageDaten(int arg) {
     if (arg == komponente::kWarmwasser) {
-        // The first source's page gave this record its heating-system values.
+        // The heating system's values were saved elsewhere: by the first source's page, or
+        // by the house page, whose new location raised the design point.
         if (m_quelle.getName().empty()) return;
         const CVRMwerteListe& gespeichert = CVRMdatenProvider::get().getWerte(m_quelle.getName());
         for (TKelvoDatenID id : {ID_BetrWeiseIdx, ID_DimPunktTemp, ID_ZweiterETIdx})
@@ -204,6 +205,11 @@ void CWQ2Page::UpdatePageDaten(int arg) {
         m_modus = m_quelle.get(ID_BetrWeiseIdx).GetIntVal();
         m_bivTemp = m_quelle.get(ID_DimPunktTemp).GetIntVal();
         m_zweiterET = m_gespeicherterET = m_quelle.get(ID_ZweiterETIdx).GetIntVal();
+        // The field shows the point the page saves; the user's other entries stay.
+        if (hasWindow()) {
+            ui::DataExchange dx(*this, false);
+            dx.zahl(kIdBivTemp, m_bivTemp, FeldRegel(ID_DimPunktTemp));
+        }
         return;
     }
     if (m_modified || m_quelle.getName().empty()) return;

@@ -1,5 +1,6 @@
 // The size of a project's first heat source for the heat pump the design chose.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -64,6 +65,9 @@ struct SSondenRunde {
 };
 
 constexpr int kHoechstRunden = 50;
+
+// How much larger than its formulas' area the design lays a collector at most.
+constexpr unsigned kHoechstensFlaechenFaktor = 2;
 
 // The ground's conductivity and temperature follow the probe's length, and with them the
 // limits the length was sized for: each length asked for is tried at its own ground until
@@ -210,9 +214,12 @@ SDimQuellWerte CKelvoDoc::BemesseErsteQuelle(const SQuellBemessung& b) {
 // The formulas size a collector by its extraction at the design point and over the year;
 // the evaluation follows the ground and the brine month by month and stops at its limits.
 // A collector whose year falls below one is made larger, area and tube together at the
-// formulas' laying distance, until the year passes: the smallest whole area that does. The
-// page allows a collector as many circuits as it allows probes; where even the largest
-// fails, the design says which limit it missed.
+// formulas' laying distance, until the year passes: the smallest whole area that does. It
+// grows to at most twice the formulas' area, and to no more circuits than the page allows
+// probes. Beyond twice, a collector draws a fraction of what its ground gives per square
+// metre and holds its brine only by the frozen ground's latent heat: a wider laying of the
+// same tube then makes the brine colder, and no planner lays such a field. Where even the
+// largest fails, the design says which limit it missed and how cold the ground is.
 SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWPumpe2& wp) {
     // A collector without area or tube is none to grow; its takeover refuses it.
     if (formel.flaeche < 1.0f || formel.rohrLaenge < 1.0f) return formel;
@@ -243,7 +250,9 @@ SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWP
         return BerechneKreisAnzahl(formel.aussen, mitFlaeche(flaeche).rohrLaenge) <=
                static_cast<int>(feldregel::kSoleKreise.max);
     };
-    const unsigned groesste = GroessteImRahmen(imRahmen);
+    const unsigned aufSeite = GroessteImRahmen(imRahmen);
+    const unsigned doppelt = kHoechstensFlaechenFaktor * Aufgerundet(formel.flaeche);
+    const unsigned groesste = std::min(aufSeite, doppelt);
 
     std::optional<SQuellGrenze> grenze = p.grenze;
     unsigned zuKlein = Aufgerundet(formel.flaeche), reicht = 0;
@@ -262,6 +271,11 @@ SDimQuellWerte CKelvoDoc::KollektorFuerDasJahr(const SDimQuellWerte& formel, CWP
     if (reicht == 0) {
         SDimQuellWerte g = mitFlaeche(std::max(groesste, Aufgerundet(formel.flaeche)));
         g.unerreichbar = grenze;
+        g.flaecheVerdoppelt = doppelt < aufSeite;
+        std::array<float, 12> natur{};
+        quelle.GetQuellenTempsU(natur, m_haus.GetWert(ID_MittlRaumTemp).GetFloatVal(), -1, true,
+                                m_haus.GetWert(ID_Klimaort).GetStringVal());
+        g.kaeltesterBoden = *std::min_element(natur.begin(), natur.end());
         return g;
     }
     while (reicht - zuKlein > 1) {

@@ -180,6 +180,7 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
     if (!PruefeWPundWQ()) return 0;
 
     if (!still) {
+        m_haus.PruefeSolarZiel(solar);
         PruefeSolarEinspeiseTemp();
         if (!CheckReynoldsZahl(1)) return 0;
         if (zweiQuellen && !CheckReynoldsZahl(0)) return 0;

@@ -32,6 +32,8 @@ constexpr unsigned kBohrtiefe = 3528;            // "Attention: Drill depth is d
 constexpr unsigned kAbschlussFehler = 3110;      // "Error when finishing design"
 // "At %s no horizontal ground collector keeps the year within the evaluation's limits, ..."
 constexpr unsigned kKollektorReichtNicht = 7820;
+// "..., not even one of %u m² with %u circuits, twice the area its extraction limits ask for"
+constexpr unsigned kKollektorDoppeltReichtNicht = 8253;
 
 constexpr int kWWmitWP = 1;
 constexpr int kWWZweiteQuelle = 3;
@@ -121,11 +123,14 @@ bool CDimAbschluss::PruefeGroesse(const SDimQuellWerte& groesse) {
     CHaus2* haus = m_dok.GetHaus();
     const SQuellGrenze& grenze = *groesse.unerreichbar;
     CVRMString text;
-    text.Format(kKollektorReichtNicht,
-                haus ? haus->GetWert(ID_Klimaort).GetStringVal() : CVRMString(),
-                static_cast<unsigned>(groesse.flaeche),
-                static_cast<unsigned>(BerechneKreisAnzahl(groesse.aussen, groesse.rohrLaenge)),
-                grenze.Text(), grenze.Unter());
+    const CVRMString ort = haus ? haus->GetWert(ID_Klimaort).GetStringVal() : CVRMString();
+    const auto flaeche = static_cast<unsigned>(groesse.flaeche);
+    const auto kreise = static_cast<unsigned>(BerechneKreisAnzahl(groesse.aussen, groesse.rohrLaenge));
+    if (groesse.flaecheVerdoppelt)
+        text.Format(kKollektorDoppeltReichtNicht, ort, flaeche, kreise, grenze.Text(), grenze.Unter(),
+                    static_cast<double>(groesse.kaeltesterBoden));
+    else
+        text.Format(kKollektorReichtNicht, ort, flaeche, kreise, grenze.Text(), grenze.Unter());
     Meldung(text);
     return false;
 }

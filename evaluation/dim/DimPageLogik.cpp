@@ -68,10 +68,12 @@ SDimWerte CDimPageLogik::GetDimWerte(int t) {
     return m_dok.GetDimWerte(anfrage);
 }
 
+int CDimPageLogik::TiefsterDimPunkt(float normAussenTemp) { return static_cast<int>(normAussenTemp); }
+
 int CDimPageLogik::NormAussenTemp() {
     CHaus2* haus = m_dok.GetHaus();
     if (!haus) ThrowFehler(textid::kNichtInitialisiert, u"CDimPage::SetMinDimPunktTemp");
-    return static_cast<int>(haus->GetWert(ID_NAT).GetFloatVal());
+    return TiefsterDimPunkt(haus->GetWert(ID_NAT).GetFloatVal());
 }
 
 bool CDimPageLogik::IstMonovalent() const {

@@ -28,6 +28,9 @@ class CDimPageLogik {
     // `t` in the modes with a second heater and at the design outdoor temperature when the
     // heat pump runs alone.
     SDimWerte GetDimWerte(int t);
+    // The design outdoor temperature in whole degrees, cut toward zero: where the search for
+    // the lowest usable point starts, and so the lowest point any design at the location takes.
+    static int TiefsterDimPunkt(float normAussenTemp);
     // The first dimensioning point from the design outdoor temperature up to 12 °C whose
     // required temperature the heat pump can reach (below 76 °C). In the monovalent mode it
     // is the design outdoor temperature itself, told to the user when the heat pump cannot

@@ -28,10 +28,14 @@ struct SDimQuellWerte {
     int dimPunktTemp = 0;       // °C
     float weiterer = 0.0f;
     int sondenart = 0;
-    // Set when not even the largest source the page allows keeps the year within this limit
-    // of the evaluation: the design cannot be taken over. Area, tube length and circuits
-    // then name that largest source.
+    // Set when not even the largest collector the design lays keeps the year within this
+    // limit of the evaluation: the design cannot be taken over. Area, tube length and
+    // circuits then name that largest collector: twice the formulas' area
+    // (`flaecheVerdoppelt`), else the most circuits the page allows.
     std::optional<SQuellGrenze> unerreichbar;
+    bool flaecheVerdoppelt = false;
+    // The coldest month's undisturbed ground temperature at the collector, °C.
+    float kaeltesterBoden = 0.0f;
 };
 
 // The design that the dimensioning hands to the document.

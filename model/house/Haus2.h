@@ -131,6 +131,9 @@ class CHaus2 : public IDatenConsumer {
     bool DatenOK(bool wetterPruefen, const CVRMString& solarAnlage);
     bool SolarDatenOK(const CVRMString& solarAnlage);
     bool PruefeSolarWohin(const CVRMString& solarAnlage, bool keineErdEinspeisung);
+    // A used plant with collector area whose order sends its heat nowhere in any month
+    // yields nothing in the year: said in a note, and false. Not a failure of the project.
+    bool PruefeSolarZiel(const CVRMString& solarAnlage);
 
   private:
     void PruefeInit(const char16_t* ort) const;

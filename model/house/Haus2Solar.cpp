@@ -26,6 +26,8 @@ constexpr unsigned kOhneGewinnErde = 3576;       // "Solar feed into heat pump/g
 constexpr unsigned kErdeNurSole = 3264;
 // "There is at least one month with solar feed into hot water tank."
 constexpr unsigned kWawaNurMitWP = 3262;
+// "The solar system is used with %.1f m² of collector, but its succession ... nowhere ..."
+constexpr unsigned kSolarOhneZiel = 8252;
 constexpr char16_t kTrenner = u'#';
 constexpr unsigned short kSysteme = 3;
 constexpr float kMinAnteilGewinn = 0.05f;
@@ -217,4 +219,18 @@ bool CHaus2::PruefeSolarWohin(const CVRMString& solarAnlage, bool keineErdEinspe
         return false;
     }
     return ok;
+}
+
+bool CHaus2::PruefeSolarZiel(const CVRMString& solarAnlage) {
+    if (!IstSolarProjekt(solarAnlage) || HatSolarWohin(kWarmwasser) || HatSolarWohin(kHeizung) ||
+        HatSolarWohin(kErdreich))
+        return true;
+    const float flaeche =
+        GetKelvoBindungen().GetSolarAufrufe().get(solarAnlage, ID_KFlaeche).GetFloatVal();
+    if (!(flaeche > 0.0f)) return true;
+    CVRMString text;
+    text.Format(kSolarOhneZiel, static_cast<double>(flaeche));
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption,
+                           platform::mb::OK | platform::mb::ICONINFORMATION);
+    return false;
 }

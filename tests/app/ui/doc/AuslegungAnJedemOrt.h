@@ -40,6 +40,7 @@ constexpr unsigned kLaufzeitNotiz = 3174;         // "The running time ... great
 constexpr unsigned kErdeZuWarm = 3667;            // "... the ground temperature ... (%u °C)."
 constexpr unsigned kJaz = 4223;                   // "Annual COP"
 constexpr unsigned kKollektorReichtNicht = 7820;  // "At %s no horizontal ground collector keeps ..."
+constexpr unsigned kKollektorDoppeltReichtNicht = 8253;  // "..., twice the area its extraction limits ..."
 constexpr unsigned kOhneHeizbedarf = 7821;        // "The house needs no heating at %s: ..."
 constexpr unsigned kKeinWPJahr = 7822;            // "The heat pump makes no hot water either ..."
 constexpr unsigned kNurWarmwasser = 7823;         // "The yearly results show ... hot water only."
@@ -156,6 +157,15 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
     // listed countries in Tools > Options (Climate / Tariff) unless it is there.
     void StarteFuer(const SOrt& ort, bool deutsch = false) {
         Starte(deutsch, {u"-tovrel"});
+        ASSERT_NO_FATAL_FAILURE(ZeigeLand(ort));
+        NeuUeberMenu(QStringLiteral("Ort"));
+        dokument = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(dokument, nullptr);
+    }
+
+    // The location's country added to the listed countries in Tools > Options (Climate /
+    // Tariff) unless it is there.
+    void ZeigeLand(const SOrt& ort) {
         uitest::dialogs().expectDialog(Sprachtext(kOptionenTitel), [&](QDialog& dlg) {
             auto& sheet = dynamic_cast<COptionenSheet&>(dlg);
             ASSERT_TRUE(sheet.setActivePage(1));
@@ -173,9 +183,16 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
         });
         Befehl(kBefehlOptionen)->trigger();
         uitest::processEvents();
-        NeuUeberMenu(QStringLiteral("Ort"));
-        dokument = app->GetAktivesKelvoDoc(true);
-        ASSERT_NE(dokument, nullptr);
+    }
+
+    // The location chosen on the house page through its location dialog.
+    void WaehleOrt(QWidget& haus, const SOrt& ort) {
+        uitest::dialogs().expectDialog(Sprachtext(3214), [&ort](QDialog& orte) {
+            sf::waehle(orte, CKlimaDlg2::kIdLand, ort.land);
+            sf::waehle(orte, CKlimaDlg2::kIdOrt, ort.name);
+            sf::druecke(orte, ui::kIdOk);
+        });
+        Druecke(haus, CHausPage::kIdKlimaort);
     }
 
     // Design through the menu: on the house page the location chosen (the first time) and
@@ -192,14 +209,7 @@ class AuslegungAnJedemOrt : public AuslegungNutzerTest {
         d.expectDialog({}, [&](QDialog& dlg) {
             auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
             QWidget& haus = *sheet.page(0);
-            if (ortWaehlen) {
-                d.expectDialog(Sprachtext(3214), [&ort](QDialog& orte) {
-                    sf::waehle(orte, CKlimaDlg2::kIdLand, ort.land);
-                    sf::waehle(orte, CKlimaDlg2::kIdOrt, ort.name);
-                    sf::druecke(orte, ui::kIdOk);
-                });
-                Druecke(haus, CHausPage::kIdKlimaort);
-            }
+            if (ortWaehlen) WaehleOrt(haus, ort);
             Tippe(haus, CHausPage::kIdHeizlast, h.last.isEmpty() ? kLasten[f.last] : h.last);
             Verlasse(haus, CHausPage::kIdHeizlast);
             for (const auto& [feld, text] : {std::pair{CHausPage::kIdGrenzTemp, h.heizgrenze},

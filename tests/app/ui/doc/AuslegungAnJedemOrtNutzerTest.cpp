@@ -16,13 +16,16 @@
 // climate decides) at all three loads, 24 designs; VARMION_ALLE_AUSLEGUNGEN=1 runs the whole
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "dialogs/WQTestDlg.h"
 #include "tests/app/ui/doc/AuslegungAnJedemOrt.h"
+#include "tests/app/ui/doc/FensterOderBox.h"
 
 namespace {
 
 using namespace auslegungtest;
 using namespace auslegungort;
-namespace sf = standortfenster;
 
 class AuslegungAnJedemOrtTest : public AuslegungAnJedemOrt, public testing::WithParamInterface<SOrt> {};
 
@@ -90,11 +93,12 @@ TEST(AuslegungAnJedemOrtTabelle, HatJedenGeliefertenOrt) {
 using AuslegungKollektorGrenze = AuslegungAnJedemOrt;
 
 // Arkhangelsk, 50 kW on four brine units, a collector of thin tubes (12/9 mm typed on the
-// source's second page): the evaluation wants the ground under the collector above -8 °C,
-// and 999 circuits, the most the source page allows, lay no more than 4,790 m² of such
-// tube. Finish says so, naming the location, the largest collector and the limit it
-// misses, proposes the probe and stays; the planner takes the probe on the same page, and
-// that design is taken over and passes Yearly results.
+// source's second page): the formulas ask for 2,022 m², and twice that area, 4,044 m² laid
+// at the thin tubes' 6.4 cm in 844 circuits, still cools the brine below -10 °C in
+// February. Finish says so, naming the location, that collector, the limit it misses and
+// the ground's coldest temperature (-6.3 °C before any heat is drawn), proposes the probe
+// and stays; the planner takes the probe on the same page, and that design is taken over
+// and passes Yearly results.
 TEST_F(AuslegungKollektorGrenze, KeinKollektorReichtDannSagtEsFinishUndDieSondeBesteht) {
     constexpr int kVierEinheiten = 3;  // the design page's count box
     const SOrt ort{QStringLiteral("Arkhangelsk (RUS) (bib)"), QStringLiteral("Russia"), QStringLiteral("RUS")};
@@ -119,12 +123,7 @@ TEST_F(AuslegungKollektorGrenze, KeinKollektorReichtDannSagtEsFinishUndDieSondeB
     d.expectDialog({}, [&](QDialog& dlg) {
         auto& sheet = dynamic_cast<ui::PropertySheet&>(dlg);
         QWidget& haus = *sheet.page(0);
-        d.expectDialog(Sprachtext(3214), [&ort](QDialog& orte) {
-            sf::waehle(orte, CKlimaDlg2::kIdLand, ort.land);
-            sf::waehle(orte, CKlimaDlg2::kIdOrt, ort.name);
-            sf::druecke(orte, ui::kIdOk);
-        });
-        Druecke(haus, CHausPage::kIdKlimaort);
+        WaehleOrt(haus, ort);
         Tippe(haus, CHausPage::kIdHeizlast, QStringLiteral("50"));
         Verlasse(haus, CHausPage::kIdHeizlast);
         while (sheet.activeIndex() < 4) Knopf(dlg, ui::kIdNext);
@@ -151,8 +150,8 @@ TEST_F(AuslegungKollektorGrenze, KeinKollektorReichtDannSagtEsFinishUndDieSondeB
     uitest::processEvents();
 
     CVRMString erwartet;
-    erwartet.Format(kKollektorReichtNicht, CVRMString(ort.name.toStdU16String()), 4790u, 999u,
-                    Geladen(quellgrenze::kErdreich.textId), quellgrenze::kErdreich.Unter());
+    erwartet.Format(kKollektorDoppeltReichtNicht, CVRMString(ort.name.toStdU16String()), 4044u, 844u,
+                    Geladen(quellgrenze::kSole.textId), quellgrenze::kSole.Unter(), -6.3);
     EXPECT_EQ(amKollektor, std::vector<std::u16string>{erwartet});
     ASSERT_TRUE(sondeUebernommen);
     EXPECT_EQ(boxen.texte, std::vector<std::u16string>{Sprachtext(kPumpenPruefen)});
@@ -160,6 +159,75 @@ TEST_F(AuslegungKollektorGrenze, KeinKollektorReichtDannSagtEsFinishUndDieSondeB
     const auto notizen = KlimaNotizen();
     const auto amEnde = Jahresergebnisse(true, PruefeZahlen);
     for (const std::u16string& box : amEnde)
+        EXPECT_NE(std::find(notizen.begin(), notizen.end(), box), notizen.end()) << Utf8(box);
+}
+
+// Arkhangelsk, where the ground at a collector's depth is -6.3 °C in February before any heat
+// is drawn, a 9 kW house: in every mode the formulas' collector falls below the evaluation's
+// limits, and so does one of twice their area. Finish names the place, that collector, the
+// limit and the ground's temperature, proposes the probe and stays; no collector of thousands
+// of square metres is proposed (the wizard once laid 5,078 m² with 99 circuits, which drew
+// 2.1 of its 30 W/m² and failed with a wider laying of the same tube). At Moskva the
+// formulas' collector is enlarged within twice its area: Test design shows it drawing at
+// least half of one of its limits, and Yearly results open.
+TEST_F(AuslegungKollektorGrenze, EinKollektorBleibtInSeinenVerlegeRegeln) {
+    const SOrt arkhangelsk{QStringLiteral("Arkhangelsk (RUS) (bib)"), QStringLiteral("Russia"), QStringLiteral("RUS")};
+    const SOrt moskva{QStringLiteral("Moskva (RUS) (bib)"), QStringLiteral("Russia"), QStringLiteral("RUS")};
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(arkhangelsk));
+    const QRegularExpression figuren(
+        QStringLiteral(R"(one of (\d+) m² with (\d+) circuits[^:]*:\s*(.*) \((.*)\)\.\s*There .* is ([-\d.]+) °C)"));
+    for (int modus = 0; modus < kModi; ++modus) {
+        SCOPED_TRACE(modus);
+        // Each mode a fresh project's design.
+        if (modus > 0) {
+            NeuUeberMenu(QStringLiteral("Kollektor") + QString::number(modus));
+            dokument = app->GetAktivesKelvoDoc(true);
+        }
+        const SEntwurf e = Entwirf(arkhangelsk, {quellart::kFlachkollektor, modus, kMittlereLast}, true);
+        EXPECT_FALSE(e.fertig);
+        ASSERT_EQ(e.boxen.size(), 1u);
+        const auto m = figuren.match(QString::fromStdU16String(e.boxen[0]));
+        ASSERT_TRUE(m.hasMatch()) << Utf8(e.boxen[0]);
+        const unsigned flaeche = m.captured(1).toUInt(), kreise = m.captured(2).toUInt();
+        const double boden = m.captured(5).toDouble();
+        CVRMString erwartet;
+        erwartet.Format(kKollektorDoppeltReichtNicht, CVRMString(arkhangelsk.name.toStdU16String()), flaeche, kreise,
+                        CVRMString(m.captured(3).toStdU16String()), CVRMString(m.captured(4).toStdU16String()), boden);
+        EXPECT_EQ(e.boxen[0], std::u16string(erwartet));
+        // The limit the year stops at is the brine's or the ground's, as the evaluation names them.
+        EXPECT_TRUE(m.captured(3).toStdU16String() == std::u16string(quellgrenze::kSole.Text()) ||
+                    m.captured(3).toStdU16String() == std::u16string(quellgrenze::kErdreich.Text()))
+            << m.captured(3).toStdString();
+        EXPECT_NEAR(boden, -6.3, 0.05);  // shown with one decimal
+        // Twice the formulas' area of a 9 kW house, at their laying distance of about half a
+        // metre and a circuit per hundred metres of 32 mm tube.
+        EXPECT_LE(flaeche, 1000u);
+        EXPECT_LE(kreise, 20u);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ZeigeLand(moskva));
+    NeuUeberMenu(QStringLiteral("Moskva"));
+    dokument = app->GetAktivesKelvoDoc(true);
+    const SEntwurf e = Entwirf(moskva, {quellart::kFlachkollektor, 0, kMittlereLast}, true);
+    ASSERT_TRUE(e.fertig);
+    double leistung = 0, leistungGrenze = 1, energie = 0, energieGrenze = 1;
+    std::u16string urteil;
+    const SGezeigt test = FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); }, [&](QDialog& d) {
+        const auto zahl = [&d](int id) { return QString::fromStdU16String(ui::childText(&d, id)).toDouble(); };
+        urteil = QString::fromStdU16String(ui::childText(&d, CWQTestDlg::kIdUrteil)).trimmed().toStdU16String();
+        leistung = zahl(CWQTestDlg::kIdLeistung);
+        leistungGrenze = zahl(CWQTestDlg::kIdLeistungGrenze);
+        energie = zahl(CWQTestDlg::kIdEnergie);
+        energieGrenze = zahl(CWQTestDlg::kIdEnergieGrenze);
+    });
+    EXPECT_TRUE(test.boxen.empty()) << Utf8(test.boxen.front());
+    EXPECT_EQ(urteil, Sprachtext(kQuelleOk));
+    // Figures with one decimal: 0.05 each.
+    EXPECT_GE(std::max((leistung + 0.05) / leistungGrenze, (energie + 0.05) / energieGrenze), 0.5)
+        << leistung << " / " << leistungGrenze << ", " << energie << " / " << energieGrenze;
+    Druecke(Seite1(), CEingabeSeite::kIdSchliessen);
+    const auto notizen = KlimaNotizen();
+    for (const std::u16string& box : Jahresergebnisse(true, PruefeZahlen))
         EXPECT_NE(std::find(notizen.begin(), notizen.end(), box), notizen.end()) << Utf8(box);
 }
 

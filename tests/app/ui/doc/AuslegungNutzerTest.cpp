@@ -195,16 +195,18 @@ TEST_F(AuslegungNutzerTest, SolaranlageDesWizardsNurMitFertigerAuslegung) {
         const char16_t* text;
         CVRMString satz;
         TKelvoDatenID id;
+        bool notiz;  // the save notes that the plant's order feeds nowhere yet
     } speichern[] = {
         {CKelvoDoc::kProjektSeite, 0, CProjektPage::kIdStrasse, u"Hauptstr. 1", dokument->ProjektText(ID_Haus),
-         ID_AdrStrasse},
+         ID_AdrStrasse, false},
         // The plant taken into use, its area typed.
-        {CKelvoDoc::kSolarSeite, CSolarPage::kIdBenutzt, CSolarPage::kIdFlaeche, u"12", anlage, ID_KFlaeche},
+        {CKelvoDoc::kSolarSeite, CSolarPage::kIdBenutzt, CSolarPage::kIdFlaeche, u"12", anlage, ID_KFlaeche, true},
     };
     for (const auto& s : speichern) {
         CEingabeSeite& seite = Zeige<CEingabeSeite>(s.kind);
         if (s.haken) Druecke(seite, s.haken);
         Tippe(seite, s.feld, QString::fromStdU16String(s.text));
+        if (s.notiz) uitest::dialogs().expectMessageBox(OK);
         Druecke(seite, CEingabeSeite::kIdSpeichern);
         ASSERT_EQ(seite.m_modified, 0) << s.kind;
         ASSERT_EQ(zahl(SatzEintrag(s.satz, CVRMwerteListe::getKey(s.id))),

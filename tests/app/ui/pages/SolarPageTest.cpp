@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include "app/doc/AuswertDlgLogik.h"
+#include "app/doc/ErgebnisBefehle.h"
 #include "app/doc/KelvoDocSolar.h"
 #include "app/options/OptionenUmgebung.h"
 #include "app/frame/MainFrame.h"
@@ -237,6 +239,7 @@ TEST_F(SolarPageTest, OhneFertigeAuslegungSagenDieRechnungenWasFehlt) {
     ASSERT_TRUE(seite.isVisible());
     if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked()) {
         Druecke(seite, CSolarPage::kIdBenutzt);
+        uitest::dialogs().expectMessageBox(platform::id::OK);  // 8252: its order feeds nowhere yet
         Druecke(seite, CEingabeSeite::kIdSpeichern);
     }
     ASSERT_EQ(seite.m_modified, 0);
@@ -391,6 +394,67 @@ TEST_F(SolarPageTest, AUserEditsThePlantItsOrderAndItsGains) {
     Druecke(*seite, CSolarPage::kIdBerechnen);
     // January's heat now goes to the heating first: its gain is the feed-in's.
     EXPECT_FALSE(Datei(kMeierAnlage, u"SolarGewinnH0").empty());
+}
+
+// The copy's plant is used with 10 m² of collector. Its order set to "no solar input" in every
+// month and rank and saved: the save says that the year counts no solar yield, and so does
+// Yearly results before its window, which shows none. Saved as not used, the plant says
+// nothing, there or in Yearly results.
+TEST_F(SolarPageTest, APlantUsedWhoseOrderFeedsNowhereIsTold) {
+    constexpr unsigned kOhneZiel = 8252;  // "The solar system is used with %.1f m² ... nowhere ..."
+    Meier();
+    CSolarPage& seite = Seite();
+    ASSERT_EQ(seite.m_benutzt, 1);
+    CVRMString nirgends;
+    nirgends.Format(kOhneZiel, 10.0);
+    // What Yearly results shows before its window, and its solar yields.
+    const auto jahr = [&] {
+        platform::RecordingPresenter boxen;
+        const platform::ScopedMessageBoxPresenter alle(boxen);
+        std::vector<double> solar;
+        uitest::dialogs().expectDialog(u"Evaluation - " + dokument->GetPathName(), [&](QDialog& d) {
+            for (int id : {CAuswertDlgLogik::kIdSolarHeiz, CAuswertDlgLogik::kIdSolarWW, CAuswertDlgLogik::kIdSolarErde})
+                solar.push_back(QString::fromStdU16String(ui::childText(&d, id)).toDouble());
+            uitest::click(*ui::child(&d, 1), {5, 5});
+        });
+        Befehl(kBefehlJahresergebnisse)->trigger();
+        uitest::processEvents();
+        std::vector<std::u16string> texte;
+        for (const auto& b : boxen.shown) texte.push_back(b.text);
+        return std::pair{texte, solar};
+    };
+    const auto gezeigt = [](const std::vector<std::u16string>& texte, const std::u16string& text) {
+        return std::count(texte.begin(), texte.end(), text);
+    };
+
+    Druecke(seite, CSolarPage::kIdAendern);
+    CGridCtrl& grid = *seite.Grid();
+    uitest::click(grid, Mitte(grid, 0, 1));
+    uitest::click(grid, Mitte(grid, 11, 3), Qt::LeftButton, Qt::ShiftModifier);
+    Kontextmenue(grid, 11, 3, 32808);
+    uitest::dialogs().expectMessageBox(platform::id::OK);  // 3652
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    const size_t vorher = BoxTexte().size();
+    Druecke(seite, CSolarPage::kIdOrderSpeichern);
+    ASSERT_EQ(BoxTexte().size(), vorher + 2);
+    EXPECT_EQ(BoxTexte().back(), std::u16string(nirgends));
+    const std::u16string keinZiel = WohinText(std::vector<unsigned>(12, 0));
+    EXPECT_EQ(DateiWohin(), (std::array{keinZiel, keinZiel, keinZiel}));
+    Druecke(seite, CEingabeSeite::kIdSchliessen);
+
+    const auto [mitNotiz, ertrag] = jahr();
+    EXPECT_EQ(gezeigt(mitNotiz, nirgends), 1);
+    EXPECT_EQ(ertrag, (std::vector<double>{0, 0, 0}));
+
+    CSolarPage& wieder = Seite();
+    Druecke(wieder, CSolarPage::kIdBenutzt);
+    ASSERT_EQ(wieder.m_benutzt, 0);
+    const size_t davor = BoxTexte().size();
+    Druecke(wieder, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(BoxTexte().size(), davor);
+    EXPECT_EQ(Datei(kMeierHaus, u"ProjMitSolar"), u"0");
+    Druecke(wieder, CEingabeSeite::kIdSchliessen);
+    EXPECT_EQ(gezeigt(jahr().first, nirgends), 0);
 }
 
 // The options pages send their one hint after a change of colours; the open grid takes
