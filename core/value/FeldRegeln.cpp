@@ -23,7 +23,7 @@ constexpr SFeldRegel kStunde{0, 23, 0};            // hour of the day
 constexpr SFeldRegel kAnzahl{0, 10000, 0};         // pieces
 // A whole number or an index the program keeps for the outside modules or earlier versions
 // without reading it.
-constexpr SFeldRegel kUngedeutet{0, 9999, 0};
+constexpr SFeldRegel kUngedeutet{0, 9999, 0};  // not a text id
 
 // A choice of the list 0 to `hoechste`, read outside it as its default.
 constexpr SFeldRegelEintrag Auswahl(TKelvoDatenID id, int hoechste) {

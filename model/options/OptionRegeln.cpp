@@ -13,7 +13,7 @@ constexpr SFeldRegel kSchalter{0, 1, 0};
 // A colour, 0x00BBGGRR.
 constexpr SFeldRegel kFarbe{0, 0xFFFFFF, 0};
 // A number the program keeps without reading it, or reads only as "above 0".
-constexpr SFeldRegel kUngedeutet{0, 9999, 0};
+constexpr SFeldRegel kUngedeutet{0, 9999, 0};  // not a text id
 
 constexpr SOptionRegel kTabelle[] = {
     // "General": the limits of the warnings and the primary-energy factor.
