@@ -13,6 +13,7 @@
 #include "model/app/KelvoAppServices.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/Fehler.h"
+#include "model/options/OptionTable.h"
 
 namespace {
 
@@ -33,18 +34,6 @@ constexpr SWeitereVerweise kWeitereVerweise[] = {
     {LISTE_BODENARTEN, {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4}},
     {LISTE_WETTERORTE, {ID_Wetterort}},
     {LISTE_SONNENORTE, {ID_Sonnenort}},
-};
-
-// The options that name an entry of a list: what a new project, house or heat source
-// starts with.
-struct SOptionsVorgabe {
-    TKelvoListID liste;
-    uint32_t option;
-};
-constexpr SOptionsVorgabe kOptionsVorgaben[] = {
-    {LISTE_TARIFE, OPT_DEF_TARIF},         {LISTE_KLIMAORTE, OPT_DEF_KLIMAORT},
-    {LISTE_WETTERORTE, OPT_DEF_WETTERORT}, {LISTE_BODENORTE, OPT_DEF_BODENORT},
-    {LISTE_SONNENORTE, OPT_DEF_SONNENORT},
 };
 
 // The locations keep their values under their name (and name + suffix) in a section of
@@ -197,7 +186,7 @@ CVRMString CKomponentenLoeschung::VerwendetIn(TKelvoListID liste, const CVRMStri
 
 bool CKomponentenLoeschung::IstOptionsVorgabe(TKelvoListID liste, const CVRMString& name) {
     const IKelvoOptionen& optionen = GetKelvoApp().GetOptionsManager();
-    return std::ranges::any_of(kOptionsVorgaben, [&](const SOptionsVorgabe& v) {
+    return std::ranges::any_of(OptionsVerweise(), [&](const SOptionsVerweis& v) {
         if (v.liste != liste) return false;
         CVRMString wert;
         optionen.GetStringWert(v.option, wert);

@@ -90,7 +90,10 @@ CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SA
     bool ausserhalb = false;
     for (const SAbweichenderWert& w : werte) {
         CVRMString zeile;
-        if (w.defekt) {
+        if (w.zeileId != 0) {
+            zeile.Format(w.zeileId, w.satz);
+            ausserhalb = true;
+        } else if (w.defekt) {
             CVRMString defekt;
             defekt.LoadStringW(textid::kDatenbankDefekt);
             zeile.Format(kZeileDefekt, defekt, vrmcore::DefektStelle(w.gespeichert, {w.satz, w.key}),

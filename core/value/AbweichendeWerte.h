@@ -24,6 +24,9 @@ struct SAbweichenderWert {
     CVRMString benutzt;          // the value the program uses instead, as its field shows it
     SFeldRegel regel;            // the field's rule the stored number lies outside
     bool defekt = false;         // no number at all: `benutzt` is the value's default
+    // Not a value but the record as a whole (values that do not go together): the text id
+    // of its line, formatted with the record's name; the program uses what that line says.
+    unsigned zeileId = 0;
 };
 
 namespace abweichend {

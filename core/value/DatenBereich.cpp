@@ -56,33 +56,53 @@ void Setze(CVRMwert& wert, double zahl) {
     }
 }
 
-// A number outside its field's rule, the ends of the unsigned or float range beyond it
-// ("99999999999", "1e39"), reads as the nearest end of the rule; true when it did.
+bool IstZahl(TVRMDataType typ) {
+    return typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
+}
+
+double Vorgabe(const CVRMwert& wert) {
+    const CVRMVariant& vorgabe = wert.getDefault();
+    switch (wert.GetVRMType()) {
+        case vrmFloat:
+            return vorgabe.GetFloatVal();
+        case vrmUInt:
+            return vorgabe.GetUIntVal();
+        case vrmInt:
+            return vorgabe.GetIntVal();
+        default:
+            return vorgabe.GetBoolVal() ? 1 : 0;
+    }
+}
+
+// A number outside its rule, the ends of the unsigned or float range beyond it
+// ("99999999999", "1e39"), reads as the nearest end of the rule, a choice or an on/off
+// value outside its list as its default; true when it did.
 bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRMString& text,
                     TKelvoDatenID id, CVRMwert& wert) {
-    const SFeldRegel* regel = LeseRegelVon(id);
+    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
     const TVRMDataType typ = wert.GetVRMType();
-    if (!regel || (typ != vrmFloat && typ != vrmUInt && typ != vrmInt)) return false;
+    if (!eintrag || !(IstZahl(typ) || typ == vrmBool)) return false;
+    const SFeldRegel& regel = eintrag->regel;
     const std::optional<double> gespeichert =
         platform::parseStoredNumber(text, platform::StoredNumber::Double);
     if (!gespeichert) return false;
-    const CVRMVariant& vorgabe = wert.getDefault();
     double zahl = *gespeichert;
-    double min = regel->min;
-    double max = regel->max;
+    double min = regel.min;
+    double max = regel.max;
     if (typ == vrmFloat) {
         // A float holds the ends of the range as floats: 0.35 is stored a little above 0.35.
         if (std::fabs(zahl) <= std::numeric_limits<float>::max()) zahl = static_cast<float>(zahl);
         min = static_cast<float>(min);
         max = static_cast<float>(max);
-        if (zahl == vorgabe.GetFloatVal()) return false;
-    } else if (zahl == (typ == vrmUInt ? double(vorgabe.GetUIntVal()) : double(vorgabe.GetIntVal()))) {
-        return false;
     }
+    if (zahl == Vorgabe(wert)) return false;
     if (zahl >= min && zahl <= max) return false;
     if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return false;
-    Setze(wert, std::clamp(*gespeichert, regel->min, regel->max));
-    abweichend::Merke({section, key, text, Anzeige(wert, regel), *regel});
+    if (eintrag->ausserhalb == TAusserhalb::Vorgabe)
+        wert.defval();
+    else
+        Setze(wert, std::clamp(*gespeichert, regel.min, regel.max));
+    abweichend::Merke({section, key, text, Anzeige(wert, &regel), regel});
     return true;
 }
 
@@ -94,7 +114,8 @@ bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMStri
     if (!abweichend::Sammelt() || IGlobal::IstLesbar(key, text, wert)) return false;
     wert.defval();
     wert.setUnlesbar(true);
-    SAbweichenderWert notiz{section, key, text, Anzeige(wert, LeseRegelVon(id)), {}};
+    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
+    SAbweichenderWert notiz{section, key, text, Anzeige(wert, eintrag ? &eintrag->regel : nullptr), {}};
     notiz.defekt = true;
     abweichend::Merke(std::move(notiz));
     return true;
@@ -105,11 +126,11 @@ bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMStri
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert) {
     const TVRMDataType typ = wert.GetVRMType();
-    // Only a number with a field's rule, or any number while a project opens, is read as
-    // text first: the others read once.
-    const bool zahl = typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
+    // Only a value with a rule, or any number while a project opens, is read as text
+    // first: the others read once.
+    const bool zahl = IstZahl(typ) || typ == vrmBool;
     const bool geregelt = zahl && LeseRegelVon(id);
-    if (!geregelt && !((zahl || typ == vrmBool) && abweichend::Sammelt())) {
+    if (!geregelt && !(zahl && abweichend::Sammelt())) {
         db.readWert(section, key, wert);
         return;
     }

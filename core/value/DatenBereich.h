@@ -1,9 +1,10 @@
 #pragma once
-// The read of one stored value against the rule of its number field (FeldRegeln.h): a
-// value no field could have taken (a heat load of -150, a design temperature of -1e30, 5000
-// probes) is never calculated with, and never keeps its record from opening. The read takes
-// the nearest value the field does take, noted for the one box of the opening
-// (AbweichendeWerte.h); the file keeps what it holds until the user saves. A stored text
+// The read of one stored value against its rule (FeldRegeln.h): a value no field could have
+// taken (a heat load of -150, a design temperature of -1e30, 5000 probes, a heat-source kind
+// of 99, an on/off value of 2) is never calculated with, and never keeps its record from
+// opening. The read takes the nearest value the field does take, or for a choice or an
+// on/off value its default, noted for the one box of the opening (AbweichendeWerte.h); the
+// file keeps what it holds until the user saves. A stored text
 // that is no number is reported as damaged and fails the read; while a project opens it is
 // noted for that box instead, and the value takes its default, marked unreadable
 // (CVRMwert::istUnlesbar) so that the file keeps the text until a value is entered.
@@ -19,7 +20,8 @@ inline constexpr float kNormAussenTempAusKlimaort = 999.0f;
 }  // namespace datenbereich
 
 // Reads value `id` of record `section` under `key` into `wert`, as above: a number outside
-// its field's rule reads as the nearest end of the rule; the value's own default always
+// its rule reads as the nearest end of the rule, a choice or an on/off value as its
+// default; the value's own default always
 // passes, as it stands for "not entered"; so does a design temperature above
 // kNormAussenTempAusKlimaort ("from the location"). Failures throw after their report.
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,

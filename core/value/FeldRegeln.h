@@ -1,11 +1,12 @@
 #pragma once
-// The one rule of every number field that edits a stored value, by the value's data id:
-// range, decimals, and so whole number or not. The window's layout gives the field the
+// The one rule of every stored number, choice and on/off value, by the value's data id:
+// range, decimals, and so whole number or not. The window's layout gives a number field the
 // rule's decimals, the page's exchange reads and refuses by it, a read record is checked
 // against its range, and the record's type follows it (a rule with decimals belongs to a
 // float value). Where a field's range would admit a value the calculation cannot use (an
 // exponent of 0, a negative area, price or length, a power no heat pump has), the rule
-// holds a plausible range instead, and the refusal names it.
+// holds a plausible range instead, and the refusal names it. A choice (a kind, a mode, a
+// list index) holds the numbers of its list, an on/off value 0 and 1, a count its least.
 //
 //   layout:    ZahlFeld(kIdExponent, {364, 38, 404, 50}, FeldRegel(ID_ExponentFB))
 //   exchange:  dx.zahl(kIdExponent, m_exponent, FeldRegel(ID_ExponentFB));
@@ -41,18 +42,29 @@ inline constexpr SFeldRegel kTabelleVorlauf{0, 90, 2};          // °C; 0: not g
 
 }  // namespace feldregel
 
+// What a read takes for a stored value outside its rule.
+enum class TAusserhalb : unsigned char {
+    // The nearest end of the range: a number or a count, whose end is the value nearest
+    // to what was meant.
+    Naechster,
+    // The value's default: a choice or an on/off value, whose neighbour in the list means
+    // something else altogether.
+    Vorgabe,
+};
+
 struct SFeldRegelEintrag {
     TKelvoDatenID id;
     SFeldRegel regel;
     // False for a value an incomplete record may hold outside the range: it is read, and
     // only its page refuses to save it so.
     bool lesenPruefen = true;
+    TAusserhalb ausserhalb = TAusserhalb::Naechster;
 };
 
-// The rule of value `id`; nullptr for a value no number field edits.
+// The rule of value `id`; nullptr for a value without one (a text).
 const SFeldRegel* FeldRegelVon(TKelvoDatenID id);
-// The rule a read record's value `id` is checked against; nullptr: none.
-const SFeldRegel* LeseRegelVon(TKelvoDatenID id);
+// The entry a read record's value `id` is checked against; nullptr: none.
+const SFeldRegelEintrag* LeseRegelVon(TKelvoDatenID id);
 // The same for a field that is known to have one: a data id without a rule is a program
 // error.
 const SFeldRegel& FeldRegel(TKelvoDatenID id);

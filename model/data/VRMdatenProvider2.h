@@ -9,6 +9,7 @@
 // location, soil values) while the store's change count stands still.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <span>
 
 #include "core/value/DatenId.h"
@@ -70,8 +71,11 @@ class CVRMdatenProvider2 {
     // Reading empties the array's slots and fills them with the stored records, each at the
     // index of its key (the array grows as far as needed). A record without a second flow
     // temperature gets 50 °C there, one without a maximum flow temperature
-    // `maxVorlaufTemp`. An empty name is error 3105; an array of more than eight slots the
-    // generic error.
+    // `maxVorlaufTemp`. A row that is not wholly numbers (a damaged number, no separator at
+    // all) is read with 0 for what it cannot read, so that the record counts as invalid, and
+    // told once in the program's run, in the box of the opening that reads it or in one of
+    // its own. An empty name is error 3105; an array of more than eight slots the generic
+    // error.
     void GetWPLeistDaten(const CVRMString& wpName, CWPDatenArray& daten, unsigned maxVorlaufTemp);
     // Writes slot i under "LeistDaten<i>" and removes the keys of empty or missing slots;
     // with `flush` the database goes to disk. An empty name or more than eight slots is the
@@ -116,5 +120,7 @@ class CVRMdatenProvider2 {
     CReihenMerker<kTempKlassen> m_klassen;
     CReihenMerker<1> m_boden;
     uint64_t m_gemerktStand = 0;
+    // The damaged performance rows already told (record, key and text).
+    std::set<std::u16string> m_gemeldeteZeilen;
     static CVRMdatenProvider2* s_instanz;
 };

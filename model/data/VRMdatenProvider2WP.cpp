@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/db/Global.h"
+#include "core/db/SectionNames.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
@@ -62,11 +64,25 @@ void CVRMdatenProvider2::GetWPLeistDaten(const CVRMString& wpName, CWPDatenArray
     const int groesse = daten.GetSize();
     daten.LoescheAlle();
     daten.SetSize(groesse);
+    // Read as while a project opens: a damaged number is noted, not thrown.
+    const abweichend::CSammlung sammlung;
     for (int k = 0; k < kMaxLeistDaten; ++k) {
         const CVRMString& zeile = zeilen[static_cast<size_t>(k)];
         if (zeile.IsEmpty()) continue;
-        auto satz =
-            std::make_unique<CWPLeistDaten>(zeile, vrmcore::SZahlOrt{wpName, LeistDatenKey(k)});
+        const CVRMString key = LeistDatenKey(k);
+        const std::size_t vorher = abweichend::Anzahl();
+        auto satz = std::make_unique<CWPLeistDaten>(zeile, vrmcore::SZahlOrt{wpName, key});
+        if (zeile.find(vrmdb::kZahlenTrenner) == CVRMString::npos) {
+            // Not even unscrambled a row: told as it stands in the file.
+            CVRMString gespeichert;
+            IGlobal::ReadIniString(wpName, key, gespeichert, CVRMString());
+            SAbweichenderWert notiz{wpName, key, gespeichert, u"0", {}};
+            notiz.defekt = true;
+            abweichend::Merke(std::move(notiz));
+        }
+        if (abweichend::Anzahl() > vorher &&
+            !m_gemeldeteZeilen.insert(wpName + u"\n" + key + u"\n" + zeile).second)
+            abweichend::VergissAb(vorher);
         if (satz->vorlauf2 < 1.0f) satz->vorlauf2 = kStandardVorlauf2;
         if (satz->maxVorlauf < 1.0f) satz->maxVorlauf = static_cast<float>(maxVorlaufTemp);
         // A record keeps the index of its key, so that saving writes it back there.

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/DatenBereich.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr char16_t kHausEndung[] = u"_HausX";
+// "%s: none of underfloor, radiator and wall heating is ticked; the program uses ..."
+constexpr unsigned kOhneHeizflaeche = 8062;
 
 // Every id the house reads: 233, 235 and 237 (ventilation and the demand figure) are
 // read too, so they are asked for with the rest.
@@ -70,6 +73,18 @@ void CHaus2::LeseSolarWohin() {
     SetSolarWohin(Text(ID_SolarWohin3), 3);
 }
 
+// A house with none of its heating kinds ticked, which the house page never saves, could
+// give no flow temperature: it heats as a new house does, with underfloor heating, told
+// with the opening's values. The file keeps what it holds until the house is saved.
+void CHaus2::HeizflaecheVorhanden() {
+    if (Bool(ID_FussbodenHeiz) || Bool(ID_RadiatorenHeiz) || Bool(ID_Wandheizung)) return;
+    m_werte.get(ID_FussbodenHeiz).init(CVRMVariant(true));
+    SAbweichenderWert notiz;
+    notiz.satz = m_werte.getName();
+    notiz.zeileId = kOhneHeizflaeche;
+    abweichend::Merke(std::move(notiz));
+}
+
 void CHaus2::InitWerte() {
     LeseSolarWohin();
 
@@ -101,6 +116,8 @@ void CHaus2::InitWerte() {
         SetKeinOrt(ohneOrt);
         ort = ohneOrt;
     }
+
+    HeizflaecheVorhanden();
 
     CVRMwert& mru = m_werte.get(ID_MRU);
     const float untergrenze = static_cast<float>(UInt(ID_MittlRaumTemp));

@@ -138,6 +138,7 @@ class CHaus2 : public IDatenConsumer {
   private:
     void PruefeInit(const char16_t* ort) const;
     void InitWerte();
+    void HeizflaecheVorhanden();
     void SetSolarWohin(const CVRMString& text, unsigned short system);
     void LeseKlima(MonatsWerte out);
     // What a month's demand reads of the house and its climate.

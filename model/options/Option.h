@@ -42,6 +42,7 @@ class COption {
     int32_t GetSpeichern() const { return m_speichern; }
     TVRMDataType GetArt() const { return m_wert.GetVRMType(); }
     const CVRMVariant& GetWert() const { return m_wert; }
+    const CVRMVariant& GetStandard() const { return m_standard; }
 
   private:
     void KorrigiereText(const CVRMString& programmOrdner);

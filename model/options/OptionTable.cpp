@@ -131,7 +131,17 @@ constexpr std::array<uint32_t, 6> kKostenListen{OPT_ZKOSTEN_ELEKTRISCH, OPT_ZKOS
                                                 OPT_ZKOSTEN_NSPEICHER,  OPT_ZKOSTEN_OEL,
                                                 OPT_ZKOSTEN_WP,         OPT_ZKOSTEN_ZET};
 
+constexpr SOptionsVerweis kVerweise[] = {
+    {LISTE_TARIFE, OPT_DEF_TARIF},         {LISTE_KLIMAORTE, OPT_DEF_KLIMAORT},
+    {LISTE_WETTERORTE, OPT_DEF_WETTERORT}, {LISTE_BODENORTE, OPT_DEF_BODENORT},
+    {LISTE_SONNENORTE, OPT_DEF_SONNENORT},
+};
+
 }  // namespace
+
+std::span<const SOptionsVerweis> OptionsVerweise() {
+    return kVerweise;
+}
 
 std::span<const OptionZeile> OptionTabelle() {
     return kTabelle;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/db/Lists.h"
 #include "model/app/OptionIds.h"
 
 enum class TOptionArt { Text, Long, Float };
@@ -39,3 +40,11 @@ std::span<const OptionZeile> OptionTabelle();
 // The six additional-cost options: texts of six numbers, each followed by "#", that read
 // as a long give their sum.
 bool IstKostenListe(uint32_t id);
+
+// An option that names an entry of a list: what a new project, house or heat source starts
+// with.
+struct SOptionsVerweis {
+    TKelvoListID liste;
+    TOptionID option;
+};
+std::span<const SOptionsVerweis> OptionsVerweise();

@@ -10,6 +10,7 @@
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/SectionNames.h"
+#include "core/db/TextCompare.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMStringArray.h"
@@ -19,6 +20,7 @@
 #include "model/options/OptionTable.h"
 #include "model/project/Projekt2.h"
 #include "platform/errors/UserException.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
 
 namespace {
@@ -30,6 +32,8 @@ constexpr unsigned kWichtigeDatenFehlen = 4282;  // "Missing important data in d
 constexpr unsigned kVorlagenOrdner = 5563;       // "templates"
 // "Classic" after every load.
 constexpr int32_t kKlassischGeladen = 1;
+// "The program option %s = '%s' names nothing in the user database nor the program ..."
+constexpr unsigned kVerweisFehlt = 8061;
 
 CVRMString StandardText(const OptionDefault& d, const CVRMString& ersterTarif,
                         const CVRMString& programmOrdner) {
@@ -146,6 +150,7 @@ void COptionsManager::LadeOption(COption& option) {
         option.load(m_programmOrdner);
         PruefeZahlenListe(option);
         PruefeRegel(option);
+        PruefeVerweis(option);
     } catch (const platform::UserException&) {
         // Reported with its key and text: the default keeps the program usable, so that
         // the user can reach the options and the next save there stores a good value. A
@@ -191,6 +196,26 @@ void COptionsManager::PruefeRegel(const COption& option) {
     IGlobal::ReadIniString(CVRMString(kOptionenSektion), option.GetKey(), text, CVRMString());
     vrmcore::ReportError(textid::kDatenbankDefekt,
                          CVRMString(kOptionenSektion) + u": " + option.GetKey() + u"=" + text);
+}
+
+// A name that neither database lists (an earlier version took any text for the default
+// climate location) would give every new project, house or heat source a component it
+// cannot read: the option takes its default, told once with the name it held. The file
+// keeps that name until the options are saved.
+void COptionsManager::PruefeVerweis(COption& option) {
+    const auto verweise = OptionsVerweise();
+    const auto verweis = std::find_if(verweise.begin(), verweise.end(),
+                                      [&](const SOptionsVerweis& v) { return v.option == option.GetID(); });
+    if (verweis == verweise.end()) return;
+    const CVRMString name = option.GetStringWert();
+    if (name == option.GetStandard().GetStringVal() || name == CVRMString(textid::kOhneOrt, nullptr)) return;
+    CVRMStringArray namen;
+    CVRMdatenProvider::get().getListe(namen, verweis->liste, true);
+    if (NameEnthalten(namen, name)) return;
+    option.ZurueckAufStandard();
+    CVRMString text;
+    text.Format(kVerweisFehlt, option.GetKey(), name, option.GetStringWert());
+    vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::OK | platform::mb::ICONEXCLAMATION);
 }
 
 CVRMString COptionsManager::GetKey(uint32_t id) const {

@@ -30,7 +30,8 @@ class COptionsManager : public IKelvoOptionen {
     // Creates the options again and reads each from the databases; "Classic" is then 1.
     // An option whose stored number, or number list, is damaged is reported (4298, its
     // key and text) and takes its default, so the program still starts and the next save
-    // mends the file. Any other failure ends as error 3437.
+    // mends the file; so does one that names an entry no database lists (8061). Any other
+    // failure ends as error 3437.
     void LoadOptions();
     // Writes every stored option to section "Optionen" and the user database to disk.
     // Any failure ends as error 3104.
@@ -69,6 +70,9 @@ class COptionsManager : public IKelvoOptionen {
     // A long or float option with a field rule (OptionRegeln.h) outside the rule's range is
     // reported as a damaged entry and thrown.
     static void PruefeRegel(const COption& option);
+    // An option that names an entry of a list no database holds is told in a box and
+    // takes its default.
+    static void PruefeVerweis(COption& option);
     // The options whose text is a '#' list of numbers, checked by PruefeZahlenListe.
     static bool IstZahlenListe(uint32_t id);
     void Add(std::unique_ptr<COption> option);

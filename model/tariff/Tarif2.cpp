@@ -105,7 +105,9 @@ int CTarif2::ProzentTarif1(int prozent) const {
         const float anteil = static_cast<float>(AnzahlTarif1Monate()) *
                              (frei / (24.0f - gesperrt)) * 0.083333336f *
                              static_cast<float>(100 - prozent);
-        return platform::toInt32(anteil);
+        // Windows that overlap, or blocking hours beyond the second tariff's window, which
+        // only an edited record holds, would give more than the whole running time.
+        return std::clamp(platform::toInt32(anteil), 0, 100);
     } catch (const std::exception&) {
         ThrowFehler(textid::kKeineErgebnisse, u"CTarif2::ProzentTarif1");
     }

@@ -65,7 +65,7 @@ class CTarif2 : public IDatenConsumer {
     float GetSperrzeitProTag() const;
     // A month of 22 blocked days with weekend release, else 30.
     float GetSperrzeitProMonat() const;
-    // Whole-number percentage of operation in tariff 1.
+    // Whole-number percentage of operation in tariff 1, 0 to 100.
     int ProzentTarif1(int prozent) const;
     // Whether tariff 1 (the day tariff) or 2 is in use.
     bool HatTarif(int nummer) const;

@@ -33,7 +33,7 @@ const Lines kBibo = {
     u"Dublin B=8#9#",
     u"[Sonnendaten]",
     u"Dublin S=40#50#",
-    u"Dublin SANZ=2",  // only 1 reads as true
+    u"Dublin SANZ=2",  // outside the on/off rule: the default, told
     u"[Lehm]",
     u"Wärmeleitzahl=1.8",
     u"SpezWärme=2.1",
@@ -84,7 +84,11 @@ TEST_F(DatenProviderDirekt, EachIdIsReadAtItsPlace) {
             << f.id << " " << wert.toString(0).toUtf8();
         EXPECT_EQ(wert.changed(), 0) << f.id;
     }
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(boxTexts(), std::vector<std::u16string>{
+                              u"Record 'Sonnendaten' was read with stored values that their fields do not take:\n"
+                              u"Sonnendaten, Dublin SANZ = 2 (the field takes 0 to 1): the program uses 0.\n\n"
+                              u"The file keeps the stored values until you save. Please check the values shown: "
+                              u"saving writes them."});
 }
 
 TEST_F(DatenProviderDirekt, SaveWritesToDiskAtOnceAndLeavesTheCacheAlone) {

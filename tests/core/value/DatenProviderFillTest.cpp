@@ -344,7 +344,6 @@ TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber
         {ID_SolSollTempH, u"SolSollTempH", u"45", 45, u""},
         {ID_SolSollTempH, u"SolSollTempH", u"abc", 0, errorBox(4298, u"Kaputt: SolSollTempH=abc")},
         {ID_SolSollTempH, u"SolSollTempH", u"37.5x", 0, errorBox(4298, u"Kaputt: SolSollTempH=37.5x")},
-        {ID_SolSollTempH, u"SolSollTempH", u"-1.5", 0, errorBox(4298, u"Kaputt: SolSollTempH=-1.5")},
         {ID_SolSollTempH, u"SolSollTempH", u"1e999", 0, errorBox(4298, u"Kaputt: SolSollTempH=1e999")},
         {ID_SolSollTempH, u"SolSollTempH", u"nan", 0, errorBox(4298, u"Kaputt: SolSollTempH=nan")},
         {ID_SolTauschVerlustH, u"SolTauschVerlustH", u"37.500000", 5,
@@ -369,6 +368,18 @@ TEST_F(DatenProviderFill, TheHeatingTargetOfEarlierVersionsReadsAsItsWholeNumber
         IGlobal::ReadIniString(u"Kaputt", f.key, gespeichert, CVRMString());
         EXPECT_EQ(gespeichert, platform::format(u"%u", f.wert));
     }
+    // A negative target is a number outside the target's rule: it reads as the rule's end.
+    CVRMdatenProvider::remove();
+    IGlobal::WriteIniString(u"Kaputt", u"SolSollTempH", u"-1.5", 0);
+    boxes.shown.clear();
+    TestConsumer c({ID_SolSollTempH});
+    CVRMdatenProvider::get().fill(c, u"Kaputt");
+    EXPECT_EQ(c.wert(ID_SolSollTempH).GetUIntVal(), 0u);
+    EXPECT_EQ(boxTexts(), std::vector<std::u16string>{
+                              u"Record 'Kaputt' was read with stored values that their fields do not take:\n"
+                              u"Kaputt, SolSollTempH = -1.5 (the field takes 0 to 150): the program uses 0.\n\n"
+                              u"The file keeps the stored values until you save. Please check the values shown: "
+                              u"saving writes them."});
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // What a field keeps, its record's writer writes and its reader takes back as the field
-// showed it, for every value that has a field rule: the ends of the range and the values
-// one step of the field's decimals inside them (a float's last decimal, a whole number's
-// largest). One step outside, the field refuses; such a value in the file (an older version,
-// a hand edit) still opens its record, as the nearest value the field takes, with one box,
-// and the file keeps it.
+// showed it, for every value that has a rule: the ends of the range and the values one step
+// of the field's decimals inside them (a float's last decimal, a whole number's largest).
+// One step outside, the field refuses; such a value in the file (an older version, a hand
+// edit) still opens its record, as the nearest value the field takes (a choice or an on/off
+// value as its default), with one box, and the file keeps it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +29,7 @@ class FeldRegelnLesenSchreiben : public testsupport::ValueStoreFixture {
         switch (wert.GetVRMType()) {
             case vrmFloat: wert = static_cast<float>(zahl); return;
             case vrmUInt: wert = static_cast<unsigned>(std::lround(zahl)); return;
+            case vrmBool: wert = zahl != 0; return;
             default: wert = static_cast<int>(std::lround(zahl)); return;
         }
     }
@@ -37,6 +38,7 @@ class FeldRegelnLesenSchreiben : public testsupport::ValueStoreFixture {
         switch (wert.GetVRMType()) {
             case vrmFloat: return wert.GetFloatVal();
             case vrmUInt: return wert.GetUIntVal();
+            case vrmBool: return wert.GetBoolVal() ? 1 : 0;
             default: return wert.GetIntVal();
         }
     }
@@ -52,6 +54,8 @@ class FeldRegelnLesenSchreiben : public testsupport::ValueStoreFixture {
 
 TEST_F(FeldRegelnLesenSchreiben, EveryValueAFieldKeepsIsReadBackAsShown) {
     for (const SFeldRegelEintrag& e : FeldRegeln()) {
+        // The locations' show flags live in no record of their own.
+        if (!vrmcore::FindDatenId(e.id)->key) continue;
         const SFeldRegel& regel = e.regel;
         const std::u16string key(vrmcore::FindDatenId(e.id)->key);
         const double stufe = std::pow(10.0, -regel.nachkomma);
@@ -72,6 +76,7 @@ TEST_F(FeldRegelnLesenSchreiben, EveryValueAFieldKeepsIsReadBackAsShown) {
 
 TEST_F(FeldRegelnLesenSchreiben, AValueOneStepOutsideIsRefusedTypedAndOpensAtTheNearestEnd) {
     for (const SFeldRegelEintrag& e : FeldRegeln()) {
+        if (!vrmcore::FindDatenId(e.id)->key) continue;
         const SFeldRegel& regel = e.regel;
         const std::u16string key(vrmcore::FindDatenId(e.id)->key);
         const double stufe = std::pow(10.0, -regel.nachkomma);
@@ -90,7 +95,9 @@ TEST_F(FeldRegelnLesenSchreiben, AValueOneStepOutsideIsRefusedTypedAndOpensAtThe
                 EXPECT_TRUE(boxes.shown.empty());
                 continue;
             }
-            const double ende = zahl < regel.min ? regel.min : regel.max;
+            const double ende = e.ausserhalb == TAusserhalb::Vorgabe ? vrmcore::FindDatenId(e.id)->def.number
+                                : zahl < regel.min                     ? regel.min
+                                                                       : regel.max;
             EXPECT_EQ(FeldText(gelesen, regel), FeldText(ende, regel));
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_NE(boxTexts()[0].find(u"Satz, " + key + u" = " + gespeichert + u" (the field takes " +

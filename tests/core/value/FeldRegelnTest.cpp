@@ -1,6 +1,7 @@
-// The rules of the number fields agree with the records that hold their values: a field
-// with decimals writes a float (the antifreeze's 3.5 % is not stored as 3), a whole-number
-// field of an unsigned value starts at 0, and the value's default passes its own check.
+// The rules agree with the records that hold their values: a field with decimals writes a
+// float (the antifreeze's 3.5 % is not stored as 3), a whole-number field of an unsigned
+// value starts at 0, an on/off value takes 0 and 1, and the value's default passes its own
+// check. Every stored number, choice and on/off value has its rule.
 #include "core/value/FeldRegeln.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,13 @@ TEST(FeldRegeln, JedeRegelPasstZumTypUndZurVorgabeIhresWerts) {
         EXPECT_LT(e.regel.min, e.regel.max);
         if (!e.regel.ganz()) EXPECT_EQ(satz->type, vrmcore::kFloat);
         EXPECT_TRUE(satz->type == vrmcore::kFloat || satz->type == vrmcore::kUInt ||
-                    satz->type == vrmcore::kInt);
+                    satz->type == vrmcore::kInt || satz->type == vrmcore::kBool);
         if (satz->type == vrmcore::kUInt) EXPECT_GE(e.regel.min, 0.0);
+        if (satz->type == vrmcore::kBool) {
+            EXPECT_EQ(e.regel.min, 0.0);
+            EXPECT_EQ(e.regel.max, 1.0);
+            EXPECT_EQ(e.ausserhalb, TAusserhalb::Vorgabe);
+        }
         // The default stands for "not entered" and is never refused on reading; a field that
         // shows it must take it as well (the design temperature's "from the location" aside).
         if (e.id != ID_NAT) {
@@ -32,8 +38,17 @@ TEST(FeldRegeln, JedeRegelPasstZumTypUndZurVorgabeIhresWerts) {
             EXPECT_TRUE(LeseFeld(FeldText(satz->def.number, e.regel), e.regel));
         }
     }
-    EXPECT_EQ(FeldRegelVon(ID_Konfiguration), nullptr);
+    EXPECT_EQ(FeldRegelVon(ID_AdrName), nullptr);
     EXPECT_EQ(&FeldRegel(ID_ExponentFB), FeldRegelVon(ID_ExponentFB));
+}
+
+TEST(FeldRegeln, JederGespeicherteZahlenwertHatEineRegel) {
+    for (const auto tabelle : {vrmcore::DatenIdTable19to340(), vrmcore::DatenIdTable366to1342()})
+        for (const vrmcore::DatenIdEntry& satz : tabelle) {
+            const bool zahl = satz.type == vrmcore::kFloat || satz.type == vrmcore::kUInt ||
+                              satz.type == vrmcore::kInt || satz.type == vrmcore::kBool;
+            if (satz.stored && zahl) EXPECT_NE(FeldRegelVon(static_cast<TKelvoDatenID>(satz.id)), nullptr) << satz.id;
+        }
 }
 
 }  // namespace

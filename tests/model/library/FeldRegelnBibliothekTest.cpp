@@ -25,7 +25,7 @@ std::string Utf8(const std::u16string& text) { return {text.begin(), text.end()}
 TEST(FeldRegelnBibliothek, JederBibliothekswertPasstZuSeinemFeld) {
     std::map<std::u16string, const SFeldRegelEintrag*> nachKey;
     for (const SFeldRegelEintrag& e : FeldRegeln())
-        nachKey[Klein(vrmcore::FindDatenId(e.id)->key)] = &e;
+        if (const char16_t* key = vrmcore::FindDatenId(e.id)->key) nachKey[Klein(key)] = &e;
     std::u16string satz;
     int geprueft = 0;
     for (const std::u16string& zeile : testsupport::ReadDatabaseLines(VARM_LIBRARY_DB)) {

@@ -19,7 +19,8 @@ namespace {
 class OptionsTest : public OptionenFixture {
   protected:
     // The library holds two tariffs.
-    OptionsTest() : OptionenFixture({u"[Tarife]", u"Basis (bib)", u"Nacht (bib)"}) {}
+    OptionsTest()
+        : OptionenFixture({u"[Tarife]", u"Basis (bib)", u"Nacht (bib)", u"[Klimaorte]", u"Kassel (bib)"}) {}
 };
 
 TEST_F(OptionsTest, WithoutStoredOptionsEveryOptionHasItsDefault) {
@@ -192,6 +193,10 @@ TEST_F(OptionsTest, ANumberOutsideItsFieldRuleIsReportedAndTakesItsDefault) {
         {u"PEFaktor=0.9", true},     {u"PEFaktor=1", false},     {u"PEFaktor=5.000000", false},
         {u"PEFaktor=5.1", true},     {u"WKostenOel=100001", true}, {u"WKostenOel=-5", true},
         {u"WKostenZET=100000", false},
+        // Check boxes, colours and the design's source temperature.
+        {u"GeldInEuro=2", true},     {u"GeldInEuro=0", false},   {u"WarnQTemp1=-1", true},
+        {u"ColorWK=16777215", false}, {u"ColorWK=16777216", true}, {u"AQT=-30", false},
+        {u"AQT=31", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(platform::toUtf8(f.eintrag));
@@ -233,6 +238,54 @@ TEST_F(OptionsTest, EveryFieldRuleFitsItsOptionsKindAndDefault) {
         EXPECT_EQ(&OptionRegel(r.id), OptionRegelVon(r.id));
     }
     EXPECT_EQ(OptionRegelVon(OPT_NAME_ZET), nullptr);
+    for (const OptionZeile& z : OptionTabelle())
+        if (z.art != TOptionArt::Text) EXPECT_NE(OptionRegelVon(z.id), nullptr) << z.id;
+}
+
+// An option that names an entry no database lists (a climate location an earlier version
+// took as typed) takes its default with one box naming key, stored name and the name used;
+// a listed name, the default and the no-location text pass, and the file keeps the stored
+// name until the options are saved.
+TEST_F(OptionsTest, AnOptionNamingNothingTakesItsDefaultWithOneBox) {
+    struct Fall {
+        const char16_t* eintrag;
+        uint32_t id;
+        const char16_t* geladen;  // nullptr: as stored, without a box
+    };
+    const Fall faelle[] = {
+        {u"DefKlimaort=1354", OPT_DEF_KLIMAORT, u"Dublin (IRL) (bib)"},
+        {u"DefKlimaort=Kassel (bib)", OPT_DEF_KLIMAORT, nullptr},
+        {u"DefKlimaort=kassel (BIB)", OPT_DEF_KLIMAORT, nullptr},
+        {u"DefTarif=Tag (bib)", OPT_DEF_TARIF, u"Basis (bib)"},
+        {u"DefTarif=", OPT_DEF_TARIF, u"Basis (bib)"},
+        {u"DefTarif=Nacht (bib)", OPT_DEF_TARIF, nullptr},
+        {u"DefSonnenort=nirgends", OPT_DEF_SONNENORT, u"StandardS_(IRL)_(bib)"},
+        {u"DefSonnenort=<without location>", OPT_DEF_SONNENORT, nullptr},
+        {u"DefBodenort=nirgends", OPT_DEF_BODENORT, u"<calculated from climate>"},
+        {u"DefWetterort=<calculated from climate>", OPT_DEF_WETTERORT, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(platform::toUtf8(f.eintrag));
+        boxes.shown.clear();
+        Lade({f.eintrag});
+        const std::u16string text(f.eintrag);
+        const std::u16string key = text.substr(0, text.find(u'='));
+        const std::u16string gespeichert = text.substr(text.find(u'=') + 1);
+        if (!f.geladen) {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(Text(f.id), gespeichert);
+            continue;
+        }
+        EXPECT_EQ(Text(f.id), f.geladen);
+        EXPECT_EQ(boxTexts(), std::vector<std::u16string>{u"The program option " + key + u" = '" + gespeichert +
+                                                          u"' names nothing in the user database nor the program "
+                                                          u"database; the program uses '" + f.geladen + u"'."});
+        std::u16string zeile = text;
+        std::transform(zeile.begin(), zeile.end(), zeile.begin(),
+                       [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; });
+        const auto zeilen = UserZeilen();
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), zeile), zeilen.end());
+    }
 }
 
 TEST_F(OptionsTest, AdditionalCostListWrittenAsLongBecomesFiveZerosAndTheValue) {
