@@ -24,6 +24,10 @@ struct SAbweichenderWert {
     CVRMString benutzt;          // the value the program uses instead, as its field shows it
     SFeldRegel regel;            // the field's rule the stored number lies outside
     bool defekt = false;         // no number at all: `benutzt` is the value's default
+    // A series that holds fewer elements than it should: those it holds and should hold;
+    // the missing ones read as 0.
+    unsigned elemente = 0, sollElemente = 0;
+    bool ohneSatz = false;       // no record of the name `satz`: its values are the defaults
 };
 
 namespace abweichend {
