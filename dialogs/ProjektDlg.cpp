@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/TextCompare.h"
+#include "core/text/TextIdConstants.h"
 #include "core/value/DatenConsumer.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/Fehler.h"
+#include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -19,6 +23,7 @@ namespace {
 constexpr unsigned kCaption = 4744;          // "Project selection"
 constexpr unsigned kFehlerInit = 3306;       // "Error when initializing project"
 constexpr unsigned kNichtInitialisiert = 3307;  // "Could not initialize project!"
+constexpr unsigned kOhneSatz = 7145;  // "The project list names projects whose records ...:\n%s"
 
 // What the choice shows of a project: its note and its heat pump. Read through a consumer
 // of its own, so that choosing never repairs or writes a project record; opening does.
@@ -65,6 +70,7 @@ bool CProjektDlg::onInitDialog() {
     auto* box = qobject_cast<QComboBox*>(ui::child(this, kIdcProjekt));
     CVRMStringArray namen;
     CVRMdatenProvider::get().getListe(namen, LISTE_PROJEKTE, true, nullptr, true);
+    LasseSatzloseWeg(namen);
     // A sorted list, as a planner looks a project up by its name.
     std::stable_sort(namen.begin(), namen.end(), [](const CVRMString& a, const CVRMString& b) {
         return KVScompareNoCase(a, b) < 0;
@@ -83,6 +89,22 @@ bool CProjektDlg::onInitDialog() {
     }
     Aktualisiere();
     return true;
+}
+
+// A listed project without its record (a hand edit, a file cut short) cannot be opened: it
+// is not offered, and one box names every such project, so that the user learns why a
+// project of the list is missing.
+void CProjektDlg::LasseSatzloseWeg(CVRMStringArray& namen) {
+    CVRMString ohneSatz;
+    std::erase_if(namen, [&](const CVRMString& name) {
+        if (IGlobal::HatSatz(name)) return false;
+        ohneSatz += (ohneSatz.empty() ? u"" : u"\n") + name;
+        return true;
+    });
+    if (ohneSatz.empty()) return;
+    CVRMString text;
+    text.Format(kOhneSatz, ohneSatz);
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
 
 bool CProjektDlg::LeseProjekt(const CVRMString& name) {

@@ -1,9 +1,11 @@
 #pragma once
-// The project choice (dialog 151): the projects of both databases, sorted, with the note
-// and the heat pump of the selected one. OK is offered only for a project whose record
-// could be read; the caller opens the chosen project.
+// The project choice (dialog 151): the listed projects of both databases whose records
+// they hold (one box names the others), sorted, with the note and the heat pump of the
+// selected one. OK is offered only for a project whose record could be read; the caller
+// opens the chosen project.
 #include "app/base/HilfeDlg.h"
 #include "core/value/VRMString.h"
+#include "core/value/VRMStringArray.h"
 
 class CProjektDlg : public CHilfeDlg {
   public:
@@ -27,6 +29,7 @@ class CProjektDlg : public CHilfeDlg {
     void AuswahlGeaendert();
     // Reads note and heat pump of `name`; false when its record cannot be read.
     bool LeseProjekt(const CVRMString& name);
+    static void LasseSatzloseWeg(CVRMStringArray& namen);
     void Aktualisiere();
 };
 

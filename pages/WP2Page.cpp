@@ -432,16 +432,7 @@ void CWP2Page::TabelleSpeichern() {
         // The held records and the user's other rows stay; nothing is written. One box names
         // the cell's range, the cell shows what it held before the edit, and the focus goes
         // to it.
-        if (zelle->quellBereich) {
-            CVRMString detail;
-            detail.Format(kQuellTempBereich, wptabelle::kMinQuellTemp, wptabelle::kMaxQuellTemp);
-            try {
-                ThrowFehler(textid::kDatenFehlen, std::u16string_view(detail));
-            } catch (const platform::UserException&) {
-            }
-        } else {
-            ui::showNumberRefusal(wptabelle::RegelDerSpalte(zelle->spalte));
-        }
+        ZeigeAblehnung(*zelle);
         const auto zeile = static_cast<std::size_t>(zelle->zeile);
         if (zeile < m_zeilenVorher.size()) {
             const int gridZeile = kErsteDatenZeile + zelle->zeile;
@@ -462,6 +453,37 @@ void CWP2Page::TabelleSpeichern() {
     ArtAnzeige();
     // An open project with this heat pump computes with the new table from now on.
     KomponenteGeaendert(komponente::kWPumpe, Geladen());
+}
+
+void CWP2Page::ZeigeAblehnung(const wptabelle::SZelle& zelle) {
+    if (!zelle.quellBereich) {
+        ui::showNumberRefusal(wptabelle::RegelDerSpalte(zelle.spalte));
+        return;
+    }
+    CVRMString detail;
+    detail.Format(kQuellTempBereich, wptabelle::kMinQuellTemp, wptabelle::kMaxQuellTemp);
+    try {
+        ThrowFehler(textid::kDatenFehlen, std::u16string_view(detail));
+    } catch (const platform::UserException&) {
+    }
+}
+
+// A cell is judged as its editor closes: a typed text the cell does not take is refused at
+// once with one box and the cell shows what it held before, so that the table never shows
+// a value that a save would not keep.
+long CWP2Page::onNotify(const ui::Notification& n) {
+    const auto* zelle = std::any_cast<CCellID>(&n.payload);
+    if (!m_tabelle || n.id != kIdTabelle || !zelle) return CWPSeite::onNotify(n);
+    if (n.code == grid::kNotifyBeginEdit) m_zellTextVorher = m_tabelle->GetItemText(zelle->row, zelle->col);
+    if (n.code != grid::kNotifyEndEdit || zelle->row < kErsteDatenZeile) return 0;
+    const std::optional<wptabelle::SZelle> abgelehnt =
+        wptabelle::AbgelehnteZelle(zelle->row - kErsteDatenZeile, zelle->col,
+                                   m_tabelle->GetItemText(zelle->row, zelle->col), Sprachtext(kNichtVorhanden));
+    if (!abgelehnt) return 0;
+    m_tabelle->SetItemText(zelle->row, zelle->col, m_zellTextVorher);
+    m_tabelle->RedrawCell(zelle->row, zelle->col);
+    ZeigeAblehnung(*abgelehnt);
+    return 0;
 }
 
 std::vector<wptabelle::Zeile> CWP2Page::TabellenZeilen() const {

@@ -62,6 +62,7 @@ class CWP2Page : public CWPSeite {
     bool Befehl(int id) override;
     void LadeZusatz() override;
     void NachVerwerfen() override { BearbeitenAbbrechen(); }
+    long onNotify(const ui::Notification& n) override;
 
   private:
     void ErzeugeTabelle();
@@ -80,11 +81,14 @@ class CWP2Page : public CWPSeite {
     void BearbeitenAbbrechen();
     // The data rows' texts as the grid shows them.
     std::vector<wptabelle::Zeile> TabellenZeilen() const;
+    // The one box of a refused cell: its column's range.
+    static void ZeigeAblehnung(const wptabelle::SZelle& zelle);
 
     CWPDatenArray m_saetze{wptabelle::kDatenZeilen};
     CGridCtrl* m_tabelle = nullptr;
     // The data rows as the edit of the table began: a refused cell shows its text again.
     std::vector<wptabelle::Zeile> m_zeilenVorher;
+    std::u16string m_zellTextVorher;  // the cell being typed into, as its editor opened
     CEnablerDisabler m_wwGruppe, m_luftGruppe, m_tabellenGruppe;
     // Cell colours as the grid keeps them (0x00bbggrr).
     grid::Colour m_farbeGrund = ui::rgb(255, 255, 255).value, m_farbeNenn = ui::rgb(0, 255, 0).value;

@@ -23,6 +23,21 @@ const SFeldRegel& RegelDerSpalte(int spalte) {
     return feldregel::kTabelleLeistung;
 }
 
+std::optional<SZelle> AbgelehnteZelle(int zeile, int spalte, std::u16string_view text,
+                                      std::u16string_view nichtVorhanden) {
+    if (text.find_first_not_of(u' ') == std::u16string_view::npos) return std::nullopt;
+    if (spalte == kSpalteQuelle) {
+        if (LeseFeld(text, feldregel::kTabelleQuellTemp)) return std::nullopt;
+        // A number of the column's decimals outside its range is named by that range.
+        constexpr double kJede = std::numeric_limits<double>::max();
+        const bool zahl = LeseFeld(text, {-kJede, kJede, feldregel::kTabelleQuellTemp.nachkomma}).has_value();
+        return SZelle{zeile, spalte, zahl};
+    }
+    if (std::find(kFeldSpalten.begin(), kFeldSpalten.end(), spalte) == kFeldSpalten.end()) return std::nullopt;
+    if (text == nichtVorhanden || LeseFeld(text, RegelDerSpalte(spalte))) return std::nullopt;
+    return SZelle{zeile, spalte, false};
+}
+
 std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Zeile>& zeilen,
                                                             std::u16string_view nichtVorhanden,
                                                             const SVorher& vorher) {
@@ -40,33 +55,26 @@ std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Ze
             return gehalten && vorher.zeilen[i][static_cast<std::size_t>(spalte)] == z[static_cast<std::size_t>(spalte)];
         };
         if (z[kSpalteQuelle].find_first_not_of(u' ') == std::u16string::npos) continue;
-        // Every cell is checked before anything is taken: a refused save changes nothing.
-        const std::optional<double> t = LeseFeld(z[kSpalteQuelle], feldregel::kTabelleQuellTemp);
-        if (!t) {
-            // A number of the column's decimals outside its range is named by that range.
-            constexpr double kJede = std::numeric_limits<double>::max();
-            const bool zahl = LeseFeld(z[kSpalteQuelle], {-kJede, kJede, feldregel::kTabelleQuellTemp.nachkomma}).has_value();
-            return SZelle{zeile, kSpalteQuelle, zahl};
-        }
-        SZaehlt s{unveraendert(kSpalteQuelle) ? (*gehalten)->quellTemp : *t, {}};
+        // Every cell is checked before anything is taken: a refused save changes nothing. An
+        // unchanged cell too, so that a stored value outside the rule is not saved again
+        // unseen; it is kept as stored when it passes.
+        for (int spalte = 0; spalte < kSpalten; ++spalte)
+            if (auto abgelehnt = AbgelehnteZelle(zeile, spalte, z[static_cast<std::size_t>(spalte)], nichtVorhanden))
+                return *abgelehnt;
+        SZaehlt s{unveraendert(kSpalteQuelle) ? (*gehalten)->quellTemp
+                                              : *LeseFeld(z[kSpalteQuelle], feldregel::kTabelleQuellTemp),
+                  {}};
         const std::array<float, 8> gehalteneFelder =
             gehalten ? Felder(**gehalten) : std::array<float, 8>{};
         for (std::size_t f = 0; f < kFeldSpalten.size(); ++f) {
             const int spalte = kFeldSpalten[f];
             const std::u16string& text = z[static_cast<std::size_t>(spalte)];
             if (unveraendert(spalte)) {
-                // Still checked, so that a stored value outside the rule is not saved again
-                // unseen; kept as stored when it passes.
-                if (text != nichtVorhanden && text.find_first_not_of(u' ') != std::u16string::npos &&
-                    !LeseFeld(text, RegelDerSpalte(spalte)))
-                    return SZelle{zeile, spalte, false};
                 s.felder[f] = gehalteneFelder[f];
                 continue;
             }
             if (text.find_first_not_of(u' ') == std::u16string::npos || text == nichtVorhanden) continue;
-            const std::optional<double> wert = LeseFeld(text, RegelDerSpalte(spalte));
-            if (!wert) return SZelle{zeile, spalte, false};
-            s.felder[f] = static_cast<float>(*wert);
+            s.felder[f] = static_cast<float>(*LeseFeld(text, RegelDerSpalte(spalte)));
         }
         zaehlt.push_back(s);
     }

@@ -43,6 +43,13 @@ struct SZelle {
     bool quellBereich = false;
 };
 
+// Whether the text typed into a cell is refused: a cell takes a number of its column's
+// rule, and a field's cell also nothing or `nichtVorhanden` for a field the heat pump does
+// not give; an empty source temperature leaves its row out. The coefficients take nothing
+// typed and are never refused here.
+std::optional<SZelle> AbgelehnteZelle(int zeile, int spalte, std::u16string_view text,
+                                      std::u16string_view nichtVorhanden);
+
 // The rows as the edit began: their texts and the records they showed (none for an empty
 // row), by row.
 struct SVorher {

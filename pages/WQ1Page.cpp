@@ -499,6 +499,7 @@ void CWQ1Page::SetzeSchichtenZurueck() {
 void CWQ1Page::OnSelchangeMedium() {
     const int alt = m_art;
     const int neu = Box(kIdArt)->currentIndex();
+    if (neu == alt) return;  // the kind the list showed, chosen again
     LeseWerte();
     if (!ArtWechselErlaubt(alt, neu)) {
         KVSMessageBoxID(kArtWechsel, textid::kProduktCaption, platform::mb::ICONINFORMATION);

@@ -19,6 +19,7 @@
 #include "evaluation/dim/DimWerte.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
+#include "model/errors/GlobaleTexte.h"
 #include "model/results/KelvoErgebnisse.h"
 #include "platform/errors/UserException.h"
 #include "platform/numbers/Numbers.h"
@@ -54,7 +55,7 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     // A listed user project without its record (its section could not be read) would be
     // filled from the defaults, and the first save would write those over the user's values.
     // A library project is never written.
-    if (!neu && !IGlobal::IstBiboName(name) && !HatProjektRecord(name)) ablehnen();
+    if (!neu && !IGlobal::IstBiboName(name) && !IGlobal::HatSatz(name)) ablehnen();
     CVRMdatenProvider& store = CVRMdatenProvider::get();
     // Stored values the fields do not take, of the project and its components: one box.
     abweichend::CSammlung sammlung;
@@ -64,6 +65,7 @@ void CKelvoDoc::OnOpenDocument(const CVRMString& name, bool neu) {
     }
     if (!m_projekt.IstGueltig()) ablehnen();
     FuelleKomponenten();
+    if (!neu) PruefeSaetze();
     // Opening writes nothing but the records of a new project: an existing one takes the
     // house's targets for its plant in memory. A project read with doubtful values leaves
     // its plant's targets as they are until the house is saved.
@@ -100,16 +102,27 @@ void CKelvoDoc::FuelleKomponenten() {
     if (!tarif.empty()) store.fill(m_tarif, tarif);
 }
 
-bool CKelvoDoc::HatProjektRecord(const CVRMString& name) {
-    for (int bibo : {0, 1}) {
-        CVRMStringArray werte;
-        try {
-            IGlobal::GetValuesFromSection(name, werte, bibo);
-        } catch (const platform::UserException&) {
-        }
-        if (!werte.empty()) return true;
+// Records the project computes with that are not whole are told by the opening's box, as a
+// value is, and keep the opening from writing figures made from them: a component the
+// project names whose record neither database holds (a hand edit, a file cut short) is
+// read from the defaults; the house's climate series is read now, so that the months it
+// lacks are told.
+void CKelvoDoc::PruefeSaetze() {
+    for (TKelvoDatenID id : {ID_Haus, ID_WPumpe, ID_Tarif}) {
+        const CVRMString name = ProjektText(id);
+        if (name.empty() || IGlobal::HatSatz(name)) continue;
+        SAbweichenderWert notiz{name, {}, {}, {}, {}};
+        notiz.ohneSatz = true;
+        abweichend::Merke(std::move(notiz));
     }
-    return false;
+    if (!m_haus.IstInitialisiert()) return;
+    try {
+        // A location without a series is reported where the figures are made.
+        const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
+        if (!IstOrtGewaehlt(ort) || CVRMdatenProvider::get().getWert(ort, ID_207).GetStringVal().IsEmpty()) return;
+        CVRMdatenProvider2::Get().PruefeMonatsWerte(ort);
+    } catch (const platform::UserException&) {
+    }
 }
 
 // A heat-source record that names neither a kind nor its sources (the new, still empty one

@@ -412,9 +412,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // The computed defrosting energy; none when the project cannot be calculated.
     std::optional<unsigned> BerechneteAbtauEnergie(bool still);
     void FuelleKomponenten();
+    void PruefeSaetze();
     static bool HatWQuelleDaten(const CVRMString& name);
-    // Whether the user database or the library holds a record of the project.
-    static bool HatProjektRecord(const CVRMString& name);
     void ErsterQuelleKlimaort();
     // Page builders of UpdateProjektBearbeiten.
     void BaueSeiten(int hint);

@@ -3,19 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-// Base-10 unsigned conversion of the leading digits; none gives 0.
-uint32_t fuehrendeZahl(std::u16string_view text) {
-    uint32_t wert = 0;
-    for (char16_t c : text) {
-        if (c < u'0' || c > u'9') break;
-        wert = wert * 10 + static_cast<uint32_t>(c - u'0');
-    }
-    return wert;
-}
-
-}  // namespace
+#include "platform/numbers/Numbers.h"
 
 void CKVSCommandLine::LoescheMarken() {
     std::fill(std::begin(m_offen), std::end(m_offen), false);
@@ -59,10 +47,10 @@ void CKVSCommandLine::ParseParam(std::u16string_view param, bool isFlag, bool /*
         }
     }
     if (m_offen[PL]) {
-        m_schalter.pl = fuehrendeZahl(param);
+        m_schalter.pl = platform::parseUInt32(param);
         m_offen[PL] = false;
     } else if (m_offen[SL]) {
-        m_schalter.sl = fuehrendeZahl(param);
+        m_schalter.sl = platform::parseUInt32(param);
         m_offen[SL] = false;
     }
 }

@@ -318,6 +318,18 @@ bool IGlobal::IstBiboName(const CVRMString& name) {
     return GlobalIstBiboName(name) != 0;
 }
 
+bool IGlobal::HatSatz(const CVRMString& name) {
+    for (int bibo : {0, 1}) {
+        CVRMStringArray werte;
+        try {
+            GetValuesFromSection(name, werte, bibo);
+        } catch (const platform::UserException&) {
+        }
+        if (!werte.empty()) return true;
+    }
+    return false;
+}
+
 int IGlobal::KVSMessageBox(const CVRMString& text, unsigned captionId, uint32_t style,
                            platform::Window* parent) {
     return GlobalMessageBox(text, captionId, style, parent);

@@ -134,6 +134,9 @@ class IGlobal {
     // Index of the first country whose code stands in parentheses in the name; -1 for none.
     static int getLandVonOrt(const CVRMString& ort, const CVRMStringArray& laender);
     static bool IstBiboName(const CVRMString& name);
+    // Whether the active or the library database holds a record of the name (a section with
+    // entries); a read that fails counts as none.
+    static bool HatSatz(const CVRMString& name);
 
     static int KVSMessageBox(const CVRMString& text, unsigned captionId, uint32_t style,
                              platform::Window* parent = nullptr);

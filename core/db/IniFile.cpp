@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/db/FileWrite.h"
@@ -99,6 +100,9 @@ unsigned CIniFile::ReasonTextOf(Doubt doubt) {
         case Doubt::NoSection: return 7134;
         case Doubt::NoLastLineEnd: return 7135;
         case Doubt::OpenSectionLine: return 7136;
+        case Doubt::MixedEightBit: return 7140;
+        case Doubt::DuplicateKey: return 7141;
+        case Doubt::DuplicateSection: return 7142;
         case Doubt::None: break;
     }
     return 0;
@@ -139,14 +143,11 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
         }
         if (error.empty()) {
             m_loadedBytes += byteCount;
-            const vrmdb::DecodedText decoded = vrmdb::DecodeDatabaseText(units, byteCount);
-            Doubt doubt = Parse(decoded.textIn(units));
-            if (decoded.damagedMark) doubt = Doubt::DamagedMark;
-            if (decoded.undecodable) doubt = Doubt::Undecodable;
-            if (doubt != Doubt::None)
+            const Befund befund = ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units);
+            if (befund.doubt != Doubt::None)
                 KeepDamagedOriginal(
                     std::string_view(reinterpret_cast<const char*>(units.data()), byteCount),
-                    doubt);
+                    befund);
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -160,9 +161,10 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
 // The file as it was is kept beside it before anything can be written over it, and the
 // user learns what was doubtful and where the copy lies; the program goes on with what it
 // could read. When no copy can be made the file is not written over at all.
-void CIniFile::KeepDamagedOriginal(std::string_view bytes, Doubt doubt) {
+void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund) {
     CVRMString reason;
-    reason.LoadStringW(ReasonTextOf(doubt));
+    reason.LoadStringW(ReasonTextOf(befund.doubt));
+    if (!befund.place.empty()) reason += u" (" + befund.place + u")";
     std::string copyPath;
     // A copy that may not write the folder keeps no copy there either.
     CVRMString notWriting;
@@ -181,16 +183,40 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, Doubt doubt) {
     vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
 
-CIniFile::Doubt CIniFile::Parse(std::u16string_view text) {
+CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,
+                                        const std::u16string& units) {
+    Befund befund = Parse(decoded.textIn(units));
+    if (decoded.mixedEightBit) befund = {Doubt::MixedEightBit, {}};
+    if (decoded.damagedMark) befund = {Doubt::DamagedMark, {}};
+    if (decoded.undecodable) befund = {Doubt::Undecodable, {}};
+    return befund;
+}
+
+// A section or key the file holds twice is read once, the first time it stands: nothing
+// the user wrote is taken silently from two lines, and the file as it was is kept by the
+// caller. What an earlier load put into the image is replaced as before.
+CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     const CVRMString numberFormat = valueLineFormat();
-    Doubt doubt = Doubt::None;
-    const auto note = [&doubt](Doubt found) {
-        if (doubt == Doubt::None) doubt = found;
+    Befund befund;
+    const auto note = [&befund](Doubt found, std::u16string_view place = {}) {
+        if (befund.doubt == Doubt::None) befund = {found, CVRMString(place)};
     };
     bool anyText = false, anySection = false;
     uint32_t valueLines = 0;
     Section* current = nullptr;
+    // The sections this file named so far, by position, with the count of entries each
+    // held before: entries from there on are this file's own.
+    std::unordered_map<size_t, size_t> ownFrom;
+    size_t currentOwnFrom = 0;
     CVRMString key;  // reused: a lower-cased key costs no allocation of its own
+    const auto set = [&](std::u16string_view value) {
+        const size_t at = current->find(key);
+        if (at != IniKeyIndex::npos && at >= currentOwnFrom) {
+            note(Doubt::DuplicateKey, current->key + u" " + key);
+            return;
+        }
+        SetEntry(*current, key, value);
+    };
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find(u'\n', pos);
@@ -208,6 +234,10 @@ CIniFile::Doubt CIniFile::Parse(std::u16string_view text) {
             key.assign(line);
             MakeStringLower(key);
             current = &SectionFor(key);
+            const size_t position = static_cast<size_t>(current - m_sections.data());
+            const auto [own, first] = ownFrom.try_emplace(position, current->entries.size());
+            if (!first) note(Doubt::DuplicateSection, current->key);
+            currentOwnFrom = own->second;
             // Room for the lines up to the next section, so that the entries are not
             // moved again and again while the section fills.
             const size_t next = std::min(text.find(u"\n[", pos), text.size());
@@ -226,14 +256,15 @@ CIniFile::Doubt CIniFile::Parse(std::u16string_view text) {
         const size_t equals = line.find(u'=');
         if (equals == std::u16string_view::npos) {
             key.Format(numberFormat, ++valueLines);
-            SetEntry(*current, key, trimmed(line));
+            set(trimmed(line));
         } else {
             key.assign(trimmed(line.substr(0, equals)));
             MakeStringLower(key);
-            SetEntry(*current, key, trimmed(line.substr(equals + 1)));
+            set(trimmed(line.substr(equals + 1)));
         }
     }
-    return anyText && !anySection ? Doubt::NoSection : doubt;
+    if (anyText && !anySection) return {Doubt::NoSection, {}};
+    return befund;
 }
 
 // ---- the in-memory image ----

@@ -183,6 +183,14 @@ class CIniFile {
         NoSection,          // text but no section
         NoLastLineEnd,      // a last line without its line end: the file may be cut short
         OpenSectionLine,    // a section line without its closing "]"
+        MixedEightBit,      // UTF-8 sequences beside 8-bit characters
+        DuplicateKey,       // a key twice in one section: the first value is read
+        DuplicateSection,   // a section twice: read as one
+    };
+    // The first doubt of a load, and the section or entry it concerns (may be empty).
+    struct Befund {
+        Doubt doubt = Doubt::None;
+        CVRMString place;
     };
     // A report that waits until the write lock is released: a box runs a nested event
     // loop in which the same thread may write again.
@@ -192,8 +200,10 @@ class CIniFile {
     };
 
     static unsigned ReasonTextOf(Doubt doubt);  // the language text that says why
-    Doubt Parse(std::u16string_view text);
-    void KeepDamagedOriginal(std::string_view bytes, Doubt doubt);
+    Befund Parse(std::u16string_view text);
+    // Parses a decoded file; the decoding's own doubts come before those of the text.
+    Befund ParseDecoded(const vrmdb::DecodedText& decoded, const std::u16string& units);
+    void KeepDamagedOriginal(std::string_view bytes, const Befund& befund);
     std::optional<Failure> FlushQuietly(const CVRMString& target, const CVRMStringArray* first,
                                         const CVRMStringArray* second);
     Section& SectionFor(std::u16string_view sectionKey);

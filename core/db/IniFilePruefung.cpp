@@ -15,11 +15,7 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
         if (missing) error = vrmdb::Meldung(vrmdb::kTextNichtGefunden, file);
         if (!error.empty()) return 0;
         Geaendert();
-        const vrmdb::DecodedText decoded = vrmdb::DecodeDatabaseText(units, byteCount);
-        Doubt doubt = Parse(decoded.textIn(units));
-        if (decoded.damagedMark) doubt = Doubt::DamagedMark;
-        if (decoded.undecodable) doubt = Doubt::Undecodable;
-        return ReasonTextOf(doubt);
+        return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, file);
         return 0;

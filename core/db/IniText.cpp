@@ -75,6 +75,74 @@ DecodedText fromUtf8(std::string_view bytes) {
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at `at`, else 0.
+size_t utf8SequenceAt(std::string_view bytes, size_t at) {
+    const auto byte = [&](size_t i) {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+    };
+    const unsigned lead = byte(at);
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong form
+        if (lead == 0xED) high = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return length;
+}
+
+// A text without a mark that is no UTF-16. A well-formed UTF-8 sequence is next to never
+// 8-bit text (it would take a letter such as "Ã" followed by a sign of 0x80 to 0xBF), so
+// sequences and no other byte above 0x7F make UTF-8, no sequence makes 8-bit text. Both in
+// one file: each sequence is read as UTF-8 and each other byte as 8-bit, as the likeliest
+// reading of a file that two programs wrote to, and the text is not taken for whole.
+DecodedText fromUnmarked(std::string_view bytes) {
+    size_t sequences = 0, others = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (const size_t length = utf8SequenceAt(bytes, at); length > 0) {
+            ++sequences;
+            at += length;
+        } else {
+            ++others;
+            ++at;
+        }
+    }
+    if (sequences > 0 && others == 0) return fromUtf8(bytes);
+    DecodedText out;
+    out.undecodable = bytes.find('\0') != std::string_view::npos;
+    if (sequences == 0) {
+        out.decoded = platform::fromLatin1(bytes);
+        return out;
+    }
+    out.mixedEightBit = true;
+    out.decoded.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const size_t length = byte < 0x80 ? 0 : utf8SequenceAt(bytes, at);
+        if (length == 0) {
+            out.decoded.push_back(byte);
+            ++at;
+            continue;
+        }
+        out.decoded += platform::fromUtf8(bytes.substr(at, length));
+        at += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 DecodedText DecodeDatabaseText(const std::u16string& units, size_t byteCount) {
@@ -98,10 +166,7 @@ DecodedText DecodeDatabaseText(const std::u16string& units, size_t byteCount) {
     if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return fromUtf8(bytes.substr(3));
     if (const ByteOrder order = guessByteOrder(bytes); order != ByteOrder::Unknown)
         return fromUtf16(units, bytes, 0, order);
-    DecodedText out;
-    out.decoded = platform::fromLatin1(bytes);
-    out.undecodable = bytes.find('\0') != std::string_view::npos;
-    return out;
+    return fromUnmarked(bytes);
 }
 
 }  // namespace vrmdb

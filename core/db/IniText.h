@@ -20,6 +20,9 @@ struct DecodedText {
     bool undecodable = false;
     // The first two bytes looked like a byte-order mark but were not a whole one.
     bool damagedMark = false;
+    // A text without a mark that holds UTF-8 sequences beside bytes that are none: it
+    // was written in two forms, and which one a byte meant cannot be told for sure.
+    bool mixedEightBit = false;
 
     // The text: UTF-16 little-endian is read where it lies in the file's own buffer,
     // every other form is decoded into `decoded`.
@@ -35,7 +38,9 @@ struct DecodedText {
 // The encoding follows the first bytes: FF FE is UTF-16 little-endian, FE FF UTF-16 whose
 // byte order the text itself shows (little-endian when it does not), EF BB BF UTF-8.
 // Without a mark a text whose every second byte is mostly zero is UTF-16 of that order;
-// anything else is 8-bit text, each byte the character of its code. A first byte FF or FE
+// a text whose bytes above 0x7F all form UTF-8 sequences, and at least one does, is UTF-8
+// (as editors save it); anything else is 8-bit text, each byte the character of its code,
+// but for UTF-8 sequences beside other such bytes (`mixedEightBit`). A first byte FF or FE
 // with the wrong second byte is a damaged mark: both bytes are skipped, as for a whole one.
 // `units` holds the file's `byteCount` bytes as ReadWholeFile read them.
 DecodedText DecodeDatabaseText(const std::u16string& units, size_t byteCount);

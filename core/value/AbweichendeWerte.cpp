@@ -17,6 +17,8 @@ constexpr unsigned kKopfSatz = 7871;     // "Record '%s' was read with stored va
 constexpr unsigned kZeileRegel = 7872;   // "%s, %s = %s (the field takes %s to %s): ..."
 constexpr unsigned kSchluss = 7874;      // "The file keeps the stored values until you save. ..."
 constexpr unsigned kZeileDefekt = 8000;  // "%s (%s): is no number; the program uses %s. ..."
+constexpr unsigned kZeileKurz = 7143;     // "%s, %s = %s: the series holds %u of its %u values ..."
+constexpr unsigned kZeileOhneSatz = 7144;  // "%s: the database holds no record of this name ..."
 
 std::vector<SAbweichenderWert>& Gemerkt() {
     static std::vector<SAbweichenderWert> werte;
@@ -92,6 +94,12 @@ CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SA
         CVRMString zeile;
         if (w.zeileId != 0) {
             zeile.Format(w.zeileId, w.satz);
+            ausserhalb = true;
+        } else if (w.ohneSatz || w.sollElemente > 0) {
+            if (w.ohneSatz)
+                zeile.Format(kZeileOhneSatz, w.satz);
+            else
+                zeile.Format(kZeileKurz, w.satz, w.key, w.gespeichert, w.elemente, w.sollElemente);
             ausserhalb = true;
         } else if (w.defekt) {
             CVRMString defekt;

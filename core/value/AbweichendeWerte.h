@@ -27,6 +27,10 @@ struct SAbweichenderWert {
     // Not a value but the record as a whole (values that do not go together): the text id
     // of its line, formatted with the record's name; the program uses what that line says.
     unsigned zeileId = 0;
+    // A series that holds fewer elements than it should: those it holds and should hold;
+    // the missing ones read as 0.
+    unsigned elemente = 0, sollElemente = 0;
+    bool ohneSatz = false;       // no record of the name `satz`: its values are the defaults
 };
 
 namespace abweichend {

@@ -6,6 +6,7 @@
 #include "core/db/Global.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/VRMdatenProvider.h"
 
 namespace {
@@ -59,9 +60,12 @@ void CVRMdatenProvider::getListe(CVRMStringArray& out, TKelvoListID list, bool w
     }
 }
 
+// Each location's flag is read on its own: a damaged one is read as its default and told
+// once, in one box after the list, and stops neither the list nor another location.
 void CVRMdatenProvider::filtereAnzeige(CVRMStringArray& namen, TKelvoListID list) {
     const uint16_t id = anzeigeId(list);
     if (id == 0) return;
+    const abweichend::CSammlung sammlung;
     behalte(namen, [&](const CVRMString& name) {
         return getWert(name, static_cast<TKelvoDatenID>(id)).GetBoolVal();
     });

@@ -7,6 +7,7 @@
 #include "core/db/Global.h"
 #include "core/db/SectionNames.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/data/ZahlenReihe.h"
 #include "model/errors/Fehler.h"
@@ -42,6 +43,14 @@ void LeseZwoelf(const ZwoelferReihe& reihe, const CVRMString& name,
         ZerlegeZahlenReihe(text, vrmdb::kZahlenTrenner, out.size(), {satz, key});
     std::transform(werte.begin(), werte.end(), out.begin(),
                    [](double w) { return static_cast<float>(w); });
+    // Months the series lacks read as 0: said in the opening's box, never calculated with
+    // unseen.
+    if (werte.size() < out.size() && abweichend::Sammelt()) {
+        SAbweichenderWert notiz{satz, key, text, {}, {}};
+        notiz.elemente = static_cast<unsigned>(werte.size());
+        notiz.sollElemente = static_cast<unsigned>(out.size());
+        abweichend::Merke(std::move(notiz));
+    }
 }
 
 void SpeichereZwoelf(const CVRMString& name, TKelvoDatenID id,
@@ -106,6 +115,13 @@ void CVRMdatenProvider2::LeseZwoelfGemerkt(TKelvoDatenID id, unsigned ohneOrt, u
 
 void CVRMdatenProvider2::GetMonatsWerte(const CVRMString& klimaort, MonatsWerte out) {
     LeseZwoelfGemerkt(kKlima.id, kKlima.ohneOrt, kKlima.fehlt, klimaort, out);
+}
+
+void CVRMdatenProvider2::PruefeMonatsWerte(const CVRMString& klimaort) {
+    PruefeGemerkt();
+    m_zwoelf.Leere();
+    std::array<float, kMonate> werte;
+    GetMonatsWerte(klimaort, werte);
 }
 
 float CVRMdatenProvider2::getKlimaMonatsTemp(const CVRMString& klimaort, unsigned monat) {

@@ -39,6 +39,10 @@ class CVRMdatenProvider2 {
 
     // Climate and sunshine.
     void GetMonatsWerte(const CVRMString& klimaort, MonatsWerte out);
+    // While a project opens: the location's monthly series read as stored, not as read
+    // before, so that the months it lacks are told in the opening's box; later reads take
+    // what was read now.
+    void PruefeMonatsWerte(const CVRMString& klimaort);
     float getKlimaMonatsTemp(const CVRMString& klimaort, unsigned monat);
     CVRMwert getNormAussenTemp(const CVRMString& klimaort);
     CVRMwert getKlimaortDaten(const CVRMString& klimaort, TKelvoDatenID datenId);

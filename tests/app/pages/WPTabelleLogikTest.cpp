@@ -23,7 +23,8 @@ Zeile Reihe(std::u16string quelle) {
 
 // What a save takes of one counting row's cells, or which cell it refuses: every cell by the
 // rule of its column, a comma as a decimal separator too; an empty cell or "n/a" is a field
-// the heat pump does not give. Nothing of a refused table is taken.
+// the heat pump does not give. Nothing of a refused table is taken. A cell's editor refuses
+// by the same rule as it closes, so that no cell shows what a save would refuse.
 TEST(WPTabelleLogikTest, ZellenNachDerRegelIhrerSpalte) {
     struct Fall {
         int spalte;
@@ -52,12 +53,16 @@ TEST(WPTabelleLogikTest, ZellenNachDerRegelIhrerSpalte) {
         {1, u"n/a", 0.0f},
         {5, u"55", 55.0f},             // a flow temperature
         {10, u"91", std::nullopt},
+        {4, u"abc", 0.0f},             // a coefficient: computed, whatever the cell holds
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.spalte) + " " + std::string(f.text.begin(), f.text.end()));
         Zeile z = Reihe(u"0");
         z[static_cast<std::size_t>(f.spalte)] = f.text;
         const auto gelesen = wptabelle::LeseZeilen({Reihe(u"-5"), z}, u"n/a");
+        const auto abgelehnt = wptabelle::AbgelehnteZelle(1, f.spalte, f.text, u"n/a");
+        EXPECT_EQ(abgelehnt.has_value(), !f.wert);
+        if (abgelehnt) EXPECT_EQ(abgelehnt->quellBereich, f.quellBereich);
         if (!f.wert) {
             const auto* zelle = std::get_if<wptabelle::SZelle>(&gelesen);
             ASSERT_NE(zelle, nullptr);

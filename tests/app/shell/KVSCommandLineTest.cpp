@@ -39,6 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"BkNimmtText", {u"-BK", u"(lib)"}, 0, 0, 0, u"(lib)"},
         Fall{"OhneZiffernNull", {u"-PL", u"abc"}, 0, 0, 0, u""},
         Fall{"FuehrendeZiffern", {u"-PL", u"16x"}, 16, 0, 0, u""},
+        // Beyond 32 bits a number saturates, as the program's other readings do: 2^32 + 7
+        // must not become language 7.
+        Fall{"UeberlaufSaettigt", {u"-PL", u"4294967303", u"-SL", u"99999999999999999999999"},
+             4294967295u, 4294967295u, 0, u""},
         // A file named on the command line opens nothing and sets nothing.
         Fall{"DateinameIgnoriert", {u"projekt.vkp", u"9"}, 0, 0, 0, u""},
         // A word that is no switch leaves the pending PL pending.

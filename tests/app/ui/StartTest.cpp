@@ -146,6 +146,21 @@ TEST_F(StartTest, KommandozeileWaehltSpracheOhneSieZuSpeichern) {
     app.ExitInstance();
 }
 
+// A language number beyond 32 bits is no language: the configured one stays (2^32 + 7
+// once wrapped round to German).
+TEST_F(StartTest, KommandozeileMitUebergrosserSprachnummer) {
+    legeProgrammordnerAn(true);
+    schreibeKonfig(9, 1);
+    umgebung.argumente = {u"-PL", u"4294967303", u"-SL", u"4294967297"};
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    EXPECT_EQ(app.GetPrimaerSprache(), 9);
+    EXPECT_EQ(app.GetSubSprache(), 1);
+    EXPECT_EQ(CResManager::getLangText(3140), u"Heat pump");
+    EXPECT_TRUE(boxTexte().empty());
+    app.ExitInstance();
+}
+
 TEST_F(StartTest, DeutschStartet) {
     legeProgrammordnerAn(true);
     schreibeKonfig(7, 0);

@@ -69,6 +69,14 @@ TEST_F(IniFileTest, BadInputLoadsWhatItCanKeepsTheOriginalAndSurvivesAFlush) {
          u"it holds bytes that are no text"},
         {"text before the first section", "vorher=1\nlose Zeile\n[s]\nerste\n", 1, kBeforeSection},
         {"no section at all", "k=v\nw=x\n", 0, u"it holds no section"},
+        // "M\xC3\xBCller" is UTF-8, "W\xE4rme" 8-bit: whichever form is taken, one name is wrong.
+        {"UTF-8 beside 8-bit characters", "[s]\nk=M\xC3\xBCller\nl=W\xE4rme\n", 1,
+         u"it holds UTF-8 text beside 8-bit characters, so some characters may not read as they "
+         u"were written"},
+        {"a key twice", "[s]\nk=1\nk=2\n", 1,
+         u"it holds a key twice in one section, and only the first value is read ([s] k)"},
+        {"a section twice", "[s]\nk=1\n[t]\n[S]\nl=2\n", 2,
+         u"it holds a section twice, and both are read as one ([s])"},
     };
     int number = 0;
     for (const BadCase& c : cases) {

@@ -1,5 +1,7 @@
 #include "tests/core/db/IniFileFixture.h"
 
+#include <filesystem>
+
 #include "platform/errors/UserException.h"
 
 namespace {
@@ -22,11 +24,10 @@ struct LoadCase {
 TEST_F(IniFileTest, LoadRules) {
     const LoadCase cases[] = {
         {"sections and keys fold only A-Z and umlauts",
-         {u"[Häuser]", u"Name=Haus A", u"[HÄUSER]", u"WERT=1", u"[Élan]", u"x=1", u"[élan]",
-          u"x=2"},
+         {u"[Häuser]", u"Name=Haus A", u"WERT=1", u"[Élan]", u"x=1", u"[élan]", u"x=2"},
          DbEncoding::Utf16,
-         {{u"häuser", u"name", u"Haus A"},
-          {u"Häuser", u"Wert", u"1"},
+         {{u"HÄUSER", u"name", u"Haus A"},
+          {u"häuser", u"Wert", u"1"},
           {u"Élan", u"x", u"1"},
           {u"élan", u"x", u"2"}}},
         {"value-only lines are numbered across the whole file",
@@ -49,10 +50,6 @@ TEST_F(IniFileTest, LoadRules) {
          {u"[s]", u"  [t]", u"k=v"},
          DbEncoding::Utf16,
          {{u"s", u"1", u"[t]"}, {u"s", u"k", u"v"}, {u"t", u"k", u"<missing>"}}},
-        {"a later key replaces, a repeated section continues",
-         {u"[s]", u"k=1", u"[t]", u"a=1", u"[S]", u"K=2", u"n=3"},
-         DbEncoding::Utf16,
-         {{u"s", u"k", u"2"}, {u"s", u"n", u"3"}, {u"t", u"a", u"1"}}},
         {"8-bit file: one byte one character, CR LF line ends",
          {u"[Häuser]", u"Straße=Öl\xFF"},
          DbEncoding::Latin1,
@@ -89,19 +86,87 @@ TEST_F(IniFileTest, EncodingsAreRecognised) {
         {"UTF-16LE without a mark", le},
         {"UTF-16BE without a mark", Utf16BE(text)},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + platform::toUtf8(text)},
+        {"UTF-8 without a mark, as editors save it", platform::toUtf8(text)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::WriteFileBytes(folder.file("m.dat"), c.bytes);
         EXPECT_EQ(Read(*LoadExisting("m.dat"), u"s", u"k"), u"Wert Ä€");
     }
-    // Anything else is 8-bit text, one byte one character.
+    // Anything else is 8-bit text, one byte one character; "\xC3\xA4" would be UTF-8.
     testsupport::WriteFileBytes(folder.file("m.dat"),
                                 "[s]\nk=\xC4"
-                                "rger\n");
-    EXPECT_EQ(Read(*LoadExisting("m.dat"), u"s", u"k"), u"Ärger");
+                                "rger \xC3 \xA4\n");
+    EXPECT_EQ(Read(*LoadExisting("m.dat"), u"s", u"k"), u"Ärger \u00C3 \u00A4");
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"m.dat"});
+}
+
+// A file an editor saved as UTF-8 without a mark keeps its meaning: read as UTF-8, and
+// written back in the program's own form with the same text.
+TEST_F(IniFileTest, UnmarkedUtf8IsWrittenBackWithTheSameText) {
+    const std::u16string name = u"Müller Wärme ß €";
+    testsupport::WriteFileBytes(folder.file("user.dat"),
+                                platform::toUtf8(u"[kunden]\nname=" + name + u"\n[s]\nk=1\n"));
+    auto file = LoadExisting("user.dat");
+    EXPECT_EQ(Read(*file, u"kunden", u"name"), name);
+    file->WriteIniString(u"s", u"k", u"2", true);
+    EXPECT_EQ(testsupport::ReadDatabaseLines(folder.file("user.dat")),
+              (std::vector<std::u16string>{u"[kunden]", u"name=" + name, u"[s]", u"k=2"}));
+    EXPECT_EQ(Read(*LoadExisting("user.dat"), u"kunden", u"name"), name);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"user.dat"});
+}
+
+// A key or a section that a file holds twice (a hand edit, two files pasted together): the
+// first line of a key is read, the sections are read as one, and the box says so and where
+// the file as it was is kept; the next write keeps every other line.
+TEST_F(IniFileTest, TwiceHeldKeysAndSectionsKeepTheFirstAndAreTold) {
+    struct Fall {
+        const char* name;
+        std::vector<std::u16string> zeilen;
+        std::u16string grund;
+        std::vector<std::u16string> geschrieben;  // the file after the next write
+    };
+    const Fall faelle[] = {
+        {"a key twice",
+         {u"[Kunden]", u"Name=Müller", u"ort=Ulm", u"NAME=Meier", u"[s]", u"k=1"},
+         u"it holds a key twice in one section, and only the first value is read ([kunden] name)",
+         {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
+        {"a section twice",
+         {u"[Kunden]", u"Name=Müller", u"[s]", u"k=1", u"[kunden]", u"ort=Ulm"},
+         u"it holds a section twice, and both are read as one ([kunden])",
+         {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
+        {"a section twice with a key of both",
+         {u"[Kunden]", u"Name=Müller", u"[s]", u"k=1", u"[kunden]", u"name=Meier", u"ort=Ulm"},
+         u"it holds a section twice, and both are read as one ([kunden])",
+         {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxes.shown.clear();
+        std::filesystem::remove(folder.file("user.dat.damaged"));
+        testsupport::WriteDatabaseFile(folder.file("user.dat"), f.zeilen);
+        const std::string vorher = testsupport::ReadFileBytes(folder.file("user.dat"));
+        auto file = LoadExisting("user.dat");
+        EXPECT_EQ(Read(*file, u"kunden", u"name"), u"Müller");
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find(f.grund), std::u16string::npos)
+            << platform::toUtf8(boxes.shown[0].text);
+        EXPECT_EQ(testsupport::ReadFileBytes(folder.file("user.dat.damaged")), vorher);
+        file->WriteIniString(u"s", u"k", u"2", true);
+        EXPECT_EQ(testsupport::ReadDatabaseLines(folder.file("user.dat")), f.geschrieben);
+        EXPECT_EQ(testsupport::ReadFileBytes(folder.file("user.dat.damaged")), vorher);
+    }
+}
+
+// Loading a second file over the first is no repetition: its keys replace, silently.
+TEST_F(IniFileTest, ALaterFileReplacesKeysWithoutABox) {
+    testsupport::WriteDatabaseFile(folder.file("b.dat"), {u"[s]", u"k=neu"});
+    auto file = Load("a.dat", {u"[s]", u"k=alt"});
+    file->Init(PathOf("b.dat"), false);
+    EXPECT_EQ(Read(*file, u"s", u"k"), u"neu");
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(IniFileTest, ValueLinesStayApartWithoutTheNumberFormat) {

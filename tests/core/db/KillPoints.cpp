@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <string>
@@ -26,25 +28,61 @@ Counts counts;
 RefuseWrite refuseWrite = nullptr;
 thread_local bool asking = false;
 
-// Whether the write `what` to `path` fails as on a full disk.
+// Whether the write `what` to `path` fails, with the error the hook chose in errno.
 bool refused(const char* what, const char* path) {
     if (!refuseWrite || asking || !path) return false;
     asking = true;
-    const bool refuse = refuseWrite(what, path);
+    const int error = refuseWrite(what, path);
     asking = false;
-    if (refuse) errno = ENOSPC;
-    return refuse;
+    if (error != 0) errno = error;
+    return error != 0;
 }
 
-bool refused(const char* what, int fd) {
-    if (!refuseWrite || asking || fd <= 2) return false;
+// The path an open file descriptor stands for, or "" (the standard streams, a pipe).
+std::string pathOf(int fd) {
+    if (fd <= 2) return {};
     char link[32];
     char path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t length = ::readlink(link, path, sizeof path - 1);
-    if (length <= 0) return false;
-    path[length] = 0;
-    return refused(what, path);
+    if (length <= 0) return {};
+    return std::string(path, static_cast<size_t>(length));
+}
+
+bool refused(const char* what, int fd) {
+    if (!refuseWrite || asking) return false;
+    const std::string path = pathOf(fd);
+    return !path.empty() && refused(what, path.c_str());
+}
+
+// A path relative to a directory descriptor made whole, for judging it by its folder.
+bool refusedAt(const char* what, int dirfd, const char* path) {
+    if (!refuseWrite || asking || !path) return false;
+    if (path[0] == '/') return refused(what, path);
+    std::string folder;
+    if (dirfd == AT_FDCWD) {
+        char cwd[4096];
+        if (!::getcwd(cwd, sizeof cwd)) return false;
+        folder = cwd;
+    } else {
+        folder = pathOf(dirfd);
+    }
+    return !folder.empty() && refused(what, (folder + "/" + path).c_str());
+}
+
+bool writesFile(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+}
+
+// fopen's modes that write: "w", "a" and any "+".
+bool writesFile(const char* mode) {
+    return mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
+}
+
+// The mode argument of an open that creates.
+mode_t modeOf(int flags, va_list& args) {
+    if (!(flags & (O_CREAT | O_TMPFILE))) return 0;
+    return static_cast<mode_t>(va_arg(args, int));
 }
 
 // The next definition of a file call: the C library's.
@@ -106,16 +144,105 @@ extern "C" {
 
 int open(const char* path, int flags, ...) {
     static const auto real = killpoints::next<int (*)(const char*, int, ...)>("open");
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = killpoints::modeOf(flags, args);
+    va_end(args);
     call();
-    if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) && killpoints::refused("open", path)) return -1;
+    if (killpoints::writesFile(flags) && killpoints::refused("open", path)) return -1;
     return real(path, flags, mode);
+}
+
+// The calls below are only refused, not counted: the core library's file calls are those
+// above, and the kill tests count what it does.
+int open64(const char* path, int flags, ...) {
+    static const auto real = killpoints::next<int (*)(const char*, int, ...)>("open64");
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = killpoints::modeOf(flags, args);
+    va_end(args);
+    if (killpoints::writesFile(flags) && killpoints::refused("open64", path)) return -1;
+    return real(path, flags, mode);
+}
+
+int openat(int dirfd, const char* path, int flags, ...) {
+    static const auto real = killpoints::next<int (*)(int, const char*, int, ...)>("openat");
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = killpoints::modeOf(flags, args);
+    va_end(args);
+    if (killpoints::writesFile(flags) && killpoints::refusedAt("openat", dirfd, path)) return -1;
+    return real(dirfd, path, flags, mode);
+}
+
+int openat64(int dirfd, const char* path, int flags, ...) {
+    static const auto real = killpoints::next<int (*)(int, const char*, int, ...)>("openat64");
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = killpoints::modeOf(flags, args);
+    va_end(args);
+    if (killpoints::writesFile(flags) && killpoints::refusedAt("openat64", dirfd, path)) return -1;
+    return real(dirfd, path, flags, mode);
+}
+
+int creat(const char* path, mode_t mode) {
+    static const auto real = killpoints::next<int (*)(const char*, mode_t)>("creat");
+    if (killpoints::refused("creat", path)) return -1;
+    return real(path, mode);
+}
+
+int creat64(const char* path, mode_t mode) {
+    static const auto real = killpoints::next<int (*)(const char*, mode_t)>("creat64");
+    if (killpoints::refused("creat64", path)) return -1;
+    return real(path, mode);
+}
+
+FILE* fopen(const char* path, const char* mode) {
+    static const auto real = killpoints::next<FILE* (*)(const char*, const char*)>("fopen");
+    if (killpoints::writesFile(mode) && killpoints::refused("fopen", path)) return nullptr;
+    return real(path, mode);
+}
+
+FILE* fopen64(const char* path, const char* mode) {
+    static const auto real = killpoints::next<FILE* (*)(const char*, const char*)>("fopen64");
+    if (killpoints::writesFile(mode) && killpoints::refused("fopen64", path)) return nullptr;
+    return real(path, mode);
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    static const auto real = killpoints::next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    if (killpoints::refused("pwrite", fd)) return -1;
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset) {
+    static const auto real = killpoints::next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    if (killpoints::refused("pwrite64", fd)) return -1;
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t writev(int fd, const struct iovec* parts, int count) {
+    static const auto real = killpoints::next<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    if (killpoints::refused("writev", fd)) return -1;
+    return real(fd, parts, count);
+}
+
+int ftruncate(int fd, off_t length) noexcept {
+    static const auto real = killpoints::next<int (*)(int, off_t)>("ftruncate");
+    if (killpoints::refused("ftruncate", fd)) return -1;
+    return real(fd, length);
+}
+
+int ftruncate64(int fd, off64_t length) noexcept {
+    static const auto real = killpoints::next<int (*)(int, off64_t)>("ftruncate64");
+    if (killpoints::refused("ftruncate64", fd)) return -1;
+    return real(fd, length);
+}
+
+int fdatasync(int fd) {
+    static const auto real = killpoints::next<int (*)(int)>("fdatasync");
+    if (killpoints::refused("fdatasync", fd)) return -1;
+    return real(fd);
 }
 
 ssize_t read(int fd, void* buffer, size_t count) {

@@ -27,11 +27,14 @@ void ArmStops(int toParent, int fromParent);
 // Until called again with an empty path, a rename onto `path` fails (EIO): the file
 // replaced by it is never written.
 void FailRenamesTo(const std::string& path);
-// Until called again with nullptr, `refuse` is asked before every open for writing, write,
-// fsync and rename with the path of the file written (a rename's target); when it answers
-// true the call fails (ENOSPC) as on a full disk. It is asked on the thread of the call and
-// never for a call that it makes itself.
-using RefuseWrite = bool (*)(const char* call, const char* path);
+// Until called again with nullptr, `refuse` is asked before every call that writes a file,
+// with the path of the file written (a rename's target): the opens for writing (open,
+// openat, creat, fopen and their 64-bit forms), write, pwrite, writev, ftruncate, fsync,
+// fdatasync and rename, as the program, Qt and the standard library make them. When it
+// answers an error number (ENOSPC for a full disk, EIO for a failing one) the call fails
+// with it; 0 lets the call go on. It is asked on the thread of the call and never for a
+// call that it makes itself.
+using RefuseWrite = int (*)(const char* call, const char* path);
 void RefuseWrites(RefuseWrite refuse);
 // Stops counting and answers what was counted since Arm.
 Counts Disarm();

@@ -43,10 +43,10 @@ using feldtabelle::kAbgelehnt;
 using platform::id::OK;
 // The heat pumps of the user's own (Master data > New heat pump, made from a library heat
 // pump chosen in the list). The performance table: each cell kind kept exactly as the cell
-// shows it after "Save table", or refused with one box naming the column's range, the
-// table still in edit mode with the cell showing its former value and nothing written; a
-// row is never dropped for a typed cell. Every kept cell shows the same after a restart,
-// the heat pump opened again through the menu.
+// shows it after "Save table", or refused with one box naming the column's range as the
+// cell's editor closes, the table still in edit mode with the cell showing its former value
+// and nothing written; a row is never dropped for a typed cell. Every kept cell shows the
+// same after a restart, the heat pump opened again through the menu.
 class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
   protected:
     static constexpr const char* kLuftVorlage = "Generic air/water 8 kW";
@@ -110,10 +110,9 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             uitest::dialogs().expectMessageBox(OK);  // the coefficients are the program's
             Druecke(*seite, CWP2Page::kIdTabelleBearbeiten);
             ASSERT_TRUE(seite->TabelleBearbeitet());
-            ASSERT_NO_FATAL_FAILURE(TippeZelle(*t, kZeile, f.spalte, QString::fromUtf8(f.getippt)));
             const std::size_t boxen = BoxTexte().size();
             if (!f.gezeigt) uitest::dialogs().expectMessageBox(OK);
-            Druecke(*seite, CWP2Page::kIdTabelleSpeichern);
+            ASSERT_NO_FATAL_FAILURE(TippeZelle(*t, kZeile, f.spalte, QString::fromUtf8(f.getippt), f.gezeigt != nullptr));
             ASSERT_EQ(BoxTexte().size(), boxen + (f.gezeigt ? 0 : 1));
             if (!f.gezeigt) {
                 // Still in editing, the refused cell shows what it held before the edit.
@@ -124,6 +123,8 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
                 EXPECT_EQ(Zeilen(*t), gehalten);
                 continue;
             }
+            Druecke(*seite, CWP2Page::kIdTabelleSpeichern);
+            ASSERT_EQ(BoxTexte().size(), boxen);
             EXPECT_FALSE(seite->TabelleBearbeitet());
             // Kept as shown: the file's record holds the number the cell shows.
             const auto zeilen = Zeilen(*t);
@@ -290,6 +291,39 @@ TEST_F(FeldRegelnLeistungsTabelleTest, WahlSeiteEnglisch) { WahlSeite(false); }
 TEST_F(FeldRegelnLeistungsTabelleTest, WahlSeiteDeutsch) { WahlSeite(true); }
 TEST_F(FeldRegelnLeistungsTabelleTest, Englisch) { Tabelle(false); }
 TEST_F(FeldRegelnLeistungsTabelleTest, Deutsch) { Tabelle(true); }
+
+// A number out of its rule typed into the heat output of every row, Return after each: each
+// cell is refused at once with its own box and shows its former value again, so that no row
+// shows what the file does not keep; "Save table" then keeps the table as it was.
+TEST_F(FeldRegelnLeistungsTabelleTest, JedeZeileWirdSofortAbgelehnt) {
+    Starte();
+    const QString wp = QStringLiteral("Eigene WP");
+    NeueWPUeberMenu(QString::fromUtf8(kLuftVorlage), wp);
+    for (const char* getippt : {"1e308", "1000"}) {
+        SCOPED_TRACE(getippt);
+        CWP2Page& seite = OeffneWPUeberMenu(wp);
+        CGridCtrl& t = *seite.Tabelle();
+        const auto gehalten = Zeilen(t);
+        const auto vorher = LeistDaten(wp.toStdU16String());
+        uitest::dialogs().expectMessageBox(OK);  // the coefficients are the program's
+        Druecke(seite, CWP2Page::kIdTabelleBearbeiten);
+        for (int zeile = CWP2Page::kErsteDatenZeile; zeile < t.GetRowCount(); ++zeile) {
+            SCOPED_TRACE(zeile);
+            if (gehalten[static_cast<std::size_t>(zeile - CWP2Page::kErsteDatenZeile)][0].empty()) continue;
+            const std::size_t boxen = BoxTexte().size();
+            uitest::dialogs().expectMessageBox(OK);
+            ASSERT_NO_FATAL_FAILURE(TippeZelle(t, zeile, 1, QString::fromUtf8(getippt), false));
+            EXPECT_EQ(BoxTexte().size(), boxen + 1);
+            EXPECT_EQ(Zeilen(t), gehalten) << "the cell shows its former value";
+        }
+        const std::size_t boxen = BoxTexte().size();
+        Druecke(seite, CWP2Page::kIdTabelleSpeichern);
+        EXPECT_EQ(BoxTexte().size(), boxen);
+        EXPECT_FALSE(seite.TabelleBearbeitet());
+        EXPECT_EQ(Zeilen(t), gehalten);
+        EXPECT_EQ(LeistDaten(wp.toStdU16String()), vorher);
+    }
+}
 
 // A save of the table writes what the user typed and keeps every other value as its record
 // holds it, though the cell shows it rounded: an electric input of 0.05 kW, which shows

@@ -115,8 +115,8 @@ class WPSeitenFixture : public seitentest::SeitenFixture {
         }
     }
     // Clicks the cell, types `text` over what it holds and ends the entry with Return; an
-    // empty text clears the cell with Delete.
-    static void TippeZelle(CGridCtrl& tabelle, int zeile, int spalte, const QString& text) {
+    // empty text clears the cell with Delete. `genommen` false: a text the cell refuses.
+    static void TippeZelle(CGridCtrl& tabelle, int zeile, int spalte, const QString& text, bool genommen = true) {
         grid::Rect r;
         ASSERT_TRUE(tabelle.GetCellRect(zeile, spalte, &r));
         uitest::click(tabelle, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
@@ -141,8 +141,10 @@ class WPSeitenFixture : public seitentest::SeitenFixture {
             uitest::key(*editor, Qt::Key_Return);
         }
         uitest::processEvents();
-        // The cell's editor types a decimal comma as a point.
-        ASSERT_EQ(tabelle.GetItemText(zeile, spalte), QString(text).replace(u',', u'.').toStdU16String());
+        // The cell's editor types a decimal comma as a point; a text the cell refuses is not
+        // shown.
+        if (genommen)
+            ASSERT_EQ(tabelle.GetItemText(zeile, spalte), QString(text).replace(u',', u'.').toStdU16String());
     }
     // The data rows of the grid as shown (rows 2 to 9).
     static std::vector<std::vector<std::u16string>> Zeilen(CGridCtrl& tabelle) {

@@ -382,7 +382,7 @@ TEST_F(WPSeitenTest, GespeicherteTabelleGiltImOffenenProjekt) {
     EXPECT_EQ(nachher.quellTemp, vorher.quellTemp);
 }
 
-// A source temperature of 61 °C refuses the whole table: the message names -20 and 60,
+// A source temperature of 61 °C is refused as it is typed: the message names -20 and 60,
 // nothing is written, the table stays in edit mode with the cell showing what it held, and
 // "Cancel edit" shows the held records unchanged.
 TEST_F(WPSeitenTest, QuellTemperatur61VerweigertAlles) {
@@ -394,9 +394,8 @@ TEST_F(WPSeitenTest, QuellTemperatur61VerweigertAlles) {
     ASSERT_FALSE(gehalten[1][0].empty());
     const auto vorher = Bytes();
     Bearbeiten(seite);
-    TippeZelle(t, 9, 0, QStringLiteral("61"));
     uitest::dialogs().expectMessageBox(OK);
-    Druecke(seite, CWP2Page::kIdTabelleSpeichern);
+    TippeZelle(t, 9, 0, QStringLiteral("61"), false);
     const std::u16string meldung = uitest::dialogs().boxes().back().text;
     EXPECT_NE(meldung.find(Sprachtext(3105)), std::u16string::npos);
     EXPECT_NE(meldung.find(u"-20°C and 60°C"), std::u16string::npos);

@@ -124,10 +124,15 @@ TEST_F(WQ1PageTest, SondenfeldDesBeispiels) {
 }
 
 // Only a change between the vertical and the horizontal collector is accepted (3820 and
-// the old kind for every other); the accepted one relabels the page for a collector.
+// the old kind for every other); the kind shown, chosen again, is no change and says
+// nothing; the accepted one relabels the page for a collector.
 TEST_F(WQ1PageTest, ArtWechsel) {
     Beispiel(u"ground probe monovalent");
     P& seite = Seite1();
+    const std::size_t boxen = BoxTexte().size();
+    WaehleIndex(seite, P::kIdArt, 0);
+    EXPECT_EQ(BoxTexte().size(), boxen);
+    EXPECT_EQ(seite.m_modified, 0);
     for (int art : {2, 3}) {
         uitest::dialogs().expectMessageBox(OK);
         WaehleIndex(seite, P::kIdArt, art);

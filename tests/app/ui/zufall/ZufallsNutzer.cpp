@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -46,6 +47,7 @@ constexpr unsigned kUnbehandelterFehler = 3155;  // "Unhandled error! Please res
 constexpr unsigned kMeldungNummer = 3156;        // "Message: %u"
 constexpr unsigned kNichtInitialisiert = 3101;   // "Object not initialized"
 constexpr unsigned kAuswertungAbgebrochen = 3397;  // "Evaluation aborted"
+constexpr unsigned kFalscheKonstante = 3162;       // "Switch constant wrong"
 // More messages than this for one action are a storm: a message per key, per row, per value.
 constexpr int kBoxenJeAktion = 5;
 // A step with a disk that refuses writes (VARM_ZUFALL_STOERUNG changes it), and how often
@@ -169,15 +171,18 @@ void CZufallsNutzer::StoereSchreibenIn(fs::path ordner) {
     killpoints::RefuseWrites(&CZufallsNutzer::VerweigereSchreiben);
 }
 
-bool CZufallsNutzer::VerweigereSchreiben(const char* aufruf, const char* pfad) {
+// A full disk (ENOSPC) or a failing one (EIO), each as often.
+int CZufallsNutzer::VerweigereSchreiben(const char* aufruf, const char* pfad) {
     CZufallsNutzer* nutzer = g_stoerer;
-    if (!nutzer || nutzer->m_stoerChance <= 0.0 || std::this_thread::get_id() != g_programmFaden) return false;
+    if (!nutzer || nutzer->m_stoerChance <= 0.0 || std::this_thread::get_id() != g_programmFaden) return 0;
     const std::string_view datei(pfad);
-    if (datei.substr(0, nutzer->m_stoerOrdner.size()) != nutzer->m_stoerOrdner) return false;
-    if (std::uniform_real_distribution<double>(0.0, 1.0)(nutzer->m_stoerZufall) >= nutzer->m_stoerChance) return false;
+    if (datei.substr(0, nutzer->m_stoerOrdner.size()) != nutzer->m_stoerOrdner) return 0;
+    std::uniform_real_distribution<double> wurf(0.0, 1.0);
+    if (wurf(nutzer->m_stoerZufall) >= nutzer->m_stoerChance) return 0;
+    const bool voll = wurf(nutzer->m_stoerZufall) < 0.5;
     nutzer->Notiere(std::string("  the disk refuses ") + aufruf + " of " +
-                    std::string(datei.substr(nutzer->m_stoerOrdner.size())));
-    return true;
+                    std::string(datei.substr(nutzer->m_stoerOrdner.size())) + (voll ? " (full)" : " (I/O error)"));
+    return voll ? ENOSPC : EIO;
 }
 
 void CZufallsNutzer::BeendeProgramm(const SHauptfenster& haupt) {
@@ -259,7 +264,8 @@ int CZufallsNutzer::present(const platform::MessageBoxRequest& request) {
 }
 
 // The boxes of the program's insides, in the language shown: the last resort, a place of
-// the program, a message number, the bare words of a failure without its reason.
+// the program, a message number, a language text the table lacks, the bare words of a
+// failure without its reason.
 void CZufallsNutzer::PruefeBox(const std::u16string& text) {
     const auto sprachtext = [](unsigned id) { return std::u16string(CResManager::getLangText(static_cast<uint16_t>(id))); };
     const auto enthaelt = [&](unsigned id) {
@@ -271,12 +277,17 @@ void CZufallsNutzer::PruefeBox(const std::u16string& text) {
     std::u16string ohneRand = text;
     while (!ohneRand.empty() && (ohneRand.back() == u'\n' || ohneRand.back() == u' ' || ohneRand.back() == u'!'))
         ohneRand.pop_back();
-    static const std::regex kOrt(R"([A-Za-z_][A-Za-z0-9_]*::~?[A-Za-z_])");
+    // A place of the program: "Xyz::Abc", and "Xyz:Abc" as some reports wrote it.
+    static const std::regex kOrt(R"([A-Za-z_][A-Za-z0-9_]*::?~?[A-Za-z_])");
+    // The stand-in of a language text the table lacks.
+    static const std::regex kFehlenderText(R"(Msg: ?[0-9])");
     const char* was = nullptr;
     if (enthaelt(kUnbehandelterFehler)) was = "the last-resort box";
     else if (std::regex_search(utf8(text), kOrt)) was = "a box that names a place of the program";
     else if (!meldung.empty() && text.find(meldung) != std::u16string::npos) was = "a box with a message number";
+    else if (std::regex_search(utf8(text), kFehlenderText)) was = "a box with a missing language text";
     else if (enthaelt(kNichtInitialisiert)) was = "a box \"Object not initialized\"";
+    else if (enthaelt(kFalscheKonstante)) was = "a box \"Switch constant wrong\"";
     // After the boxes that gave its reasons, the end of an evaluation may stand alone.
     else if (ohneRand == sprachtext(kAuswertungAbgebrochen) && m_boxenDieserAktion == 0)
         was = "a box \"Evaluation aborted\" without its reason";

@@ -6,15 +6,17 @@
 // a visible control, text typed into a field (valid and invalid numbers and names, long
 // texts, exponents, format characters), a choice in a list, a tab, a key, a window closed,
 // minimised or maximised, time passing. Now and then the disk refuses writes in the program
-// folder (the user database, the profile, the lock file) for one step.
+// folder (the user database, the profile, the lock file) for one step, as a full disk or
+// one that fails, in whatever call the program, Qt or the standard library writes with.
 //
 // Every step draws from its own generator, made from the seed and the step's number, so
 // that a run of some of the steps alone acts in each step as the whole run did (the
 // shrinking of a failed seed replays such subsets).
 //
 // What it counts as a fault of the program: the last-resort box "Unhandled error", a box
-// that speaks of the program's insides (a place such as "Xyz::Abc", "Message: NNN",
-// "Object not initialized", "Evaluation aborted" without its reason), a storm of messages
+// that speaks of the program's insides (a place such as "Xyz::Abc" or "Xyz:Abc",
+// "Message: NNN", a missing language text "Msg: NNN", "Object not initialized", "Switch
+// constant wrong", "Evaluation aborted" without its reason), a storm of messages
 // for one action, and any exception other than an error already shown that reached the
 // windows' exception barrier. The log keeps every action for the report of a failed seed;
 // VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
@@ -109,7 +111,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     bool Fensteraktion(QWidget& fenster, const SHauptfenster* haupt);
     void BeginneAktion();
     void PruefeBox(const std::u16string& text);
-    static bool VerweigereSchreiben(const char* aufruf, const char* pfad);
+    static int VerweigereSchreiben(const char* aufruf, const char* pfad);
     bool SchliesseAufklappendes();
     void Schliesse(QDialog& dialog);
     QWidget* FensterVorn(const SHauptfenster& haupt);
