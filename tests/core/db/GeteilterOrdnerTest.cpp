@@ -85,10 +85,10 @@ TEST_F(IniFileTest, ALinkAnotherUserMadeIsNeitherFollowedNorWrittenThrough) {
 // written (another user may rename one over it): the write fails with the reason, the
 // database stays as it was, and the other file is neither renamed into place nor removed.
 fs::path g_fremdeDatei;
-bool ErsetzeTemporaere(const char* aufruf, const char* pfad) {
+int ErsetzeTemporaere(const char* aufruf, const char* pfad) {
     if (std::string_view(aufruf) == "fsync" && std::string_view(pfad).find(vrmdb::kTemporarySuffix) != std::string_view::npos)
         fs::rename(g_fremdeDatei, pfad);
-    return false;
+    return 0;
 }
 
 TEST_F(IniFileTest, ATemporaryReplacedWhileWrittenIsNeitherRenamedNorRemoved) {

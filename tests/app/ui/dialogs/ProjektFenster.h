@@ -13,6 +13,7 @@
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/KelvoDoc.h"
 #include "core/db/Global.h"
+#include "core/db/Lists.h"
 #include "dialogs/KelvoView1.h"
 #include "dialogs/ProjektDlg.h"
 #include "model/app/OptionIds.h"
@@ -54,10 +55,15 @@ class ProjektFensterTest : public programmtest::ProgrammFixture {
         Frame().Arbeitsflaeche()->closeAllSubWindows();
         uitest::processEvents();
     }
-    // A project of the user database holding only the given values (key, text).
+    // A project of the user database holding only the given values (key, text) and its own
+    // house, whose record holds one value: a house the database lacks is told at opening.
     void EigenesProjekt(const CVRMString& name,
                         const std::vector<std::pair<std::u16string, std::u16string>>& werte) {
         ASSERT_EQ(app->AddUniqueString(0, name), 1);
+        const CVRMString haus = name + u"_HausX";
+        ASSERT_EQ(app->AddUniqueString(LISTE_HAEUSER, haus), 1);
+        IGlobal::WriteIniString(name, u"Haus", haus, 1);
+        IGlobal::WriteIniString(haus, u"NormwaermeBedarf", u"9.5", 1);
         for (const auto& [key, wert] : werte) IGlobal::WriteIniString(name, key, wert, 1);
     }
     // Chooses `name` in the open project choice and presses OK.

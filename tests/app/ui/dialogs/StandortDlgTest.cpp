@@ -184,12 +184,17 @@ TEST_F(StandortDlgTest, UnlesbarerOrtBleibtNurLesbar) {
     const auto arten = std::find(user.begin(), user.end(), u"BodenArt1=Mein Boden");
     ASSERT_NE(arten, user.end());
     user.insert(arten + 1, u"BodenArt2=Kaputter Boden");
-    for (const char16_t* zeile : {u"[Klimaorte]", u"Ort2=80 Kaputt (D)", u"[Klimadaten]",
-                                  u"80 Kaputt (D)NAT=-14", u"80 Kaputt (D)ANZ=1", u"[Wetterorte]",
-                                  u"WOrt2=80 Kaputtes Wetter (D)", u"[Wetterdaten]",
-                                  u"80 Kaputtes Wetter (D)ANZ=1", u"[Kaputter Boden]",
-                                  u"Wärmeleitzahl=2.5", u"SpezWärme=2.2", u"Dichte=abc"})
-        user.push_back(zeile);
+    // Into the sections the file already holds: a section held twice is a damage of its own.
+    const auto fuegeEin = [&user](const char16_t* abschnitt, std::initializer_list<const char16_t*> zeilen) {
+        auto kopf = std::find(user.begin(), user.end(), std::u16string(abschnitt));
+        if (kopf == user.end()) kopf = user.insert(user.end(), abschnitt);
+        user.insert(kopf + 1, zeilen.begin(), zeilen.end());
+    };
+    fuegeEin(u"[Klimaorte]", {u"Ort2=80 Kaputt (D)"});
+    fuegeEin(u"[Klimadaten]", {u"80 Kaputt (D)NAT=-14", u"80 Kaputt (D)ANZ=1"});
+    fuegeEin(u"[Wetterorte]", {u"WOrt2=80 Kaputtes Wetter (D)"});
+    fuegeEin(u"[Wetterdaten]", {u"80 Kaputtes Wetter (D)ANZ=1"});
+    fuegeEin(u"[Kaputter Boden]", {u"Wärmeleitzahl=2.5", u"SpezWärme=2.2", u"Dichte=abc"});
     CVRMdatenProvider::remove();
     CVRMdatenProvider2::Release();
     testsupport::WriteDatabaseFile(ordner.file("user.dat"), user);

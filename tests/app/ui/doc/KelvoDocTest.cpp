@@ -14,7 +14,7 @@
 #include "core/db/Global.h"
 #include "model/data/VRMdatenProvider2.h"
 #include "platform/errors/UserException.h"
-#include "platform/errors/UserException.h"
+#include "platform/text/Text.h"
 #include "tests/app/ui/ProgrammFixture.h"
 #include "tests/app/ui/base/TestDatenPage.h"
 
@@ -282,26 +282,22 @@ TEST_F(KelvoDocTest, OeffnenNachNamenMeldetFehlendesProjektUndHoltOffenesNachVor
     EXPECT_TRUE(app->GetMainFrame()->Arbeitsflaeche()->subWindowList().front()->isMaximized());
 }
 
-// A project whose record cannot be opened (a heat pump with zero units) is told with its
-// reason and then 3584; no window opens and its values stay as they were.
+// A project whose record cannot be opened (listed, but its record is gone) is told with its
+// reason and then 3584; no window opens and nothing is written for it.
 TEST_F(KelvoDocTest, ProjektDasNichtAufgehtMeldet3584) {
     Starte();
-    CVRMStringArray pumpen;
-    app->GetListe(pumpen, 1);
-    ASSERT_FALSE(pumpen.empty());
     ASSERT_EQ(app->AddUniqueString(0, u"Kaputt"), 1);
-    IGlobal::WriteIniString(u"Kaputt", u"WPumpe", pumpen.front(), 1);
-    IGlobal::WriteIniString(u"Kaputt", u"AnzahlWP", u"0", 1);
     auto& d = uitest::dialogs();
     d.expectMessageBox(1);
     d.expectMessageBox(1);
     EXPECT_THROW(app->OpenDocumentFile(u"Kaputt"), platform::UserException);
     ASSERT_EQ(d.boxes().size(), 2u);
+    EXPECT_NE(d.boxes().front().text.find(u"Kaputt"), std::u16string::npos) << platform::toUtf8(d.boxes().front().text);
     EXPECT_EQ(d.boxes().back().text, u"Could not open project!");
     EXPECT_TRUE(app->Dokumente().empty());
     EXPECT_TRUE(app->GetMainFrame()->Arbeitsflaeche()->subWindowList().empty());
     EXPECT_TRUE(app->GetRecentFileList().empty());
-    EXPECT_EQ(Eintrag(u"Kaputt", u"AnzahlWP"), std::optional<std::u16string>(u"0"));
+    EXPECT_FALSE(Eintrag(u"Kaputt", u"AnzahlWP").has_value());
 }
 
 // A project whose section header is damaged in the file keeps its values only in the copy

@@ -5,6 +5,7 @@
 // adds no box.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ constexpr unsigned kPlatteVoll = 7396;         // at start
 constexpr unsigned kPlatteVollBeimLauf = 7936;  // at a save while running
 constexpr unsigned kVoll = 7189;               // "the disk is full"
 
-bool SperrDateiVoll(const char* aufruf, const char* pfad) {
-    return std::string_view(aufruf) == "open" && std::string_view(pfad).ends_with("/varmion.lock");
+int SperrDateiVoll(const char* aufruf, const char* pfad) {
+    return std::string_view(aufruf) == "open" && std::string_view(pfad).ends_with("/varmion.lock") ? ENOSPC : 0;
 }
 
 class SperrDateiPlatteVollTest : public programmtest::ProgrammFixture {
