@@ -56,6 +56,14 @@ TEST_F(KonfigTest, WirdMitBomAngelegtUndGelesen) {
     EXPECT_EQ(konfig.Lese(u"lang_pri"), 16);
 }
 
+// The file as the README has a user write it, plain ASCII with CR LF, chooses the language.
+TEST_F(KonfigTest, EineVonHandGeschriebeneDateiWirdGelesen) {
+    testsupport::WriteFileBytes(ordner.file("varmion.cfg"), "[config]\r\nlang_pri=9\r\nlang_sub=1\r\n");
+    const CKonfigDatei konfig(ordnerVon(ordner));
+    EXPECT_EQ(konfig.Lese(u"lang_pri"), 9);
+    EXPECT_EQ(konfig.Lese(u"lang_sub"), 1);
+}
+
 TEST(Sprachermittlung, ErsterTrefferNachNamen) {
     TempFolder ordner;
     EXPECT_EQ(SpracheDerResModule(ordnerVon(ordner)), 0);
