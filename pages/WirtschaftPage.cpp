@@ -10,7 +10,6 @@
 #include "app/shell/KelvoApp.h"
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
-#include "core/db/Global.h"
 #include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
@@ -148,8 +147,7 @@ void CWirtschaftPage::onInitPage() {
                      DlgText(GetKelvoAppObjekt().GetWaehrungText()).toStdU16String());
     EnableDlgItem(this, kIdReport, IReport::IstGeladen());
     // A library project keeps its investment costs, as it keeps its additional costs.
-    if (IGlobal::IstBiboName(m_name) && !GetKelvoAppObjekt().GetConfSchalter())
-        EnableDlgItem(this, kIdInvestDlg, false);
+    if (!IstSpeicherbar()) EnableDlgItem(this, kIdInvestDlg, false);
     for (int id : {kIdJahre, kIdZins, kIdSteigerung})
         if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id)))
             QObject::connect(feld, &QLineEdit::textEdited, this,
