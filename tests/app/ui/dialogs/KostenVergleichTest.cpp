@@ -651,7 +651,8 @@ TEST_F(KostenVergleichTest, WirtschaftNeuBerechnenSpeichertAlleDrei) {
 }
 
 // The economics page of a library project: a period outside 1..50 is refused, and a valid
-// one counts but is not stored (the model tells why).
+// one counts but is not stored (the model tells why); it holds for the session instead of
+// the stored 20 years.
 TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
     Starte();
     auto& d = uitest::dialogs();
@@ -672,6 +673,15 @@ TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
         ASSERT_GE(BoxTexte().size(), 2u);
         EXPECT_EQ(BoxTexte()[BoxTexte().size() - 2].find(u"This is a project from the program database."), 0u);
         EXPECT_EQ(Zahl(sheet, WI::kIdInvest[1]), vorher) << "no investment costs: nothing either way";
+        EXPECT_EQ(Text(sheet, WI::kIdJahre), QStringLiteral("10"));
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"VergleichJahre"), std::nullopt);
+    // The period holds for the session: the sheet opened again computes with it.
+    Vergleiche(doc, [&](QDialog& sheet) {
+        d.expectMessageBox(1);  // no investment costs
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
         EXPECT_EQ(Text(sheet, WI::kIdJahre), QStringLiteral("10"));
         Klicke(sheet, 2);
     });
