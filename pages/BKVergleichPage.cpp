@@ -13,7 +13,6 @@
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
 #include "controls/small/Label.h"
-#include "core/db/Global.h"
 #include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
@@ -209,7 +208,7 @@ void CBKVergleichPage::onInitPage() {
                               {kIdGrafik, 4462}, {kIdHilfe, 5178}});
         // The heat of the year and the sums are results: drawn as fields nobody types into.
         FaerbeNurLesendeFelder(*this);
-        if (IGlobal::IstBiboName(m_name) && !app.GetConfSchalter())
+        if (!IstSpeicherbar())
             for (int id : kIdZusatz) EnableDlgItem(this, static_cast<unsigned>(id), false);
         EnableDlgItem(this, kIdReport, IReport::IstGeladen());
         for (size_t i = 0; i < kIdPreis.size(); ++i)
@@ -237,7 +236,7 @@ void CBKVergleichPage::Freigaben() {
         EnableDlgItem(this, static_cast<unsigned>(kIdWirkungsgrad[i]), f[i] != 0);
         EnableDlgItem(this, static_cast<unsigned>(kIdZusatz[i]), f[i] != 0);
     }
-    if (IGlobal::IstBiboName(m_name) && !GetKelvoAppObjekt().GetConfSchalter())
+    if (!IstSpeicherbar())
         for (int id : kIdZusatz) EnableDlgItem(this, static_cast<unsigned>(id), false);
 }
 
@@ -292,18 +291,25 @@ void CBKVergleichPage::ZeigeBalken() {
 }
 
 bool CBKVergleichPage::IstSpeicherbar() const {
-    return !IGlobal::IstBiboName(m_name) || GetKelvoAppObjekt().GetConfSchalter();
+    try {
+        return m_doc.Projekt().IstAenderbar(false);
+    } catch (const platform::UserException&) {
+        return false;
+    }
 }
 
 bool CBKVergleichPage::NeuRechnenUndSpeichern() {
     if (!updateData(true)) return true;
     try {
         CKelvoDoc& doc = m_doc;
-        // A library project's prices count on this page but never reach the database.
-        if (IstSpeicherbar()) {
-            CProjekt2::BKostenDaten kosten{};
-            for (size_t i = 0; i < kosten.size(); ++i)
-                kosten[i] = {m_r.preise[i], i == 0 ? 100u : m_r.wirkungsgrad[i]};
+        CProjekt2::BKostenDaten kosten{};
+        for (size_t i = 0; i < kosten.size(); ++i)
+            kosten[i] = {m_r.preise[i], i == 0 ? 100u : m_r.wirkungsgrad[i]};
+        if (!IstSpeicherbar()) {
+            // A library project's prices hold for the results of this session (Yearly
+            // results, the report, this sheet opened again) but never reach the database.
+            doc.Projekt().GetWert(ID_BKostenDaten) = CProjekt2::FormatBKostenListe(kosten, 2);
+        } else {
             // Taken back after all, the prices are the page's unsaved entries again.
             CSpeicherVorgang::BeiRuecknahme([seite = QPointer<CBKVergleichPage>(this)] {
                 if (seite) seite->Eingegeben();

@@ -62,8 +62,8 @@ class CBKVergleichPage : public ui::PropertyPage {
     void ZeigeBalken();
     // False when the write failed (reported and taken back): the entries stay unsaved.
     bool NeuRechnenUndSpeichern();
-    // Whether this project's prices reach the database (a library project's only with
-    // the "conf" switch).
+    // Whether this project's prices reach the database: where the project may be changed
+    // (CProjekt2::IstAenderbar). Otherwise they hold in memory for the session.
     bool IstSpeicherbar() const;
     // Whether a price or an efficiency field shows other than the project holds (a text
     // its rule refuses counts as such an entry).

@@ -10,7 +10,6 @@
 #include "app/shell/KelvoApp.h"
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
-#include "core/db/Global.h"
 #include "core/text/ErgebnisText.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
@@ -148,8 +147,7 @@ void CWirtschaftPage::onInitPage() {
                      DlgText(GetKelvoAppObjekt().GetWaehrungText()).toStdU16String());
     EnableDlgItem(this, kIdReport, IReport::IstGeladen());
     // A library project keeps its investment costs, as it keeps its additional costs.
-    if (IGlobal::IstBiboName(m_name) && !GetKelvoAppObjekt().GetConfSchalter())
-        EnableDlgItem(this, kIdInvestDlg, false);
+    if (!IstSpeicherbar()) EnableDlgItem(this, kIdInvestDlg, false);
     for (int id : {kIdJahre, kIdZins, kIdSteigerung})
         if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, id)))
             QObject::connect(feld, &QLineEdit::textEdited, this,
@@ -233,13 +231,21 @@ void CWirtschaftPage::NeuRechnenUndSpeichern() {
     if (!updateData(true)) return;
     try {
         CKelvoDoc& doc = m_doc;
-        if (doc.Projekt().IstAenderbar(true)) {
+        CProjekt2& projekt = doc.Projekt();
+        if (projekt.IstAenderbar(true)) {
             // The three go into the project record together: a save of the last value
             // alone would leave the period and the interest in memory only.
             if (doc.SetProjektDaten2(ID_VergleichJahre, m_e.invest.jahre, 0) &&
                 doc.SetzeProjektDaten4(ID_Zinssatz, m_e.invest.zins, 0) &&
                 doc.SetzeProjektDaten4(ID_Steigerung, m_steigerung, 0))
-                doc.Projekt().Speichern();
+                projekt.Speichern();
+        } else {
+            // A library project's record stays as it is; the three hold for the results of
+            // this session (this sheet opened again, the report), as its compared heating
+            // systems and prices do.
+            projekt.GetWert(ID_VergleichJahre) = m_e.invest.jahre;
+            projekt.GetWert(ID_Zinssatz) = m_e.invest.zins;
+            projekt.GetWert(ID_Steigerung) = m_steigerung;
         }
     } catch (const platform::UserException&) {
     }

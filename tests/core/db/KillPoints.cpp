@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 namespace killpoints {
 namespace {
@@ -126,8 +127,8 @@ void FailRenamesTo(const std::string& path) {
     renamesFail = path;
 }
 
-void RefuseWrites(RefuseWrite refuse) {
-    refuseWrite = refuse;
+RefuseWrite RefuseWrites(RefuseWrite refuse) {
+    return std::exchange(refuseWrite, refuse);
 }
 
 Counts Disarm() {

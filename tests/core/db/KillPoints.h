@@ -33,9 +33,9 @@ void FailRenamesTo(const std::string& path);
 // fdatasync and rename, as the program, Qt and the standard library make them. When it
 // answers an error number (ENOSPC for a full disk, EIO for a failing one) the call fails
 // with it; 0 lets the call go on. It is asked on the thread of the call and never for a
-// call that it makes itself.
+// call that it makes itself. Answers the hook it replaces.
 using RefuseWrite = int (*)(const char* call, const char* path);
-void RefuseWrites(RefuseWrite refuse);
+RefuseWrite RefuseWrites(RefuseWrite refuse);
 // Stops counting and answers what was counted since Arm.
 Counts Disarm();
 

@@ -333,6 +333,36 @@ TEST_F(KostenVergleichTest, BibliotheksprojektRechnetOhneZuSchreiben) {
     EXPECT_EQ(Eintrag(doc.GetPathName(), u"Wirtschaft"), std::nullopt);
 }
 
+// A sample's prices typed and recalculated hold for the session as its heating systems do:
+// the sheet opened again shows them and the totals they gave, and the user database file
+// is never written.
+TEST_F(KostenVergleichTest, BeispielPreiseGeltenFuerDieSitzung) {
+    Starte();
+    CKelvoDoc& doc = OeffneUeberMenu(Projekt(u"ground probe monovalent"));
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    const std::optional<testsupport::FileStamp> stand = testsupport::StampOf(datei);
+    struct SPreis {
+        size_t pos;
+        QString preis;
+    };
+    const SPreis preise[] = {{1, QStringLiteral("20")}, {2, QStringLiteral("15.5")}};
+    std::array<uint32_t, 6> summen{};
+    Vergleiche(doc, [&](QDialog& sheet) {
+        for (const SPreis& p : preise) Tippe(sheet, BK::kIdPreis[p.pos], p.preis);
+        Klicke(sheet, BK::kIdNeuRechnen);
+        PruefeBetriebskosten(sheet);
+        for (size_t pos = 0; pos < summen.size(); ++pos) summen[pos] = Zahl(sheet, BK::kIdSumme[pos]);
+        Klicke(sheet, 2);
+    });
+    Vergleiche(doc, [&](QDialog& sheet) {
+        for (const SPreis& p : preise) EXPECT_EQ(Text(sheet, BK::kIdPreis[p.pos]).toDouble(), p.preis.toDouble()) << p.pos;
+        for (size_t pos = 0; pos < summen.size(); ++pos) EXPECT_EQ(Zahl(sheet, BK::kIdSumme[pos]), summen[pos]) << pos;
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(testsupport::StampOf(datei), stand) << "the sample's prices were written";
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"BKostenDaten"), std::nullopt);
+}
+
 // Every shipped sample: a look at its heating systems and Close say nothing and write
 // nothing, as the other two pages of a library project do. A bivalent sample's note on
 // the missing additional costs of its boiler is the only box.
@@ -621,7 +651,8 @@ TEST_F(KostenVergleichTest, WirtschaftNeuBerechnenSpeichertAlleDrei) {
 }
 
 // The economics page of a library project: a period outside 1..50 is refused, and a valid
-// one counts but is not stored (the model tells why).
+// one counts but is not stored (the model tells why); it holds for the session instead of
+// the stored 20 years.
 TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
     Starte();
     auto& d = uitest::dialogs();
@@ -642,6 +673,15 @@ TEST_F(KostenVergleichTest, WirtschaftBibliotheksprojektUndZeitraum) {
         ASSERT_GE(BoxTexte().size(), 2u);
         EXPECT_EQ(BoxTexte()[BoxTexte().size() - 2].find(u"This is a project from the program database."), 0u);
         EXPECT_EQ(Zahl(sheet, WI::kIdInvest[1]), vorher) << "no investment costs: nothing either way";
+        EXPECT_EQ(Text(sheet, WI::kIdJahre), QStringLiteral("10"));
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(doc.GetPathName(), u"VergleichJahre"), std::nullopt);
+    // The period holds for the session: the sheet opened again computes with it.
+    Vergleiche(doc, [&](QDialog& sheet) {
+        d.expectMessageBox(1);  // no investment costs
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
         EXPECT_EQ(Text(sheet, WI::kIdJahre), QStringLiteral("10"));
         Klicke(sheet, 2);
     });

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/KelvoDoc.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Window.h"
+#include "tests/core/db/KillPoints.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -152,6 +157,49 @@ std::string Unterschied(const std::vector<std::u16string>& vorher, const std::ve
     return text.empty() ? " the same lines in another form" : text;
 }
 
+// Every call that writes the user database file, its temporaries or a copy beside it while
+// the projects are opened again, counted on any thread; the hook it stands in for (the
+// disk's refusals) is still asked and answers.
+class CSchreibZaehler {
+  public:
+    explicit CSchreibZaehler(const std::filesystem::path& datenbank) {
+        const std::lock_guard<std::mutex> sperre(s_mutex);
+        s_pfade = {datenbank.string(), std::filesystem::weakly_canonical(datenbank).string()};
+        s_aufrufe.clear();
+        s_vorher = killpoints::RefuseWrites(&CSchreibZaehler::Merke);
+    }
+    ~CSchreibZaehler() {
+        killpoints::RefuseWrites(s_vorher);
+        const std::lock_guard<std::mutex> sperre(s_mutex);
+        s_pfade.clear();
+    }
+    CSchreibZaehler(const CSchreibZaehler&) = delete;
+    CSchreibZaehler& operator=(const CSchreibZaehler&) = delete;
+
+    // The calls since the last question, as "write of <file>".
+    std::vector<std::string> Neue() {
+        const std::lock_guard<std::mutex> sperre(s_mutex);
+        return std::exchange(s_aufrufe, {});
+    }
+
+  private:
+    static int Merke(const char* aufruf, const char* pfad) {
+        {
+            const std::lock_guard<std::mutex> sperre(s_mutex);
+            const std::string_view datei(pfad);
+            for (const std::string& p : s_pfade)
+                if (datei.starts_with(p)) {
+                    s_aufrufe.push_back(std::string(aufruf) + " of " + std::filesystem::path(datei).filename().string());
+                    break;
+                }
+        }
+        return s_vorher ? s_vorher(aufruf, pfad) : 0;
+    }
+    static inline std::mutex s_mutex;
+    static inline std::vector<std::string> s_pfade, s_aufrufe;
+    static inline killpoints::RefuseWrite s_vorher = nullptr;
+};
+
 // The file's lines, each entry with its section in front ("[Haus 1] volstrom=3.3").
 std::vector<std::u16string> Zeilen(const std::filesystem::path& datei) {
     if (!std::filesystem::exists(datei)) return {};
@@ -174,19 +222,25 @@ void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& hau
     const std::filesystem::path datenbank(app.GetAktDatenbank().toUtf8());
     const std::optional<std::string> vorher = Bytes(datenbank);
     const std::vector<std::u16string> zeilenVorher = Zeilen(datenbank);
+    // The run's own projects and the shipped samples: opening any of them writes nothing.
     CVRMStringArray projekte;
-    CVRMdatenProvider::get().getListe(projekte, LISTE_PROJEKTE, false);
+    CVRMdatenProvider::get().getListe(projekte, LISTE_PROJEKTE, true);
     CAntworten antworten(melde);
+    CSchreibZaehler schreiben(datenbank);
     for (const CVRMString& projekt : projekte) {
-        // Any write is a fault, also one whose bytes are those the file held: the stamp
-        // of the file tells every write apart.
+        // Any write is a fault, also one that leaves the bytes the file held: each call
+        // that writes the file is counted, and its stamp tells a write apart as well.
         const std::optional<testsupport::FileStamp> stand = testsupport::StampOf(datenbank);
         const std::vector<std::u16string> zeilen = Zeilen(datenbank);
         const auto pruefeStand = [&] {
-            if (testsupport::StampOf(datenbank) == stand) return;
+            const std::vector<std::string> aufrufe = schreiben.Neue();
+            if (aufrufe.empty() && testsupport::StampOf(datenbank) == stand) return;
             const std::vector<std::u16string> danach = Zeilen(datenbank);
-            melde("opening the project \"" + utf8(projekt) + "\" again, its pages and closing it wrote the user database file:" +
-                  (danach == zeilen ? std::string(" the lines it held") : Unterschied(zeilen, danach)));
+            std::string wie;
+            for (std::size_t i = 0; i < std::min<std::size_t>(aufrufe.size(), 5); ++i) wie += (i ? ", " : " (") + aufrufe[i];
+            if (!wie.empty()) wie += aufrufe.size() > 5 ? ", ...)" : ")";
+            melde("opening the project \"" + utf8(projekt) + "\" again, its pages and closing it wrote the user database file" +
+                  wie + ":" + (danach == zeilen ? std::string(" the lines it held") : Unterschied(zeilen, danach)));
         };
         antworten.projekt = projekt;
         antworten.wo = "on opening the project \"" + utf8(projekt) + "\" again";
