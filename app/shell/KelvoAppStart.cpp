@@ -423,7 +423,7 @@ void CKelvoApp::InitialisiereKern() {
     // A restore cut short by a kill left its copy beside the database; this copy of the
     // program holds the folder now, so nothing else is still writing it. A copy that only
     // reads the folder leaves it to the one that writes it.
-    if (m_ordnerZugang.Schreibt()) vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
+    if (DarfOrdnerSchreiben()) vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
     IGlobal::SetDatenDatei(m_datenPfad);
     IGlobal::SetDatenDir(ProgrammOrdnerAus(m_datenPfad));
     m_biboPfad = m_programmOrdner + m_biboDateiName;
