@@ -8,17 +8,13 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include "app/shell/HilfeFenster.h"
+#include "tests/app/ui/FifoWaechter.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -27,40 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kAndererBenutzer = 61002;
-// How long the window may take to show a page; a read that waits on a FIFO fails the test.
-constexpr std::chrono::seconds kAntwortZeit{10};
-
-// Frees a read that waits on the FIFO at `fifo` once the time is up, so that a window
-// that hangs fails the test instead of stopping it.
-class Waechter {
-  public:
-    explicit Waechter(fs::path fifo) : fifo_(std::move(fifo)), faden_([this] { Wache(); }) {}
-    ~Waechter() {
-        {
-            std::lock_guard<std::mutex> sperre(m_);
-            fertig_ = true;
-        }
-        cv_.notify_all();
-        faden_.join();
-    }
-    bool Eingegriffen() const { return eingegriffen_; }
-
-  private:
-    void Wache() {
-        std::unique_lock<std::mutex> sperre(m_);
-        if (cv_.wait_for(sperre, kAntwortZeit, [this] { return fertig_; })) return;
-        eingegriffen_ = true;
-        const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) ::close(fd);
-    }
-
-    fs::path fifo_;
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool fertig_ = false;
-    std::atomic<bool> eingegriffen_{false};
-    std::thread faden_;
-};
 
 enum class Art { Fifo, Ordner, FremderLink, Fehlt, EigenerLink };
 
@@ -131,7 +93,7 @@ TEST_F(HilfeFensterFremdeSeiteTest, ZurueckZuEinerErsetztenSeite) {
         if (HasFatalFailure()) return;
         bool eingegriffen = false;
         {
-            const Waechter waechter(index);
+            const fifowaechter::Waechter waechter(index);
             uitest::click(fenster.Zurueck(), {5, 5});
             eingegriffen = waechter.Eingegriffen();
         }
