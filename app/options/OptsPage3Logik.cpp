@@ -1,7 +1,10 @@
 #include "app/options/OptsPage3Logik.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/options/OptsZugriff.h"
@@ -46,12 +49,24 @@ void COptsPage3Logik::Apply(bool programmLeer, bool vorlageLeer) {
 }
 
 bool COptsPage3Logik::IstBeschreibbar(const CVRMString& ordner) {
-    std::string muster = ordner.toUtf8();
+    // A file without a name, gone with its close: nothing is removed by name in a folder
+    // where another user may put a file of their own under that name meanwhile.
+    const std::string pfad = ordner.toUtf8();
+    const int ohneNamen = ::open(pfad.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (ohneNamen >= 0) {
+        ::close(ohneNamen);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR) return false;  // a file system without such files
+    std::string muster = pfad;
     if (muster.empty() || muster.back() != '/') muster += '/';
     muster += "rep-XXXXXX.tmp";
-    const int datei = ::mkstemps(muster.data(), 4);  // 4: the length of ".tmp"
+    const int datei = ::mkostemps(muster.data(), 4, O_CLOEXEC);  // 4: the length of ".tmp"
     if (datei < 0) return false;
-    ::unlink(muster.c_str());
+    struct stat gemacht {}, benannt {};
+    if (::fstat(datei, &gemacht) == 0 && ::lstat(muster.c_str(), &benannt) == 0 &&
+        gemacht.st_dev == benannt.st_dev && gemacht.st_ino == benannt.st_ino)
+        ::unlink(muster.c_str());
     ::close(datei);
     return true;
 }

@@ -22,8 +22,9 @@ class COptsPage3Logik {
     // Asks whether to take the program registered for ".doc" files; on Yes it becomes the
     // report program and true is answered (no file to choose then).
     bool UebernimmDocProgramm();
-    // Whether a new file can be created in the folder: a file of a new name is created
-    // exclusively and removed again; files already there are left alone.
+    // Whether a new file can be created in the folder: a file without a name (or, where
+    // the file system has none, one of a new name, made exclusively and removed again) is
+    // made; files already there are left alone.
     static bool IstBeschreibbar(const CVRMString& ordner);
 
     // Language texts of the choosers.

@@ -2,12 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/shell/HilfeBrowser.h"
 #include "core/db/FileWrite.h"
 #include "core/text/ResManager.h"
-#include "platform/files/VertrauteLinks.h"
 #include "platform/ui/Desktop.h"
 
 namespace {
@@ -30,7 +29,7 @@ QUrl Datei(const std::filesystem::path& pfad) {
 
 CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent)
     : QDialog(parent),
-      m_browser(new QTextBrowser(this)),
+      m_browser(new CHilfeBrowser(seite.parent_path(), this)),
       m_zurueck(new QPushButton(Text(kZurueck), this)),
       m_vor(new QPushButton(Text(kVor), this)),
       m_inhalt(new QPushButton(Text(kInhalt), this)),
@@ -74,12 +73,9 @@ CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent
 
 void CHilfeFenster::Folge(const QUrl& ziel) {
     const QUrl aufgeloest = m_browser->source().resolved(ziel);
+    // A file is shown here as the browser reads it: only a page of the help folder.
     if (aufgeloest.isLocalFile()) {
-        // A page of the help folder, reached through no link another user made: the
-        // browser would wait for ever on a FIFO in its place.
-        const std::filesystem::path ordner = m_inhaltsSeite.toLocalFile().toStdString();
-        if (platform::OhneFremdeLinks(ordner.parent_path(), aufgeloest.toLocalFile().toStdString()))
-            m_browser->setSource(aufgeloest);
+        m_browser->setSource(aufgeloest);
         return;
     }
     ui::Shell::open(aufgeloest.toString().toStdU16String());

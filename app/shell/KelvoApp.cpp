@@ -14,6 +14,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/shell/DocKommando.h"
 #include "app/shell/FensterFabrik.h"
+#include "app/shell/HilfeBrowser.h"
 #include "app/shell/HilfeFenster.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
@@ -55,7 +56,6 @@ constexpr unsigned kStandardS = 3228;
 constexpr unsigned kAusKlima = 5218;              // "<calculated from climate>"
 constexpr unsigned kTempOrdnerErsatz = 3681;      // "c:"
 constexpr unsigned kHilfeFehlt = 7384;            // "The help page could not be found:\n%s"
-constexpr unsigned kHilfeFremd = 7399;  // "The help page\n%s\nis not shown: ... a link that another user made."
 
 CKelvoApp* g_app = nullptr;
 
@@ -221,7 +221,7 @@ void CKelvoApp::ShowHilfeThema(const CVRMString& topic) {
     if (!platform::OhneFremdeLinks(hilfe.parent_path(), seite)) {
         std::error_code fehler;
         CVRMString text;
-        text.Format(std::filesystem::is_regular_file(seite, fehler) ? kHilfeFremd : kHilfeFehlt,
+        text.Format(std::filesystem::is_regular_file(seite, fehler) ? kTextHilfeFremd : kHilfeFehlt,
                     CVRMString::fromUtf8(seite.string()));
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONINFORMATION);
         return;

@@ -248,7 +248,7 @@ bool CKelvoApp::SageOrdnerZugang() {
 void CKelvoApp::LeseKonfiguration() {
     m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
     // A copy that does not own the folder writes nothing there.
-    if (m_ordnerZugang.Schreibt()) m_konfig->LegeAnWennFehlt();
+    if (DarfOrdnerSchreiben()) m_konfig->LegeAnWennFehlt();
     m_primaer = m_konfig->Lese(kPrimaer);
     m_sub = m_konfig->Lese(kSub);
 }
@@ -269,7 +269,7 @@ void CKelvoApp::ErmittleSprache() {
         // A configuration file that cannot be written has said so, naming the file; the
         // program runs in the language found and looks for it again at the next start, as
         // it does in a folder that this copy does not write.
-        if (m_ordnerZugang.Schreibt()) {
+        if (DarfOrdnerSchreiben()) {
             try {
                 if (!m_konfig) m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
                 m_konfig->Schreibe(kPrimaer, m_primaer);
@@ -423,7 +423,7 @@ void CKelvoApp::InitialisiereKern() {
     // A restore cut short by a kill left its copy beside the database; this copy of the
     // program holds the folder now, so nothing else is still writing it. A copy that only
     // reads the folder leaves it to the one that writes it.
-    if (m_ordnerZugang.Schreibt()) vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
+    if (DarfOrdnerSchreiben()) vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
     IGlobal::SetDatenDatei(m_datenPfad);
     IGlobal::SetDatenDir(ProgrammOrdnerAus(m_datenPfad));
     m_biboPfad = m_programmOrdner + m_biboDateiName;

@@ -96,11 +96,13 @@ std::string folderOf(const std::string& path) {
 
 // The new file takes the old file's permissions; a new database gets rw-r--r--. Only a
 // regular file there gives its mode: a link or a FIFO another user put in its place
-// gives nothing of its own.
+// gives nothing of its own. Of a file another user may have put there only the access bits
+// of owner, group and others are taken: a set-user-ID or set-group-ID bit would make the
+// new file, which belongs to this user, run as this user for whoever may write it.
 void copyMode(int fd, const std::string& path) {
     struct stat old {};
     const bool file = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    ::fchmod(fd, file ? (old.st_mode & 07777) : 0644);
+    ::fchmod(fd, file ? (old.st_mode & 0777) : 0644);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no failure.
@@ -203,14 +205,14 @@ std::string ReadWholeFile(const std::string& path, std::u16string& units, size_t
 
 namespace {
 
-// A temporary file beside `path`, made by this write alone (mkstemp creates it exclusively)
+// A temporary file beside `path`, made by this write alone (mkostemp creates it exclusively)
 // and kept open until it is renamed or linked into place: other users of a shared folder
 // may remove or replace it by name meanwhile, and only the file written here goes there.
 class Temporary {
   public:
     // Writes the pieces and syncs them; error() tells how that went.
     Temporary(const std::string& path, std::initializer_list<std::string_view> pieces)
-        : path_(path + kTemporarySuffix + "XXXXXX"), fd_(::mkstemp(path_.data())) {
+        : path_(path + kTemporarySuffix + "XXXXXX"), fd_(::mkostemp(path_.data(), O_CLOEXEC)) {
         if (fd_.get() < 0) {
             error_ = errno;
             path_.clear();
@@ -359,7 +361,7 @@ void RemoveStaleTemporaries(const std::string& linkOrPath) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folderOf(path.string()), ec)) {
         const std::string name = entry.path().filename().string();
-        // mkstemp fills exactly six characters; nothing else of the user's is touched.
+        // mkostemp fills exactly six characters; nothing else of the user's is touched.
         if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
             std::filesystem::is_regular_file(entry.symlink_status(ec)))
             std::filesystem::remove(entry.path(), ec);

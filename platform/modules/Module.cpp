@@ -70,6 +70,16 @@ ModuleHandle loadModule(const std::filesystem::path& file) {
             if (handle) break;
         }
     }
+    // What is not a regular file is not handed to the loader: another user of a shared
+    // program folder may put a FIFO in a module's place, and the loader's open would wait
+    // on it for ever.
+    std::error_code ec;
+    const bool keineDatei = file.has_parent_path() && std::filesystem::exists(file, ec) &&
+                            !std::filesystem::is_regular_file(file, ec);
+    if (keineDatei) {
+        lastError() = file.string() + ": not a regular file";
+        return nullptr;
+    }
     if (!handle && !file.empty()) handle = openLibrary(file);
     if (!handle) {
         const char* why = file.empty() ? "empty file name" : dlerror();

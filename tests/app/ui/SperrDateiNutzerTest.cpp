@@ -1,8 +1,8 @@
 // What another user of a shared program folder may put where the lock file belongs, as an
 // office meets it: two people on one group-writable folder, and Bert replaces varmion.lock
-// by a link (to the user database, to a private file of Anna's, to nothing), by a FIFO or
-// by a folder, before Anna starts or while she works. Her copy neither follows nor waits
-// on it and writes nothing in the folder from then on: the start says so once, naming the
+// by a link (to the user database, to a private file of Anna's, to nothing), by a FIFO, a
+// folder or a device, before Anna starts or while she works. Her copy neither follows nor
+// waits on it and writes nothing in the folder from then on: the start says so once, naming the
 // path and who can mend it, and works read-only; a copy at work says so at its next save.
 // A lock file that another process holds by then stops the writes as well. The user
 // database, the profile and the configuration file, and the file a link leads to, keep
@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -69,7 +70,7 @@ struct Stand {
     bool operator==(const Stand&) const = default;
 };
 
-enum class Art { LinkAufDatenbank, LinkAufEigeneDatei, LinkInsLeere, Fifo, Ordner, GehalteneDatei };
+enum class Art { LinkAufDatenbank, LinkAufEigeneDatei, LinkInsLeere, Fifo, Ordner, Geraet, GehalteneDatei };
 
 struct Fall {
     const char* name;
@@ -128,6 +129,8 @@ class FremdeSperrDateiTest : public SperrDateiNutzerTest, public testing::WithPa
             case Art::LinkInsLeere: fs::create_symlink(AnnasOrdner(programmOrdner) / "neu", wo); break;
             case Art::Fifo: ASSERT_EQ(::mkfifo(wo.c_str(), 0644), 0); break;
             case Art::Ordner: ASSERT_EQ(::mkdir(wo.c_str(), 0755), 0); break;
+            // The system's empty device: opened, it would answer every read at once.
+            case Art::Geraet: ASSERT_EQ(::mknod(wo.c_str(), S_IFCHR | 0644, ::makedev(1, 3)), 0); break;
             case Art::GehalteneDatei:
                 Melde(wo);
                 halter = ::open(wo.c_str(), O_RDONLY | O_CLOEXEC);
@@ -265,6 +268,7 @@ TEST_P(FremdeSperrDateiTest, NichtsImOrdnerWirdGeschriebenUndDasFensterAntwortet
     EXPECT_EQ(info.st_uid, kBert);
     EXPECT_EQ(S_ISDIR(info.st_mode), fall.art == Art::Ordner);
     EXPECT_EQ(S_ISFIFO(info.st_mode), fall.art == Art::Fifo);
+    EXPECT_EQ(S_ISCHR(info.st_mode), fall.art == Art::Geraet);
     EXPECT_EQ(info.st_mode & 07777, fall.art == Art::Ordner ? 0755u : S_ISLNK(info.st_mode) ? 0777u : 0644u);
     if (halter >= 0) ::close(halter);
 }
@@ -276,10 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"LinkInsLeereBeimStart", Art::LinkInsLeere, false},
                     Fall{"FifoBeimStart", Art::Fifo, false},
                     Fall{"OrdnerBeimStart", Art::Ordner, false},
+                    Fall{"GeraetBeimStart", Art::Geraet, false},
                     Fall{"LinkAufDatenbankWaehrendDesLaufs", Art::LinkAufDatenbank, true},
                     Fall{"LinkAufEigeneDateiWaehrendDesLaufs", Art::LinkAufEigeneDatei, true},
                     Fall{"FifoWaehrendDesLaufs", Art::Fifo, true},
                     Fall{"OrdnerWaehrendDesLaufs", Art::Ordner, true},
+                    Fall{"GeraetWaehrendDesLaufs", Art::Geraet, true},
                     Fall{"GehalteneDateiWaehrendDesLaufs", Art::GehalteneDatei, true}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 

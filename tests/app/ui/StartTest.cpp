@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/frame/MainFrame.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/SingleInstance.h"
 #include "resources/ResourceIds.h"
+#include "tests/app/ui/FifoWaechter.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/ui/RecordingDesktop.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -515,6 +517,30 @@ TEST_F(StartTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
     ASSERT_EQ(boxTexte().size(), 1u);
     EXPECT_EQ(platform::toUtf8(boxTexte()[0]), platform::toUtf8(erwartet));
     EXPECT_LT(dauer, 10000);
+}
+
+// The module of the language asked for replaced by a FIFO (another user of a shared folder
+// may put one there): the start does not wait on it; it says that the module is not there,
+// naming it, and goes on in the language whose module is there.
+TEST_F(StartTest, EinFifoStattDesSprachmodulsHaeltDenStartNichtAuf) {
+    legeProgrammordnerAn(true);
+    schreibeKonfig(9, 1);  // English
+    const fs::path modul = ordner.file("Varmtexteng.so");
+    fs::remove(modul);
+    ASSERT_EQ(::mkfifo(modul.c_str(), 0644), 0);
+    uitest::dialogs().expectMessageBox(1);
+    CKelvoApp app;
+    bool eingegriffen = false;
+    {
+        const fifowaechter::Waechter waechter(modul);
+        EXPECT_TRUE(app.InitInstance(umgebung));
+        eingegriffen = waechter.Eingegriffen();
+    }
+    EXPECT_FALSE(eingegriffen) << "the start waited on the FIFO";
+    EXPECT_EQ(CResManager::getLangText(3140), u"Wärmepumpe");
+    EXPECT_EQ(boxTexte(), (std::vector<std::u16string>{
+                              u"Resource file (ENG) for Varmion not found !\n(" + modul.u16string() + u")"}));
+    app.ExitInstance();
 }
 
 // A paint handler that throws: one report, no box storm on every repaint (and not 3155,

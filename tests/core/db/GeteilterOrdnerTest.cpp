@@ -136,6 +136,30 @@ TEST_F(IniFileTest, OnlyTheFileAWriteMadeIsRenamedOrRemoved) {
     }
 }
 
+// The database a write replaces gives its mode to the new file, which belongs to the user
+// who writes: of a file another user put there only the access bits are taken, never a
+// set-user-ID, set-group-ID or sticky bit. Modes in octal.
+TEST_F(IniFileTest, AWriteTakesOnlyTheAccessBitsOfTheFileItReplaces) {
+    const struct {
+        fs::perms vorher, nachher;
+    } faelle[] = {
+        {fs::perms(04755), fs::perms(0755)},
+        {fs::perms(02775), fs::perms(0775)},
+        {fs::perms(01664), fs::perms(0664)},
+        {fs::perms(06660), fs::perms(0660)},
+        {fs::perms(0640), fs::perms(0640)},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.vorher));
+        auto file = Load("user.dat", {u"[s]", u"k=alt"});
+        fs::permissions(folder.file("user.dat"), fall.vorher);
+        file->WriteIniString(u"s", u"k", u"neu", true);
+        EXPECT_EQ(testsupport::ReadDatabaseLines(folder.file("user.dat")), (std::vector<std::u16string>{u"[s]", u"k=neu"}));
+        EXPECT_EQ(fs::symlink_status(folder.file("user.dat")).permissions(), fall.nachher);
+        fs::remove(folder.file("user.dat"));
+    }
+}
+
 // A copy of the program that may not write its folder (it only reads it, or another copy
 // holds it) loads a doubtful database and leftovers of an interrupted write: it keeps no
 // copy there and removes nothing, and says why no copy was kept.
