@@ -1,0 +1,155 @@
+// A choice, a kind, an on/off value or a count that an editor or a damaged disk left outside
+// its list in the user database file: a heat-source kind of 99 or -1, a hot-water tank type
+// or hot-water mode of 99, a collector's ground class of 99, a heat pump's source medium of
+// 99, an on/off value of 2, no heat pump at all. The program starts on that file, File > Open
+// opens the project, every tab of its data sheet, the year's results and Master data > Heat
+// pumps show: one box tells the record, key, stored text and the value the program uses;
+// no box speaks of the program's insides, and the file stays byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+
+#include "app/doc/ErgebnisBefehle.h"
+#include "core/value/DatenId.h"
+#include "core/value/FeldRegeln.h"
+#include "pages/WP2Page.h"
+#include "platform/text/Text.h"
+#include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/pages/QuellenSeitenFixture.h"
+#include "tests/support/RecordedBoxes.h"
+
+namespace {
+
+enum class TSatz { Projekt, Haus, Quelle, WPumpe };
+
+struct SFall {
+    const char* name;
+    TSatz satz;
+    TKelvoDatenID id;
+    const char16_t* text;      // as the file holds it
+    const char16_t* benutzt;   // what the box says the program uses
+    // Another value of the same record laid beside it, inside its rule: the kind the value
+    // belongs to.
+    std::optional<std::pair<TKelvoDatenID, const char16_t*>> dazu = std::nullopt;
+};
+
+class AuswahlAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture,
+                                    public testing::WithParamInterface<bool> {
+  protected:
+    static std::u16string Key(TKelvoDatenID id) { return vrmcore::FindDatenId(id)->key; }
+
+    // The line the opening's box holds for the value, in the language the program runs in.
+    static std::u16string Zeile(const CVRMString& satz, const SFall& f) {
+        const SFeldRegel& regel = *FeldRegelVon(f.id);
+        CVRMString zeile;
+        zeile.Format(7872, satz, Key(f.id), std::u16string(f.text), FeldText(regel.min, regel),
+                     FeldText(regel.max, regel), std::u16string(f.benutzt));
+        return zeile;
+    }
+
+    // Edit > Data, then each tab of the project's data sheet clicked in turn.
+    void ZeigeJedenReiter() {
+        constexpr int kDatenBearbeiten = 32844;
+        Befehl(kDatenBearbeiten)->trigger();
+        uitest::processEvents();
+        CKVSDatenSheet& sheet = dokument->DatenSheet();
+        auto* reiter = sheet.findChild<QTabBar*>();
+        ASSERT_TRUE(reiter && sheet.isVisible());
+        for (int i = 0; i < reiter->count(); ++i) {
+            uitest::click(*reiter, reiter->tabRect(i).center());
+            uitest::processEvents();
+            EXPECT_EQ(sheet.activeIndex(), i) << reiter->tabText(i).toStdString();
+        }
+    }
+
+    // Master data > Heat pumps with `wp` chosen in the page's list, then both of its tabs.
+    void ZeigeWPumpe(const CVRMString& wp) {
+        constexpr int kWPumpen = 32834;
+        Befehl(kWPumpen)->trigger();
+        uitest::processEvents();
+        CKVSDatenSheet& sheet = app->GetStammdatenSheet();
+        auto* seite = dynamic_cast<CWP2Page*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kWP2));
+        ASSERT_NE(seite, nullptr);
+        sheet.setActivePage(sheet.indexOf(seite));
+        uitest::processEvents();
+        QComboBox& liste = Box(*seite, CWPSeite::kIdListe);
+        const int index = liste.findText(QString::fromStdU16String(wp));
+        ASSERT_GE(index, 0);
+        WaehleIndex(*seite, CWPSeite::kIdListe, index);
+        EXPECT_EQ(seite->Geladen(), wp);
+        auto* reiter = sheet.findChild<QTabBar*>();
+        ASSERT_NE(reiter, nullptr);
+        for (int i = 0; i < reiter->count(); ++i) {
+            uitest::click(*reiter, reiter->tabRect(i).center());
+            uitest::processEvents();
+        }
+    }
+};
+
+TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOneBox) {
+    // Defaults, as the records' table gives them: the source a probe (0), the tank type both
+    // layering and mixing (2), hot water by the heat pump (1), the collector's ground moist
+    // (1), the heat pump's medium brine (0), underfloor heating ticked (1); the least count
+    // of heat pumps is one.
+    const SFall faelle[] = {
+        {"heat source kind 99", TSatz::Quelle, ID_QuellMediumIdx, u"99", u"0"},
+        {"heat source kind -1", TSatz::Quelle, ID_QuellMediumIdx, u"-1", u"0"},
+        {"tank type 99", TSatz::Haus, ID_WWSpTyp, u"99", u"2"},
+        {"hot water mode 99", TSatz::Haus, ID_WWmitWP, u"99", u"1"},
+        {"underfloor heating 2", TSatz::Haus, ID_FussbodenHeiz, u"2", u"1"},
+        {"collector ground class 99", TSatz::Quelle, ID_AbsLageBodenIdx, u"99", u"1", {{ID_QuellMediumIdx, u"1"}}},
+        {"heat pump medium 99", TSatz::WPumpe, ID_MedienTyp, u"99", u"0"},
+        {"no heat pump", TSatz::Projekt, ID_AnzahlWP, u"0", u"1"},
+    };
+    const bool deutsch = GetParam();
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
+    dokument = &OeffneUeberMenu(projekt);
+    const std::map<TSatz, CVRMString> namen{{TSatz::Projekt, projekt},
+                                            {TSatz::Haus, dokument->Haus().getConsumerName()},
+                                            {TSatz::Quelle, Quelle()},
+                                            {TSatz::WPumpe, dokument->GetWPumpe()->getConsumerName()}};
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    const std::string original = testsupport::ReadFileBytes(datei);
+
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CVRMString& satz = namen.at(f.satz);
+        testsupport::WriteFileBytes(datei, original);
+        std::vector<std::array<std::u16string, 3>> eintraege{{satz, Key(f.id), f.text}};
+        if (f.dazu) eintraege.push_back({satz, Key(f.dazu->first), f.dazu->second});
+        SetzeInDatei(datei, eintraege);
+        const std::string vorher = testsupport::ReadFileBytes(datei);
+
+        // The options sheet of the "conf" switch is cancelled, as every start of this program.
+        uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
+            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        std::vector<std::u16string> boxen;
+        {
+            const testsupport::RecordedBoxes aufgezeichnet;
+            Neustart();
+            dokument = &OeffneUeberMenu(projekt);
+            ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
+            ZeigeJedenReiter();
+            boxen = aufgezeichnet.texts();
+            ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
+            EXPECT_NE(boxen[0].find(Zeile(satz, f)), std::u16string::npos) << testing::PrintToString(boxen);
+            if (f.satz == TSatz::WPumpe) ZeigeWPumpe(satz);
+            const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+            auslegungtest::PruefeWorte(jahr.boxen, {});
+            boxen = aufgezeichnet.texts();
+        }
+        EXPECT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
+        auslegungtest::PruefeWorte(boxen, {});
+        EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the opening writes nothing";
+        Beende();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, AuswahlAusserhalbNutzerTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Deutsch" : "Englisch");
+                         });
+
+}  // namespace
