@@ -1,10 +1,11 @@
 // A choice, a kind, an on/off value or a count that an editor or a damaged disk left outside
 // its list in the user database file: a heat-source kind of 99 or -1, a hot-water tank type
 // or hot-water mode of 99, a collector's ground class of 99, a heat pump's source medium of
-// 99, an on/off value of 2, no heat pump at all. The program starts on that file, File > Open
-// opens the project, every tab of its data sheet, the year's results and Master data > Heat
-// pumps show: one box tells the record, key, stored text and the value the program uses;
-// no box speaks of the program's insides, and the file stays byte for byte as it was.
+// 99, an on/off value of 2, no heat pump at all; and a solar plant's feed losses beyond
+// their range. The program starts on that file, File > Open opens the project, every tab of
+// its data sheet, the year's results and Master data > Heat pumps show: one box tells the
+// record, key, stored text and the value the program uses; no box speaks of the program's
+// insides, and the file stays byte for byte as it was.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class TSatz { Projekt, Haus, Quelle, WPumpe };
+enum class TSatz { Projekt, Haus, Quelle, WPumpe, Anlage };
 
 struct SFall {
     const char* name;
@@ -100,6 +101,10 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
         {"collector ground class 99", TSatz::Quelle, ID_AbsLageBodenIdx, u"99", u"1", {{ID_QuellMediumIdx, u"1"}}},
         {"heat pump medium 99", TSatz::WPumpe, ID_MedienTyp, u"99", u"0"},
         {"no heat pump", TSatz::Projekt, ID_AnzahlWP, u"0", u"1"},
+        // The solar plant's losses of its feeds into hot water and heating (0 to 50 K), which
+        // only the feed-in read before.
+        {"solar feed loss into hot water 999", TSatz::Anlage, ID_SolTauschVerlust, u"999", u"50"},
+        {"solar feed loss into heating -5", TSatz::Anlage, ID_SolTauschVerlustH, u"-5", u"0"},
     };
     const bool deutsch = GetParam();
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
@@ -107,7 +112,8 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
     const std::map<TSatz, CVRMString> namen{{TSatz::Projekt, projekt},
                                             {TSatz::Haus, dokument->Haus().getConsumerName()},
                                             {TSatz::Quelle, Quelle()},
-                                            {TSatz::WPumpe, dokument->GetWPumpe()->getConsumerName()}};
+                                            {TSatz::WPumpe, dokument->GetWPumpe()->getConsumerName()},
+                                            {TSatz::Anlage, dokument->ProjektText(ID_Solar)}};
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
     const std::string original = testsupport::ReadFileBytes(datei);

@@ -58,10 +58,11 @@ std::u16string AlsGespeichert(const vrmcore::DatenIdEntry& eintrag, double zahl)
 }
 
 // The solar plant's values the opening and its pages read: its own record's, and those the
-// solar page asks of it one by one. (Its heating target and the losses of its feeds into hot
-// water and heating are read by the solar-gains dialog and the evaluation.)
+// solar page asks of it one by one. (Its heating target is the house's flow temperature,
+// which the opening gives it.)
 constexpr TKelvoDatenID kAnlagenWerte[] = {
-    ID_Konfiguration, ID_KFlaeche, ID_KNeigung, ID_KAusrichtung, ID_SolSollTemp, ID_SolTauschVerlustE,
+    ID_Konfiguration, ID_KFlaeche, ID_KNeigung, ID_KAusrichtung, ID_SolSollTemp, ID_SolTauschVerlust,
+    ID_SolTauschVerlustH, ID_SolTauschVerlustE,
     ID_SolStdErtragWawa, ID_SolStdErtragHeiz, ID_SolStdErtragErde, ID_PufferVolumen, ID_PufferUeTemp};
 // The plant's collector.
 constexpr TKelvoDatenID kKollektorWerte[] = {ID_KollektorTyp, ID_DatenKNeigung, ID_DatenKAusrichtung};
