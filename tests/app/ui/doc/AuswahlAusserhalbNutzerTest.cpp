@@ -153,6 +153,37 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
     }
 }
 
+// The same heat pump met first in Master data > Heat pumps, no project open: its record's
+// read tells both values in one box, and both of its pages show it.
+TEST_P(AuswahlAusserhalbNutzerTest, AHeatPumpWithChoicesOutsideTheirListsOpensInMasterDataWithOneBox) {
+    const bool deutsch = GetParam();
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
+    dokument = &OeffneUeberMenu(projekt);
+    const CVRMString wp = dokument->GetWPumpe()->getConsumerName();
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    // Defaults: brine (0), performance data without the defrosting energy (0).
+    const SFall faelle[] = {{"medium", TSatz::WPumpe, ID_MedienTyp, u"99", u"0"},
+                            {"defrosting held", TSatz::WPumpe, ID_AVE, u"2", u"0"}};
+    std::vector<std::array<std::u16string, 3>> eintraege;
+    for (const SFall& f : faelle) eintraege.push_back({wp, Key(f.id), f.text});
+    SetzeInDatei(datei, eintraege);
+    const std::string vorher = testsupport::ReadFileBytes(datei);
+
+    uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
+        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+    });
+    const testsupport::RecordedBoxes aufgezeichnet;
+    Neustart();
+    ZeigeWPumpe(wp);
+    ZeigeWPumpe(wp);
+    const std::vector<std::u16string> boxen = aufgezeichnet.texts();
+    ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
+    for (const SFall& f : faelle) EXPECT_NE(boxen[0].find(Zeile(wp, f)), std::u16string::npos) << f.name;
+    auslegungtest::PruefeWorte(boxen, {});
+    EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprachen, AuswahlAusserhalbNutzerTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Deutsch" : "Englisch");
