@@ -16,6 +16,7 @@
 #include "pages/WP2Page.h"
 #include "platform/text/Text.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
 #include "tests/support/RecordedBoxes.h"
 
@@ -46,21 +47,6 @@ class AuswahlAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture,
         zeile.Format(7872, satz, Key(f.id), std::u16string(f.text), FeldText(regel.min, regel),
                      FeldText(regel.max, regel), std::u16string(f.benutzt));
         return zeile;
-    }
-
-    // Edit > Data, then each tab of the project's data sheet clicked in turn.
-    void ZeigeJedenReiter() {
-        constexpr int kDatenBearbeiten = 32844;
-        Befehl(kDatenBearbeiten)->trigger();
-        uitest::processEvents();
-        CKVSDatenSheet& sheet = dokument->DatenSheet();
-        auto* reiter = sheet.findChild<QTabBar*>();
-        ASSERT_TRUE(reiter && sheet.isVisible());
-        for (int i = 0; i < reiter->count(); ++i) {
-            uitest::click(*reiter, reiter->tabRect(i).center());
-            uitest::processEvents();
-            EXPECT_EQ(sheet.activeIndex(), i) << reiter->tabText(i).toStdString();
-        }
     }
 
     // Master data > Heat pumps with `wp` chosen in the page's list, then both of its tabs.
@@ -137,7 +123,7 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
             Neustart();
             dokument = &OeffneUeberMenu(projekt);
             ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
-            ZeigeJedenReiter();
+            jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
             boxen = aufgezeichnet.texts();
             ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
             EXPECT_NE(boxen[0].find(Zeile(satz, f)), std::u16string::npos) << testing::PrintToString(boxen);

@@ -11,7 +11,6 @@
 // next values, so that each value shows what it does apart from the others of its record.
 #include <gtest/gtest.h>
 
-#include <QTabBar>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -23,8 +22,9 @@
 #include "core/value/FeldRegeln.h"
 #include "platform/format/Format.h"
 #include "platform/text/Text.h"
-#include "tests/support/RecordedBoxes.h"
+#include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
+#include "tests/support/RecordedBoxes.h"
 
 namespace {
 
@@ -122,21 +122,6 @@ class JederWertNutzerTest : public quellentest::QuellenSeitenFixture,
         if (mitZeile) w.zeile = Formatiert(7872, {satz, w.key, w.text, FeldText(regel.min, regel), FeldText(regel.max, regel),
                                     FeldText(benutzt, regel)});
         return w;
-    }
-
-    // Edit > Data, then each tab of the project's data sheet clicked in turn.
-    void ZeigeJedeSeite() {
-        constexpr int kDatenBearbeiten = 32844;
-        Befehl(kDatenBearbeiten)->trigger();
-        uitest::processEvents();
-        CKVSDatenSheet& sheet = dokument->DatenSheet();
-        auto* reiter = sheet.findChild<QTabBar*>();
-        ASSERT_TRUE(reiter && sheet.isVisible());
-        for (int i = 0; i < reiter->count(); ++i) {
-            uitest::click(*reiter, reiter->tabRect(i).center());
-            uitest::processEvents();
-            EXPECT_EQ(sheet.activeIndex(), i) << reiter->tabText(i).toStdString();
-        }
     }
 
     static std::vector<std::u16string> OhneAbgeleitete(std::vector<std::u16string> zeilen) {
@@ -243,7 +228,7 @@ TEST_P(JederWertNutzerTest, EveryStoredValueOpensItsProjectAsItsRuleSays) {
             const testsupport::RecordedBoxes aufgezeichnet;
             Neustart();
             dokument = &OeffneUeberMenu(projekt);
-            ZeigeJedeSeite();
+            jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
             boxen = aufgezeichnet.texts();
         }
         // The texts of the lines are the program's own, in the language it runs in.

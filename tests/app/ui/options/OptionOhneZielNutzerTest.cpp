@@ -5,10 +5,10 @@
 // saves the options.
 #include <gtest/gtest.h>
 
-#include <QTabBar>
 
 #include "app/doc/ErgebnisBefehle.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 #include "tests/support/RecordedBoxes.h"
 
@@ -28,20 +28,6 @@ class OptionOhneZielNutzerTest : public seitentest::SeitenFixture {
         }
         zeilen.insert(kopf + 1, zeile);
         testsupport::WriteDatabaseFile(datei, zeilen);
-    }
-    // Edit > Data, then each tab of the project's data sheet clicked in turn.
-    void ZeigeJedenReiter() {
-        constexpr int kDatenBearbeiten = 32844;
-        Befehl(kDatenBearbeiten)->trigger();
-        uitest::processEvents();
-        CKVSDatenSheet& sheet = dokument->DatenSheet();
-        auto* reiter = sheet.findChild<QTabBar*>();
-        ASSERT_TRUE(reiter && sheet.isVisible());
-        for (int i = 0; i < reiter->count(); ++i) {
-            uitest::click(*reiter, reiter->tabRect(i).center());
-            uitest::processEvents();
-            EXPECT_EQ(sheet.activeIndex(), i) << reiter->tabText(i).toStdString();
-        }
     }
 };
 
@@ -79,7 +65,7 @@ TEST_F(OptionOhneZielNutzerTest, AStoredOptionNamingNothingIsToldOnceAndNewProje
             NeuUeberMenu(QStringLiteral("Neu %1").arg(++nummer));
             dokument = app->GetAktivesKelvoDoc(true);
             ASSERT_NE(dokument, nullptr);
-            ZeigeJedenReiter();
+            jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
             const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
             EXPECT_EQ(jahr.boxen, std::vector<std::u16string>{});
             EXPECT_EQ(aufgezeichnet.texts().size(), 1u) << testing::PrintToString(aufgezeichnet.texts());
@@ -90,7 +76,7 @@ TEST_F(OptionOhneZielNutzerTest, AStoredOptionNamingNothingIsToldOnceAndNewProje
             const testsupport::RecordedBoxes aufgezeichnet;
             Neustart();
             dokument = &OeffneUeberMenu(QStringLiteral("Neu %1").arg(nummer).toStdU16String());
-            ZeigeJedenReiter();
+            jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
             EXPECT_EQ(aufgezeichnet.texts().size(), 1u) << testing::PrintToString(aufgezeichnet.texts());
         }
         Beende();
