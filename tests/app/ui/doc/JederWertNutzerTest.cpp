@@ -124,15 +124,6 @@ class JederWertNutzerTest : public quellentest::QuellenSeitenFixture,
         return w;
     }
 
-    static std::vector<std::u16string> OhneAbgeleitete(std::vector<std::u16string> zeilen) {
-        std::erase_if(zeilen, [](const std::u16string& z) {
-            for (const char16_t* key : {u"tanteil1=", u"tanteil2=", u"solsolltemp=", u"solsolltemph="})
-                if (z.starts_with(key)) return true;
-            return false;
-        });
-        return zeilen;
-    }
-
     // The value lines of the boxes: each box opens with the head of an opening or of a
     // record's read, and ends with the note on saving when it tells a value outside its rule.
     // What the program says of a combination the values make (solar heat fed where the heat
@@ -248,15 +239,10 @@ TEST_P(JederWertNutzerTest, EveryStoredValueOpensItsProjectAsItsRuleSays) {
         std::ranges::set_difference(gezeigt, erwartet, std::back_inserter(mehr));
         EXPECT_TRUE(fehlt.empty()) << testing::PrintToString(fehlt);
         EXPECT_TRUE(mehr.empty()) << testing::PrintToString(mehr);
-        if (!erwartet.empty()) {
-            EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher);
-            EXPECT_EQ(testsupport::ReadDatabaseLines(datei), zeilenVorher);
-        } else {
-            // An opening that told nothing lets what the program derives follow the values
-            // it derives them from: the tariff shares it computes, the plant's feed
-            // temperatures.
-            EXPECT_EQ(OhneAbgeleitete(testsupport::ReadDatabaseLines(datei)), OhneAbgeleitete(zeilenVorher));
-        }
+        // Opening, told or not, writes nothing: what the program derives from the values (the
+        // tariff shares, the plant's feed temperatures) it takes in memory.
+        EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher);
+        EXPECT_EQ(testsupport::ReadDatabaseLines(datei), zeilenVorher);
         Beende();
     }
 }
