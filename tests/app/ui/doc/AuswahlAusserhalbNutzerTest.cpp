@@ -170,6 +170,63 @@ TEST_P(AuswahlAusserhalbNutzerTest, AHeatPumpWithChoicesOutsideTheirListsOpensIn
     EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
 }
 
+// Every kind of heat source the list holds, stored in the file for the probe of a brine heat
+// pump: Yearly results, the VDI 4650 calculator and Test design on the source's page judge
+// it in the planner's words. Earth-air tubes, which only a stored record holds and nothing
+// here evaluates, are named as such by the year and the test; the air and water kinds do not
+// suit a brine heat pump.
+TEST_F(AuswahlAusserhalbNutzerTest, EveryHeatSourceKindIsJudgedInThePlannersWords) {
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar");
+    dokument = &OeffneUeberMenu(projekt);
+    const CVRMString quelle = Quelle();
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    const std::string original = testsupport::ReadFileBytes(datei);
+    // The box the year and the test both show, by its text id: none, heat pump and source
+    // do not suit each other, earth-air tubes.
+    constexpr unsigned kNichtKompatibel = 3126, kErdRohre = 8066;
+    struct Fall {
+        const char16_t* art;
+        unsigned jahrUndTest;
+    };
+    const Fall faelle[] = {
+        {u"0", 0}, {u"1", 0}, {u"2", kNichtKompatibel}, {u"3", kNichtKompatibel},
+        {u"4", kErdRohre}, {u"5", 0}, {u"6", kNichtKompatibel},
+    };
+    // The language table writes a line break as "\\n", a box shows it as "\r\n".
+    const auto ohneUmbruch = [](std::u16string text) {
+        std::erase(text, u'\r');
+        for (auto stelle = text.find(u"\\n"); stelle != std::u16string::npos; stelle = text.find(u"\\n"))
+            text.replace(stelle, 2, u"\n");
+        return text;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(platform::toUtf8(f.art));
+        testsupport::WriteFileBytes(datei, original);
+        SetzeInDatei(datei, {{quelle, Key(ID_QuellMediumIdx), f.art}});
+        uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
+            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
+        const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+        const auto vdi = auslegungtest::FuehreAus([&] { Befehl(kBefehlVDI4650)->trigger(); });
+        const auto test = auslegungtest::FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
+        for (const auto* gezeigt : {&jahr, &vdi, &test}) auslegungtest::PruefeWorte(gezeigt->boxen, {});
+        if (f.jahrUndTest != 0) {
+            CVRMString text;
+            text.Format(f.jahrUndTest, quelle);
+            const std::vector<std::u16string> erwartet{ohneUmbruch(text)};
+            std::vector<std::u16string> jahrBoxen, testBoxen;
+            for (const auto& b : jahr.boxen) jahrBoxen.push_back(ohneUmbruch(b));
+            for (const auto& b : test.boxen) testBoxen.push_back(ohneUmbruch(b));
+            EXPECT_EQ(jahrBoxen, erwartet);
+            EXPECT_EQ(testBoxen, erwartet);
+        }
+        Beende();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprachen, AuswahlAusserhalbNutzerTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Deutsch" : "Englisch");
