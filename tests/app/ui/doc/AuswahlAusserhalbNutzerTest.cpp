@@ -171,7 +171,7 @@ TEST_P(AuswahlAusserhalbNutzerTest, AHeatPumpWithChoicesOutsideTheirListsOpensIn
 }
 
 // Every kind of heat source the list holds, stored in the file for the probe of a brine heat
-// pump: Yearly results, the VDI 4650 calculator and Test design on the source's page judge
+// pump: the project opens without a word on every tab; Yearly results, the VDI 4650 calculator and Test design on the source's page judge
 // it in the planner's words. Earth-air tubes, which only a stored record holds and nothing
 // here evaluates, are named as such by the year and the test; the air and water kinds do not
 // suit a brine heat pump.
@@ -207,8 +207,14 @@ TEST_F(AuswahlAusserhalbNutzerTest, EveryHeatSourceKindIsJudgedInThePlannersWord
         uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
             uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
         });
-        Neustart();
-        dokument = &OeffneUeberMenu(projekt);
+        {
+            // A kind of the list opens without a word on every tab.
+            const testsupport::RecordedBoxes aufgezeichnet;
+            Neustart();
+            dokument = &OeffneUeberMenu(projekt);
+            jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
+            EXPECT_EQ(aufgezeichnet.texts(), std::vector<std::u16string>{});
+        }
         const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
         const auto vdi = auslegungtest::FuehreAus([&] { Befehl(kBefehlVDI4650)->trigger(); });
         const auto test = auslegungtest::FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
