@@ -13,6 +13,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "core/value/DatenId.h"
 #include "core/value/FeldRegeln.h"
+#include "pages/TarifPage.h"
 #include "pages/WP2Page.h"
 #include "platform/text/Text.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
@@ -166,6 +167,46 @@ TEST_P(AuswahlAusserhalbNutzerTest, AHeatPumpWithChoicesOutsideTheirListsOpensIn
     const std::vector<std::u16string> boxen = aufgezeichnet.texts();
     ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
     for (const SFall& f : faelle) EXPECT_NE(boxen[0].find(Zeile(wp, f)), std::u16string::npos) << f.name;
+    auslegungtest::PruefeWorte(boxen, {});
+    EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
+}
+
+// A tariff with its on/off values outside 0 and 1, met first in Master data > Tariffs: its
+// record's read tells both in one box with their defaults, and its page shows it.
+TEST_P(AuswahlAusserhalbNutzerTest, ATariffWithSwitchesOutsideTheirListOpensInMasterDataWithOneBox) {
+    const bool deutsch = GetParam();
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
+    dokument = &OeffneUeberMenu(projekt);
+    const CVRMString tarif = dokument->Tarif().getConsumerName();
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    std::vector<std::u16string> benutzt;
+    for (TKelvoDatenID id : {ID_Tarif1, ID_SZWoEnde})
+        benutzt.push_back(FeldText(vrmcore::FindDatenId(id)->def.number, *FeldRegelVon(id)));
+    const SFall faelle[] = {{"day window", TSatz::Projekt, ID_Tarif1, u"2", benutzt[0].c_str()},
+                            {"weekend", TSatz::Projekt, ID_SZWoEnde, u"-1", benutzt[1].c_str()}};
+    std::vector<std::array<std::u16string, 3>> eintraege;
+    for (const SFall& f : faelle) eintraege.push_back({tarif, Key(f.id), f.text});
+    SetzeInDatei(datei, eintraege);
+    const std::string vorher = testsupport::ReadFileBytes(datei);
+
+    uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
+        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+    });
+    const testsupport::RecordedBoxes aufgezeichnet;
+    Neustart();
+    constexpr int kTarife = 32835;  // Master data > Tariffs
+    Befehl(kTarife)->trigger();
+    uitest::processEvents();
+    auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+    ASSERT_NE(seite, nullptr);
+    const int index = Box(*seite, CTarifPage::kIdAuswahl).findText(QString::fromStdU16String(tarif));
+    ASSERT_GE(index, 0);
+    WaehleIndex(*seite, CTarifPage::kIdAuswahl, index);
+    EXPECT_EQ(seite->TarifName(), tarif);
+    const std::vector<std::u16string> boxen = aufgezeichnet.texts();
+    ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
+    for (const SFall& f : faelle) EXPECT_NE(boxen[0].find(Zeile(tarif, f)), std::u16string::npos) << f.name;
     auslegungtest::PruefeWorte(boxen, {});
     EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
 }
