@@ -3,9 +3,9 @@
 // or hot-water mode of 99, a collector's ground class of 99, a heat pump's source medium of
 // 99, an on/off value of 2, no heat pump at all; and a solar plant's feed losses beyond
 // their range. The program starts on that file, File > Open opens the project, every tab of
-// its data sheet, the year's results and Master data > Heat pumps show: one box tells the
-// record, key, stored text and the value the program uses; no box speaks of the program's
-// insides, and the file stays byte for byte as it was.
+// its data sheet, the year's results and Master data > Heat pumps and Tariffs show: one box
+// tells the record, key, stored text and the value the program uses; no box speaks of the
+// program's insides, and the file stays byte for byte as it was.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class TSatz { Projekt, Haus, Quelle, WPumpe, Anlage };
+enum class TSatz { Projekt, Haus, Quelle, WPumpe, Anlage, Tarif };
 
 struct SFall {
     const char* name;
@@ -48,6 +48,19 @@ class AuswahlAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture,
         zeile.Format(7872, satz, Key(f.id), std::u16string(f.text), FeldText(regel.min, regel),
                      FeldText(regel.max, regel), std::u16string(f.benutzt));
         return zeile;
+    }
+
+    // Master data > Tariffs with `tarif` chosen in the page's list.
+    void ZeigeTarif(const CVRMString& tarif) {
+        constexpr int kTarife = 32835;
+        Befehl(kTarife)->trigger();
+        uitest::processEvents();
+        auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
+        ASSERT_NE(seite, nullptr);
+        const int index = Box(*seite, CTarifPage::kIdAuswahl).findText(QString::fromStdU16String(tarif));
+        ASSERT_GE(index, 0);
+        WaehleIndex(*seite, CTarifPage::kIdAuswahl, index);
+        EXPECT_EQ(seite->TarifName(), tarif);
     }
 
     // Master data > Heat pumps with `wp` chosen in the page's list, then both of its tabs.
@@ -140,82 +153,69 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
     }
 }
 
-// The same heat pump met first in Master data > Heat pumps, no project open: its record's
-// read tells both values in one box, and both of its pages show it.
-TEST_P(AuswahlAusserhalbNutzerTest, AHeatPumpWithChoicesOutsideTheirListsOpensInMasterDataWithOneBox) {
+// A heat pump and a tariff with choices and on/off values outside their lists, each met
+// first in master data, no project open: the record's read tells its values in one box with
+// their defaults, and its pages show it.
+TEST_P(AuswahlAusserhalbNutzerTest, ARecordWithChoicesOutsideTheirListsOpensInMasterDataWithOneBox) {
+    struct Fall {
+        const char* name;
+        TSatz satz;
+        std::vector<std::pair<TKelvoDatenID, const char16_t*>> werte;
+    };
+    const Fall faelle[] = {
+        {"heat pump", TSatz::WPumpe, {{ID_MedienTyp, u"99"}, {ID_AVE, u"2"}}},
+        {"tariff", TSatz::Tarif, {{ID_Tarif1, u"2"}, {ID_SZWoEnde, u"-1"}}},
+    };
     const bool deutsch = GetParam();
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
     dokument = &OeffneUeberMenu(projekt);
-    const CVRMString wp = dokument->GetWPumpe()->getConsumerName();
+    const std::map<TSatz, CVRMString> namen{{TSatz::WPumpe, dokument->GetWPumpe()->getConsumerName()},
+                                            {TSatz::Tarif, dokument->Tarif().getConsumerName()}};
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
-    // Defaults: brine (0), performance data without the defrosting energy (0).
-    const SFall faelle[] = {{"medium", TSatz::WPumpe, ID_MedienTyp, u"99", u"0"},
-                            {"defrosting held", TSatz::WPumpe, ID_AVE, u"2", u"0"}};
-    std::vector<std::array<std::u16string, 3>> eintraege;
-    for (const SFall& f : faelle) eintraege.push_back({wp, Key(f.id), f.text});
-    SetzeInDatei(datei, eintraege);
-    const std::string vorher = testsupport::ReadFileBytes(datei);
+    const std::string original = testsupport::ReadFileBytes(datei);
 
-    uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
-        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-    });
-    const testsupport::RecordedBoxes aufgezeichnet;
-    Neustart();
-    ZeigeWPumpe(wp);
-    ZeigeWPumpe(wp);
-    const std::vector<std::u16string> boxen = aufgezeichnet.texts();
-    ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
-    for (const SFall& f : faelle) EXPECT_NE(boxen[0].find(Zeile(wp, f)), std::u16string::npos) << f.name;
-    auslegungtest::PruefeWorte(boxen, {});
-    EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
-}
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CVRMString& satz = namen.at(f.satz);
+        testsupport::WriteFileBytes(datei, original);
+        std::vector<std::array<std::u16string, 3>> eintraege;
+        for (const auto& [id, text] : f.werte) eintraege.push_back({satz, Key(id), text});
+        SetzeInDatei(datei, eintraege);
+        const std::string vorher = testsupport::ReadFileBytes(datei);
 
-// A tariff with its on/off values outside 0 and 1, met first in Master data > Tariffs: its
-// record's read tells both in one box with their defaults, and its page shows it.
-TEST_P(AuswahlAusserhalbNutzerTest, ATariffWithSwitchesOutsideTheirListOpensInMasterDataWithOneBox) {
-    const bool deutsch = GetParam();
-    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
-    dokument = &OeffneUeberMenu(projekt);
-    const CVRMString tarif = dokument->Tarif().getConsumerName();
-    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
-    Beende();
-    std::vector<std::u16string> benutzt;
-    for (TKelvoDatenID id : {ID_Tarif1, ID_SZWoEnde})
-        benutzt.push_back(FeldText(vrmcore::FindDatenId(id)->def.number, *FeldRegelVon(id)));
-    const SFall faelle[] = {{"day window", TSatz::Projekt, ID_Tarif1, u"2", benutzt[0].c_str()},
-                            {"weekend", TSatz::Projekt, ID_SZWoEnde, u"-1", benutzt[1].c_str()}};
-    std::vector<std::array<std::u16string, 3>> eintraege;
-    for (const SFall& f : faelle) eintraege.push_back({tarif, Key(f.id), f.text});
-    SetzeInDatei(datei, eintraege);
-    const std::string vorher = testsupport::ReadFileBytes(datei);
-
-    uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
-        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-    });
-    const testsupport::RecordedBoxes aufgezeichnet;
-    Neustart();
-    constexpr int kTarife = 32835;  // Master data > Tariffs
-    Befehl(kTarife)->trigger();
-    uitest::processEvents();
-    auto* seite = dynamic_cast<CTarifPage*>(app->GetStammSeite(CKVSDatenSheetProtokoll::kTarif));
-    ASSERT_NE(seite, nullptr);
-    const int index = Box(*seite, CTarifPage::kIdAuswahl).findText(QString::fromStdU16String(tarif));
-    ASSERT_GE(index, 0);
-    WaehleIndex(*seite, CTarifPage::kIdAuswahl, index);
-    EXPECT_EQ(seite->TarifName(), tarif);
-    const std::vector<std::u16string> boxen = aufgezeichnet.texts();
-    ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
-    for (const SFall& f : faelle) EXPECT_NE(boxen[0].find(Zeile(tarif, f)), std::u16string::npos) << f.name;
-    auslegungtest::PruefeWorte(boxen, {});
-    EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
+        uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
+            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        std::vector<std::u16string> boxen;
+        {
+            const testsupport::RecordedBoxes aufgezeichnet;
+            Neustart();
+            if (f.satz == TSatz::WPumpe) {
+                ZeigeWPumpe(satz);
+                ZeigeWPumpe(satz);
+            } else {
+                ZeigeTarif(satz);
+            }
+            boxen = aufgezeichnet.texts();
+        }
+        ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
+        for (const auto& [id, text] : f.werte) {
+            const std::u16string vorgabe = FeldText(vrmcore::FindDatenId(id)->def.number, *FeldRegelVon(id));
+            EXPECT_NE(boxen[0].find(Zeile(satz, {"", f.satz, id, text, vorgabe.c_str()})), std::u16string::npos)
+                << platform::toUtf8(Key(id));
+        }
+        auslegungtest::PruefeWorte(boxen, {});
+        EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
+        Beende();
+    }
 }
 
 // Every kind of heat source the list holds, stored in the file for the probe of a brine heat
-// pump: the project opens without a word on every tab; Yearly results, the VDI 4650 calculator and Test design on the source's page judge
-// it in the planner's words. Earth-air tubes, which only a stored record holds and nothing
-// here evaluates, are named as such by the year and the test; the air and water kinds do not
-// suit a brine heat pump.
+// pump: the project opens without a word on every tab; Yearly results, the VDI 4650
+// calculator and Test design on the source's page judge it in the planner's words. Earth-air
+// tubes, which only a stored record holds and nothing here evaluates, are named as such by
+// the year and the test; the air and water kinds do not suit a brine heat pump.
 TEST_F(AuswahlAusserhalbNutzerTest, EveryHeatSourceKindIsJudgedInThePlannersWords) {
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar");
     dokument = &OeffneUeberMenu(projekt);
