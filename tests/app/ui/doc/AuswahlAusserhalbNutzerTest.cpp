@@ -50,6 +50,22 @@ class AuswahlAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture,
         return zeile;
     }
 
+    // The file as `original` was, with `eintraege` set; its bytes then.
+    static std::string Setze(const std::filesystem::path& datei, const std::string& original,
+                             const std::vector<std::array<std::u16string, 3>>& eintraege) {
+        testsupport::WriteFileBytes(datei, original);
+        SetzeInDatei(datei, eintraege);
+        return testsupport::ReadFileBytes(datei);
+    }
+    // The next start; the options sheet of the "conf" switch is cancelled, as at every start
+    // of this program.
+    void NeustartConf(bool deutsch) {
+        uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
+            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        Neustart();
+    }
+
     // Master data > Tariffs with `tarif` chosen in the page's list.
     void ZeigeTarif(const CVRMString& tarif) {
         constexpr int kTarife = 32835;
@@ -121,20 +137,13 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
     for (const SFall& f : faelle) {
         SCOPED_TRACE(f.name);
         const CVRMString& satz = namen.at(f.satz);
-        testsupport::WriteFileBytes(datei, original);
         std::vector<std::array<std::u16string, 3>> eintraege{{satz, Key(f.id), f.text}};
         if (f.dazu) eintraege.push_back({satz, Key(f.dazu->first), f.dazu->second});
-        SetzeInDatei(datei, eintraege);
-        const std::string vorher = testsupport::ReadFileBytes(datei);
-
-        // The options sheet of the "conf" switch is cancelled, as every start of this program.
-        uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
-            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-        });
+        const std::string vorher = Setze(datei, original, eintraege);
         std::vector<std::u16string> boxen;
         {
             const testsupport::RecordedBoxes aufgezeichnet;
-            Neustart();
+            NeustartConf(deutsch);
             dokument = &OeffneUeberMenu(projekt);
             ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
             jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
@@ -178,19 +187,13 @@ TEST_P(AuswahlAusserhalbNutzerTest, ARecordWithChoicesOutsideTheirListsOpensInMa
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const CVRMString& satz = namen.at(f.satz);
-        testsupport::WriteFileBytes(datei, original);
         std::vector<std::array<std::u16string, 3>> eintraege;
         for (const auto& [id, text] : f.werte) eintraege.push_back({satz, Key(id), text});
-        SetzeInDatei(datei, eintraege);
-        const std::string vorher = testsupport::ReadFileBytes(datei);
-
-        uitest::dialogs().expectDialog(deutsch ? u"" : u"Program options", [](QDialog& d) {
-            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-        });
+        const std::string vorher = Setze(datei, original, eintraege);
         std::vector<std::u16string> boxen;
         {
             const testsupport::RecordedBoxes aufgezeichnet;
-            Neustart();
+            NeustartConf(deutsch);
             if (f.satz == TSatz::WPumpe) {
                 ZeigeWPumpe(satz);
                 ZeigeWPumpe(satz);
@@ -243,15 +246,11 @@ TEST_F(AuswahlAusserhalbNutzerTest, EveryHeatSourceKindIsJudgedInThePlannersWord
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(platform::toUtf8(f.art));
-        testsupport::WriteFileBytes(datei, original);
-        SetzeInDatei(datei, {{quelle, Key(ID_QuellMediumIdx), f.art}});
-        uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
-            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-        });
+        Setze(datei, original, {{quelle, Key(ID_QuellMediumIdx), f.art}});
         {
             // A kind of the list opens without a word on every tab.
             const testsupport::RecordedBoxes aufgezeichnet;
-            Neustart();
+            NeustartConf(false);
             dokument = &OeffneUeberMenu(projekt);
             jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
             EXPECT_EQ(aufgezeichnet.texts(), std::vector<std::u16string>{});
