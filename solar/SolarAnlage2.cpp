@@ -11,8 +11,11 @@
 CSolarAnlage2::CSolarAnlage2(const CVRMString& stdKollektor) : m_stdKollektor(stdKollektor) {}
 
 void CSolarAnlage2::GetDatenIDs(CWordArray& ids) {
+    // The losses of all three feeds are read with the plant, so that the opening checks
+    // them, not the feed-in that later uses them.
     ids.insert(ids.end(), {ID_Konfiguration, ID_PufferVolumen, ID_PufferUeTemp, ID_SolSollTemp,
-                           ID_SolTauschVerlustE, ID_SolKollBez, ID_SolStdErtragWawa,
+                           ID_SolTauschVerlust, ID_SolTauschVerlustH, ID_SolTauschVerlustE,
+                           ID_SolKollBez, ID_SolStdErtragWawa,
                            ID_SolStdErtragHeiz, ID_SolStdErtragErde});
 }
 

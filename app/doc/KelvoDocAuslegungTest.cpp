@@ -7,6 +7,7 @@
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DokumentFenster.h"
 #include "app/doc/DokumentUmgebung.h"
+#include "app/doc/ErdRohreText.h"
 #include "app/doc/FensterMacher.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/QuellenEingaben.h"
@@ -28,7 +29,6 @@ constexpr unsigned kSeite1Speichern = 3401, kSeite2Speichern = 3402;
 constexpr unsigned kNichtKompatibel = 3126;
 constexpr unsigned kLuftNichtMoeglich = 3152, kWasserNichtMoeglich = 3153;
 constexpr unsigned kTestFehler = 3113;   // "Test could not be done"
-constexpr char16_t kEwtsNichtMoeglich[] = u"Auslegungstest für EWTS-Sonden nicht möglich";
 constexpr auto kHinweis = platform::mb::ICONINFORMATION;
 
 bool Geaendert(CKVSDatenPage* seite) { return seite && seite->m_modified; }
@@ -80,19 +80,25 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
             case quellart::kSonde:
                 laenge = medium->GetEingabeU(ID_WQuelleLaenge) * anzahl;
                 break;
+            // The second collector form is tested by the collector's limits, as the year does.
             case quellart::kFlachkollektor:
+            case quellart::kKollektorForm2:
                 laenge = medium->GetEingabeU(ID_WQuelleLaenge);
                 faktor = medium->GetEingabeU(ID_WQuelleFlaeche);
                 break;
             case quellart::kLuft:
+            case quellart::kLuftKonstant:
                 KVSMessageBoxID(kLuftNichtMoeglich, textid::kProduktCaption, kHinweis);
                 return;
             case quellart::kWasser:
                 KVSMessageBoxID(kWasserNichtMoeglich, textid::kProduktCaption, kHinweis);
                 return;
-            case quellart::kErdRohre:
-                KVSMessageBoxCaptionID(CVRMString(kEwtsNichtMoeglich), textid::kProduktCaption, kHinweis);
+            case quellart::kErdRohre: {
+                CVRMString text;
+                text.Format(kErdRohreNichtAusgewertet, quelle.getConsumerName());
+                KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
                 return;
+            }
             default:
                 ThrowFehler(textid::kFalscheKonstante, u"CKelvoDoc::DoAuslegungTestWQ");
         }
@@ -131,12 +137,14 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         quelle.GetVerlegeFaktoren(aussen, direkt, ort, f1, f2);
         CWQBerechnung& rechnung = quelle.Berechnung();
         const float laengeF = static_cast<float>(laenge), faktorF = static_cast<float>(faktor);
-        const float mse = rechnung.GetMSE(art, e1, laengeF, faktorF);
-        const float mseGrenze = rechnung.GetMSEGrenze(art, lambda, feuchte, richtung,
+        // The second collector form's figures and limits are a collector's, as its test is.
+        const int grenzArt = art == quellart::kKollektorForm2 ? quellart::kFlachkollektor : art;
+        const float mse = rechnung.GetMSE(grenzArt, e1, laengeF, faktorF);
+        const float mseGrenze = rechnung.GetMSEGrenze(grenzArt, lambda, feuchte, richtung,
                                                       quelle.GetWert(ID_Sondenart).GetIntVal(), f1, f2);
-        const float eje = rechnung.GetEJE(art, e2, laengeF, faktorF);
-        const float ejeMit = rechnung.GetEJE(art, e2Mit, laengeF, faktorF);
-        const float ejeGrenze = rechnung.GetEJEGrenze(art, lambda, feuchte, richtung);
+        const float eje = rechnung.GetEJE(grenzArt, e2, laengeF, faktorF);
+        const float ejeMit = rechnung.GetEJE(grenzArt, e2Mit, laengeF, faktorF);
+        const float ejeGrenze = rechnung.GetEJEGrenze(grenzArt, lambda, feuchte, richtung);
 
         SWQTestWerte werte;
         werte.art = art;

@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "app/doc/AuslegungsRegeln.h"
+#include "app/doc/ErdRohreText.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/WarteFenster.h"
 #include "core/text/TextIdConstants.h"
@@ -286,8 +288,14 @@ int CKelvoDoc::PruefeWPundWQ() {
         const int art2 = m_kombiQuelle.GetAnzahlWQuellen() > 1
                              ? GetWQuelle(0)->GetWert(ID_QuellMediumIdx).GetIntVal()
                              : -2;
-        if (!m_wpumpe.PasstZuQuellenMedium(art1, art2))
-            ThrowFehler(kNichtKompatibel, u"CKelvoDoc::PruefeWPundWQ");
+        for (const auto& [art, quelle] : {std::pair{art1, 1}, std::pair{art2, 0}})
+            if (art == quellart::kErdRohre) {
+                CVRMString text;
+                text.Format(kErdRohreNichtAusgewertet, GetWQuelle(quelle)->getConsumerName());
+                ThrowFehlerText(text, nullptr);
+            }
+        // The planner's own mismatch, told in his words without a place of the program.
+        if (!m_wpumpe.PasstZuQuellenMedium(art1, art2)) ThrowFehler(kNichtKompatibel, nullptr);
         return 1;
     } catch (const platform::UserException&) {
         return 0;

@@ -11,7 +11,6 @@
 // next values, so that each value shows what it does apart from the others of its record.
 #include <gtest/gtest.h>
 
-#include <QTabBar>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -23,8 +22,9 @@
 #include "core/value/FeldRegeln.h"
 #include "platform/format/Format.h"
 #include "platform/text/Text.h"
-#include "tests/support/RecordedBoxes.h"
+#include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
+#include "tests/support/RecordedBoxes.h"
 
 namespace {
 
@@ -58,10 +58,11 @@ std::u16string AlsGespeichert(const vrmcore::DatenIdEntry& eintrag, double zahl)
 }
 
 // The solar plant's values the opening and its pages read: its own record's, and those the
-// solar page asks of it one by one. (Its heating target and the losses of its feeds into hot
-// water and heating are read by the solar-gains dialog and the evaluation.)
+// solar page asks of it one by one. (Its heating target is the house's flow temperature,
+// which the opening gives it.)
 constexpr TKelvoDatenID kAnlagenWerte[] = {
-    ID_Konfiguration, ID_KFlaeche, ID_KNeigung, ID_KAusrichtung, ID_SolSollTemp, ID_SolTauschVerlustE,
+    ID_Konfiguration, ID_KFlaeche, ID_KNeigung, ID_KAusrichtung, ID_SolSollTemp, ID_SolTauschVerlust,
+    ID_SolTauschVerlustH, ID_SolTauschVerlustE,
     ID_SolStdErtragWawa, ID_SolStdErtragHeiz, ID_SolStdErtragErde, ID_PufferVolumen, ID_PufferUeTemp};
 // The plant's collector.
 constexpr TKelvoDatenID kKollektorWerte[] = {ID_KollektorTyp, ID_DatenKNeigung, ID_DatenKAusrichtung};
@@ -121,30 +122,6 @@ class JederWertNutzerTest : public quellentest::QuellenSeitenFixture,
         if (mitZeile) w.zeile = Formatiert(7872, {satz, w.key, w.text, FeldText(regel.min, regel), FeldText(regel.max, regel),
                                     FeldText(benutzt, regel)});
         return w;
-    }
-
-    // Edit > Data, then each tab of the project's data sheet clicked in turn.
-    void ZeigeJedeSeite() {
-        constexpr int kDatenBearbeiten = 32844;
-        Befehl(kDatenBearbeiten)->trigger();
-        uitest::processEvents();
-        CKVSDatenSheet& sheet = dokument->DatenSheet();
-        auto* reiter = sheet.findChild<QTabBar*>();
-        ASSERT_TRUE(reiter && sheet.isVisible());
-        for (int i = 0; i < reiter->count(); ++i) {
-            uitest::click(*reiter, reiter->tabRect(i).center());
-            uitest::processEvents();
-            EXPECT_EQ(sheet.activeIndex(), i) << reiter->tabText(i).toStdString();
-        }
-    }
-
-    static std::vector<std::u16string> OhneAbgeleitete(std::vector<std::u16string> zeilen) {
-        std::erase_if(zeilen, [](const std::u16string& z) {
-            for (const char16_t* key : {u"tanteil1=", u"tanteil2=", u"solsolltemp=", u"solsolltemph="})
-                if (z.starts_with(key)) return true;
-            return false;
-        });
-        return zeilen;
     }
 
     // The value lines of the boxes: each box opens with the head of an opening or of a
@@ -242,7 +219,7 @@ TEST_P(JederWertNutzerTest, EveryStoredValueOpensItsProjectAsItsRuleSays) {
             const testsupport::RecordedBoxes aufgezeichnet;
             Neustart();
             dokument = &OeffneUeberMenu(projekt);
-            ZeigeJedeSeite();
+            jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
             boxen = aufgezeichnet.texts();
         }
         // The texts of the lines are the program's own, in the language it runs in.
@@ -262,15 +239,10 @@ TEST_P(JederWertNutzerTest, EveryStoredValueOpensItsProjectAsItsRuleSays) {
         std::ranges::set_difference(gezeigt, erwartet, std::back_inserter(mehr));
         EXPECT_TRUE(fehlt.empty()) << testing::PrintToString(fehlt);
         EXPECT_TRUE(mehr.empty()) << testing::PrintToString(mehr);
-        if (!erwartet.empty()) {
-            EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher);
-            EXPECT_EQ(testsupport::ReadDatabaseLines(datei), zeilenVorher);
-        } else {
-            // An opening that told nothing lets what the program derives follow the values
-            // it derives them from: the tariff shares it computes, the plant's feed
-            // temperatures.
-            EXPECT_EQ(OhneAbgeleitete(testsupport::ReadDatabaseLines(datei)), OhneAbgeleitete(zeilenVorher));
-        }
+        // Opening, told or not, writes nothing: what the program derives from the values (the
+        // tariff shares, the plant's feed temperatures) it takes in memory.
+        EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher);
+        EXPECT_EQ(testsupport::ReadDatabaseLines(datei), zeilenVorher);
         Beende();
     }
 }
