@@ -91,6 +91,69 @@ INSTANTIATE_TEST_SUITE_P(Orte, SoleOhneFrostschutz,
                              return std::string(info.param.ort);
                          });
 
+// Moskva (-23.1 °C), 9 kW, horizontal collector, monoenergetic (parallel) and monovalent: the
+// design lays about 450 m² with 860 m of tube in 9 or 10 circuits, the smallest that keeps the
+// year within its limits. The source changed on its first page, the three judges agree, and
+// where the year gets worse it names why:
+// - area x1.5 with the same tube: laid 1.5 x 0.52 m = 0.77 m apart, wider than the 0.5 m the
+//   formulas lay; the year evaluates and says so.
+// - one circuit more: the flow the program computes keeps each circuit turbulent (Re 1000),
+//   so it grows with the circuits, 10/9 or 11/10; at the heat pump's fixed spread the tube
+//   then has to pass that much more heat, and the brine falls below -10 °C in the coldest
+//   month. The year stops at that limit, Test design is red with its words, the calculator
+//   refuses with the year's boxes.
+// - circuits halved: slower per total, the brine warmer; the year evaluates.
+// - area halved: the ground's limit (-8 °C), and the source named too small.
+struct SGroessereQuelle {
+    Aenderung aenderung;
+    bool jahrOeffnet;
+    unsigned grund;  // the text the year's last word begins with (0: none beyond the climate's notes)
+};
+
+TEST_F(AuslegungGeaendert, EineGroessereQuelleSagtWarumSieSchlechterWird) {
+    constexpr unsigned kVerlegeAbstand = 3531;  // "The laying distance (= area / length) is too large. ..."
+    const SGroessereQuelle faelle[] = {
+        {Aenderung::QuelleAnderthalb, true, kVerlegeAbstand},
+        {Aenderung::EinKreisMehr, false, quellgrenze::kSole.textId},
+        {Aenderung::KreiseHalb, true, 0},
+        {Aenderung::QuelleHalb, false, quellgrenze::kErdreich.textId},
+    };
+    const SOrt ort = Ort(QStringLiteral("Moskva"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(ort));
+    CVRMString abstand;
+    abstand.Format(kVerlegeAbstand, 0.5);
+    const std::vector<std::u16string> notizen = KlimaNotizen();
+    int nummer = 0;
+    for (const int modus : {kMonoParallel, kMonovalent}) {
+        for (const SGroessereQuelle& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "mode " << modus << ", change " << static_cast<int>(f.aenderung));
+            NeuUeberMenu(QStringLiteral("Moskva %1").arg(++nummer));
+            dokument = app->GetAktivesKelvoDoc(true);
+            ASSERT_TRUE(Entwirf(ort, {quellart::kFlachkollektor, modus, kMittlereLast}, true).fertig);
+            QuellenSeitenOeffnen();
+            ASSERT_TRUE(Aendere(f.aenderung, ort, quellart::kFlachkollektor));
+            const SRichter r = Richte();
+            PruefeEinig(r, quellart::kFlachkollektor);
+            EXPECT_EQ(!r.jahr.fenster.empty(), f.jahrOeffnet);
+            if (f.jahrOeffnet) {
+                for (const std::u16string& box : r.jahr.boxen) {
+                    const bool erwartet = (f.grund == kVerlegeAbstand && box == std::u16string(abstand)) ||
+                                          std::find(notizen.begin(), notizen.end(), box) != notizen.end();
+                    EXPECT_TRUE(erwartet) << Utf8(box);
+                }
+                if (f.grund == kVerlegeAbstand)
+                    EXPECT_NE(std::find(r.jahr.boxen.begin(), r.jahr.boxen.end(), std::u16string(abstand)), r.jahr.boxen.end());
+                EXPECT_EQ(r.test.urteil, Sprachtext(kQuelleOk));
+            } else {
+                EXPECT_TRUE(Grund(r.jahr.boxen).starts_with(Sprachtext(f.grund))) << Utf8(Grund(r.jahr.boxen));
+                EXPECT_EQ(r.test.urteil, Sprachtext(kZuKlein));
+            }
+            Befehl(kDateiSchliessen)->trigger();
+            uitest::processEvents();
+        }
+    }
+}
+
 // Berlin, 9 kW, air, monoenergetic (parallel), the project window set to two units of 16 kW:
 // 32 kW is beyond the guideline, and the calculator's box names both units.
 TEST_F(AuslegungGeaendert, VDI4650NenntDieLeistungBeiderWaermepumpen) {
