@@ -209,37 +209,73 @@ TEST_F(AuslegungGeaendert, VDI4650NenntEineZahlAusserhalbIhresBereichs) {
     }
 }
 
-// Berlin, 9 kW, probe, monoenergetic (parallel), one probe more saved on the first page while
-// the second was never shown; the program ended, started again, File > Open and every page
-// of the project shown by a click on its tab: no box, the user database file byte for byte
-// as before, and the second page shows the flow of five probes that the year takes.
-TEST_F(AuslegungGeaendert, OeffnenNachEinerSondeMehrSchreibtKeinenVolumenstrom) {
+// Berlin, 9 kW, probe, monoenergetic (parallel), opened again after the program ended: the
+// design with one probe more saved on the first page while the second was never shown, and
+// the design on Trachyte (2.8 W/(m K)), chosen for the first soil layer before the wizard,
+// whose short probes ask for little flow (2.7 m³/h, which an opening once rewrote as 23.5).
+// File > Open and every page of the project shown by a click on its tab: no box, the user
+// database file byte for byte as before, and the second page shows the flow the year takes.
+struct SWiederOeffnen {
+    const char* name;
+    const char* boden;  // the first soil layer's entry; none: the location's
+    Aenderung aenderung;
+};
+
+TEST_F(AuslegungGeaendert, OeffnenNachDemEntwurfSchreibtKeinenVolumenstrom) {
+    const SWiederOeffnen faelle[] = {
+        {"one probe more", nullptr, Aenderung::EinKreisMehr},
+        {"Trachyte", "Trachyte", Aenderung::Keine},
+    };
     const SOrt berlin = Ort(QStringLiteral("10 Berlin"));
     ASSERT_NO_FATAL_FAILURE(StarteFuer(berlin));
-    ASSERT_TRUE(Entwirf(berlin, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
-    const CVRMString projekt = dokument->GetPathName();
-    ASSERT_TRUE(Aendere(Aenderung::EinKreisMehr, berlin, quellart::kSonde));
-    Neustart();
-    const std::optional<std::string> vorher = Bytes();
-    ASSERT_TRUE(vorher);
-    AlleBoxen boxen;
-    dokument = &OeffneUeberMenu(projekt);
-    Befehl(32844)->trigger();  // Edit data
-    uitest::processEvents();
-    auto* reiter = Sheet().findChild<QTabBar*>();
-    ASSERT_NE(reiter, nullptr);
-    for (int i = 0; i < reiter->count(); ++i) {
-        uitest::click(*reiter, reiter->tabRect(i).center());
+    for (const SWiederOeffnen& f : faelle) {
+        SCOPED_TRACE(f.name);
+        NeuUeberMenu(QString::fromLatin1(f.name));
+        dokument = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(dokument, nullptr);
+        if (f.boden) {
+            dokument->GibNeuemProjektErsteWQuelle();
+            CWQ1Page& eins = Seite1();
+            const int eintrag = Box(eins, CWQ1Page::kIdBoden[0]).findText(QString::fromLatin1(f.boden), Qt::MatchStartsWith);
+            ASSERT_GE(eintrag, 0);
+            WaehleIndex(eins, CWQ1Page::kIdBoden[0], eintrag);
+            AlleBoxen boxen;
+            Druecke(eins, CEingabeSeite::kIdSpeichern);
+            EXPECT_EQ(eins.m_modified, 0);
+            for (const std::u16string& box : boxen.texte) ADD_FAILURE() << Utf8(box);
+            Druecke(eins, CEingabeSeite::kIdSchliessen);
+        }
+        ASSERT_TRUE(Entwirf(berlin, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
+        const CVRMString projekt = dokument->GetPathName();
+        ASSERT_TRUE(Aendere(f.aenderung, berlin, quellart::kSonde));
+        Neustart();
+        const std::optional<std::string> vorher = Bytes();
+        ASSERT_TRUE(vorher);
+        AlleBoxen boxen;
+        dokument = &OeffneUeberMenu(projekt);
+        Befehl(32844)->trigger();  // Edit data
+        uitest::processEvents();
+        auto* reiter = Sheet().findChild<QTabBar*>();
+        ASSERT_NE(reiter, nullptr);
+        for (int i = 0; i < reiter->count(); ++i) {
+            uitest::click(*reiter, reiter->tabRect(i).center());
+            uitest::processEvents();
+        }
+        for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
+        EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
+        auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
+        ASSERT_NE(zwei, nullptr);
+        const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
+        EXPECT_EQ(jahr.fenster.size(), 1u);
+        EXPECT_EQ(Text(*zwei, CWQ2Page::kIdVolStrom).toFloat(), dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
+        EXPECT_TRUE(Bytes() == vorher) << "the year wrote the user database";
+        // Unchanged since the wizard, the flow the year takes is the one the design wrote.
+        if (f.aenderung == Aenderung::Keine)
+            EXPECT_EQ(QString::fromStdU16String(QuellWert(ID_VolStrom).value_or(u"")).toFloat(),
+                      dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
+        Befehl(kDateiSchliessen)->trigger();
         uitest::processEvents();
     }
-    for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
-    EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
-    auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
-    ASSERT_NE(zwei, nullptr);
-    const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
-    EXPECT_EQ(jahr.fenster.size(), 1u);
-    EXPECT_EQ(Text(*zwei, CWQ2Page::kIdVolStrom).toFloat(), dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
-    EXPECT_TRUE(Bytes() == vorher) << "the year wrote the user database";
 }
 
 }  // namespace
