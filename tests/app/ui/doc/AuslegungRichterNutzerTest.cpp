@@ -6,8 +6,6 @@
 // program on the shipped data, the user database file read back.
 #include "tests/app/ui/doc/AuslegungGeaendert.h"
 
-#include <QTabBar>
-
 #include "model/heatpump/WPumpe2.h"
 
 namespace {
@@ -255,12 +253,7 @@ TEST_F(AuslegungGeaendert, OeffnenNachDemEntwurfSchreibtKeinenVolumenstrom) {
         dokument = &OeffneUeberMenu(projekt);
         Befehl(32844)->trigger();  // Edit data
         uitest::processEvents();
-        auto* reiter = Sheet().findChild<QTabBar*>();
-        ASSERT_NE(reiter, nullptr);
-        for (int i = 0; i < reiter->count(); ++i) {
-            uitest::click(*reiter, reiter->tabRect(i).center());
-            uitest::processEvents();
-        }
+        ASSERT_NO_FATAL_FAILURE(ZeigeJedenReiter());
         for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
         EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
         auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
