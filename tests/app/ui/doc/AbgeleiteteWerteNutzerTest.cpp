@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTabBar>
 #include <cmath>
 
 #include "app/doc/AuswertDlgLogik.h"
@@ -61,12 +60,7 @@ class AbgeleiteteWerteNutzerTest : public AuslegungNutzerTest {
     void ZeigeAlleSeitenUndSchliesse() {
         Befehl(kDatenBearbeiten)->trigger();
         uitest::processEvents();
-        auto* reiter = Sheet().findChild<QTabBar*>();
-        ASSERT_NE(reiter, nullptr);
-        for (int i = 0; i < reiter->count(); ++i) {
-            uitest::click(*reiter, reiter->tabRect(i).center());
-            uitest::processEvents();
-        }
+        ASSERT_NO_FATAL_FAILURE(ZeigeJedenReiter());
         Befehl(kSchliessen)->trigger();
         uitest::processEvents();
         dokument = nullptr;

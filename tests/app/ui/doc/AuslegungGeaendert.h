@@ -56,8 +56,10 @@ inline std::vector<std::u16string> Grenzen() {
 
 // What a planner changes in a design: the source's size on its first page, the load, the
 // flow and the hot water on the building's pages, the unit in the project window, the mode
-// and the brine on the source's second page, the building's location.
+// and the brine on the source's second page, the building's location. The design as the
+// wizard left it comes first: its own three judges take what it proposes.
 enum class Aenderung {
+    Keine,
     QuelleHalb,
     QuelleAnderthalb,
     EinKreisMehr,
@@ -80,6 +82,7 @@ struct SAenderung {
     const char* name;
 };
 inline constexpr SAenderung kAenderungen[] = {
+    {Aenderung::Keine, "as designed"},
     {Aenderung::QuelleHalb, "source halved"},
     {Aenderung::QuelleAnderthalb, "source x1.5"},
     {Aenderung::EinKreisMehr, "one probe or circuit more"},
@@ -292,6 +295,7 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
     bool Aendere(Aenderung a, const SOrt& ort, int art) {
         const int groesse = art == quellart::kSonde ? CWQ1Page::kIdLaenge : CWQ1Page::kIdFlaeche;
         switch (a) {
+            case Aenderung::Keine: return true;
             case Aenderung::QuelleHalb: return Mal(Seite1(), groesse, 0.5);
             case Aenderung::QuelleAnderthalb: return Mal(Seite1(), groesse, 1.5);
             case Aenderung::EinKreisMehr: return Mal(Seite1(), CWQ1Page::kIdAnzahl, 1.0, 1);

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, HofGruende, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Deutsch" : "English"; });
 
 // The second half of the table of designs at every shipped location: each design the
-// program proposes, changed as a planner changes it, then the plant's three judges through
+// program proposes, as it proposes it and changed as a planner changes it, then the plant's three judges through
 // their commands: Yearly results, Test design on the source's first page and the VDI 4650
 // calculator. Each shows its window or says in the planner's words why not, and the three
 // agree (PruefeEinig); none of them writes to the user database, and the year asked again
@@ -226,6 +226,11 @@ TEST_P(GeaenderterEntwurf, DieDreiRichterSindEinig) {
                     PruefePlanerWorte(r.test.gezeigt, grenzen);
                     PruefePlanerWorte(r.vdi, grenzen);
                     PruefeEinig(r, f.art);
+                    // What the wizard proposes, each of its judges takes.
+                    if (a.art == Aenderung::Keine) {
+                        EXPECT_FALSE(r.jahr.fenster.empty()) << Utf8(Grund(r.jahr.boxen));
+                        if (MitGroesse(f.art)) EXPECT_EQ(r.test.urteil, Sprachtext(kQuelleOk));
+                    }
                 }
             }
             Befehl(kDateiSchliessen)->trigger();

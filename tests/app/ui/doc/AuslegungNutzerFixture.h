@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QRegularExpression>
 
 #include "app/doc/ErgebnisBefehle.h"
@@ -89,6 +90,16 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
             if (knopf->isVisible() && (knopf->text() == QStringLiteral("Cancel") || knopf->text() == abbrechen))
                 return uitest::click(*knopf, {5, 5});
         ADD_FAILURE() << "no Cancel";
+    }
+    // Each page of the project's data sheet shown in turn by a click on its tab, as a user
+    // looks at a project.
+    void ZeigeJedenReiter() {
+        auto* reiter = Sheet().findChild<QTabBar*>();
+        ASSERT_NE(reiter, nullptr);
+        for (int i = 0; i < reiter->count(); ++i) {
+            uitest::click(*reiter, reiter->tabRect(i).center());
+            uitest::processEvents();
+        }
     }
     static void Knopf(QDialog& d, int id) {
         auto* knopf = qobject_cast<QPushButton*>(ui::child(&d, id));

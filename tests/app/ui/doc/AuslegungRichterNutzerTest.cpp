@@ -6,8 +6,6 @@
 // program on the shipped data, the user database file read back.
 #include "tests/app/ui/doc/AuslegungGeaendert.h"
 
-#include <QTabBar>
-
 #include "model/heatpump/WPumpe2.h"
 
 namespace {
@@ -91,6 +89,69 @@ INSTANTIATE_TEST_SUITE_P(Orte, SoleOhneFrostschutz,
                              return std::string(info.param.ort);
                          });
 
+// Moskva (-23.1 °C), 9 kW, horizontal collector, monoenergetic (parallel) and monovalent: the
+// design lays about 450 m² with 860 m of tube in 9 or 10 circuits, the smallest that keeps the
+// year within its limits. The source changed on its first page, the three judges agree, and
+// where the year gets worse it names why:
+// - area x1.5 with the same tube: laid 1.5 x 0.52 m = 0.77 m apart, wider than the 0.5 m the
+//   formulas lay; the year evaluates and says so.
+// - one circuit more: the flow the program computes keeps each circuit turbulent (Re 1000),
+//   so it grows with the circuits, 10/9 or 11/10; at the heat pump's fixed spread the tube
+//   then has to pass that much more heat, and the brine falls below -10 °C in the coldest
+//   month. The year stops at that limit, Test design is red with its words, the calculator
+//   refuses with the year's boxes.
+// - circuits halved: slower per total, the brine warmer; the year evaluates.
+// - area halved: the ground's limit (-8 °C), and the source named too small.
+struct SGroessereQuelle {
+    Aenderung aenderung;
+    bool jahrOeffnet;
+    unsigned grund;  // the text the year's last word begins with (0: none beyond the climate's notes)
+};
+
+TEST_F(AuslegungGeaendert, EineGroessereQuelleSagtWarumSieSchlechterWird) {
+    constexpr unsigned kVerlegeAbstand = 3531;  // "The laying distance (= area / length) is too large. ..."
+    const SGroessereQuelle faelle[] = {
+        {Aenderung::QuelleAnderthalb, true, kVerlegeAbstand},
+        {Aenderung::EinKreisMehr, false, quellgrenze::kSole.textId},
+        {Aenderung::KreiseHalb, true, 0},
+        {Aenderung::QuelleHalb, false, quellgrenze::kErdreich.textId},
+    };
+    const SOrt ort = Ort(QStringLiteral("Moskva"));
+    ASSERT_NO_FATAL_FAILURE(StarteFuer(ort));
+    CVRMString abstand;
+    abstand.Format(kVerlegeAbstand, 0.5);
+    const std::vector<std::u16string> notizen = KlimaNotizen();
+    int nummer = 0;
+    for (const int modus : {kMonoParallel, kMonovalent}) {
+        for (const SGroessereQuelle& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "mode " << modus << ", change " << static_cast<int>(f.aenderung));
+            NeuUeberMenu(QStringLiteral("Moskva %1").arg(++nummer));
+            dokument = app->GetAktivesKelvoDoc(true);
+            ASSERT_TRUE(Entwirf(ort, {quellart::kFlachkollektor, modus, kMittlereLast}, true).fertig);
+            QuellenSeitenOeffnen();
+            ASSERT_TRUE(Aendere(f.aenderung, ort, quellart::kFlachkollektor));
+            const SRichter r = Richte();
+            PruefeEinig(r, quellart::kFlachkollektor);
+            EXPECT_EQ(!r.jahr.fenster.empty(), f.jahrOeffnet);
+            if (f.jahrOeffnet) {
+                for (const std::u16string& box : r.jahr.boxen) {
+                    const bool erwartet = (f.grund == kVerlegeAbstand && box == std::u16string(abstand)) ||
+                                          std::find(notizen.begin(), notizen.end(), box) != notizen.end();
+                    EXPECT_TRUE(erwartet) << Utf8(box);
+                }
+                if (f.grund == kVerlegeAbstand)
+                    EXPECT_NE(std::find(r.jahr.boxen.begin(), r.jahr.boxen.end(), std::u16string(abstand)), r.jahr.boxen.end());
+                EXPECT_EQ(r.test.urteil, Sprachtext(kQuelleOk));
+            } else {
+                EXPECT_TRUE(Grund(r.jahr.boxen).starts_with(Sprachtext(f.grund))) << Utf8(Grund(r.jahr.boxen));
+                EXPECT_EQ(r.test.urteil, Sprachtext(kZuKlein));
+            }
+            Befehl(kDateiSchliessen)->trigger();
+            uitest::processEvents();
+        }
+    }
+}
+
 // Berlin, 9 kW, air, monoenergetic (parallel), the project window set to two units of 16 kW:
 // 32 kW is beyond the guideline, and the calculator's box names both units.
 TEST_F(AuslegungGeaendert, VDI4650NenntDieLeistungBeiderWaermepumpen) {
@@ -146,37 +207,68 @@ TEST_F(AuslegungGeaendert, VDI4650NenntEineZahlAusserhalbIhresBereichs) {
     }
 }
 
-// Berlin, 9 kW, probe, monoenergetic (parallel), one probe more saved on the first page while
-// the second was never shown; the program ended, started again, File > Open and every page
-// of the project shown by a click on its tab: no box, the user database file byte for byte
-// as before, and the second page shows the flow of five probes that the year takes.
-TEST_F(AuslegungGeaendert, OeffnenNachEinerSondeMehrSchreibtKeinenVolumenstrom) {
+// Berlin, 9 kW, probe, monoenergetic (parallel), opened again after the program ended: the
+// design with one probe more saved on the first page while the second was never shown, and
+// the design on Trachyte (2.8 W/(m K)), chosen for the first soil layer before the wizard,
+// whose short probes ask for little flow (2.7 m³/h, which an opening once rewrote as 23.5).
+// File > Open and every page of the project shown by a click on its tab: no box, the user
+// database file byte for byte as before, and the second page shows the flow the year takes.
+struct SWiederOeffnen {
+    const char* name;
+    const char* boden;  // the first soil layer's entry; none: the location's
+    Aenderung aenderung;
+};
+
+TEST_F(AuslegungGeaendert, OeffnenNachDemEntwurfSchreibtKeinenVolumenstrom) {
+    const SWiederOeffnen faelle[] = {
+        {"one probe more", nullptr, Aenderung::EinKreisMehr},
+        {"Trachyte", "Trachyte", Aenderung::Keine},
+    };
     const SOrt berlin = Ort(QStringLiteral("10 Berlin"));
     ASSERT_NO_FATAL_FAILURE(StarteFuer(berlin));
-    ASSERT_TRUE(Entwirf(berlin, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
-    const CVRMString projekt = dokument->GetPathName();
-    ASSERT_TRUE(Aendere(Aenderung::EinKreisMehr, berlin, quellart::kSonde));
-    Neustart();
-    const std::optional<std::string> vorher = Bytes();
-    ASSERT_TRUE(vorher);
-    AlleBoxen boxen;
-    dokument = &OeffneUeberMenu(projekt);
-    Befehl(32844)->trigger();  // Edit data
-    uitest::processEvents();
-    auto* reiter = Sheet().findChild<QTabBar*>();
-    ASSERT_NE(reiter, nullptr);
-    for (int i = 0; i < reiter->count(); ++i) {
-        uitest::click(*reiter, reiter->tabRect(i).center());
+    for (const SWiederOeffnen& f : faelle) {
+        SCOPED_TRACE(f.name);
+        NeuUeberMenu(QString::fromLatin1(f.name));
+        dokument = app->GetAktivesKelvoDoc(true);
+        ASSERT_NE(dokument, nullptr);
+        if (f.boden) {
+            dokument->GibNeuemProjektErsteWQuelle();
+            CWQ1Page& eins = Seite1();
+            const int eintrag = Box(eins, CWQ1Page::kIdBoden[0]).findText(QString::fromLatin1(f.boden), Qt::MatchStartsWith);
+            ASSERT_GE(eintrag, 0);
+            WaehleIndex(eins, CWQ1Page::kIdBoden[0], eintrag);
+            AlleBoxen boxen;
+            Druecke(eins, CEingabeSeite::kIdSpeichern);
+            EXPECT_EQ(eins.m_modified, 0);
+            for (const std::u16string& box : boxen.texte) ADD_FAILURE() << Utf8(box);
+            Druecke(eins, CEingabeSeite::kIdSchliessen);
+        }
+        ASSERT_TRUE(Entwirf(berlin, {quellart::kSonde, kMonoParallel, kMittlereLast}, true).fertig);
+        const CVRMString projekt = dokument->GetPathName();
+        ASSERT_TRUE(Aendere(f.aenderung, berlin, quellart::kSonde));
+        Neustart();
+        const std::optional<std::string> vorher = Bytes();
+        ASSERT_TRUE(vorher);
+        AlleBoxen boxen;
+        dokument = &OeffneUeberMenu(projekt);
+        Befehl(32844)->trigger();  // Edit data
+        uitest::processEvents();
+        ASSERT_NO_FATAL_FAILURE(ZeigeJedenReiter());
+        for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
+        EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
+        auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
+        ASSERT_NE(zwei, nullptr);
+        const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
+        EXPECT_EQ(jahr.fenster.size(), 1u);
+        EXPECT_EQ(Text(*zwei, CWQ2Page::kIdVolStrom).toFloat(), dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
+        EXPECT_TRUE(Bytes() == vorher) << "the year wrote the user database";
+        // Unchanged since the wizard, the flow the year takes is the one the design wrote.
+        if (f.aenderung == Aenderung::Keine)
+            EXPECT_EQ(QString::fromStdU16String(QuellWert(ID_VolStrom).value_or(u"")).toFloat(),
+                      dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
+        Befehl(kDateiSchliessen)->trigger();
         uitest::processEvents();
     }
-    for (const std::u16string& box : boxen.texte) ADD_FAILURE() << "a box on opening: " << Utf8(box);
-    EXPECT_TRUE(Bytes() == vorher) << "opening the project wrote the user database";
-    auto* zwei = dynamic_cast<CWQ2Page*>(dokument->GetSeite(CKelvoDoc::kWQ2Seite));
-    ASSERT_NE(zwei, nullptr);
-    const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
-    EXPECT_EQ(jahr.fenster.size(), 1u);
-    EXPECT_EQ(Text(*zwei, CWQ2Page::kIdVolStrom).toFloat(), dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal());
-    EXPECT_TRUE(Bytes() == vorher) << "the year wrote the user database";
 }
 
 }  // namespace
