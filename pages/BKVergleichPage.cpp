@@ -410,9 +410,7 @@ bool CBKVergleichPage::HatUngespeicherteWerte() {
     CProjekt2::BKostenDaten kosten{};
     try {
         m_doc.Projekt().GetBKostenDaten(kosten);
-    } catch (const std::exception&) {
-        return true;
-    } catch (const platform::UserException&) {
+    } catch (const std::exception&) {  // a refused read too: it is a std::exception
         return true;
     }
     const auto anders = [this](int id, double gespeichert, const SFeldRegel& regel) {

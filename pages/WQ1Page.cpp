@@ -74,10 +74,6 @@ QString Sprache(unsigned id) {
     return QString::fromStdU16String(CResManager::getLangText(static_cast<uint16_t>(id)));
 }
 
-ui::ControlSpec Zahl(int id, ui::Rect du) {
-    return {id, K::Custom, du, 0, u"", 0, [](QWidget* p) { return new CFloatEdit(p, 1); }};
-}
-
 void RegistriereVorlage() {
     using P = CWQ1Page;
     if (ui::findDialogTemplate(P::kIDD)) return;
