@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     if (scroll > 0 && text > 0)
         std::cout << "page scroll of " << kRows << " x " << kCols << ": " << scroll << " ms (limit " << kLimitMs
                   << " ms, ratio " << scroll / kLimitMs << ")   visible text alone: " << text
-                  << " ms (ratio " << scroll / text << ")   processor time of the page scroll: "
+                  << " ms (the page scroll takes " << scroll / text
+                  << " times it; no limit: what drawing adds)   processor time of the page scroll: "
                   << collector.cpu["BM_PageScroll"] << " ms\n";
     benchmark::Shutdown();
     theTable.reset();
