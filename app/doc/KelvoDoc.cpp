@@ -27,6 +27,7 @@
 namespace {
 constexpr unsigned kProjektNichtInitialisiert = 3297;  // "Could not initialize project '%s'!"
 constexpr unsigned kKeineErgebnisse = 3122;            // "Could not compute results"
+constexpr unsigned kOrtOhneReihe = 7146;  // "%s: the database holds no monthly temperatures ..."
 }  // namespace
 
 CKelvoDoc::CKelvoDoc(IDokumentUmgebung& umgebung)
@@ -105,8 +106,8 @@ void CKelvoDoc::FuelleKomponenten() {
 // Records the project computes with that are not whole are told by the opening's box, as a
 // value is, and keep the opening from writing figures made from them: a component the
 // project names whose record neither database holds (a hand edit, a file cut short) is
-// read from the defaults; the house's climate series is read now, so that the months it
-// lacks are told.
+// read from the defaults; a climate location without its monthly temperatures computes no
+// year; the house's climate series is read now, so that the months it lacks are told.
 void CKelvoDoc::PruefeSaetze() {
     for (TKelvoDatenID id : {ID_Haus, ID_WPumpe, ID_Tarif}) {
         const CVRMString name = ProjektText(id);
@@ -117,11 +118,26 @@ void CKelvoDoc::PruefeSaetze() {
     }
     if (!m_haus.IstInitialisiert()) return;
     try {
-        // A location without a series is reported where the figures are made.
         const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
-        if (!IstOrtGewaehlt(ort) || CVRMdatenProvider::get().getWert(ort, ID_207).GetStringVal().IsEmpty()) return;
+        if (!IstOrtGewaehlt(ort)) return;
+        if (OrtOhneKlimaReihe()) {
+            SAbweichenderWert notiz{ort, {}, {}, {}, {}};
+            notiz.zeileId = kOrtOhneReihe;
+            abweichend::Merke(std::move(notiz));
+            return;
+        }
         CVRMdatenProvider2::Get().PruefeMonatsWerte(ort);
     } catch (const platform::UserException&) {
+    }
+}
+
+bool CKelvoDoc::OrtOhneKlimaReihe() {
+    if (!m_haus.IstInitialisiert()) return false;
+    try {
+        const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
+        return IstOrtGewaehlt(ort) && CVRMdatenProvider::get().getWert(ort, ID_207).GetStringVal().IsEmpty();
+    } catch (const platform::UserException&) {
+        return false;
     }
 }
 

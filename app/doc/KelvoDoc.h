@@ -413,6 +413,10 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     std::optional<unsigned> BerechneteAbtauEnergie(bool still);
     void FuelleKomponenten();
     void PruefeSaetze();
+    // Whether the house names a climate location whose monthly temperatures the database
+    // does not hold (a deleted location, an emptied series): no figure of the year can be
+    // made, and the opening has said so.
+    bool OrtOhneKlimaReihe();
     static bool HatWQuelleDaten(const CVRMString& name);
     void ErsterQuelleKlimaort();
     // Page builders of UpdateProjektBearbeiten.

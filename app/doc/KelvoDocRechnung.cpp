@@ -488,7 +488,8 @@ float CKelvoDoc::MomVorlaufTemp(int monat) {
 }
 
 float CKelvoDoc::SolarenHeizanteil() {
-    if (!m_haus.IstInitialisiert()) return 0.0f;
+    // Without the location's months there is no demand to share, and the opening told why.
+    if (!m_haus.IstInitialisiert() || OrtOhneKlimaReihe()) return 0.0f;
     try {
         const float solar = static_cast<float>(m_haus.GetWert(ID_GewinnSolar).GetUIntVal());
         float bedarf = 0.0f;

@@ -69,6 +69,13 @@ TEST_F(IniFileTest, BadInputLoadsWhatItCanKeepsTheOriginalAndSurvivesAFlush) {
          u"it holds bytes that are no text"},
         {"text before the first section", "vorher=1\nlose Zeile\n[s]\nerste\n", 1, kBeforeSection},
         {"no section at all", "k=v\nw=x\n", 0, u"it holds no section"},
+        // A form named by its mark but not kept to: what the bad bytes meant is lost.
+        {"a cut UTF-8 sequence after its mark", "\xEF\xBB\xBF[s]\nk=M\xC3\nl=W\xC3\xA4rme\n", 1,
+         u"it holds bytes that are no text"},
+        {"a lone surrogate after a UTF-16 mark",
+         "\xFF\xFE" + platform::toUtf16LE(u"[s]\nk=") + std::string("\x00\xD8", 2) +
+             platform::toUtf16LE(u"x\n"),
+         1, u"it holds bytes that are no text"},
         // "M\xC3\xBCller" is UTF-8, "W\xE4rme" 8-bit: whichever form is taken, one name is wrong.
         {"UTF-8 beside 8-bit characters", "[s]\nk=M\xC3\xBCller\nl=W\xE4rme\n", 1,
          u"it holds UTF-8 text beside 8-bit characters, so some characters may not read as they "

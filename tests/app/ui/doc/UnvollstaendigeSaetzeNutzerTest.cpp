@@ -99,6 +99,19 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinUnvollstaendigerSatzWirdBeimOeffnenGe
          },
          u"Klimadaten, Mein Ort (X) = 1#2#3#: the series holds 3 of its 12 values; the program uses 0 for "
          u"the others."},
+        // Without a location's months no year is computed: said once, with no box of the
+        // figures that cannot be made.
+        {"a location whose monthly series is emptied",
+         [](const fs::path& datei) {
+             EigenerOrt(datei, u"", u"1");
+             SetzeInDatei(datei, {{kHaus, u"Klimaort", kOrt}});
+         },
+         u"Mein Ort (X): the database holds no monthly temperatures of this climate location, so the "
+         u"year is not computed. Please choose another location for the building."},
+        {"the house's location deleted",
+         [](const fs::path& datei) { SetzeInDatei(datei, {{kHaus, u"Klimaort", u"Weg Ort"}}); },
+         u"Weg Ort: the database holds no monthly temperatures of this climate location, so the year "
+         u"is not computed. Please choose another location for the building."},
         {"the house's section deleted",
          [](const fs::path& datei) {
              std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);

@@ -56,50 +56,6 @@ struct SZeile {
 
 constexpr std::nullopt_t kAbgelehnt = std::nullopt;
 
-std::string Name(const SZeile& z) { return std::to_string(z.feld) + " \"" + z.getippt + "\""; }
-
-std::optional<double> Zahl(const std::optional<std::u16string>& text) {
-    if (!text) return std::nullopt;
-    bool ok = false;
-    const double wert = QString::fromStdU16String(*text).toDouble(&ok);
-    return ok ? std::optional<double>(wert) : std::nullopt;
-}
-
-// What a table needs of its window: typing into a field, the field's text, the file's
-// entry of a key of the record, the boxes shown so far, the page's Save.
-struct SFenster {
-    std::function<void(int, const QString&)> tippe;
-    std::function<QString(int)> text;
-    std::function<std::optional<std::u16string>(const std::u16string&)> datei;
-    std::function<std::size_t()> boxen;
-    std::function<void()> speichern;
-};
-
-// Each row typed, the page saved, the boxes counted and the record read back from the file.
-void PruefeTabelle(const SFenster& w, const std::vector<SZeile>& zeilen) {
-    for (const SZeile& z : zeilen) {
-        SCOPED_TRACE(Name(z));
-        const std::optional<std::u16string> vorher = w.datei(z.key);
-        const double gezeigt = w.text(z.feld).toDouble();
-        const std::size_t boxen = w.boxen();
-        w.tippe(z.feld, QString::fromUtf8(z.getippt));
-        if (!z.gespeichert) uitest::dialogs().expectMessageBox(OK);
-        w.speichern();
-        ASSERT_EQ(w.boxen(), boxen + (z.gespeichert ? 0 : 1));
-        if (!z.gespeichert) {
-            // Refused: the field shows what it held, nothing of it reaches the file.
-            EXPECT_EQ(w.text(z.feld).toDouble(), gezeigt);
-            EXPECT_EQ(w.datei(z.key), vorher);
-            continue;
-        }
-        const std::optional<double> datei = Zahl(w.datei(z.key));
-        ASSERT_TRUE(datei);
-        EXPECT_NEAR(*datei, *z.gespeichert, 1e-5 * std::max(1.0, std::fabs(*z.gespeichert)));
-        // Kept as shown: the field's text is that number.
-        EXPECT_NEAR(w.text(z.feld).toDouble(), *z.gespeichert, 1e-9);
-    }
-}
-
 // The box of a refused number with decimals, in the program's language: the language
 // table's text with the range and the decimals.
 std::u16string BereichsBox(bool deutsch, const char16_t* min, const char16_t* max, const char16_t* stellen) {
@@ -125,7 +81,7 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
         feldtabelle::SFenster w;
         w.oeffne = [seite](const std::function<void(QWidget&)>& zeile) { zeile(seite()); };
         w.speichere = [](QWidget& s, bool) { Druecke(s, CEingabeSeite::kIdSpeichern); };
-        w.datei = [this, satz, keys](int feld) { return Zahl(Eintrag(satz, keys.at(feld))); };
+        w.datei = [this, satz, keys](int feld) { return feldtabelle::Zahl(Eintrag(satz, keys.at(feld))); };
         w.neustart = neustart;
         feldtabelle::PruefeTabelle(w, tabelle);
     }
@@ -153,14 +109,6 @@ class FeldRegelnNutzerTest : public quellentest::QuellenSeitenFixture {
         EXPECT_TRUE(seite && seite->isVisible());
         return *seite;
     }
-    SFenster Fenster(QWidget& seite, const CVRMString& satz) {
-        return {[&seite](int id, const QString& t) { Tippe(seite, id, t); },
-                [&seite](int id) { return Text(seite, id); },
-                [this, satz](const std::u16string& key) { return Eintrag(satz, key); },
-                [this] { return BoxTexte().size(); },
-                [&seite] { Druecke(seite, CEingabeSeite::kIdSpeichern); }};
-    }
-
     CHausPage& Haus() { return Zeige<CHausPage>(CKelvoDoc::kHausSeite); }
     // File > New project with the first source a design gives it, the source's pages shown
     // through the project window's button; the second page.
@@ -295,7 +243,7 @@ TEST_F(FeldRegelnNutzerTest, JahresergebnisNachDenEingaben) {
     BeispielConf(u"ground probe monovalent");
     CHausPage& seite = Haus();
     const CVRMString satz = dokument->Haus().getConsumerName();
-    ASSERT_NO_FATAL_FAILURE(PruefeTabelle(Fenster(seite, satz), {
+    ASSERT_NO_FATAL_FAILURE(PruefeSeite([&seite]() -> QWidget& { return seite; }, satz, {}, {
         {CHausPage::kIdExponent[0], "0", u"ExponentFB", kAbgelehnt},
         {CHausPage::kIdExponent[0], "1,2", u"ExponentFB", 1.2},
     }));
@@ -423,7 +371,7 @@ TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSpeichertDieSoleWerteDerKonzentration)
         EXPECT_TRUE(feld.isReadOnly());
         gezeigt[w.feld] = feld.text();
         EXPECT_NEAR(feld.text().toDouble(), w.wert, 1e-5 * std::fabs(w.wert));
-        const std::optional<double> datei = Zahl(Eintrag(satz, w.key));
+        const std::optional<double> datei = feldtabelle::Zahl(Eintrag(satz, w.key));
         ASSERT_TRUE(datei);
         EXPECT_NEAR(*datei, w.wert, 1e-5 * std::fabs(w.wert));
     }
@@ -434,7 +382,7 @@ TEST_F(FeldRegelnNutzerTest, AbsorberSeiteSpeichertDieSoleWerteDerKonzentration)
     CWQ2Page& wieder = QuellSeite<CWQ2Page>(CKelvoDoc::kWQ2Seite);
     Tippe(wieder, Q::kIdAussen, QStringLiteral("33"));
     Druecke(wieder, CEingabeSeite::kIdSpeichern);
-    EXPECT_EQ(Zahl(Eintrag(satz, u"RohrAussen")), 33.0);
+    EXPECT_EQ(feldtabelle::Zahl(Eintrag(satz, u"RohrAussen")), 33.0);
     for (const SSoleWert& w : werte) {
         EXPECT_EQ(Eintrag(satz, w.key), vorher[w.key]);
         EXPECT_EQ(Text(wieder, w.feld), gezeigt[w.feld]);
@@ -646,7 +594,7 @@ void FeldRegelnNutzerTest::VerlusteTabelle(bool deutsch) {
     };
     w.speichere = [](QWidget& d, bool) { Druecke(d, ui::kIdOk); };
     w.schliesse = [](QWidget& d) { Druecke(d, ui::kIdCancel); };
-    w.datei = [this, satz, keys](int feld) { return Zahl(Eintrag(satz, keys.at(feld))); };
+    w.datei = [this, satz, keys](int feld) { return feldtabelle::Zahl(Eintrag(satz, keys.at(feld))); };
     w.neustart = NeustartMit(dokument->GetPathName());
     w.bild = std::string("fields-hot-water-losses") + (deutsch ? "-de" : "-en");
     ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {

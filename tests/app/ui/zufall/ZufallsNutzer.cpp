@@ -256,7 +256,7 @@ int CZufallsNutzer::present(const platform::MessageBoxRequest& request) {
     const std::vector<int> knoepfe = platform::buttonsOf(request.style);
     const int antwort = knoepfe.empty() ? platform::id::OK : knoepfe[static_cast<std::size_t>(Zahl(static_cast<int>(knoepfe.size())))];
     Notiere("box \"" + Kurz(utf8(request.text)) + "\" -> " + std::to_string(antwort));
-    PruefeBox(request.text);
+    PruefeBox(request.text, request.caption);
     // Questions are not counted: leaving the program asks once for every unsaved page.
     if (knoepfe.size() <= 1 && ++m_boxenDieserAktion == kBoxenJeAktion + 1)
         Melde("a storm of boxes: more than " + std::to_string(kBoxenJeAktion) + " messages for one action");
@@ -266,7 +266,7 @@ int CZufallsNutzer::present(const platform::MessageBoxRequest& request) {
 // The boxes of the program's insides, in the language shown: the last resort, a place of
 // the program, a message number, a language text the table lacks, the bare words of a
 // failure without its reason.
-void CZufallsNutzer::PruefeBox(const std::u16string& text) {
+void CZufallsNutzer::PruefeBox(const std::u16string& text, const std::u16string& titel) {
     const auto sprachtext = [](unsigned id) { return std::u16string(CResManager::getLangText(static_cast<uint16_t>(id))); };
     const auto enthaelt = [&](unsigned id) {
         const std::u16string t = sprachtext(id);
@@ -279,13 +279,13 @@ void CZufallsNutzer::PruefeBox(const std::u16string& text) {
         ohneRand.pop_back();
     // A place of the program: "Xyz::Abc", and "Xyz:Abc" as some reports wrote it.
     static const std::regex kOrt(R"([A-Za-z_][A-Za-z0-9_]*::?~?[A-Za-z_])");
-    // The stand-in of a language text the table lacks.
-    static const std::regex kFehlenderText(R"(Msg: ?[0-9])");
+    // The stand-in of a language text the table lacks, in the text or the title.
+    static const std::regex kFehlenderText(R"(Msg(TextID|CaptionID)?: ?[0-9])");
     const char* was = nullptr;
     if (enthaelt(kUnbehandelterFehler)) was = "the last-resort box";
     else if (std::regex_search(utf8(text), kOrt)) was = "a box that names a place of the program";
     else if (!meldung.empty() && text.find(meldung) != std::u16string::npos) was = "a box with a message number";
-    else if (std::regex_search(utf8(text), kFehlenderText)) was = "a box with a missing language text";
+    else if (std::regex_search(utf8(text), kFehlenderText) || std::regex_search(utf8(titel), kFehlenderText)) was = "a box with a missing language text";
     else if (enthaelt(kNichtInitialisiert)) was = "a box \"Object not initialized\"";
     else if (enthaelt(kFalscheKonstante)) was = "a box \"Switch constant wrong\"";
     // After the boxes that gave its reasons, the end of an evaluation may stand alone.

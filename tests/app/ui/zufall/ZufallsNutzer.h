@@ -110,7 +110,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     void Taste(QWidget& fenster);
     bool Fensteraktion(QWidget& fenster, const SHauptfenster* haupt);
     void BeginneAktion();
-    void PruefeBox(const std::u16string& text);
+    void PruefeBox(const std::u16string& text, const std::u16string& titel);
     static int VerweigereSchreiben(const char* aufruf, const char* pfad);
     bool SchliesseAufklappendes();
     void Schliesse(QDialog& dialog);
