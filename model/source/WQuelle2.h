@@ -134,8 +134,11 @@ class CWQuelle2 : public IDatenConsumer {
     // Depth of the deepest layer that has a soil record.
     unsigned GetBodenProfilTiefe();
     // True while the ground is still the one default soil a new source is given, for probes
-    // reaching exactly to their end: nobody has entered a profile of its own.
+    // reaching to their end (`VorgabeBodenTiefe`): nobody has entered a profile of its own.
     bool HatVorgabeBoden();
+    // How deep the one default soil reaches for probes of `laenge` m: to their end, but no
+    // deeper than a layer's depth may be, or the record would not read back.
+    static unsigned VorgabeBodenTiefe(unsigned laenge);
 
     // Throws text 3124 when a heat pump of `pumpenMedium` cannot use this kind of source.
     static void PruefeKompatibilitaet(int pumpenMedium, int art, int, bool verzicht);

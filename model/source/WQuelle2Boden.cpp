@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/text/TextIdConstants.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMwertFabrik.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoDocServices.h"
@@ -71,8 +72,12 @@ bool CWQuelle2::HatVorgabeBoden() {
     // air or a water source left their ground as it was, still the default for the next
     // probes.
     return (Int(ID_QuellMediumIdx) != quellart::kSonde ||
-            UInt(ID_QTiefe1) == UInt(ID_WQuelleLaenge)) &&
+            UInt(ID_QTiefe1) == VorgabeBodenTiefe(UInt(ID_WQuelleLaenge))) &&
            Text(ID_Boden1) == CVRMwertFabrik::getDefaultBodenart();
+}
+
+unsigned CWQuelle2::VorgabeBodenTiefe(unsigned laenge) {
+    return std::min(laenge, static_cast<unsigned>(FeldRegel(ID_QTiefe1).max));
 }
 
 void CWQuelle2::LeseBodenTemps(const CVRMString& klimaort, MonatsWerte out) {

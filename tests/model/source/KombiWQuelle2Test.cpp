@@ -191,7 +191,9 @@ TEST_F(KombiWQuelle2Test, DesignOfSixProbesIsWrittenIntoTheFirstSource) {
 }
 
 // The one default soil a new source is given reaches to the end of its probes and goes
-// down or up with them; a ground that someone entered keeps its depths.
+// down or up with them, but never deeper than a layer's depth may be (300 m), or the
+// record would be refused when it is read back; a ground that someone entered keeps its
+// depths.
 TEST_F(KombiWQuelle2Test, OnlyTheUntouchedDefaultGroundFollowsTheSizedProbes) {
     CVRMwertFabrik fabrik;  // makes the default soil from the language table
     const CVRMString vorgabe = CVRMwertFabrik::getDefaultBodenart();
@@ -199,27 +201,34 @@ TEST_F(KombiWQuelle2Test, OnlyTheUntouchedDefaultGroundFollowsTheSizedProbes) {
     const struct {
         const char* fall;
         CVRMString boden1;
+        unsigned laenge;  // the probes' length before the design
         unsigned tiefe1;
         CVRMString boden2;
-        unsigned tiefeDanach;  // 90 follows the probes
+        unsigned dimLaenge;  // the probes' length the design found
+        unsigned tiefeDanach;
     } faelle[] = {
-        {"default soil to the probes' end", vorgabe, 100, u"", 90},
-        {"default soil, a depth of its own", vorgabe, 120, u"", 120},
-        {"another soil to the probes' end", u"Fels", 100, u"", 100},
-        {"a second layer below", vorgabe, 100, u"Fels", 100},
+        {"default soil to the probes' end", vorgabe, 100, 100, u"", 90, 90},
+        {"default soil, a depth of its own", vorgabe, 100, 120, u"", 90, 120},
+        {"another soil to the probes' end", u"Fels", 100, 100, u"", 90, 100},
+        {"a second layer below", vorgabe, 100, 100, u"Fels", 90, 100},
+        {"probes deeper than a layer may reach", vorgabe, 100, 100, u"", 868, 300},
+        {"default soil that stopped at 300 m", vorgabe, 868, 300, u"", 90, 90},
+        {"a soil of its own at 300 m", vorgabe, 868, 299, u"", 90, 299},
     };
     auto kombi = LadeKombi(u"P_WQX");
     doc.dimModus = 1;
     CWQuelle2& q = *kombi->GetErsteWQuelle();
     for (const auto& f : faelle) {
         q.SetzeWert(ID_QuellMediumIdx, 0);
-        q.SetzeWert(ID_WQuelleLaenge, 100u);
+        q.SetzeWert(ID_WQuelleLaenge, f.laenge);
         q.SetzeWert(ID_Boden1, f.boden1);
         q.SetzeWert(ID_QTiefe1, f.tiefe1);
         q.SetzeWert(ID_Boden2, f.boden2);
         q.SetzeWert(ID_QTiefe2, 150u);
-        kombi->SetDimDaten(Sondenfeld(), false);
-        EXPECT_EQ(q.GetWert(ID_WQuelleLaenge).GetUIntVal(), 90u) << f.fall;
+        SDimWQuelle dim = Sondenfeld();
+        dim.sondenLaenge = f.dimLaenge;
+        kombi->SetDimDaten(dim, false);
+        EXPECT_EQ(q.GetWert(ID_WQuelleLaenge).GetUIntVal(), f.dimLaenge) << f.fall;
         EXPECT_EQ(q.GetWert(ID_QTiefe1).GetUIntVal(), f.tiefeDanach) << f.fall;
         EXPECT_EQ(q.GetWert(ID_Boden1).GetStringVal(), f.boden1) << f.fall;
     }
