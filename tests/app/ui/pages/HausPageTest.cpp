@@ -392,8 +392,8 @@ TEST_F(HausPageTest, HeizlastDialogOhneHeizmonatEineBox) {
         for (const Schritt& s : schritte) {
             SCOPED_TRACE(s.was);
             s.tun();
-            ASSERT_EQ(BoxTexte().size(), vorher + s.boxen);
-            EXPECT_EQ(BoxTexte().back(), keinHeizmonat);
+            EXPECT_EQ(BoxTexte().size(), vorher + s.boxen);
+            if (BoxTexte().size() > vorher) EXPECT_EQ(BoxTexte().back(), keinHeizmonat);
             EXPECT_EQ(sf::text(dlg, CDlgHeizlast::kIdErgebnis), QStringLiteral("0.0"));
         }
         sf::druecke(dlg, ui::kIdOk);
