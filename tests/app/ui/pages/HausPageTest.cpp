@@ -4,7 +4,6 @@
 // project through the project window.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -354,10 +353,7 @@ TEST_F(HausPageTest, HeizlastDialogOhneHeizmonatEineBox) {
     CHausPage& seite = Seite();
     uitest::dialogs().expectDialog(Sprachtext(3214), [&](QDialog& dlg) {
         sf::waehle(dlg, CKlimaDlg2::kIdLand, QStringLiteral("Germany"));
-        auto* orte = sf::element<QComboBox>(dlg, CKlimaDlg2::kIdOrt);
-        const int freiburg = orte->findText(QStringLiteral("79 Freiburg"), Qt::MatchStartsWith);
-        ASSERT_GE(freiburg, 0);
-        sf::waehle(dlg, CKlimaDlg2::kIdOrt, orte->itemText(freiburg));
+        sf::waehleBeginnend(dlg, CKlimaDlg2::kIdOrt, QStringLiteral("79 Freiburg"));
         sf::druecke(dlg, ui::kIdOk);
     });
     Druecke(seite, CHausPage::kIdKlimaort);
