@@ -8,13 +8,17 @@
 #include "controls/html/PPHtmlStatic.h"
 #include "controls/small/EnablerDisabler.h"
 #include "controls/small/FloatEdit.h"
+#include "core/text/TextIdConstants.h"
 #include "core/value/FeldRegeln.h"
 #include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMString.h"
 #include "dialogs/DlgTexte.h"
 #include "model/app/KelvoAppServices.h"
+#include "model/errors/KVSMessageBox.h"
 #include "model/house/Haus2.h"
+#include "platform/errors/UserException.h"
 #include "platform/format/Format.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -25,6 +29,7 @@ constexpr unsigned kCaption = 4646;  // "Calculation of standard heating require
 constexpr unsigned kTabelle = 3808;  // typical specific heat loads (markup)
 constexpr unsigned kHinweis = 4475;  // average over several years; an estimate only
 constexpr unsigned kErgebnis = 3811; // "-> standard heating requirement got by estimation [kW]"
+constexpr unsigned kKeinHeizmonat = 3251;  // "There is no month as cold as to heat the building."
 constexpr int kGruppe = 1844;
 constexpr ui::ColourRef kErklaerText = ui::rgb(21, 59, 99);
 constexpr ui::ColourRef kErklaerGrund = ui::rgb(223, 233, 244);
@@ -44,6 +49,16 @@ void LeiseLesen(QWidget* dlg, int id, unsigned& wert, const SFeldRegel& regel) {
         wert = static_cast<unsigned>(std::lround(*zahl));
 }
 
+// A house whose climate the calculation cannot read is not judged here: its search fails
+// quietly, as it always has.
+bool HatHeizmonat(CHaus2* haus) {
+    if (!haus) return true;
+    try {
+        return haus->AnzahlHeizMonate() > 0;
+    } catch (const platform::UserException&) {
+        return true;
+    }
+}
 
 }  // namespace
 
@@ -77,7 +92,8 @@ void RegistriereDlgHeizlastVorlage() {
 }
 
 CDlgHeizlast::CDlgHeizlast(int /*unbenutzt*/, CKelvoDoc& dokument, QWidget* parent, CHaus2* haus)
-    : CHilfeDlg(kIDD, u"datenhlast", parent), m_dokument(dokument), m_haus(haus) {
+    : CHilfeDlg(kIDD, u"datenhlast", parent), m_dokument(dokument), m_haus(haus),
+      m_heizmonat(HatHeizmonat(haus)) {
     RegistriereDlgHeizlastVorlage();
 }
 
@@ -147,12 +163,18 @@ void CDlgHeizlast::Berechne() {
     LeiseLesen(this, kIdPersonen, e.personen, feldregel::kPersonen);
     CProjekt2::BKostenDaten kosten{};
     if (e.methode == 1) m_dokument.Projekt().GetBKostenDaten(kosten);
-    m_ergebnis = BerechneHeizlast(e, kosten, [this](float waerme) {
+    m_ergebnis = BerechneHeizlast(e, kosten, m_heizmonat.Suche([this](float waerme) {
         return m_haus ? m_haus->BerechneNormHeizlast(waerme) : 0.0f;
-    });
+    }));
     // Only what the estimate changes: the fields the user types in stay as typed.
     if (e.methode == 1) ui::setChildText(this, kIdSpezLast, platform::format(u"%u", e.spezLast));
     ui::setChildText(this, kIdErgebnis, platform::format(u"%.1f", m_ergebnis));
+}
+
+void CDlgHeizlast::SageKeinHeizmonat() {
+    if (m_heizmonat.Sagen(m_eingabe))
+        KVSMessageBoxID(kKeinHeizmonat, textid::kProduktCaption,
+                        platform::mb::OK | platform::mb::ICONINFORMATION);
 }
 
 void CDlgHeizlast::Freigabe() {
@@ -174,6 +196,7 @@ bool CDlgHeizlast::onCommand(int id, int notifyCode, ui::Window* from) {
             dx.radio(kIdMitOel, m_eingabe.brennstoff);
             Freigabe();
             Berechne();
+            SageKeinHeizmonat();
             return true;
         }
         default:
@@ -184,6 +207,7 @@ bool CDlgHeizlast::onCommand(int id, int notifyCode, ui::Window* from) {
 void CDlgHeizlast::onOK() {
     if (!updateData(true)) return;
     Berechne();
+    SageKeinHeizmonat();
     // The former consumption belongs to the project: written for a project the user may
     // change, held in memory for this session otherwise.
     CProjekt2& projekt = m_dokument.Projekt();

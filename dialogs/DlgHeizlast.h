@@ -37,10 +37,12 @@ class CDlgHeizlast : public CHilfeDlg {
 
   private:
     void Berechne();
+    void SageKeinHeizmonat();
     void Freigabe();
 
     CKelvoDoc& m_dokument;
     CHaus2* m_haus;
+    CHeizmonatHinweis m_heizmonat;
 };
 
 // Registers the layout of dialog 5010 (once).

@@ -29,3 +29,14 @@ float BerechneHeizlast(SHeizlastEingabe& e, const CProjekt2::BKostenDaten& koste
         e.spezLast = platform::toUInt32(heizlast * 1000.0f / static_cast<float>(e.flaeche) + 0.5f);
     return heizlast;
 }
+
+NormHeizlastSuche CHeizmonatHinweis::Suche(NormHeizlastSuche haus) const {
+    if (m_hatHeizmonat) return haus;
+    return [](float) { return 0.0f; };
+}
+
+bool CHeizmonatHinweis::Sagen(const SHeizlastEingabe& e) {
+    if (m_hatHeizmonat || m_gesagt || e.methode != 1) return false;
+    m_gesagt = true;
+    return true;
+}

@@ -30,3 +30,24 @@ float JahresWaermeAusVerbrauch(const SHeizlastEingabe& e, const CProjekt2::BKost
 // (rounded); with an area of 0 it keeps the value it had.
 float BerechneHeizlast(SHeizlastEingabe& e, const CProjekt2::BKostenDaten& kosten,
                        const NormHeizlastSuche& suche);
+
+// Whether an action in the dialog has to tell the user that the house has no month cold
+// enough to heat: then no design load reaches any former consumption, and method 2 can only
+// give 0. The dialog asks on the user's actions (choosing a method or fuel, OK), never while
+// a number is typed; the condition is told once a dialog, since nothing the dialog offers
+// changes it.
+class CHeizmonatHinweis {
+  public:
+    explicit CHeizmonatHinweis(bool hatHeizmonat) : m_hatHeizmonat(hatHeizmonat) {}
+
+    // The search the estimate may ask: without a heating month it is not asked at all, so
+    // that typing shows the estimate 0 without a word.
+    NormHeizlastSuche Suche(NormHeizlastSuche haus) const;
+
+    // True once, for the first action that has method 2 on a house without a heating month.
+    bool Sagen(const SHeizlastEingabe& e);
+
+  private:
+    bool m_hatHeizmonat;
+    bool m_gesagt = false;
+};

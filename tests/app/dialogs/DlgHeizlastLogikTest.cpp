@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Efficiencies of the comparison systems, which run heat pump, oil, gas, own system, night
@@ -67,6 +69,41 @@ TEST(DlgHeizlastLogikTest, Methode2AusDemVerbrauch) {
         EXPECT_FLOAT_EQ(gefragt, f.waerme);
         EXPECT_FLOAT_EQ(last, 8.0f);
         EXPECT_EQ(e.spezLast, f.spezLast);
+    }
+}
+
+// A house without a heating month: the estimate never asks its search (which would put up a
+// box of its own) and gives 0; the condition is to be told once, and only for method 2.
+TEST(DlgHeizlastLogikTest, OhneHeizmonatEinmalGesagt) {
+    struct Fall {
+        const char* was;
+        bool hatHeizmonat;
+        std::vector<int> methoden;   // the method at each action, in order
+        std::vector<bool> sagen;     // what each action is told
+        float last;                  // the estimate by method 2
+    };
+    const Fall faelle[] = {
+        {"no heating month", false, {1, 1, 0, 1}, {true, false, false, false}, 0.0f},
+        {"method 1 first", false, {0, 0, 1, 1}, {false, false, true, false}, 0.0f},
+        {"heating months", true, {1, 0, 1}, {false, false, false}, 8.0f},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CHeizmonatHinweis hinweis(f.hatHeizmonat);
+        SHeizlastEingabe e;
+        e.oel = 2000;
+        for (std::size_t i = 0; i < f.methoden.size(); ++i) {
+            e.methode = f.methoden[i];
+            EXPECT_EQ(hinweis.Sagen(e), f.sagen[i]) << "action " << i;
+        }
+        e.methode = 1;
+        bool gefragt = false;
+        const float last = BerechneHeizlast(e, Kosten(), hinweis.Suche([&](float) {
+            gefragt = true;
+            return 8.0f;
+        }));
+        EXPECT_EQ(gefragt, f.hatHeizmonat);
+        EXPECT_FLOAT_EQ(last, f.last);
     }
 }
 

@@ -38,6 +38,15 @@ inline void waehle(QDialog& dlg, int id, const QString& text) {
     uitest::processEvents();
 }
 
+// Chooses the first entry of the box that begins with `anfang` (a location by its postcode).
+inline void waehleBeginnend(QDialog& dlg, int id, const QString& anfang) {
+    QComboBox* box = element<QComboBox>(dlg, id);
+    if (!box) return;
+    const int index = box->findText(anfang, Qt::MatchStartsWith);
+    ASSERT_GE(index, 0) << anfang.toStdString();
+    waehle(dlg, id, box->itemText(index));
+}
+
 // Clicks into the field, selects what it shows and types over it.
 inline void tippe(QDialog& dlg, int id, const QString& text) {
     QLineEdit* feld = element<QLineEdit>(dlg, id);

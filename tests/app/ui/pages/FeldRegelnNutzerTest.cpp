@@ -276,10 +276,7 @@ TEST_F(FeldRegelnNutzerTest, HeizgrenzeOhneHeizmonatEineBox) {
     CHausPage& seite = Haus();
     uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
         standortfenster::waehle(dlg, CKlimaDlg2::kIdLand, QStringLiteral("Germany"));
-        auto* orte = standortfenster::element<QComboBox>(dlg, CKlimaDlg2::kIdOrt);
-        const int freiburg = orte->findText(QStringLiteral("79 Freiburg"), Qt::MatchStartsWith);
-        ASSERT_GE(freiburg, 0);
-        standortfenster::waehle(dlg, CKlimaDlg2::kIdOrt, orte->itemText(freiburg));
+        standortfenster::waehleBeginnend(dlg, CKlimaDlg2::kIdOrt, QStringLiteral("79 Freiburg"));
         standortfenster::druecke(dlg, ui::kIdOk);
     });
     Druecke(seite, CHausPage::kIdKlimaort);

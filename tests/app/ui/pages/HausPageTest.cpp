@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "app/frame/MainFrame.h"
 #include "controls/small/Label.h"
@@ -342,6 +343,61 @@ TEST_F(HausPageTest, HeizlastDialog) {
     Druecke(seite, CHausPage::kIdRegeln);
     EXPECT_EQ(Eintrag(u"Meier", u"VOV"), std::optional<std::u16string>(u"2000"));
     EXPECT_FLOAT_EQ(seite.m_heizlast, last);
+}
+
+// At Freiburg with a heating limit of 0 °C no month is cold enough to heat, so the
+// consumption method can only estimate 0 kW. Choosing it says so once; typing a consumption
+// digit by digit, the other fuel and OK add no box, and the estimate still follows the typing.
+TEST_F(HausPageTest, HeizlastDialogOhneHeizmonatEineBox) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    CHausPage& seite = Seite();
+    uitest::dialogs().expectDialog(Sprachtext(3214), [&](QDialog& dlg) {
+        sf::waehle(dlg, CKlimaDlg2::kIdLand, QStringLiteral("Germany"));
+        sf::waehleBeginnend(dlg, CKlimaDlg2::kIdOrt, QStringLiteral("79 Freiburg"));
+        sf::druecke(dlg, ui::kIdOk);
+    });
+    Druecke(seite, CHausPage::kIdKlimaort);
+    Tippe(seite, CHausPage::kIdGrenzTemp, QStringLiteral("0"));
+
+    const std::u16string keinHeizmonat = u"There is no month as cold as to heat the building.";
+    const std::size_t vorher = BoxTexte().size();
+    uitest::dialogs().expectDialog(Sprachtext(4646), [&](QDialog& dlg) {
+        // Method 1 asks the house nothing: 200 m² x 50 W/m² = 10 kW.
+        sf::tippe(dlg, CDlgHeizlast::kIdFlaeche, QStringLiteral("200"));
+        EXPECT_EQ(sf::text(dlg, CDlgHeizlast::kIdErgebnis), QStringLiteral("10.0"));
+        EXPECT_EQ(BoxTexte().size(), vorher);
+
+        struct Schritt {
+            const char* was;
+            std::function<void()> tun;
+            std::size_t boxen;  // since the dialog opened
+        };
+        const auto klicke = [&](int id) {
+            auto* knopf = sf::element<QRadioButton>(dlg, id);
+            uitest::click(*knopf, {6, knopf->height() / 2});
+        };
+        const Schritt schritte[] = {
+            {"method 2", [&] { klicke(CDlgHeizlast::kIdMethode2); }, 1},
+            {"oil typed", [&] { sf::tippe(dlg, CDlgHeizlast::kIdOel, QStringLiteral("2000")); }, 1},
+            {"persons typed", [&] { sf::tippe(dlg, CDlgHeizlast::kIdPersonen, QStringLiteral("2")); }, 1},
+            {"gas", [&] { klicke(CDlgHeizlast::kIdMitGas); }, 1},
+            {"gas typed", [&] { sf::tippe(dlg, CDlgHeizlast::kIdGas, QStringLiteral("1500")); }, 1},
+            {"method 1 and 2 again", [&] { klicke(CDlgHeizlast::kIdMethode1); klicke(CDlgHeizlast::kIdMethode2); }, 1},
+        };
+        uitest::dialogs().expectMessageBox(OK);
+        for (const Schritt& s : schritte) {
+            SCOPED_TRACE(s.was);
+            s.tun();
+            EXPECT_EQ(BoxTexte().size(), vorher + s.boxen);
+            if (BoxTexte().size() > vorher) EXPECT_EQ(BoxTexte().back(), keinHeizmonat);
+            EXPECT_EQ(sf::text(dlg, CDlgHeizlast::kIdErgebnis), QStringLiteral("0.0"));
+        }
+        sf::druecke(dlg, ui::kIdOk);
+    });
+    Druecke(seite, CHausPage::kIdRegeln);
+    EXPECT_EQ(BoxTexte().size(), vorher + 1);
+    EXPECT_FLOAT_EQ(seite.m_heizlast, 0.0f);
+    uitest::dialogs().finishTest();
 }
 
 TEST_F(HausPageTest, HeizlastDialogSchreibtKeinBibliotheksprojekt) {
