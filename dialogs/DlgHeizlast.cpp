@@ -29,7 +29,6 @@ constexpr unsigned kCaption = 4646;  // "Calculation of standard heating require
 constexpr unsigned kTabelle = 3808;  // typical specific heat loads (markup)
 constexpr unsigned kHinweis = 4475;  // average over several years; an estimate only
 constexpr unsigned kErgebnis = 3811; // "-> standard heating requirement got by estimation [kW]"
-constexpr unsigned kKeinHeizmonat = 3251;  // "There is no month as cold as to heat the building."
 constexpr int kGruppe = 1844;
 constexpr ui::ColourRef kErklaerText = ui::rgb(21, 59, 99);
 constexpr ui::ColourRef kErklaerGrund = ui::rgb(223, 233, 244);
@@ -173,7 +172,7 @@ void CDlgHeizlast::Berechne() {
 
 void CDlgHeizlast::SageKeinHeizmonat() {
     if (m_heizmonat.Sagen(m_eingabe))
-        KVSMessageBoxID(kKeinHeizmonat, textid::kProduktCaption,
+        KVSMessageBoxID(CHaus2::kKeinHeizmonat, textid::kProduktCaption,
                         platform::mb::OK | platform::mb::ICONINFORMATION);
 }
 

@@ -43,7 +43,6 @@ constexpr unsigned kNichtInitialisiert = 3092; // "Data page not initialized"
 constexpr unsigned kDeckungNicht100 = 3164;    // "The sum of all degrees of supply must be 100%!"
 constexpr unsigned kMRUFalsch = 5700;          // "The minimum return temperature must be ..."
 constexpr unsigned kKeinKlima = 3165;          // "You have not specified any monthly average ..."
-constexpr unsigned kKeinHeizmonat = 3251;      // "There is no month as cold as to heat the building."
 constexpr unsigned kNATNichtUnterRaum = 7600;  // "\"%s\" must be below \"%s\"."
 constexpr unsigned kTextNAT = 4641, kTextRaum = 5701;  // the two fields' labels
 constexpr unsigned kVorlaufGeaendert = 3572;   // "You have changed the flow heating temperature ..."
@@ -441,7 +440,7 @@ bool CHausPage::PruefeEingaben() {
     // A heating limit below every month's mean leaves the house without a heating month:
     // said once here, instead of once for every month the evaluation asks.
     if (HausDerEingaben()->AnzahlHeizMonate() == 0) {
-        KVSMessageBoxID(kKeinHeizmonat, kTitel, platform::mb::ICONINFORMATION);
+        KVSMessageBoxID(CHaus2::kKeinHeizmonat, kTitel, platform::mb::ICONINFORMATION);
         if (QWidget* feld = ui::child(this, kIdGrenzTemp)) feld->setFocus();
         return false;
     }

@@ -19,6 +19,9 @@ class CWawaDaten;
 
 class CHaus2 : public IDatenConsumer {
   public:
+    // "There is no month as cold as to heat the building.": told by the house, its page and
+    // the heating-load estimate alike.
+    static constexpr unsigned kKeinHeizmonat = 3251;
     static constexpr unsigned short kMonate = 12;
     using MonatsWerte = std::span<float, kMonate>;
     using SolarWohinArray = std::vector<unsigned>;

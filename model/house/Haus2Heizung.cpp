@@ -17,7 +17,6 @@
 namespace {
 
 constexpr unsigned kVorlaufZuHoch = 3107;  // "Calculated flow ... greater than designed"
-constexpr unsigned kKeinHeizmonat = 3251;  // "There is no month as cold as to heat ..."
 constexpr float kStundenJeMonat = 720.0f;
 constexpr float kStartLeistung = 10.0f;  // kW, where the search for a design load begins
 constexpr float kKeineHeizlast = 0.1f;   // kW
