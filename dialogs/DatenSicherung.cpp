@@ -3,6 +3,8 @@
 #include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "app/shell/BenutzerDaten.h"
 #include "core/db/FileWrite.h"
 #include "core/db/IniFile.h"
@@ -10,6 +12,8 @@
 #include "core/db/SectionNames.h"
 #include "core/value/VRMString.h"
 #include "model/options/Option.h"
+#include "platform/files/VertrauteLinks.h"
+#include "platform/ui/SperrHalter.h"
 
 namespace fs = std::filesystem;
 
@@ -74,20 +78,41 @@ fs::path CDatenSicherung::Ziel() const {
     return vrmdb::ResolvedPath(m_datenbank.string());
 }
 
+fs::path CDatenSicherung::Weg(const fs::path& ordner, SAntwort& abgelehnt) const {
+    platform::SFremderLink fremd;
+    const fs::path programmOrdner = m_datenbank.has_parent_path() ? m_datenbank.parent_path() : fs::path(".");
+    fs::path weg = platform::OhneFremdeLinksImWeg(DateiIn(ordner), programmOrdner, fremd);
+    if (weg.empty()) {
+        CVRMString text;
+        text.Format(kGrundFremderLink, CVRMString::fromUtf8(fremd.link.string()),
+                    CVRMString(ui::BenutzerName(fremd.besitzer)));
+        abgelehnt = {Ergebnis::FremderLink, 0, text.toUtf8(), {}};
+    }
+    return weg;
+}
+
 CDatenSicherung::SAntwort CDatenSicherung::Sichere(const fs::path& ordner) const {
-    const fs::path ziel = DateiIn(ordner);
+    SAntwort abgelehnt;
+    const fs::path ziel = Weg(ordner, abgelehnt);
+    if (ziel.empty()) return abgelehnt;
     if (DieselbeDatei(ziel, m_datenbank)) return {Ergebnis::GleicheDatei};
     std::string bytes;
     if (std::string fehler = Lies(m_datenbank, bytes); !fehler.empty()) return Fehler(fehler);
-    if (std::string fehler = vrmdb::ReplaceFile(ziel.string(), bytes); !fehler.empty())
+    // The backup is no more readable to others than the database it copies.
+    struct stat datenbank {};
+    vrmdb::ModeOf modus;
+    if (::lstat(Ziel().c_str(), &datenbank) == 0) modus.unreadable = ~datenbank.st_mode & (S_IRGRP | S_IROTH);
+    if (std::string fehler = vrmdb::ReplaceFile(ziel.string(), bytes, nullptr, modus); !fehler.empty())
         return Fehler(fehler);
     return {};
 }
 
 CDatenSicherung::SAntwort CDatenSicherung::Pruefe(const fs::path& ordner) const {
-    const fs::path quelle = DateiIn(ordner);
+    SAntwort abgelehnt;
+    const fs::path quelle = Weg(ordner, abgelehnt);
+    if (quelle.empty()) return abgelehnt;
     std::error_code ec;
-    if (!fs::exists(quelle, ec)) return {Ergebnis::KeineQuelle};
+    if (!fs::exists(fs::symlink_status(quelle, ec))) return {Ergebnis::KeineQuelle};
     if (DieselbeDatei(quelle, m_datenbank)) return {Ergebnis::GleicheDatei};
     return PruefeDatei(quelle);
 }
@@ -109,13 +134,17 @@ CDatenSicherung::SAntwort CDatenSicherung::PruefeDatei(const fs::path& datei) co
 }
 
 CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordner) const {
-    const fs::path quelle = DateiIn(ordner);
+    SAntwort abgelehnt;
+    const fs::path quelle = Weg(ordner, abgelehnt);
+    if (quelle.empty()) return abgelehnt;
     std::error_code ec;
-    if (!fs::exists(quelle, ec)) return {Ergebnis::KeineQuelle};
+    if (!fs::exists(fs::symlink_status(quelle, ec))) return {Ergebnis::KeineQuelle};
     if (DieselbeDatei(quelle, m_datenbank)) return {Ergebnis::GleicheDatei};
     // Like every write of the user database: only while this copy may write its folder.
     if (const CVRMString verweigert = CIniFile::FrageSchreibFreigabe(); !verweigert.empty())
         return Fehler(verweigert.toUtf8());
+    struct stat herkunft {};
+    if (::lstat(quelle.c_str(), &herkunft) != 0) return Fehler(vrmdb::Meldung(vrmdb::kTextNichtGefunden, quelle.string()));
     std::string neu;
     if (std::string fehler = Lies(quelle, neu); !fehler.empty()) return Fehler(fehler);
 
@@ -130,7 +159,10 @@ CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordne
         vrmdb::RemoveWritten(wartend.string(), geschrieben);
         return antwort;
     };
-    if (std::string fehler = vrmdb::ReplaceFile(wartend.string(), neu, &geschrieben); !fehler.empty())
+    // The restored database keeps the mode of the one it replaces (the folder's mode for a
+    // new one), but others do not get to read what they could not read where it came from.
+    const vrmdb::ModeOf modus{ziel.string(), ~herkunft.st_mode & (S_IRGRP | S_IROTH)};
+    if (std::string fehler = vrmdb::ReplaceFile(wartend.string(), neu, &geschrieben, modus); !fehler.empty())
         return verwirf(Fehler(fehler));
     if (SAntwort urteil = PruefeDatei(wartend); urteil.ergebnis != Ergebnis::Ok)
         return verwirf(urteil);

@@ -150,9 +150,16 @@ void CDlgSaveDat::StelleWiederHer() {
     if (!OrdnerGewaehlt()) return;
     const std::filesystem::path ordner(m_strOrdner.toUtf8());
     CVRMString text;
-    if (m_sicherung.Pruefe(ordner).ergebnis == CDatenSicherung::Ergebnis::KeineQuelle) {
+    const CDatenSicherung::SAntwort vorab = m_sicherung.Pruefe(ordner);
+    if (vorab.ergebnis == CDatenSicherung::Ergebnis::KeineQuelle) {
         text.Format(kKeineSicherung, m_strOrdner);
         Hinweis(text, platform::mb::ICONINFORMATION);
+        return;
+    }
+    // Another user's link is refused before the user is asked about a restore it would not do.
+    if (vorab.ergebnis == CDatenSicherung::Ergebnis::FremderLink) {
+        text.Format(kNichtWiederher, m_strOrdner, CVRMString::fromUtf8(vorab.fehler));
+        Hinweis(text, platform::mb::ICONEXCLAMATION);
         return;
     }
     if (!Frage(kFrageWiederher, m_strOrdner)) return;
@@ -177,6 +184,7 @@ void CDlgSaveDat::StelleWiederHer() {
                         Text(antwort.grundTextId));
             break;
         case CDatenSicherung::Ergebnis::Fehler:
+        case CDatenSicherung::Ergebnis::FremderLink:
             text.Format(kNichtWiederher, m_strOrdner, CVRMString::fromUtf8(antwort.fehler));
             break;
     }

@@ -224,6 +224,8 @@ class CKelvoApp : public IKelvoAppServices,
     void LadeResModul();
     void GibResModulFrei();
     void LadeSprachtexte();
+    // A configuration file that is another user's link, said once the language speaks.
+    void SageFremdeKonfiguration();
     void PruefeResModulVersion();
     void SetzeDateinamen();
     void RegistriereFensterklasse();

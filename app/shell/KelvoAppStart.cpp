@@ -34,6 +34,7 @@
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/SperrHalter.h"
 #include "platform/ui/ToolkitLanguage.h"
 
 namespace {
@@ -108,6 +109,7 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
         LadeResModul();
         CSplashThread::Starten(m_splash, [] { return std::make_unique<CMySplashWnd>(); });
         LadeSprachtexte();
+        SageFremdeKonfiguration();
         if (!m_schalter.bk.empty()) CResManager::setEntry(textid::kBiboMarke, m_schalter.bk);
         if (!SageOrdnerZugang()) {
             CSplashThread::Beenden(m_splash, nullptr);
@@ -251,6 +253,15 @@ void CKelvoApp::LeseKonfiguration() {
     if (DarfOrdnerSchreiben()) m_konfig->LegeAnWennFehlt();
     m_primaer = m_konfig->Lese(kPrimaer);
     m_sub = m_konfig->Lese(kSub);
+}
+
+void CKelvoApp::SageFremdeKonfiguration() {
+    const std::optional<unsigned> besitzer = m_konfig ? m_konfig->FremderLink() : std::nullopt;
+    if (!besitzer) return;
+    const CVRMString benutzer(ui::BenutzerName(*besitzer));
+    CVRMString text;
+    text.Format(CKonfigDatei::kTextFremderLink, m_konfig->Pfad(), benutzer, benutzer);
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
 
 void CKelvoApp::LeseKommandozeile(const std::vector<std::u16string>& argumente) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "core/db/FileWrite.h"
 #include "core/db/IniFile.h"
 #include "model/data/DateiHilfen.h"
+#include "platform/files/VertrauteLinks.h"
 #include "platform/format/Format.h"
 #include "platform/numbers/Numbers.h"
 
@@ -53,21 +56,32 @@ CIniFile& CKonfigDatei::Datei() const {
 void CKonfigDatei::LegeAnWennFehlt() const {
     // Made only where nothing lies, not even a link: another user of a shared folder may
     // have put one there that points at a file of this user's.
-    const int fd = ::open(alsPfad(m_pfad).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const std::filesystem::path pfad = alsPfad(m_pfad);
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return;
+    ::fchmod(fd, vrmdb::NewFileMode(pfad.has_parent_path() ? pfad.parent_path().string() : "."));
     [[maybe_unused]] const ssize_t geschrieben = ::write(fd, "\xFF\xFE", 2);
     ::close(fd);
 }
 
+std::optional<unsigned> CKonfigDatei::FremderLink() const {
+    bool fremd = false;
+    const std::filesystem::path link = platform::OhneVertrauteLinks(alsPfad(m_pfad), &fremd);
+    struct stat info {};
+    if (!fremd || ::lstat(link.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<unsigned>(info.st_uid);
+}
+
 int CKonfigDatei::Lese(const CVRMString& key) const {
     std::error_code fehler;
-    if (!std::filesystem::is_regular_file(alsPfad(m_pfad), fehler)) return 0;
+    if (FremderLink() || !std::filesystem::is_regular_file(alsPfad(m_pfad), fehler)) return 0;
     CVRMString wert;
     Datei().GetIniString(kSektion, key, CVRMString(u"0"), wert);
     return platform::parseInt32(wert);
 }
 
 void CKonfigDatei::Schreibe(const CVRMString& key, int wert) const {
+    if (FremderLink()) return;
     LegeAnWennFehlt();
     CIniFile& datei = Datei();
     datei.WriteIniString(kSektion, key, platform::format(u"%i", wert), false);

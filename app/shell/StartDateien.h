@@ -3,6 +3,7 @@
 // file with the chosen language, and the language of the resource modules present.
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/value/VRMString.h"
 
@@ -18,10 +19,14 @@ bool IstAbsoluterPfad(const CVRMString& pfad);
 
 // The configuration file "varmion.cfg" of the program folder: section "config" with the
 // language numbers "lang_pri" and "lang_sub". A profile file in UTF-16, read once for
-// all the reads and writes of one object, so that a damaged file is told of once.
+// all the reads and writes of one object, so that a damaged file is told of once. A link
+// another user put in its place is neither read nor written through: it is read before
+// any language speaks, so the caller says so once the language is known.
 class CKonfigDatei {
   public:
     static constexpr const char16_t* kName = u"varmion.cfg";
+    // "The configuration file\n%s\nis a link that user %s made ..."
+    static constexpr unsigned kTextFremderLink = 8651;
 
     explicit CKonfigDatei(const CVRMString& programmOrdner);
     ~CKonfigDatei();
@@ -32,6 +37,8 @@ class CKonfigDatei {
     // Writes "%i" of the value under the key; the file is replaced as a whole.
     void Schreibe(const CVRMString& key, int wert) const;
     const CVRMString& Pfad() const { return m_pfad; }
+    // The user who made the link that lies in the file's place, when it is not trusted.
+    std::optional<unsigned> FremderLink() const;
 
   private:
     // The file as read first (empty while it does not exist).

@@ -94,15 +94,17 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// The new file takes the old file's permissions; a new database gets rw-r--r--. Only a
-// regular file there gives its mode: a link or a FIFO another user put in its place
-// gives nothing of its own. Of a file another user may have put there only the access bits
-// of owner, group and others are taken: a set-user-ID or set-group-ID bit would make the
-// new file, which belongs to this user, run as this user for whoever may write it.
-void copyMode(int fd, const std::string& path) {
+// The new file takes the permissions of the file it replaces (or of `mode.file`). Only a
+// regular file there gives its mode: a link or a FIFO another user put in its place gives
+// nothing of its own. Of a file another user may have put there only the access bits of
+// owner, group and others are taken: a set-user-ID or set-group-ID bit would make the new
+// file, which belongs to this user, run as this user for whoever may write it.
+void copyMode(int fd, const std::string& path, const ModeOf& mode) {
+    const std::string& from = mode.file.empty() ? path : mode.file;
     struct stat old {};
-    const bool file = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    ::fchmod(fd, file ? (old.st_mode & 0777) : 0644);
+    const bool file = ::lstat(from.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const unsigned bits = file ? (old.st_mode & 0777) : NewFileMode(folderOf(path));
+    ::fchmod(fd, bits & ~(mode.unreadable & (S_IRGRP | S_IROTH)));
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no failure.
@@ -193,6 +195,12 @@ std::string readInto(const std::string& path, Buffer& buffer, size_t& used, bool
 
 }  // namespace
 
+unsigned NewFileMode(const std::string& folder) {
+    struct stat info {};
+    const bool gruppe = ::stat(folder.c_str(), &info) == 0 && (info.st_mode & S_IWGRP) != 0;
+    return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (gruppe ? S_IWGRP : 0);
+}
+
 std::string ReadWholeFile(const std::string& path, std::string& bytes, bool& missing) {
     size_t used = 0;
     return readInto(path, bytes, used, missing);
@@ -211,7 +219,8 @@ namespace {
 class Temporary {
   public:
     // Writes the pieces and syncs them; error() tells how that went.
-    Temporary(const std::string& path, std::initializer_list<std::string_view> pieces)
+    Temporary(const std::string& path, std::initializer_list<std::string_view> pieces,
+              const ModeOf& mode = {})
         : path_(path + kTemporarySuffix + "XXXXXX"), fd_(::mkostemp(path_.data(), O_CLOEXEC)) {
         if (fd_.get() < 0) {
             error_ = errno;
@@ -226,7 +235,7 @@ class Temporary {
             return;
         }
         id_ = idOf(info);
-        copyMode(fd_.get(), path);
+        copyMode(fd_.get(), path, mode);
         for (const std::string_view piece : pieces)
             if (error_ == 0) error_ = writeAll(fd_.get(), piece);
         if (error_ == 0 && ::fsync(fd_.get()) != 0) error_ = errno;
@@ -269,9 +278,9 @@ bool schreibgeschuetzt(const std::string& path) {
 
 // The pieces, one after the other, become the file.
 std::string replaceWith(const std::string& path, std::initializer_list<std::string_view> pieces,
-                        FileId* written) {
+                        FileId* written, const ModeOf& mode = {}) {
     if (schreibgeschuetzt(path)) return Meldung(kTextSchreibgeschuetzt, path);
-    Temporary temp(path, pieces);
+    Temporary temp(path, pieces, mode);
     if (temp.path().empty()) return failure(kTextTemporaer, folderOf(path), temp.error());
     temp.close();
     int error = temp.error();
@@ -286,8 +295,9 @@ std::string replaceWith(const std::string& path, std::initializer_list<std::stri
 
 }  // namespace
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes, FileId* written) {
-    return replaceWith(resolved(path), {bytes}, written);
+std::string ReplaceFile(const std::string& path, std::string_view bytes, FileId* written,
+                        const ModeOf& mode) {
+    return replaceWith(resolved(path), {bytes}, written, mode);
 }
 
 std::string RenameWritten(const std::string& from, const FileId& written, const std::string& to) {

@@ -62,10 +62,25 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes, bool& mis
 std::string ReadWholeFile(const std::string& path, std::u16string& units, size_t& byteCount,
                           bool& missing);
 
+// The access bits of a file that a write makes where no regular file lay (nothing, or a
+// link or a FIFO another user put there): rw-r--r--, writable by the group too where the
+// group may write the folder, as the other files of a folder the group shares are.
+unsigned NewFileMode(const std::string& folder);
+
+// Where a write takes the new file's access bits from.
+struct ModeOf {
+    // The file whose bits it takes; empty: the file it replaces (NewFileMode without one).
+    std::string file;
+    // Read bits (of group and others) the new file never gets: the bytes came from a file
+    // that they could not read.
+    unsigned unreadable = 0;
+};
+
 // Replaces the file by `bytes`; on failure the old file stays as it was. A file without
 // any write permission bit is never replaced (nor appended to): the user protected it.
 // `written`, when given, is set to the file that now lies there.
-std::string ReplaceFile(const std::string& path, std::string_view bytes, FileId* written = nullptr);
+std::string ReplaceFile(const std::string& path, std::string_view bytes, FileId* written = nullptr,
+                        const ModeOf& mode = {});
 
 // Renames `from`, which ReplaceFile wrote as `written`, over `to`: refused, and nothing
 // renamed, when `from` names another file by now (another user of the folder replaced it).

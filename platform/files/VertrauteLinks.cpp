@@ -1,5 +1,6 @@
 #include "platform/files/VertrauteLinks.h"
 
+#include <deque>
 #include <unistd.h>
 
 namespace platform {
@@ -15,10 +16,12 @@ std::filesystem::path OrdnerVon(const std::filesystem::path& pfad) {
 
 }  // namespace
 
-bool VertrauterLink(const std::filesystem::path& link, const struct stat& info) {
+bool VertrauterLink(const std::filesystem::path& link, const struct stat& info,
+                    const std::filesystem::path& ordner) {
     if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
-    struct stat ordner;
-    return ::stat(OrdnerVon(link).c_str(), &ordner) == 0 && ordner.st_uid == info.st_uid;
+    struct stat eigner;
+    return ::stat((ordner.empty() ? OrdnerVon(link) : ordner).c_str(), &eigner) == 0 &&
+           eigner.st_uid == info.st_uid;
 }
 
 std::filesystem::path OhneVertrauteLinks(const std::filesystem::path& pfad, bool* fremd) {
@@ -50,6 +53,46 @@ bool OhneFremdeLinks(const std::filesystem::path& ordner, const std::filesystem:
     }
     struct stat info;
     return ::lstat(p.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,
+                                           const std::filesystem::path& programmOrdner,
+                                           SFremderLink& fremd) {
+    std::error_code fehler;
+    const std::filesystem::path absolut = std::filesystem::absolute(pfad, fehler);
+    if (fehler) return pfad;
+    std::filesystem::path p = absolut.root_path();
+    std::deque<std::filesystem::path> offen(absolut.relative_path().begin(), absolut.relative_path().end());
+    int links = 0;
+    while (!offen.empty()) {
+        const std::filesystem::path teil = offen.front();
+        offen.pop_front();
+        // p holds no link, so its parent is the folder above it.
+        if (teil.empty() || teil == ".") continue;
+        if (teil == "..") {
+            p = p.parent_path();
+            continue;
+        }
+        const std::filesystem::path naechster = p / teil;
+        struct stat info;
+        if (::lstat(naechster.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) || ++links > kMaxLinks) {
+            // A loop is left to the system, which refuses it when the path is opened.
+            p = naechster;
+            continue;
+        }
+        if (!VertrauterLink(naechster, info, programmOrdner)) {
+            fremd = {naechster, static_cast<unsigned>(info.st_uid)};
+            return {};
+        }
+        const std::filesystem::path ziel = std::filesystem::read_symlink(naechster, fehler);
+        if (fehler) {
+            p = naechster;
+            continue;
+        }
+        if (ziel.is_absolute()) p = ziel.root_path();
+        offen.insert(offen.begin(), ziel.relative_path().begin(), ziel.relative_path().end());
+    }
+    return p;
 }
 
 }  // namespace platform

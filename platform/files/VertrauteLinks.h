@@ -3,20 +3,28 @@
 // program folder shared by a group) any of them may put a link where the program expects
 // its file, pointing at a file of the user who runs it: what the program then read or
 // wrote would be that file. A link is followed only where it was made by this user, by
-// root or by the owner of the folder it lies in; everything else is opened without
-// following a link (O_NOFOLLOW), and a link another user made is refused.
+// root or by the owner of the folder the program works in (who set that folder up);
+// everything else is opened without following a link (O_NOFOLLOW), and a link another
+// user made is refused. For the program's own files the folder the program works in is the
+// one the link lies in; a folder elsewhere (a backup) is judged by the program folder's
+// owner, not by whoever made the folders on the way there.
 //
 //   bool fremd = false;
 //   const auto pfad = platform::OhneVertrauteLinks(ordner / "varmionDeng.dat", &fremd);
 //   ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW);      // fremd: fails with ELOOP
 //   platform::OhneFremdeLinks(ordner, ordner / "varmionEn/html/index.htm");  // a help page
+//   platform::SFremderLink link;
+//   platform::OhneFremdeLinksImWeg("/media/stick/sicherung/varmionDeng.dat", programmOrdner, link);
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace platform {
 
-// Whether the link `link`, which lstat described as `info`, may be followed.
-bool VertrauterLink(const std::filesystem::path& link, const struct stat& info);
+// Whether the link `link`, which lstat described as `info`, may be followed. `ordner` is
+// the folder the program works in; empty: the folder the link lies in.
+bool VertrauterLink(const std::filesystem::path& link, const struct stat& info,
+                    const std::filesystem::path& ordner = {});
 
 // The path with the links at its end followed for as long as each is trusted, so that a
 // file reached through the user's own link is read and written where it lives. `fremd` is
@@ -26,5 +34,19 @@ std::filesystem::path OhneVertrauteLinks(const std::filesystem::path& pfad, bool
 // Whether `datei`, below `ordner`, is a regular file reached from `ordner` through no link
 // but trusted ones; `ordner` itself is taken as it is.
 bool OhneFremdeLinks(const std::filesystem::path& ordner, const std::filesystem::path& datei);
+
+// A link on the way to a path that is not followed, and who made it.
+struct SFremderLink {
+    std::filesystem::path link;
+    unsigned besitzer = 0;
+};
+
+// The path from the root on with every link on its way followed, each only where it is
+// trusted for the program working in `programmOrdner`: the answer holds no link then (what
+// does not exist yet is taken as written). Empty, and `fremd` filled, at the first link
+// that is not trusted.
+std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,
+                                           const std::filesystem::path& programmOrdner,
+                                           SFremderLink& fremd);
 
 }  // namespace platform

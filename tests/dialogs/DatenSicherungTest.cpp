@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/text/ResManager.h"
 #include "dialogs/DatenSicherung.h"
@@ -131,6 +132,46 @@ TEST_F(DatenSicherungTest, OhneSicherungOderAusDemEigenenOrdnerBleibtAllesWieEsW
     EXPECT_EQ(daten.StelleWiederHer(programm).ergebnis, Ergebnis::GleicheDatei);
     EXPECT_EQ(ReadFileBytes(datenbank), jetzt);
     EXPECT_EQ(Programmordner(), std::vector<std::string>{"varmionDeng.dat"});
+}
+
+// Neither a backup nor a restore lets others read what they could not read before: the
+// copy takes the mode of the file it replaces (or of the folder's new files, rw-r--r-- in
+// these folders) less the read bits of group and others that its origin lacks. Modes in octal.
+TEST_F(DatenSicherungTest, NiemandLiestNachherWasErVorherNichtLesenKonnte) {
+    const struct {
+        const char* fall;
+        bool wiederherstellen;
+        fs::perms herkunft;                 // the database saved, or the backup restored
+        std::optional<fs::perms> ersetzt;   // the file the copy replaces, if any
+        fs::perms ergebnis;
+    } faelle[] = {
+        {"backup of a private database", false, fs::perms(0600), std::nullopt, fs::perms(0600)},
+        {"backup of a group's database", false, fs::perms(0664), std::nullopt, fs::perms(0644)},
+        {"backup over an older one", false, fs::perms(0644), fs::perms(0640), fs::perms(0640)},
+        {"restore of a private backup", true, fs::perms(0600), fs::perms(0664), fs::perms(0620)},
+        {"restore of a backup the group reads", true, fs::perms(0640), fs::perms(0664), fs::perms(0660)},
+        {"restore of a backup all read", true, fs::perms(0644), fs::perms(0664), fs::perms(0664)},
+        {"restore of a private backup, no database", true, fs::perms(0600), std::nullopt, fs::perms(0600)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        fs::remove(sicherung / "varmionDeng.dat");
+        const fs::path herkunft = f.wiederherstellen ? sicherung / "varmionDeng.dat" : datenbank;
+        const fs::path ziel = f.wiederherstellen ? datenbank : sicherung / "varmionDeng.dat";
+        fs::remove(ziel);
+        WriteFileBytes(herkunft, jetzt);
+        fs::permissions(herkunft, f.herkunft);
+        if (f.ersetzt) {
+            WriteFileBytes(ziel, "bisher");
+            fs::permissions(ziel, *f.ersetzt);
+        }
+        const auto antwort = f.wiederherstellen ? daten.StelleWiederHer(sicherung) : daten.Sichere(sicherung);
+        ASSERT_EQ(antwort.ergebnis, Ergebnis::Ok) << antwort.fehler;
+        EXPECT_EQ(ReadFileBytes(ziel), jetzt);
+        EXPECT_EQ(fs::symlink_status(ziel).permissions(), f.ergebnis);
+        if (!antwort.kopie.empty()) fs::remove(antwort.kopie);
+        fs::permissions(datenbank, fs::perms(0644));
+    }
 }
 
 // The reason of a failure is told in the user's language, with the file it concerns.

@@ -1,8 +1,9 @@
 #pragma once
 // The real program on a program folder that several people use, each a child process of
-// its own user (AlsBenutzer.h): started on a given folder, ended through File > Exit, a
-// notice typed into a project, and the notes by which the copies and the test tell each
-// other how far they are.
+// its own user (AlsBenutzer.h): the folder laid out as an office shares it, the program
+// started on it, ended through File > Exit, a notice typed into a project, the notes by
+// which the copies and the test tell each other how far they are, and a file's bytes and
+// mode to compare before and after.
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 #include "dialogs/KelvoView1.h"
 #include "dialogs/NotizFeld.h"
@@ -20,9 +22,50 @@
 
 namespace programmtest {
 
+// A file's bytes and mode, compared before and after.
+struct Stand {
+    bool da = false;
+    std::string bytes;
+    fs::perms modus = fs::perms::none;
+    static Stand Von(const fs::path& datei) {
+        Stand s;
+        std::error_code fehler;
+        s.da = fs::is_regular_file(fs::symlink_status(datei, fehler));
+        if (!s.da) return s;
+        s.bytes = testsupport::ReadFileBytes(datei);
+        s.modus = fs::symlink_status(datei).permissions();
+        return s;
+    }
+    bool operator==(const Stand&) const = default;
+};
+
 class GeteilterOrdnerFixture : public ProgrammFixture {
   protected:
     static constexpr int kBeenden = 57665;
+
+    // `anna`'s folder of her own beside the program folder, and a private file in it.
+    static fs::path AnnasOrdner(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "anna"; }
+    // The shared folder as an office lays it out: group-writable (by `anna`'s group), what
+    // is made there belongs to the group, no sticky bit; a project "Alt" in it from before.
+    void LegeGeteiltenOrdnerAn(const fs::path& programmOrdner, alsbenutzer::Benutzer anna) {
+        fs::create_directory(programmOrdner);
+        LegeProgrammOrdnerAn(programmOrdner);
+        ASSERT_EQ(::chown(programmOrdner.c_str(), 0, anna.gid), 0);
+        fs::permissions(programmOrdner, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                            fs::perms::others_exec | fs::perms::set_gid);
+        ASSERT_TRUE(StarteIn(programmOrdner));
+        NeuUeberMenu(QStringLiteral("Alt"));
+        BeendeUeberMenu();
+        fs::create_directory(Bescheid(programmOrdner));
+        fs::permissions(Bescheid(programmOrdner), fs::perms::all);
+        const fs::path privat = AnnasOrdner(programmOrdner);
+        fs::create_directory(privat);
+        Melde(privat / "geheim", "Annas Notizen\n");
+        ASSERT_EQ(::chown(privat.c_str(), anna.uid, anna.gid), 0);
+        ASSERT_EQ(::chown((privat / "geheim").c_str(), anna.uid, anna.gid), 0);
+        fs::permissions(privat, fs::perms::owner_all);
+        fs::permissions(privat / "geheim", fs::perms::owner_read | fs::perms::owner_write);
+    }
 
     // The program started on `programmOrdner`; true when it runs.
     bool StarteIn(const fs::path& programmOrdner) {

@@ -36,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using alsbenutzer::Benutzer;
+using programmtest::Stand;
 
 constexpr Benutzer kAnna{61001, 61000};
 constexpr uid_t kBert = 61002;
@@ -52,23 +53,6 @@ CVRMString Pfad(const fs::path& p) {
 std::string Utf8(const std::u16string& text) {
     return QString::fromStdU16String(text).toStdString();
 }
-
-// A file's bytes and mode, compared before and after.
-struct Stand {
-    bool da = false;
-    std::string bytes;
-    fs::perms modus = fs::perms::none;
-    static Stand Von(const fs::path& datei) {
-        Stand s;
-        std::error_code fehler;
-        s.da = fs::is_regular_file(fs::symlink_status(datei, fehler));
-        if (!s.da) return s;
-        s.bytes = testsupport::ReadFileBytes(datei);
-        s.modus = fs::symlink_status(datei).permissions();
-        return s;
-    }
-    bool operator==(const Stand&) const = default;
-};
 
 enum class Art { LinkAufDatenbank, LinkAufEigeneDatei, LinkInsLeere, Fifo, Ordner, Geraet, GehalteneDatei };
 
@@ -92,29 +76,6 @@ class SperrDateiNutzerTest : public programmtest::GeteilterOrdnerFixture {
         EXPECT_TRUE(StarteIn(programmOrdner));
         NeuUeberMenu(QStringLiteral("Alt"));
         return programmOrdner;
-    }
-    // Anna's folder of her own, and a private file in it.
-    static fs::path AnnasOrdner(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "anna"; }
-    // The shared folder as an office lays it out: group-writable, what is made there
-    // belongs to the group, no sticky bit; a project "Alt" in it from before.
-    void LegeGeteiltenOrdnerAn(const fs::path& programmOrdner) {
-        fs::create_directory(programmOrdner);
-        LegeProgrammOrdnerAn(programmOrdner);
-        ASSERT_EQ(::chown(programmOrdner.c_str(), 0, kGruppe), 0);
-        fs::permissions(programmOrdner, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
-                                            fs::perms::others_exec | fs::perms::set_gid);
-        ASSERT_TRUE(StarteIn(programmOrdner));
-        NeuUeberMenu(QStringLiteral("Alt"));
-        BeendeUeberMenu();
-        fs::create_directory(Bescheid(programmOrdner));
-        fs::permissions(Bescheid(programmOrdner), fs::perms::all);
-        const fs::path anna = AnnasOrdner(programmOrdner);
-        fs::create_directory(anna);
-        Melde(anna / "geheim", "Annas Notizen\n");
-        ASSERT_EQ(::chown(anna.c_str(), kAnna.uid, kAnna.gid), 0);
-        ASSERT_EQ(::chown((anna / "geheim").c_str(), kAnna.uid, kAnna.gid), 0);
-        fs::permissions(anna, fs::perms::owner_all);
-        fs::permissions(anna / "geheim", fs::perms::owner_read | fs::perms::owner_write);
     }
 };
 
@@ -209,7 +170,7 @@ TEST_P(FremdeSperrDateiTest, NichtsImOrdnerWirdGeschriebenUndDasFensterAntwortet
     fs::permissions(basis.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
     const fs::path programmOrdner = basis.path() / "programm";
-    LegeGeteiltenOrdnerAn(programmOrdner);
+    LegeGeteiltenOrdnerAn(programmOrdner, kAnna);
     if (HasFatalFailure()) return;
     const fs::path sperre = programmOrdner / "varmion.lock";
     const fs::path geheim = AnnasOrdner(programmOrdner) / "geheim";

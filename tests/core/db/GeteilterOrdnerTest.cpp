@@ -6,6 +6,7 @@
 #include "tests/core/db/IniFileFixture.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/db/FileWrite.h"
@@ -78,6 +79,42 @@ TEST_F(IniFileTest, ALinkAnotherUserMadeIsNeitherFollowedNorWrittenThrough) {
         EXPECT_TRUE(fs::is_symlink(folder.file("user.dat.damaged")));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("user.dat.damaged-2"))));
         geheim.BleibtWieSieWar();
+    }
+}
+
+// A database written where another user put a link or a FIFO in its place gets the mode
+// of the folder's new files, not one of its own: rw-r--r--, and rw-rw-r-- where the group
+// may write the folder (as its other files are). Modes in octal.
+TEST_F(IniFileTest, ADatabaseInPlaceOfALinkOrFifoGetsTheModeOfTheFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    const EigeneDatei geheim(folder.file("geheim"));
+    const struct {
+        const char* name;
+        bool fifo;
+        fs::perms ordner, datei;
+    } faelle[] = {
+        {"link, folder rwxr-xr-x", false, fs::perms(0755), fs::perms(0644)},
+        {"link, folder rwxrwsr-x", false, fs::perms(02775), fs::perms(0664)},
+        {"FIFO, folder rwxr-xr-x", true, fs::perms(0755), fs::perms(0644)},
+        {"FIFO, folder rwxrwsr-x", true, fs::perms(02775), fs::perms(0664)},
+    };
+    const fs::path datenbank = folder.file("user.dat");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::permissions(folder.path(), fall.ordner);
+        auto file = Load("user.dat", {u"[s]", u"k=alt"});
+        fs::remove(datenbank);
+        if (fall.fifo) {
+            ASSERT_EQ(::mkfifo(datenbank.c_str(), 0600), 0);
+            ASSERT_EQ(::lchown(datenbank.c_str(), kAndererBenutzer, kAndererBenutzer), 0);
+        } else {
+            FremderLink(geheim.pfad, datenbank);
+        }
+        file->WriteIniString(u"s", u"k", u"neu", true);
+        EXPECT_EQ(testsupport::ReadDatabaseLines(datenbank), (std::vector<std::u16string>{u"[s]", u"k=neu"}));
+        EXPECT_EQ(fs::symlink_status(datenbank).permissions(), fall.datei);
+        geheim.BleibtWieSieWar();
+        fs::remove(datenbank);
     }
 }
 
