@@ -62,7 +62,8 @@ std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,
     const std::filesystem::path absolut = std::filesystem::absolute(pfad, fehler);
     if (fehler) return pfad;
     std::filesystem::path p = absolut.root_path();
-    std::deque<std::filesystem::path> offen(absolut.relative_path().begin(), absolut.relative_path().end());
+    const std::filesystem::path rest = absolut.relative_path();
+    std::deque<std::filesystem::path> offen(rest.begin(), rest.end());
     int links = 0;
     while (!offen.empty()) {
         const std::filesystem::path teil = offen.front();
@@ -90,7 +91,8 @@ std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,
             continue;
         }
         if (ziel.is_absolute()) p = ziel.root_path();
-        offen.insert(offen.begin(), ziel.relative_path().begin(), ziel.relative_path().end());
+        const std::filesystem::path zielRest = ziel.relative_path();
+        offen.insert(offen.begin(), zielRest.begin(), zielRest.end());
     }
     return p;
 }
