@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
 #include "app/shell/StartDateien.h"
+#include "core/db/FileWrite.h"
 #include "core/text/ResManager.h"
 #include "platform/ui/SperrHalter.h"
 #include "tests/app/ui/AlsBenutzer.h"
@@ -25,6 +27,7 @@ using programmtest::Stand;
 constexpr Benutzer kAnna{61001, 61000};
 constexpr uid_t kBert = 61002;
 constexpr gid_t kGruppe = 61000;
+constexpr unsigned kTextSchreiben = 7184;  // "Cannot write %s: %s"
 
 CVRMString Pfad(const fs::path& p) {
     return CVRMString::fromUtf8(p.string());
@@ -93,8 +96,8 @@ TEST_F(FremdeDateiImOrdnerNutzerTest, DatenbankAlsOrdnerWirdEinmalGesagt) {
              uitest::dialogs().expectMessageBox(platform::id::OK);
              NeuUeberMenu(QStringLiteral("Anna Zwei"));
              ASSERT_EQ(BoxTexte().size(), 1u);
-             const std::u16string& text = BoxTexte()[0];
-             EXPECT_NE(text.find(Pfad(programmOrdner / "varmionDeng.dat")), std::u16string::npos) << Utf8(text);
+             EXPECT_EQ(Utf8(BoxTexte()[0]),
+                       vrmdb::Meldung(kTextSchreiben, (programmOrdner / "varmionDeng.dat").string(), EISDIR));
              BeendeUeberMenu();
          }},
     });

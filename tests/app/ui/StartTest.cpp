@@ -20,6 +20,7 @@
 #include "app/shell/KelvoApp.h"
 #include "app/shell/SplashThread.h"
 #include "app/shell/SplashWnd.h"
+#include "app/shell/StartDateien.h"
 #include "core/db/VRMglobApp.h"
 #include "core/text/ResManager.h"
 #include "core/value/VRMdatenProvider.h"
@@ -31,6 +32,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/SperrHalter.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ui/FifoWaechter.h"
 #include "tests/support/FixtureDatabase.h"
@@ -600,8 +602,11 @@ TEST_F(StartTest, KonfigHinterEinemFremdenLinkWirdNichtAngelegt) {
     EXPECT_FALSE(fs::exists(ziel));
     EXPECT_TRUE(fs::is_symlink(ordner.file("varmion.cfg")));
     ASSERT_EQ(boxTexte().size(), 1u);
-    EXPECT_EQ(boxTexte()[0], u"Cannot open " + ordner.file("varmion.cfg").u16string() +
-                                 u": it is a link that another user made");
+    CVRMString gesagt;
+    const CVRMString anderer(ui::BenutzerName(61002));
+    gesagt.Format(CKonfigDatei::kTextFremderLink, CVRMString(ordner.file("varmion.cfg").u16string()), anderer,
+                  anderer);
+    EXPECT_EQ(boxTexte()[0], gesagt);
     app.ExitInstance();
 }
 
