@@ -5,11 +5,11 @@
 // and answers one box once; her private file keeps its bytes and mode.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QAction>
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 #include "app/shell/StartDateien.h"
 #include "core/db/FileWrite.h"
@@ -58,7 +58,8 @@ TEST_F(FremdeDateiImOrdnerNutzerTest, KonfigurationAlsFremderLinkWirdEinmalGesag
              ASSERT_TRUE(StarteIn(programmOrdner));
              CVRMString erwartet;
              const CVRMString bert(ui::BenutzerName(kBert));
-             erwartet.Format(CKonfigDatei::kTextFremderLink, Pfad(programmOrdner / "varmion.cfg"), bert, bert);
+             erwartet.Format(CKonfigDatei::kTextFremderLink, Pfad(programmOrdner / "varmion.cfg"),
+                             bert, bert);
              ASSERT_EQ(BoxTexte().size(), 1u);
              EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(erwartet));
              EXPECT_EQ(app->GetPrimaerSprache(), 9);
@@ -97,7 +98,8 @@ TEST_F(FremdeDateiImOrdnerNutzerTest, DatenbankAlsOrdnerWirdEinmalGesagt) {
              NeuUeberMenu(QStringLiteral("Anna Zwei"));
              ASSERT_EQ(BoxTexte().size(), 1u);
              EXPECT_EQ(Utf8(BoxTexte()[0]),
-                       vrmdb::Meldung(kTextSchreiben, (programmOrdner / "varmionDeng.dat").string(), EISDIR));
+                       vrmdb::Meldung(kTextSchreiben, (programmOrdner / "varmionDeng.dat").string(),
+                                      EISDIR));
              BeendeUeberMenu();
          }},
     });
@@ -108,7 +110,8 @@ TEST_F(FremdeDateiImOrdnerNutzerTest, DatenbankAlsOrdnerWirdEinmalGesagt) {
     const fs::path datenbank = programmOrdner / "varmionDeng.dat";
 
     alsbenutzer::Kind anna = alsbenutzer::Starte("anna", kAnna, programmOrdner);
-    ASSERT_TRUE(alsbenutzer::WarteAuf(Bescheid(programmOrdner) / "offen", anna)) << alsbenutzer::Warte(anna);
+    ASSERT_TRUE(alsbenutzer::WarteAuf(Bescheid(programmOrdner) / "offen", anna))
+        << alsbenutzer::Warte(anna);
     // Put in place as a whole: a folder takes the name of a file only in exchange.
     const fs::path neu = programmOrdner / "varmionDeng.dat.neu";
     ASSERT_EQ(::mkdir(neu.c_str(), 0755), 0);

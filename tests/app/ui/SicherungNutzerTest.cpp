@@ -8,11 +8,11 @@
 // read leaves the database readable to nobody else.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <map>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/text/ResManager.h"
 #include "dialogs/DlgSaveDat.h"
@@ -31,7 +31,7 @@ constexpr uid_t kBert = 61002;
 constexpr gid_t kGruppe = 61000;
 constexpr int kSichern = 32831;  // Tools > Save/restore data file
 constexpr unsigned kCaption = 4815, kFrageSichern = 3393, kGesichert = 7465, kNichtGesichert = 7466,
-                   kNichtWiederher = 7467, kFremderLink = 8650, kOhneAlte = 7471, kWiederhergestellt = 7464;
+                   kNichtWiederher = 7467, kFremderLink = 8650, kWiederhergestellt = 7464;
 
 CVRMString Pfad(const fs::path& p) {
     return CVRMString::fromUtf8(p.string());
@@ -58,7 +58,8 @@ void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class SicherungNutzerTest : public programmtest::GeteilterOrdnerFixture, public testing::WithParamInterface<Fall> {
+class SicherungNutzerTest : public programmtest::GeteilterOrdnerFixture,
+                            public testing::WithParamInterface<Fall> {
   protected:
     static fs::path Sicherung(const fs::path& programmOrdner) { return programmOrdner / "backup"; }
     // Anna's private copy of a user database: what a backup of hers holds.
@@ -72,16 +73,20 @@ class SicherungNutzerTest : public programmtest::GeteilterOrdnerFixture, public 
                    : Sicherung(programmOrdner) / "varmionDeng.dat";
     }
     static bool Abgelehnt(Art art) {
-        return art == Art::DateiInBertsOrdner || art == Art::DateiInRootsOrdner || art == Art::OrdnerAlsLink;
+        return art == Art::DateiInBertsOrdner || art == Art::DateiInRootsOrdner ||
+               art == Art::OrdnerAlsLink;
     }
 
     // What Bert (or Anna) lays out before Anna works.
     static void Lege(const Fall& fall, const fs::path& programmOrdner) {
         const fs::path sicherung = Sicherung(programmOrdner);
         const fs::path privat = AnnasOrdner(programmOrdner);
-        const auto gehoert = [](const fs::path& p, uid_t uid) { ASSERT_EQ(::lchown(p.c_str(), uid, kGruppe), 0); };
+        const auto gehoert = [](const fs::path& p, uid_t uid) {
+            ASSERT_EQ(::lchown(p.c_str(), uid, kGruppe), 0);
+        };
         // The file a backup would overwrite, or a restore read: one only Anna can read.
-        const fs::path ziel = fall.wiederherstellen ? AnnasDatenbank(programmOrdner) : privat / "geheim";
+        const fs::path ziel =
+            fall.wiederherstellen ? AnnasDatenbank(programmOrdner) : privat / "geheim";
         switch (fall.art) {
             case Art::DateiInBertsOrdner:
             case Art::DateiInRootsOrdner:
@@ -111,8 +116,8 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
         {"anna",
          [&](const fs::path& programmOrdner) {
              // Where she chooses: the backup folder, or her private folder itself.
-             const fs::path ordner =
-                 fall.art == Art::AnnasEigeneDatei ? AnnasOrdner(programmOrdner) : Sicherung(programmOrdner);
+             const fs::path ordner = fall.art == Art::AnnasEigeneDatei ? AnnasOrdner(programmOrdner)
+                                                                       : Sicherung(programmOrdner);
              ASSERT_TRUE(StarteIn(programmOrdner));
              uitest::dialogs().expectDialog(CResManager::getLangText(kCaption), [&](QDialog& dlg) {
                  uitest::dialogs().expectFolder(ordner.u16string());
@@ -120,9 +125,10 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
                  const bool gefragt = !(fall.wiederherstellen && Abgelehnt(fall.art));
                  if (gefragt) uitest::dialogs().expectMessageBox(platform::id::YES);
                  uitest::dialogs().expectMessageBox(platform::id::OK);
-                 uitest::click(*ui::child(&dlg, fall.wiederherstellen ? CDlgSaveDat::kIdcWiederherstellen
-                                                                      : CDlgSaveDat::kIdcSichern),
-                               {5, 5});
+                 uitest::click(
+                     *ui::child(&dlg, fall.wiederherstellen ? CDlgSaveDat::kIdcWiederherstellen
+                                                            : CDlgSaveDat::kIdcSichern),
+                     {5, 5});
                  if (dlg.isVisible()) uitest::click(*ui::child(&dlg, ui::kIdOk), {5, 5});
              });
              Befehl(kSichern)->trigger();
@@ -131,8 +137,10 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
              CVRMString erwartet;
              if (Abgelehnt(fall.art)) {
                  CVRMString grund;
-                 grund.Format(kFremderLink, Pfad(Link(fall, programmOrdner)), CVRMString(ui::BenutzerName(kBert)));
-                 erwartet.Format(fall.wiederherstellen ? kNichtWiederher : kNichtGesichert, Pfad(ordner), grund);
+                 grund.Format(kFremderLink, Pfad(Link(fall, programmOrdner)),
+                              CVRMString(ui::BenutzerName(kBert)));
+                 erwartet.Format(fall.wiederherstellen ? kNichtWiederher : kNichtGesichert,
+                                 Pfad(ordner), grund);
              } else if (!fall.wiederherstellen) {
                  erwartet.Format(kGesichert, Pfad(ordner));
              } else {
@@ -179,7 +187,8 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
     }
     Lege(fall, programmOrdner);
     if (HasFatalFailure()) return;
-    const std::vector<fs::path> dateien = {datenbank, privat / "geheim", AnnasDatenbank(programmOrdner)};
+    const std::vector<fs::path> dateien = {datenbank, privat / "geheim",
+                                           AnnasDatenbank(programmOrdner)};
     std::map<fs::path, Stand> vorher;
     for (const fs::path& datei : dateien) vorher[datei] = Stand::Von(datei);
     const std::set<fs::path> privatVorher = Dateien(privat);
@@ -206,8 +215,9 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
         if (!nachher.count(datei)) continue;
         const Stand jetzt = Stand::Von(datei);
         EXPECT_TRUE(jetzt == nachher[datei])
-            << datei << ": " << jetzt.bytes.size() << " bytes, mode " << std::oct << static_cast<int>(jetzt.modus)
-            << ", expected " << nachher[datei].bytes.size() << " bytes, mode " << static_cast<int>(nachher[datei].modus);
+            << datei << ": " << jetzt.bytes.size() << " bytes, mode " << std::oct
+            << static_cast<int>(jetzt.modus) << ", expected " << nachher[datei].bytes.size()
+            << " bytes, mode " << static_cast<int>(nachher[datei].modus);
     }
     if (Abgelehnt(fall.art)) {
         EXPECT_EQ(Dateien(privat), privatVorher);
