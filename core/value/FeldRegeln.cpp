@@ -131,8 +131,10 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_WaermeleitAbs, {0.1, 500, 2}},   // W/(m K)
     // m; a collector's is its area by its length.
     {ID_WQuelleAbstand, {0, 100000, 2}},
-    {ID_RohrAussen, {0, 1000, 1}},       // mm
-    {ID_RohrInnen, {0, 1000, 1}},        // mm
+    // mm. A tube below 1 mm carries no brine: the flow through it and its Reynolds number
+    // divide by the inner diameter, and the source's check refuses it.
+    {ID_RohrAussen, {1, 1000, 1}},
+    {ID_RohrInnen, {1, 1000, 1}},
     {ID_WQuelleFlaeche, {0, 1000000, 0}},  // m²
     {ID_WQuelleLaenge, kMeter},
     {ID_DurchmUmhuell, {0, 1000, 1}},    // cm
