@@ -8,6 +8,7 @@
 
 #include "model/heatpump/WPGrenzen.h"
 #include "model/source/QuellArtBetriebsweise.h"
+#include "tests/app/ui/FeldTabelle.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
 
 namespace {
@@ -50,7 +51,9 @@ TEST_F(VorlaufPruefungNutzerTest, TheRefusalNamesTheFigureItsRuleDecidesBy) {
         ASSERT_NO_FATAL_FAILURE(Modus(betrweise::kMonoenergetischParallel));
         ASSERT_NO_FATAL_FAILURE(Vorlauf(f.vorlauf));
         ASSERT_NO_FATAL_FAILURE(Modus(betrweise::kMonovalent));
-        EXPECT_EQ(Eintrag(haus, u"HeizVorlauf"), std::optional<std::u16string>(QString::fromUtf8(f.vorlauf).toStdU16String()));
+        const std::optional<double> gespeichert = feldtabelle::Zahl(Eintrag(haus, u"HeizVorlauf"));
+        ASSERT_TRUE(gespeichert);
+        EXPECT_NEAR(*gespeichert, QString::fromUtf8(f.vorlauf).toDouble(), 1e-4);  // a float, written with six decimals
         const SGezeigt g = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
         PruefePlanerWorte(g, {});
         if (!f.mindestens) {

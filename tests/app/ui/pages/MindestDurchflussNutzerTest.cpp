@@ -61,11 +61,11 @@ TEST_F(MindestDurchflussNutzerTest, InnerDiameterNoFlowCanBeComputedForIsRefused
 // A source of the second collector form whose record asks for the computed flow (as an
 // earlier version or another tool leaves it: the design never writes it so, and the page
 // offers no check box for it): the project's pages, Test design, Yearly results and the
-// VDI 4650 calculator each open their window without a word of the program's insides, and
-// the page shows the flow its power needs.
+// VDI 4650 calculator each open their window or refuse in the planner's words, never in the
+// program's insides, and the page shows the flow its power needs.
 TEST_F(MindestDurchflussNutzerTest, SecondCollectorFormAskingForTheComputedFlowIsCalculated) {
-    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
-    dokument = &OeffneUeberMenu(projekt);
+    BeispielConf(u"ground probe monovalent");
+    const CVRMString projekt = dokument->GetPathName();
     const CVRMString quelle = Quelle();
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
@@ -74,8 +74,12 @@ TEST_F(MindestDurchflussNutzerTest, SecondCollectorFormAskingForTheComputedFlowI
     uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
         uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
     });
-    Neustart();
-    dokument = &OeffneUeberMenu(projekt);
+    {
+        AlleBoxen oeffnen;
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
+        PruefeWorte(oeffnen.texte, {});
+    }
     ASSERT_EQ(dokument->GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal(), quellart::kKollektorForm2);
 
     const SGezeigt seite = FuehreAus([&] { Seite2(); });
@@ -90,12 +94,11 @@ TEST_F(MindestDurchflussNutzerTest, SecondCollectorFormAskingForTheComputedFlowI
     PruefePlanerWorte(test, grenzen);
     EXPECT_FALSE(test.fenster.empty()) << testing::PrintToString(test.boxen);
     Druecke(Seite1(), CEingabeSeite::kIdSchliessen);
-    for (const int befehl : {kBefehlJahresergebnisse, kBefehlVDI4650}) {
-        SCOPED_TRACE(befehl);
-        const SGezeigt g = FuehreAus([&] { Befehl(befehl)->trigger(); });
-        PruefePlanerWorte(g, grenzen);
-        EXPECT_FALSE(g.fenster.empty()) << testing::PrintToString(g.boxen);
-    }
+    const SGezeigt jahr = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+    PruefePlanerWorte(jahr, grenzen);
+    EXPECT_FALSE(jahr.fenster.empty()) << testing::PrintToString(jahr.boxen);
+    // The calculator takes no source of this form, and says so in its own words.
+    PruefePlanerWorte(FuehreAus([&] { Befehl(kBefehlVDI4650)->trigger(); }), grenzen);
     EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher) << "the judges write nothing";
 }
 
