@@ -75,7 +75,10 @@ class GrenzwerteRechnungNutzerTest : public AuslegungNutzerTest, public testing:
 
 TEST_P(GrenzwerteRechnungNutzerTest, EveryCalculationTakesOrRefusesInThePlannersWords) {
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
-    dokument = &OeffneUeberMenu(projekt);
+    {
+        AlleBoxen oeffnen;
+        dokument = &OeffneUeberMenu(projekt);
+    }
     struct SSatz {
         CVRMString name;
         std::vector<TKelvoDatenID> ids;
@@ -116,8 +119,13 @@ TEST_P(GrenzwerteRechnungNutzerTest, EveryCalculationTakesOrRefusesInThePlanners
         uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
             uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
         });
-        Neustart();
-        dokument = &OeffneUeberMenu(projekt);
+        {
+            // What the opening says of the sample's copy is its own matter.
+            AlleBoxen oeffnen;
+            Neustart();
+            dokument = &OeffneUeberMenu(projekt);
+            PruefeWorte(oeffnen.texte, {});
+        }
         const SGezeigt seiten = FuehreAus([&] {
             jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
         });
