@@ -136,9 +136,10 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     // divide by the inner diameter, and the source's check refuses it.
     {ID_RohrAussen, {1, 1000, 1}},
     {ID_RohrInnen, {1, 1000, 1}},
-    // m² and m. Every kind holds at least 1 (an air or water source 1 of each), as its page
-    // refuses less: a probe or collector without length or area gives no ground temperature.
-    {ID_WQuelleFlaeche, {1, 1000000, 0}},
+    // m²; a probe field's follows its count, which may be 0 while it is typed.
+    {ID_WQuelleFlaeche, {0, 1000000, 0}},
+    // m. Every kind holds at least 1 (an air or water source 1), as its page refuses less: a
+    // probe or collector without length gives no ground temperature.
     {ID_WQuelleLaenge, {1, kMeter.max, 0}},
     {ID_DurchmUmhuell, {0, 1000, 1}},    // cm
     // Moisture and orientation classes of a collector's ground.

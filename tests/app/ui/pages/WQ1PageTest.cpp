@@ -224,29 +224,31 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     struct Fall {
         const char* name;
         std::function<void()> eingabe;
-        unsigned text;
+        std::u16string text;
     };
+    // A first layer or a probe of no depth the fields' own rules refuse.
     const Fall faelle[] = {
-        {"Schicht 2 nicht tiefer als Schicht 1", [&] { Tippe(seite, P::kIdTiefe[1], QStringLiteral("2")); }, 5696},
+        {"Schicht 2 nicht tiefer als Schicht 1", [&] { Tippe(seite, P::kIdTiefe[1], QStringLiteral("2")); },
+         Sprachtext(5696)},
         {"Schicht 1 ohne Tiefe",
          [&] {
              Tippe(seite, P::kIdTiefe[1], QStringLiteral("10"));
              Tippe(seite, P::kIdTiefe[0], QStringLiteral("0"));
          },
-         5696},
+         u"between 1 and 300"},
         {"Laenge 0",
          [&] {
              Tippe(seite, P::kIdTiefe[0], QStringLiteral("2"));
              Tippe(seite, P::kIdLaenge, QStringLiteral("0"));
          },
-         3533},
+         u"between 1 and 100000"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         f.eingabe();
         uitest::dialogs().expectMessageBox(OK);
         Druecke(seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(BoxTexte().back(), Sprachtext(f.text));
+        EXPECT_TRUE(Enthaelt(BoxTexte().back(), f.text)) << QString::fromStdU16String(BoxTexte().back()).toStdString();
         EXPECT_EQ(seite.m_modified, 1);
         EXPECT_EQ(Datei(ID_QTiefe3), std::optional<std::u16string>(u"100"));
     }
@@ -266,6 +268,34 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     Druecke(seite, CEingabeSeite::kIdSpeichern);
     EXPECT_EQ(BoxTexte().back(), Sprachtext(3427));
     EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"160"));
+}
+
+// A collector whose tubes lie closer than their own radius (32 mm tubes: 0.016 m) leaves no
+// ground between them: its laying distance (area / length) is refused on Save in the
+// planner's words, nothing written; the distance of 50 m² over 3000 m (0.017 m) is kept.
+TEST_F(WQ1PageTest, KollektorVerlegeabstandUeberDemRohrradius) {
+    NeuesProjekt(QStringLiteral("Meier"));
+    dokument->GibNeuemProjektErsteWQuelle();
+    P& seite = Seite1();
+    WaehleIndex(seite, P::kIdArt, 1);
+    ASSERT_EQ(dokument->GetWQuelle(1)->GetWert(ID_RohrAussen).GetFloatVal(), 32.0f);
+    Tippe(seite, P::kIdFlaeche, QStringLiteral("50"));
+    for (const char* laenge : {"5000", "3200"}) {  // 0.010 m, 0.0156 m
+        SCOPED_TRACE(laenge);
+        const auto vorher = Datei(ID_WQuelleLaenge);
+        Tippe(seite, P::kIdLaenge, QString::fromUtf8(laenge));
+        uitest::dialogs().expectMessageBox(OK);
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        CVRMString erwartet;
+        erwartet.Format(8400u, 50.0 / QString::fromUtf8(laenge).toDouble(), 0.016);
+        EXPECT_EQ(BoxTexte().back(), erwartet);
+        EXPECT_EQ(seite.m_modified, 1);
+        EXPECT_EQ(Datei(ID_WQuelleLaenge), vorher);
+    }
+    Tippe(seite, P::kIdLaenge, QStringLiteral("3000"));
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    EXPECT_EQ(seite.m_modified, 0);
+    EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"3000"));
 }
 
 // A heat source the project's heat pump cannot use is refused with 3124; nothing is saved.
