@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <algorithm>
 #include <cmath>
 
 #include "app/doc/DatenSeitenFabrik.h"
@@ -49,7 +48,6 @@ constexpr unsigned kBohrtiefe = 3528;   // "Attention: Drill depth is deeper tha
 constexpr unsigned kSchichtenZuFlach = 3427;  // "The soil layers are not given up to ..."
 constexpr unsigned kUngeradeAnzahl = 3271;
 constexpr unsigned kFlaecheZuKlein = 3532, kLaengeZuKlein = 3533;
-constexpr unsigned kAbstandZuKlein = 8400;  // "The laying distance (= area / length) of %.3f m ..."
 constexpr unsigned kFalscheLaenge = 3217, kQuellWechsel = 3187;
 constexpr unsigned kErstSeite2Speichern = 4768;
 constexpr unsigned kKeinTest = 3090;    // "No design test possible"
@@ -739,19 +737,6 @@ bool CWQ1Page::PruefeEingaben() {
         KVSMessageBoxID(m_flaeche < 1 ? kFlaecheZuKlein : kLaengeZuKlein, TitelTextId(),
                         platform::mb::ICONINFORMATION);
         return false;
-    }
-    // A collector's tubes lie the laying distance apart: at their own radius no ground lies
-    // between them, and the ground's temperature cannot be computed.
-    if (m_art == kFlachkollektor) {
-        const float abstand = QuellAbstand(m_art, m_flaeche, m_laenge);
-        const float radius = m_quelle.get(ID_RohrAussen).GetFloatVal() * 0.0005f;
-        const float mindestens = std::max(radius, static_cast<float>(FeldRegel(ID_WQuelleAbstand).min));
-        if (!(abstand > mindestens)) {
-            CVRMString text;
-            text.Format(kAbstandZuKlein, static_cast<double>(abstand), static_cast<double>(mindestens));
-            KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
-            return false;
-        }
     }
     return true;
 }

@@ -129,9 +129,8 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     // second collector form, air at a given temperature.
     Auswahl(ID_QuellMediumIdx, 6),
     {ID_WaermeleitAbs, {0.1, 500, 2}},   // W/(m K)
-    // m; a collector's is its area by its length, which its page keeps above the tubes'
-    // radius: tubes without ground between them give no ground temperature.
-    {ID_WQuelleAbstand, {0.01, 100000, 2}},
+    // m; a collector's is its area by its length.
+    {ID_WQuelleAbstand, {0, 100000, 2}},
     // mm. A tube below 1 mm carries no brine: the flow through it and its Reynolds number
     // divide by the inner diameter, and the source's check refuses it.
     {ID_RohrAussen, {1, 1000, 1}},

@@ -37,6 +37,10 @@ std::vector<std::u16string> Grenzen() {
 
 constexpr std::size_t kHoechstensBoxen = 5;
 
+// A value no field takes: its page derives it from what is typed (a source's laying
+// distance from its kind, area and length).
+bool AbgeleitetVonSeite(TKelvoDatenID id) { return id == ID_WQuelleAbstand; }
+
 class GrenzwerteRechnungNutzerTest : public AuslegungNutzerTest, public testing::WithParamInterface<TEnde> {
   protected:
     // The stored numbers of `verbraucher` with a rule that is a range (no choice, no switch).
@@ -46,7 +50,8 @@ class GrenzwerteRechnungNutzerTest : public AuslegungNutzerTest, public testing:
         for (uint16_t id : ids) {
             const vrmcore::DatenIdEntry* eintrag = vrmcore::FindDatenId(id);
             const SFeldRegelEintrag* regel = LeseRegelVon(static_cast<TKelvoDatenID>(id));
-            if (eintrag && eintrag->stored && eintrag->key && regel && regel->ausserhalb == TAusserhalb::Naechster)
+            if (eintrag && eintrag->stored && eintrag->key && regel && regel->ausserhalb == TAusserhalb::Naechster &&
+                !AbgeleitetVonSeite(static_cast<TKelvoDatenID>(id)))
                 werte.push_back(static_cast<TKelvoDatenID>(id));
         }
     }

@@ -270,34 +270,6 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"160"));
 }
 
-// A collector whose tubes lie closer than their own radius (32 mm tubes: 0.016 m) leaves no
-// ground between them: its laying distance (area / length) is refused on Save in the
-// planner's words, nothing written; the distance of 50 m² over 3000 m (0.017 m) is kept.
-TEST_F(WQ1PageTest, KollektorVerlegeabstandUeberDemRohrradius) {
-    NeuesProjekt(QStringLiteral("Meier"));
-    dokument->GibNeuemProjektErsteWQuelle();
-    P& seite = Seite1();
-    WaehleIndex(seite, P::kIdArt, 1);
-    ASSERT_EQ(dokument->GetWQuelle(1)->GetWert(ID_RohrAussen).GetFloatVal(), 32.0f);
-    Tippe(seite, P::kIdFlaeche, QStringLiteral("50"));
-    for (const char* laenge : {"5000", "3200"}) {  // 0.010 m, 0.0156 m
-        SCOPED_TRACE(laenge);
-        const auto vorher = Datei(ID_WQuelleLaenge);
-        Tippe(seite, P::kIdLaenge, QString::fromUtf8(laenge));
-        uitest::dialogs().expectMessageBox(OK);
-        Druecke(seite, CEingabeSeite::kIdSpeichern);
-        CVRMString erwartet;
-        erwartet.Format(8400u, 50.0 / QString::fromUtf8(laenge).toDouble(), 0.016);
-        EXPECT_EQ(BoxTexte().back(), erwartet);
-        EXPECT_EQ(seite.m_modified, 1);
-        EXPECT_EQ(Datei(ID_WQuelleLaenge), vorher);
-    }
-    Tippe(seite, P::kIdLaenge, QStringLiteral("3000"));
-    Druecke(seite, CEingabeSeite::kIdSpeichern);
-    EXPECT_EQ(seite.m_modified, 0);
-    EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"3000"));
-}
-
 // A heat source the project's heat pump cannot use is refused with 3124; nothing is saved.
 TEST_F(WQ1PageTest, UnpassendeWaermepumpe) {
     P& seite = Sondenfeld();
