@@ -6,6 +6,8 @@
 // reach, so that a heat pump with the figure named would pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/heatpump/WPGrenzen.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "tests/app/ui/FeldTabelle.h"
@@ -70,6 +72,16 @@ TEST_F(VorlaufPruefungNutzerTest, TheRefusalNamesTheFigureItsRuleDecidesBy) {
         EXPECT_FALSE(wpgrenze::VorlaufUeberWP(vorlauf, *f.mindestens));
         EXPECT_TRUE(wpgrenze::VorlaufUeberWP(vorlauf, *f.mindestens - 1));
     }
+    // Mono-energetic in parallel the year goes on past the flow the unit does not reach, and
+    // its note names the maximum the unit reaches (which lies below the flow wherever the
+    // rule refuses), never the whole degree the rule counts it as.
+    ASSERT_NO_FATAL_FAILURE(Modus(betrweise::kMonoenergetischParallel));
+    ASSERT_NO_FATAL_FAILURE(Vorlauf("60.6"));
+    const SGezeigt g = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+    PruefePlanerWorte(g, {});
+    CVRMString hinweis;
+    hinweis.Format(3375u, static_cast<double>(maximum), static_cast<double>(60.6f));
+    EXPECT_NE(std::find(g.boxen.begin(), g.boxen.end(), hinweis), g.boxen.end()) << testing::PrintToString(g.boxen);
 }
 
 }  // namespace
