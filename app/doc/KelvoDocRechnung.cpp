@@ -255,10 +255,12 @@ void CKelvoDoc::CheckVorlaufTempWP() {
     } catch (const std::exception&) {
         ThrowFehler(textid::kTestNichtMoeglich, u"CKelvoDoc::CheckVorlaufTempWP");
     }
-    // The building's page takes a flow by the same rule.
+    // The building's page takes a flow by the same rule. The box names the flow as the whole
+    // degree the rule counts it as, and that as the maximum the heat pump must reach.
     if (!wpgrenze::VorlaufUeberWP(hausVorlauf, maxVorlauf)) return;
+    const int mindestens = wpgrenze::VorlaufGanz(hausVorlauf);
     CVRMString text;
-    text.Format(kVorlaufNichtErreicht, static_cast<double>(hausVorlauf), Ganz(hausVorlauf));
+    text.Format(kVorlaufNichtErreicht, static_cast<double>(mindestens), mindestens);
     ThrowFehlerText(text, nullptr);
 }
 
@@ -324,12 +326,15 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
 
     CWQuelle2& erste = *GetWQuelle(1);
     const int modus = erste.GetWert(ID_BetrWeiseIdx).GetIntVal();
-    const int maxVorlauf = wpgrenze::MaxVorlauf(m_wpumpe.getMVT(GetDimQuellTemp()));
+    const float maxVorlauf = m_wpumpe.getMVT(GetDimQuellTemp());
     if (m_haus.GetWert(ID_NormwaermeBedarf).GetFloatVal() > 0.0f) {
         const float benoetigt = betrweise::IstVollParallel(modus)
                                     ? m_haus.GetWert(ID_HeizVorlauf).GetFloatVal()
                                     : dim.auslegTemp;
-        if (wpgrenze::VorlaufUeberWP(benoetigt, maxVorlauf)) {
+        // The box names the maximum the heat pump reaches: whenever the rule refuses, it lies
+        // below the flow required (the rule's whole degree is at least the maximum less half
+        // a degree).
+        if (wpgrenze::VorlaufUeberWP(benoetigt, wpgrenze::MaxVorlauf(maxVorlauf))) {
             CVRMString text;
             text.Format(kMaxVorlaufZuKlein, static_cast<double>(maxVorlauf),
                         static_cast<double>(benoetigt));

@@ -131,10 +131,15 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_WaermeleitAbs, {0.1, 500, 2}},   // W/(m K)
     // m; a collector's is its area by its length.
     {ID_WQuelleAbstand, {0, 100000, 2}},
-    {ID_RohrAussen, {0, 1000, 1}},       // mm
-    {ID_RohrInnen, {0, 1000, 1}},        // mm
-    {ID_WQuelleFlaeche, {0, 1000000, 0}},  // m²
-    {ID_WQuelleLaenge, kMeter},
+    // mm. A tube below 1 mm carries no brine: the flow through it and its Reynolds number
+    // divide by the inner diameter, and the source's check refuses it.
+    {ID_RohrAussen, {1, 1000, 1}},
+    {ID_RohrInnen, {1, 1000, 1}},
+    // m²; a probe field's follows its count, which may be 0 while it is typed.
+    {ID_WQuelleFlaeche, {0, 1000000, 0}},
+    // m. Every kind holds at least 1 (an air or water source 1), as its page refuses less: a
+    // probe or collector without length gives no ground temperature.
+    {ID_WQuelleLaenge, {1, kMeter.max, 0}},
     {ID_DurchmUmhuell, {0, 1000, 1}},    // cm
     // Moisture and orientation classes of a collector's ground.
     Auswahl(ID_AbsLageBodenIdx, 2),
@@ -163,7 +168,9 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     // Probes in series: a divisor of the probes' count, at least 1.
     {ID_SondenReihe, {1, kSoleKreise.max, 0}},
     {ID_Sondentemp, kMonatsTemperatur},
-    {ID_QTiefe1, {0, 300, 0}},           // m
+    // m. The first layer reaches down at least 1 m, as its page refuses less: the ground's
+    // values are weighed by the layers' depths. A lower layer without soil holds 0.
+    {ID_QTiefe1, {1, 300, 0}},
     {ID_QTiefe2, {0, 300, 0}},
     {ID_QTiefe3, {0, 300, 0}},
     {ID_QTiefe4, {0, 300, 0}},

@@ -16,9 +16,17 @@ inline int MaxVorlauf(float maxVorlauf) {
     return platform::toInt32(std::round(maxVorlauf));
 }
 
+// The whole degree a flow counts as against the maximum: the least maximum it does not pass
+// by more than half a degree (60.5 counts as 60, 60.6 as 61). A refusal names this figure
+// as the maximum the heat pump must reach, so that the figure and the rule are one.
+inline int VorlaufGanz(float vorlauf) {
+    // Half a degree off a flow of one decimal is exact in a float.
+    return platform::toInt32(std::ceil(vorlauf - 0.5f));
+}
+
 // The flow `vorlauf` lies above the maximum `maxVorlauf` (whole °C): by more than half a degree.
 inline bool VorlaufUeberWP(float vorlauf, int maxVorlauf) {
-    return static_cast<float>(maxVorlauf) + 0.5f < vorlauf;
+    return VorlaufGanz(vorlauf) > maxVorlauf;
 }
 
 // The heat pump's output falls short when it is more than 0.11 kW below the requirement.

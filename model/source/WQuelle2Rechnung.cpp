@@ -151,11 +151,15 @@ float CWQuelle2::MinVolStromSole(float spreizung, float leistung, float minimum,
         PruefeInit(u"CWQuelle2::MinVolStromSole");
         const float fuerLeistung =
             m_berechnung.GetVolStromLeistung(dichte, spezW, spreizung, leistung);
-        int kreise = static_cast<int>(UInt(ID_SoleKreise));
-        if (art == quellart::kKollektorForm2) kreise *= 20;
-        const float fuerTurbulenz = m_berechnung.GetVolStromTurbulent(
-            innen, viskos, kreise, art, 1000.0f, static_cast<int>(UInt(ID_SondenReihe)),
-            Int(ID_Sondenart));
+        // The second collector form's tubes are the maker's, not the planner's to size: its
+        // flow is not judged by the Reynolds number (BeurteileStroemung), so none is asked of
+        // it here either, and its flow is the one its power needs.
+        const float fuerTurbulenz =
+            art == quellart::kKollektorForm2
+                ? 0.0f
+                : m_berechnung.GetVolStromTurbulent(innen, viskos, static_cast<int>(UInt(ID_SoleKreise)),
+                                                    art, 1000.0f, static_cast<int>(UInt(ID_SondenReihe)),
+                                                    Int(ID_Sondenart));
         // A little more, cut to one decimal.
         const float roh = std::max(fuerLeistung, fuerTurbulenz) + 0.1f;
         const float strom = static_cast<float>(platform::toInt32(roh * 10.0f)) / 10.0f;

@@ -31,6 +31,15 @@ TEST(AuslegungsRegelnTest, GrenzenDerAuslegung) {
                              Vorlauf{-5, 35.0f, true}, Vorlauf{-5, -5.5f, false}, Vorlauf{-3, 35.0f, true},
                              Vorlauf{35, 35.0f, false}, Vorlauf{35, 36.0f, true}})
         EXPECT_EQ(wpgrenze::VorlaufUeberWP(f.vorlauf, f.maxVorlauf), f.darueber) << f.maxVorlauf << " / " << f.vorlauf;
+    // The whole degree a flow counts as is the least maximum it passes by no more than half a
+    // degree: the figure a refusal names as the maximum the heat pump must reach.
+    for (const auto& [vorlauf, ganz] : {std::pair{60.5f, 60}, std::pair{60.6f, 61}, std::pair{60.9f, 61},
+                                        std::pair{61.5f, 61}, std::pair{61.6f, 62}, std::pair{35.0f, 35},
+                                        std::pair{-5.5f, -6}, std::pair{-5.4f, -5}}) {
+        EXPECT_EQ(wpgrenze::VorlaufGanz(vorlauf), ganz) << vorlauf;
+        EXPECT_FALSE(wpgrenze::VorlaufUeberWP(vorlauf, ganz)) << vorlauf;
+        EXPECT_TRUE(wpgrenze::VorlaufUeberWP(vorlauf, ganz - 1)) << vorlauf;
+    }
 
     // A feed temperature below zero is below the limit.
     EXPECT_FALSE(auslegung::EinspeisungZuWarm(-4, 60));

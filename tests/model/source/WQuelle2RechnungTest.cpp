@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/source/QuellArtBetriebsweise.h"
 #include "tests/model/source/WQuelleFixture.h"
 
 namespace {
@@ -37,6 +38,17 @@ TEST_F(WQuelle2Rechnung, LatentHeatReynoldsNumberAndMinimumFlow) {
               2.0f);
     // The probes' own brine at 0 °C: 5 kW needs 1.5036 m³/h, Re 1000 needs 1.632: 1.7.
     EXPECT_EQ(sonde->MinVolStromSole2(3.0f, 5.0f, 0.0f), 1.7f);
+    // The second collector form asks no flow for its makers' tubes, as its flow is not judged
+    // by them: the flow it derives is the one for the power, 1.5036 + 0.1 cut to 1.6, the
+    // same whichever tube diameter its record holds.
+    kollektor->SetzeWert(ID_QuellMediumIdx, quellart::kKollektorForm2);
+    kollektor->SetzeWert(ID_BerechneVolStrom, true);
+    for (const float innen : {0.0f, 2.7f, 26.0f}) {
+        kollektor->SetzeWert(ID_RohrInnen, innen);
+        EXPECT_EQ(kollektor->MinVolStromSole2(3.0f, 5.0f, 0.0f), 1.6f) << innen;
+        EXPECT_EQ(kollektor->WirksamerVolStrom({3.0f, 5.0f, 0.0f}), 1.6f) << innen;
+        EXPECT_EQ(kollektor->BeurteileStroemung(), TStroemung::gut);
+    }
     // No spread carries no power: reported, never a flow of infinity.
     EXPECT_EQ(Fehler([&] { sonde->MinVolStromSole2(0.0f, 5.0f, 0.0f); }).back(),
               errorBox(3122, u"WQuelle::MinVolStromSole"));

@@ -224,29 +224,31 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     struct Fall {
         const char* name;
         std::function<void()> eingabe;
-        unsigned text;
+        std::u16string text;
     };
+    // A first layer or a probe of no depth the fields' own rules refuse.
     const Fall faelle[] = {
-        {"Schicht 2 nicht tiefer als Schicht 1", [&] { Tippe(seite, P::kIdTiefe[1], QStringLiteral("2")); }, 5696},
+        {"Schicht 2 nicht tiefer als Schicht 1", [&] { Tippe(seite, P::kIdTiefe[1], QStringLiteral("2")); },
+         Sprachtext(5696)},
         {"Schicht 1 ohne Tiefe",
          [&] {
              Tippe(seite, P::kIdTiefe[1], QStringLiteral("10"));
              Tippe(seite, P::kIdTiefe[0], QStringLiteral("0"));
          },
-         5696},
+         u"between 1 and 300"},
         {"Laenge 0",
          [&] {
              Tippe(seite, P::kIdTiefe[0], QStringLiteral("2"));
              Tippe(seite, P::kIdLaenge, QStringLiteral("0"));
          },
-         3533},
+         u"between 1 and 100000"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         f.eingabe();
         uitest::dialogs().expectMessageBox(OK);
         Druecke(seite, CEingabeSeite::kIdSpeichern);
-        EXPECT_EQ(BoxTexte().back(), Sprachtext(f.text));
+        EXPECT_TRUE(Enthaelt(BoxTexte().back(), f.text)) << QString::fromStdU16String(BoxTexte().back()).toStdString();
         EXPECT_EQ(seite.m_modified, 1);
         EXPECT_EQ(Datei(ID_QTiefe3), std::optional<std::u16string>(u"100"));
     }

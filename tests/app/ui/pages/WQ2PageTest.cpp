@@ -94,12 +94,13 @@ TEST_F(WQ2PageTest, DatenOK) {
              uitest::dialogs().expectMessageBox(OK);  // below the unit's nominal flow: a warning first
          },
          Sprachtext(3530)},
+        // Below 1 mm the field's own rule refuses it, before any check of the source.
         {"Innendurchmesser unter 1",
          [&] {
              Tippe(seite, P::kIdVolStrom, QStringLiteral("3.5"));
              Tippe(seite, P::kIdInnen, QStringLiteral("0.5"));
          },
-         Sprachtext(3348)},
+         u"Please enter a number between 1 and 1000."},
         {"innen nicht kleiner als aussen", [&] { Tippe(seite, P::kIdInnen, QStringLiteral("32")); }, Sprachtext(3050)},
         {"Bivalenztemperatur 13",
          [&] {

@@ -1,0 +1,105 @@
+// The computed minimum brine flow, as the planner meets it on the shipped samples: a tube it
+// cannot be computed for is refused by its field where it is typed, and a source whose tubes
+// are not the planner's to size (the second collector form) derives its flow from its power,
+// as the judging of the flow leaves its tubes aside; every calculation of its project works.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include "core/value/FeldRegeln.h"
+#include "model/source/QuellArtBetriebsweise.h"
+#include "platform/format/Format.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Words.h"
+#include "tests/app/ui/doc/FensterOderBox.h"
+
+namespace {
+
+using namespace auslegungtest;
+using P = CWQ2Page;
+
+class MindestDurchflussNutzerTest : public AuslegungNutzerTest {};
+
+// Sample "ground probe monovalent" opened through File > Open, Heat source data (2),
+// "Calculate minimal flow-through" ticked, an inner tube diameter below 1 mm typed and the
+// field left with Tab: the field's one refusal naming its range, the field and the flow as
+// they were, nothing written. 1 mm, the least tube, gives its flow without a word.
+TEST_F(MindestDurchflussNutzerTest, InnerDiameterNoFlowCanBeComputedForIsRefusedWhereItIsTyped) {
+    Starte();
+    dokument = &OeffneUeberMenu(Projekt(u"Sample ground probe monovalent"));
+    CWQ2Page& seite = Seite2();
+    const std::optional<std::string> datei = Bytes();
+    if (!Element<QCheckBox>(seite, P::kIdBerechne).isChecked()) Druecke(seite, P::kIdBerechne);
+    ASSERT_TRUE(Element<QCheckBox>(seite, P::kIdBerechne).isChecked());
+    const QString innen = Text(seite, P::kIdInnen), strom = Text(seite, P::kIdVolStrom);
+    const SFeldRegel& regel = FeldRegel(ID_RohrInnen);
+    const std::u16string bereich = platform::format(ui::languageText(ui::ddxtext::kNumberRangeDecimals),
+                                                    FeldText(regel.min, regel), FeldText(regel.max, regel), u"1");
+    const auto tab = [&] {
+        uitest::key(Element(seite, P::kIdInnen), Qt::Key_Tab);
+        uitest::processEvents();
+    };
+    for (const char* getippt : {"0", "0.9", "0,5", "-1", "1000.1"}) {
+        SCOPED_TRACE(getippt);
+        AlleBoxen boxen;
+        Tippe(seite, P::kIdInnen, QString::fromUtf8(getippt));
+        tab();
+        ASSERT_EQ(boxen.texte.size(), 1u) << testing::PrintToString(boxen.texte);
+        EXPECT_EQ(boxen.texte.front(), bereich);
+        EXPECT_EQ(Text(seite, P::kIdInnen), innen);
+        EXPECT_EQ(Text(seite, P::kIdVolStrom), strom);
+    }
+    AlleBoxen boxen;
+    Tippe(seite, P::kIdInnen, QStringLiteral("1"));
+    tab();
+    EXPECT_TRUE(boxen.texte.empty()) << testing::PrintToString(boxen.texte);
+    EXPECT_EQ(Text(seite, P::kIdInnen), QStringLiteral("1"));
+    EXPECT_GT(Text(seite, P::kIdVolStrom).toDouble(), 0.0);
+    EXPECT_EQ(Bytes(), datei) << "a sample is never written";
+}
+
+// A source of the second collector form whose record asks for the computed flow (as an
+// earlier version or another tool leaves it: the design never writes it so, and the page
+// offers no check box for it): the project's pages, Test design, Yearly results and the
+// VDI 4650 calculator each open their window or refuse in the planner's words, never in the
+// program's insides, and the page shows the flow its power needs.
+TEST_F(MindestDurchflussNutzerTest, SecondCollectorFormAskingForTheComputedFlowIsCalculated) {
+    BeispielConf(u"ground probe monovalent");
+    const CVRMString projekt = dokument->GetPathName();
+    const CVRMString quelle = Quelle();
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    SetzeInDatei(datei, {{quelle, u"QuellMediumIdx", u"5"}, {quelle, u"BerechneVolStrom", u"1"}});
+    const std::string vorher = testsupport::ReadFileBytes(datei);
+    uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
+        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+    });
+    {
+        AlleBoxen oeffnen;
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
+        PruefeWorte(oeffnen.texte, {});
+    }
+    ASSERT_EQ(dokument->GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal(), quellart::kKollektorForm2);
+
+    const SGezeigt seite = FuehreAus([&] { Seite2(); });
+    PruefeWorte(seite.boxen, {});
+    EXPECT_TRUE(seite.boxen.empty()) << testing::PrintToString(seite.boxen);
+    EXPECT_TRUE(Element<QCheckBox>(Seite2(), P::kIdBerechne).isChecked());
+    EXPECT_GT(Text(Seite2(), P::kIdVolStrom).toDouble(), 0.0);
+    Druecke(Seite2(), CEingabeSeite::kIdSchliessen);
+
+    const std::vector<std::u16string> grenzen;
+    const SGezeigt test = FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
+    PruefePlanerWorte(test, grenzen);
+    EXPECT_FALSE(test.fenster.empty()) << testing::PrintToString(test.boxen);
+    Druecke(Seite1(), CEingabeSeite::kIdSchliessen);
+    const SGezeigt jahr = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+    PruefePlanerWorte(jahr, grenzen);
+    EXPECT_FALSE(jahr.fenster.empty()) << testing::PrintToString(jahr.boxen);
+    // The calculator takes no source of this form, and says so in its own words.
+    PruefePlanerWorte(FuehreAus([&] { Befehl(kBefehlVDI4650)->trigger(); }), grenzen);
+    EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher) << "the judges write nothing";
+}
+
+}  // namespace
