@@ -68,8 +68,8 @@ void RegistriereKelvoView1Vorlagen() {
     // window grows (tariff and solar in the sky, heat pump left of the house, hot water and
     // building in it, project, heat source and notice in the ground). What does not move
     // (help, cooling and the short infos) stands above all of them, so that nothing moving
-    // ever reaches it.
-    std::vector<ui::ControlSpec> klassisch = Eingaben({268, 262, 438, 278}, {8, 61, 190, 75},
+    // ever reaches it. The tariff box holds the library's longest tariff name.
+    std::vector<ui::ControlSpec> klassisch = Eingaben({268, 262, 438, 278}, {8, 61, 206, 75},
                                                       {8, 151, 142, 165}, {146, 151, 174, 165});
     for (ui::ControlSpec c : {
              Knopf(V::kIdcHilfe, {8, 4, 56, 18}, 5178),
@@ -81,7 +81,7 @@ void RegistriereKelvoView1Vorlagen() {
              Info(V::kIdcKuehlInfo, {160, 40, 438, 49}),
              ui::ControlSpec{V::kIdcTarifTitel, ui::ControlKind::Static, {8, 52, 88, 60}, 3142},
              Knopf(V::kIdcTarifDaten, {8, 80, 78, 94}, 5039),
-             Knopf(V::kIdcSolarDaten, {196, 62, 268, 76}, 5038),
+             Knopf(V::kIdcSolarDaten, {212, 62, 284, 76}, 5038),
              ui::ControlSpec{V::kIdcWPumpeTitel, ui::ControlKind::Static, {8, 142, 142, 150}, 3140},
              Knopf(V::kIdcWPumpeDaten, {66, 172, 142, 186}, 5042),
              Knopf(V::kIdcWawaDaten, {205, 154, 259, 178}, 5040),
