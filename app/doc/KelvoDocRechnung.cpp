@@ -41,9 +41,8 @@ constexpr unsigned kVorlaufNichtErreicht = 3119;  // "The building is designed w
 constexpr unsigned kSolepumpeIgnoriert = 3409;    // "The given wattage of the brine circulation pump ..."
 constexpr unsigned kLaufzeitZuLang = 5690;        // "The running time ... greater than the annual ..."
 constexpr unsigned kLeistungZuKlein = 3261;       // "Heat output of heat pump (%.1f kW) ..."
-constexpr unsigned kMaxVorlaufZuKlein = 3375;
+constexpr unsigned kMaxVorlaufZuKlein = 3375;     // "Max. flow heating temperature ... (%.1f °C) ..."
 constexpr unsigned kLuftUnterGrenze = 8750;       // "The heat pump '%s' runs on outdoor air down to %i °C ..."
-     // "Max. flow heating temperature ... (%.1f °C) ..."
 constexpr unsigned kNurMitSolar = 3711;           // "Heat source is sufficient ... with solar facility!"
 constexpr unsigned kQuelleZuKlein = 3154;         // "Heat source is designed to small"
 constexpr unsigned kKuehlungZuGross = 3814;       // "Required cooling is oversized ..."
