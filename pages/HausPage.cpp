@@ -50,6 +50,7 @@ constexpr unsigned kKeinProgramm = 3525;       // "You did not provide the calcu
 constexpr unsigned kProgrammNichtAufrufbar = 3161;  // "Could not call program/document:\n%s"
 constexpr unsigned kFehlerProgramm = 3276;     // "Error when executing program"
 constexpr unsigned kDimPunktAngehoben = 8251;  // "The bivalent temperature of %i °C ... below ..."
+constexpr unsigned kDimPunktBehalten = 8751;   // "The bivalent temperature of %i °C was kept ..."
 constexpr int kBefehlOptionen = 32830;         // Tools > Options
 constexpr int kLandMitGewinnen = 13;           // the country whose gains follow the heat load
 constexpr float kVorgabeFlaeche = 150.0f, kVorgabeSpezLast = 50.0f;
@@ -450,33 +451,40 @@ bool CHausPage::PruefeEingaben() {
 bool CHausPage::DarfSpeichern() { return DarfKomponenteAendern(0, m_haus.getName()); }
 
 void CHausPage::UebernimmWerte() {
+    const float natVorher = m_haus.get(ID_NAT).GetFloatVal();
     SchreibeWerte(m_haus);
     CVRMdatenProvider2& orte = CVRMdatenProvider2::Get();
     m_haus.get(ID_Wetterort) = orte.GetKlimaortText666(m_klimaort);
     m_haus.get(ID_Sonnenort) = orte.GetKlimaortText668(m_klimaort);
     if (DarfSchreiben(m_quelle.getName()))
         m_quelle.get(ID_WQuelleOrt) = orte.GetKlimaortName(m_klimaort);
-    NimmDimPunktDesOrts();
+    NimmDimPunktDesOrts(natVorher);
     SchreibeSolaranlage();
 }
 
-void CHausPage::NimmDimPunktDesOrts() {
+void CHausPage::NimmDimPunktDesOrts(float natVorher) {
     m_dimPunktVorher.reset();
+    m_dimPunktBehalten.reset();
     m_dimPunktSagen = false;
     const int tiefster = CDimPageLogik::TiefsterDimPunkt(m_nat);
     for (CVRMwerteListe* quelle : {&m_quelle, &m_quelle2}) {
         std::shared_ptr<CVRMwert> punkt;
-        if (!DarfSchreiben(quelle->getName()) || !quelle->Lookup(ID_DimPunktTemp, punkt) || !punkt ||
-            punkt->GetIntVal() >= tiefster)
-            continue;
-        if (quelle == &m_quelle) {
-            m_dimPunktVorher = punkt->GetIntVal();
-            // Only a mode with a second generator designs at the point; the others keep it
-            // for a later change of mode without a word.
-            std::shared_ptr<CVRMwert> modus;
+        if (!DarfSchreiben(quelle->getName()) || !quelle->Lookup(ID_DimPunktTemp, punkt) || !punkt) continue;
+        const bool erste = quelle == &m_quelle;
+        // Only a mode with a second generator designs at the point; the others keep it
+        // for a later change of mode without a word.
+        std::shared_ptr<CVRMwert> modus;
+        if (erste)
             m_dimPunktSagen = quelle->Lookup(ID_BetrWeiseIdx, modus) && modus &&
                               betrweise::MitBivalenzPunkt(modus->GetIntVal());
+        if (punkt->GetIntVal() >= tiefster) {
+            // A colder place keeps the point, which may have been the warmer place's lowest:
+            // the planner hears it where a design there would start lower.
+            if (erste && m_nat < natVorher && punkt->GetIntVal() > CDimPageLogik::FrischerDimPunkt(m_nat))
+                m_dimPunktBehalten = punkt->GetIntVal();
+            continue;
         }
+        if (erste) m_dimPunktVorher = punkt->GetIntVal();
         *punkt = tiefster;
     }
 }
@@ -512,7 +520,14 @@ void CHausPage::NachSpeichern() {
     GetDatenSheet().RecalcTarifVerteilung(CKVSDatenSheetProtokoll::kProjekt);
     // Within the design wizard its last page sets the point; elsewhere the source's pages
     // show it, and the planner hears it.
-    if (!m_dimPunktVorher || IstEingebettet()) return;
+    if (IstEingebettet()) return;
+    if (m_dimPunktBehalten && m_dimPunktSagen) {
+        CVRMString text;
+        text.Format(kDimPunktBehalten, *m_dimPunktBehalten, m_klimaort, static_cast<double>(m_nat),
+                    CDimPageLogik::FrischerDimPunkt(m_nat));
+        KVSMessageBoxCaptionID(text, kTitel, platform::mb::ICONINFORMATION);
+    }
+    if (!m_dimPunktVorher) return;
     GetDatenSheet().UpdatePageDaten(komponente::kWarmwasser);
     if (!m_dimPunktSagen) return;
     CVRMString text;

@@ -77,8 +77,9 @@ class CHausPage : public CEingabeSeite {
     void SchreibeSolaranlage();
     // The design point of the heat source never lies below the location's design outdoor
     // temperature: a house moved to a warmer place takes the lowest point a design there
-    // takes, in both records of a combined source.
-    void NimmDimPunktDesOrts();
+    // takes, in both records of a combined source. A house moved to a colder place (from
+    // the design outdoor temperature `natVorher`) keeps its point.
+    void NimmDimPunktDesOrts(float natVorher);
     static bool DarfSchreiben(const CVRMString& satz);
     void ZeigeZahl(int id, float wert);
     void ZeigeKlimaort();
@@ -93,6 +94,8 @@ class CHausPage : public CEingabeSeite {
     CEnablerDisabler m_heizlastGruppe;
     // The design point the save raised, as it was, and whether the mode designs at it.
     std::optional<int> m_dimPunktVorher;
+    // The point a save to a colder place kept above the point a design there starts from.
+    std::optional<int> m_dimPunktBehalten;
     bool m_dimPunktSagen = false;
     // The flow temperature last saved, rounded.
     int m_letzterVorlauf = 20;

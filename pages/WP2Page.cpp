@@ -85,12 +85,14 @@ void RegistriereVorlage() {
 
 std::u16string Sprachtext(unsigned id) { return CResManager::getLangText(static_cast<uint16_t>(id)); }
 
-// The upper header row names the flow temperatures: 35 °C, and "x" for the second one
-// that each row gives in column 5.
+// The upper header row names the flow temperatures: 35 °C, and over the columns of the
+// second one that each row gives in column 5 that temperature (FillTabelle).
+constexpr int kErsteSpalteZweiterVorlauf = 6, kLetzteSpalteZweiterVorlauf = 9;
+constexpr unsigned kJeZeile = 8752;  // "per row"
+
 std::u16string KopfOben(int spalte) {
     if (spalte == 0) return DlgText(3473).toStdU16String();
     if (spalte >= 1 && spalte <= 4) return Sprachtext(3606);
-    if (spalte >= 6 && spalte <= 9) return u"x";
     return {};
 }
 
@@ -358,13 +360,18 @@ void CWP2Page::FillTabelle() {
     if (m_tabelle->GetColumnCount() < wptabelle::kSpalten) ThrowFehler(0, nullptr, 0);
     LeereDatenZellen();
     const std::u16string zahl = Sprachtext(kFormatZahl), na = Sprachtext(kNichtVorhanden);
+    std::vector<float> vorlaeufe;
     for (int i = 0; i < m_saetze.GetSize() && kErsteDatenZeile + i < wptabelle::kZeilen; ++i) {
         const CWPLeistDaten* satz = m_saetze.GetAt(i);
         if (!satz) continue;
+        if (satz->vorlauf2 > wptabelle::kAnzeigeGrenze) vorlaeufe.push_back(satz->vorlauf2);
         const wptabelle::Zeile texte = wptabelle::ZeileVon(*satz, zahl, na);
         for (int spalte = 0; spalte < wptabelle::kSpalten; ++spalte)
             m_tabelle->SetItemText(kErsteDatenZeile + i, spalte, texte[static_cast<std::size_t>(spalte)]);
     }
+    const std::u16string kopf = wptabelle::KopfZweiterVorlauf(vorlaeufe, Sprachtext(kJeZeile));
+    for (int spalte = kErsteSpalteZweiterVorlauf; spalte <= kLetzteSpalteZweiterVorlauf; ++spalte)
+        m_tabelle->SetItemText(0, spalte, kopf);
     m_tabelle->update();
 }
 

@@ -93,9 +93,15 @@ Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatZahl, std::u
     zeile[kSpalteQuelle] = FeldText(satz.quellTemp, feldregel::kTabelleQuellTemp);
     const std::array<float, 8> felder = Felder(satz);
     for (std::size_t i = 0; i < kFeldSpalten.size(); ++i) {
-        zeile[static_cast<std::size_t>(kFeldSpalten[i])] =
-            felder[i] > kAnzeigeGrenze ? platform::format(formatZahl, static_cast<double>(felder[i]))
-                                       : std::u16string(nichtVorhanden);
+        const int spalte = kFeldSpalten[i];
+        // A flow temperature shows as its rule keeps it ("55", "55.5"), a power with its two
+        // decimals.
+        const bool vorlauf = spalte == kSpalteVorlauf2 || spalte == kSpalteMaxVorlauf;
+        const double wert = static_cast<double>(felder[i]);
+        zeile[static_cast<std::size_t>(spalte)] =
+            felder[i] <= kAnzeigeGrenze ? std::u16string(nichtVorhanden)
+            : vorlauf                   ? FeldText(wert, RegelDerSpalte(spalte))
+                                        : platform::format(formatZahl, wert);
     }
     const auto cop = [&](float wert) {
         return wert > kAnzeigeGrenze ? platform::format(formatZahl, static_cast<double>(wert)) : std::u16string();
@@ -117,6 +123,15 @@ int NennZeile(const std::vector<std::u16string>& ersteZellen, int nennTemperatur
         if (LeseFeld(ersteZellen[i], feldregel::kTabelleQuellTemp) == static_cast<double>(nennTemperatur))
             gefunden = static_cast<int>(i);
     return gefunden;
+}
+
+std::u16string KopfZweiterVorlauf(const std::vector<float>& vorlaeufe, std::u16string_view jeZeile) {
+    const SFeldRegel& regel = RegelDerSpalte(kSpalteVorlauf2);
+    if (vorlaeufe.empty()) return std::u16string(jeZeile);
+    const std::u16string erster = FeldText(vorlaeufe.front(), regel);
+    for (float v : vorlaeufe)
+        if (FeldText(v, regel) != erster) return std::u16string(jeZeile);
+    return erster;
 }
 
 }  // namespace wptabelle

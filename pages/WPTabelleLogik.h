@@ -68,9 +68,10 @@ std::variant<std::vector<CWPLeistDaten>, SZelle> LeseZeilen(const std::vector<Ze
                                                             std::u16string_view nichtVorhanden,
                                                             const SVorher& vorher = {});
 
-// The texts of a record's row: the source temperature as its rule shows it ("-5", "3.5"),
-// the fields with `formatZahl` above kAnzeigeGrenze and `nichtVorhanden` otherwise, the
-// coefficients of performance with `formatZahl` above kAnzeigeGrenze and empty otherwise.
+// The texts of a record's row: the source and flow temperatures as their rules show them
+// ("-5", "3.5", "55"), the other fields with `formatZahl`; a field at or below kAnzeigeGrenze
+// shows `nichtVorhanden`; the coefficients of performance with `formatZahl` above
+// kAnzeigeGrenze and empty otherwise.
 Zeile ZeileVon(const CWPLeistDaten& satz, std::u16string_view formatZahl, std::u16string_view nichtVorhanden);
 
 // The source temperature of the rating point of a heat-pump kind (373): brine/water 0,
@@ -81,5 +82,10 @@ std::optional<int> NennQuellTemperatur(int kind);
 // The rating row among the first cells of the data rows: the last one whose text reads, by
 // the source temperature's rule, the rating temperature; -1 for none.
 int NennZeile(const std::vector<std::u16string>& ersteZellen, int nennTemperatur);
+
+// The head over the columns at the records' second flow temperature (°C): that temperature
+// as its rule shows it where every record given gives the same, `jeZeile` where they differ
+// or none is given.
+std::u16string KopfZweiterVorlauf(const std::vector<float>& vorlaeufe, std::u16string_view jeZeile);
 
 }  // namespace wptabelle

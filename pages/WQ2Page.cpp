@@ -89,8 +89,9 @@ void RegistriereVorlage() {
         {P::kIdZweiterET, K::DropList, {222, 73, 406, 85}},
         {P::kIdKosten, K::Button, {222, 86, 406, 98}, 0, u"", H},
         {P::kGrKollektor, K::Group, {7, 104, 413, 236}},
-        // Two lines where the words need them ("Rohrdurchmesser / [mm]"), centred on the edits.
-        {1946, K::Static, {14, 114, 84, 134}},
+        // Two lines where the words need them ("Rohrdurchmesser / [mm]"), from the edits' top:
+        // higher, its first line lay on the frame's top edge.
+        {1946, K::Static, {14, 118, 84, 138}},
         {1947, K::Static, {88, 120, 110, 130}},
         ZahlFeld(P::kIdInnen, {112, 118, 142, 130}, FeldRegel(ID_RohrInnen)),
         {1948, K::Static, {148, 120, 170, 130}},

@@ -211,6 +211,9 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     bool HatRechenKomponenten() const;
     // Raises 3119 when the heat pump cannot reach the house's flow temperature.
     void CheckVorlaufTempWP();
+    // Raises 8750 when a monovalent plant's air heat pump does not run on the outdoor air of
+    // the design temperature: nothing else would heat the house there.
+    void CheckLuftAmAuslegungspunkt();
     // Warns (3409) about a brine-pump wattage that direct evaporation ignores.
     void CheckSolepumpenLstg(int meldungen);
     // 1 when heat pump and heat sources fit; 0 after message 3126.

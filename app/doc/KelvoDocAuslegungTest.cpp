@@ -88,6 +88,13 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
                 break;
             case quellart::kLuft:
             case quellart::kLuftKonstant:
+                // An air plant the year refuses for the air at the design temperature hears
+                // it here in the year's words, before the test says it takes no air.
+                try {
+                    CheckLuftAmAuslegungspunkt();
+                } catch (const platform::UserException&) {
+                    return;
+                }
                 KVSMessageBoxID(kLuftNichtMoeglich, textid::kProduktCaption, kHinweis);
                 return;
             case quellart::kWasser:

@@ -19,10 +19,8 @@ void CKelvoDoc::GibNeuemProjektErsteWQuelle() {
     // source would otherwise have ends with the first layer's 2 m, and the page's first
     // save would warn that the layers stop above the probes.
     const int art = erste.GetWert(ID_QuellMediumIdx).GetIntVal();
-    if (art == quellart::kSonde || art == quellart::kErdRohre) {
-        const unsigned laenge = erste.GetWert(ID_WQuelleLaenge).GetUIntVal();
-        erste.SetWert(ID_QTiefe1, CWQuelle2::VorgabeBodenTiefe(laenge), false);
-    }
+    if (art == quellart::kSonde || art == quellart::kErdRohre)
+        erste.SetzeVorgabeBoden(erste.GetWert(ID_WQuelleLaenge).GetUIntVal());
     erste.Speichern(true);
     CVRMwert link(ersteName);
     store.save(kombi, ID_KQuelle1, link, true);

@@ -13,6 +13,7 @@
 #include "evaluation/HeizKontext.h"
 #include "evaluation/binding/Kuehl.h"
 #include "evaluation/binding/Solar.h"
+#include "evaluation/dim/DimPageLogik.h"
 #include "evaluation/dim/DimWerte.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoOptionen.h"
@@ -41,6 +42,7 @@ constexpr unsigned kSolepumpeIgnoriert = 3409;    // "The given wattage of the b
 constexpr unsigned kLaufzeitZuLang = 5690;        // "The running time ... greater than the annual ..."
 constexpr unsigned kLeistungZuKlein = 3261;       // "Heat output of heat pump (%.1f kW) ..."
 constexpr unsigned kMaxVorlaufZuKlein = 3375;     // "Max. flow heating temperature ... (%.1f °C) ..."
+constexpr unsigned kLuftUnterGrenze = 8750;       // "The heat pump '%s' runs on outdoor air down to %i °C ..."
 constexpr unsigned kNurMitSolar = 3711;           // "Heat source is sufficient ... with solar facility!"
 constexpr unsigned kQuelleZuKlein = 3154;         // "Heat source is designed to small"
 constexpr unsigned kKuehlungZuGross = 3814;       // "Required cooling is oversized ..."
@@ -188,6 +190,7 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
         if (zweiQuellen && !CheckReynoldsZahl(0)) return 0;
     }
     CheckVorlaufTempWP();
+    CheckLuftAmAuslegungspunkt();
     CheckSolepumpenLstg(!still);
     if (still) return 1;
 
@@ -261,6 +264,24 @@ void CKelvoDoc::CheckVorlaufTempWP() {
     const int mindestens = wpgrenze::VorlaufGanz(hausVorlauf);
     CVRMString text;
     text.Format(kVorlaufNichtErreicht, static_cast<double>(mindestens), mindestens);
+    ThrowFehlerText(text, nullptr);
+}
+
+// The design wizard offers no such unit for the place; a plant moved there or given another
+// unit or mode is refused by the same rule, as the wizard compares it: the source
+// temperature at the design point in whole degrees against the unit's lowest air.
+void CKelvoDoc::CheckLuftAmAuslegungspunkt() {
+    CWQuelle2& erste = *GetWQuelle(1);
+    if (!betrweise::IstMonoValent(erste.GetWert(ID_BetrWeiseIdx).GetIntVal()) ||
+        erste.GetWert(ID_QuellMediumIdx).GetIntVal() != quellart::kLuft)
+        return;
+    const float nat = m_haus.GetNormAussenTemp().GetFloatVal();
+    const int punkt = CDimPageLogik::TiefsterDimPunkt(nat);
+    const int minLuft = m_wpumpe.GetWert(ID_MinLuftTemp).GetIntVal();
+    if (Ganz(GetDimWerte(static_cast<float>(punkt)).quellTemp) >= minLuft) return;
+    CVRMString text;
+    text.Format(kLuftUnterGrenze, m_wpumpe.getConsumerName(), minLuft,
+                m_haus.GetWert(ID_Klimaort).GetStringVal(), static_cast<double>(nat), minLuft);
     ThrowFehlerText(text, nullptr);
 }
 

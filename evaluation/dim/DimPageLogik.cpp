@@ -35,6 +35,9 @@ constexpr unsigned kLuftZuKalt = 7970;  // "No air heat pump ... below %i °C ..
 constexpr unsigned kKeineFuerArt = 7971;  // "No heat pump of the catalogue works with this heat source ..."
 constexpr unsigned kMonoenergetischAlternativ = 3638;  // "monoenergetic (alternative)"
 
+// The point the records hold until a design sets one.
+int VorgabeDimPunkt() { return static_cast<int>(vrmcore::FindDatenId(ID_DimPunktTemp)->def.number); }
+
 void Meldung(unsigned textId, unsigned captionId) {
     KVSMessageBoxID(textId, captionId, platform::mb::OK | platform::mb::ICONEXCLAMATION);
 }
@@ -69,6 +72,10 @@ SDimWerte CDimPageLogik::GetDimWerte(int t) {
 }
 
 int CDimPageLogik::TiefsterDimPunkt(float normAussenTemp) { return static_cast<int>(normAussenTemp); }
+
+int CDimPageLogik::FrischerDimPunkt(float normAussenTemp) {
+    return std::max(VorgabeDimPunkt(), TiefsterDimPunkt(normAussenTemp));
+}
 
 int CDimPageLogik::NormAussenTemp() {
     CHaus2* haus = m_dok.GetHaus();
@@ -213,7 +220,7 @@ void CDimPageLogik::PunktWieFrisch() {
     const SAuswahl& erste = *m_ersteSaetze;
     const bool wieInDenSaetzen = erste.quellArt == quellArt && erste.betriebsweise == betriebsweise;
     dimPunktTemp = wieInDenSaetzen ? erste.dimPunktTemp
-                                   : static_cast<int>(vrmcore::FindDatenId(ID_DimPunktTemp)->def.number);
+                                   : VorgabeDimPunkt();
 }
 
 bool CDimPageLogik::Dimensioniere(const SAuslegungsWerte& werte, platform::Window* parent) {

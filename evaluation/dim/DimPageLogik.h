@@ -31,6 +31,9 @@ class CDimPageLogik {
     // The design outdoor temperature in whole degrees, cut toward zero: where the search for
     // the lowest usable point starts, and so the lowest point any design at the location takes.
     static int TiefsterDimPunkt(float normAussenTemp);
+    // The point a fresh design at a location starts from: the records' default point,
+    // raised to the location's lowest.
+    static int FrischerDimPunkt(float normAussenTemp);
     // The first dimensioning point from the design outdoor temperature up to 12 °C whose
     // required temperature the heat pump can reach (below 76 °C). In the monovalent mode it
     // is the design outdoor temperature itself, told to the user when the heat pump cannot

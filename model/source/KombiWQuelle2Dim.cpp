@@ -98,7 +98,7 @@ void CKombiWQuelle2::SetzeDimGroesse(CWQuelle2& quelle, const SDimWQuelle& dim) 
                                        : GetRohrInnenDurchmesser(dim.aussen));
     quelle.SetzeWert(ID_WQuelleFlaeche, g.flaeche);
     quelle.SetzeWert(ID_WQuelleLaenge, g.laenge);
-    if (bodenFolgt) quelle.SetzeWert(ID_QTiefe1, CWQuelle2::VorgabeBodenTiefe(g.laenge));
+    if (bodenFolgt) quelle.SetzeVorgabeBoden(g.laenge);
     quelle.SetzeWert(ID_SoleKreise, g.kreise);
     quelle.SetzeWert(ID_SondenReihe, 1u);
     // The turbulent minimum depends on the circuits: the flow follows the new field's size.

@@ -139,6 +139,10 @@ class CWQuelle2 : public IDatenConsumer {
     // How deep the one default soil reaches for probes of `laenge` m: to their end, but no
     // deeper than a layer's depth may be, or the record would not read back.
     static unsigned VorgabeBodenTiefe(unsigned laenge);
+    // The one default soil for probes of `laenge` m, in memory: down to `VorgabeBodenTiefe`,
+    // and the layers below it, which hold no soil, without a depth (0), so that no layer
+    // shows a depth above the one it lies under.
+    void SetzeVorgabeBoden(unsigned laenge);
 
     // Throws text 3124 when a heat pump of `pumpenMedium` cannot use this kind of source.
     static void PruefeKompatibilitaet(int pumpenMedium, int art, int, bool verzicht);

@@ -80,6 +80,12 @@ unsigned CWQuelle2::VorgabeBodenTiefe(unsigned laenge) {
     return std::min(laenge, static_cast<unsigned>(FeldRegel(ID_QTiefe1).max));
 }
 
+void CWQuelle2::SetzeVorgabeBoden(unsigned laenge) {
+    SetzeWert(ID_QTiefe1, VorgabeBodenTiefe(laenge));
+    for (size_t i = 1; i < kSchichten.size(); ++i)
+        if (Text(kSchichten[i].boden).IsEmpty()) SetzeWert(kSchichten[i].tiefe, 0u);
+}
+
 void CWQuelle2::LeseBodenTemps(const CVRMString& klimaort, MonatsWerte out) {
     CVRMdatenProvider2& daten = CVRMdatenProvider2::Get();
     daten.GetBodenMonatsTemps(daten.GetKlimaortName(klimaort), out, klimaort);

@@ -153,8 +153,8 @@ TEST(WPTabelleLogikTest, ZeileEinesSatzes) {
     // COP 35 = 8.4 / 2 = 4.2; COP x = 7.5 / 0.1 = 75: the field 0.1 shows "n/a", its quotient counts.
     const CWPLeistDaten satz(-5.0f, 8.4f, 7.5f, 2.0f, 0.1f, 6.4f, 0.05f, 55.0f, 60.0f);
     const Zeile z = wptabelle::ZeileVon(satz, u"%.2f", u"n/a");
-    const Zeile erwartet = {u"-5", u"8.40", u"2.00", u"6.40", u"4.20", u"55.00",
-                            u"7.50", u"n/a",  u"n/a",  u"75.00", u"60.00"};
+    const Zeile erwartet = {u"-5", u"8.40", u"2.00", u"6.40", u"4.20", u"55",
+                            u"7.50", u"n/a",  u"n/a",  u"75.00", u"60"};
     EXPECT_EQ(z, erwartet);
     // Electric input 0.01 or less: the coefficient is 0 and its cell empty.
     const CWPLeistDaten ohne(0.0f, 8.0f, 7.0f, 0.01f, 0.0f, 6.0f, 5.0f, 55.0f, 60.0f);
@@ -162,6 +162,10 @@ TEST(WPTabelleLogikTest, ZeileEinesSatzes) {
     // The source temperature shows as its rule keeps it: 3.5 stays 3.5.
     const CWPLeistDaten halb(3.5f, 8.0f, 7.0f, 2.0f, 2.0f, 6.0f, 5.0f, 55.0f, 60.0f);
     EXPECT_EQ(wptabelle::ZeileVon(halb, u"%.2f", u"n/a")[0], u"3.5");
+    // The flow temperatures likewise: 55.5 °C shows "55.5", not "55.50"; 0 is "n/a".
+    const CWPLeistDaten vorlauf(0.0f, 8.0f, 7.0f, 2.0f, 2.0f, 6.0f, 5.0f, 55.5f, 0.0f);
+    EXPECT_EQ(wptabelle::ZeileVon(vorlauf, u"%.2f", u"n/a")[5], u"55.5");
+    EXPECT_EQ(wptabelle::ZeileVon(vorlauf, u"%.2f", u"n/a")[10], u"n/a");
     EXPECT_EQ(leer[wptabelle::kSpalteCOP35], u"");
     EXPECT_EQ(leer[wptabelle::kSpalteCOP2], u"");
 }

@@ -51,15 +51,8 @@ class TextPlatzTest : public seitentest::SeitenFixture, public testing::WithPara
     }
     void PruefeTexte(QWidget& fenster, const std::string& name) {
         for (const std::string& t : texttest::AbgeschnitteneTexte(fenster)) {
-            if (BekanntOffen(t)) continue;
             ADD_FAILURE() << "cut in " << name << ": " << t;
         }
-    }
-    // Open and known: the project window's tariff box (1105) cannot show the library's
-    // longest tariff name in either layout; neither layout has the room beside its other
-    // fields. Still measured, so that every other box is.
-    static bool BekanntOffen(const std::string& t) {
-        return t.starts_with("QComboBox 1105 \"Heat-pump tariff two-rate with blocking (DE example)_(bib)\"");
     }
     // A window the walk meets: looked at; the project choice with each of its projects.
     void Schau(QWidget& fenster, const std::string& name) {

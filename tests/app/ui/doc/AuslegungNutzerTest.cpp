@@ -112,6 +112,40 @@ TEST_F(AuslegungNutzerTest, GroessereWaermepumpeLaengereSonden) {
     EXPECT_TRUE(QuellWert(ID_Boden1).value_or(u"").starts_with(u"gravel (average wet)"));
 }
 
+// The one default soil the design gives the probes, as the source's page shows it: its help
+// says that each layer lies deeper than the one above. The design writes the first layer
+// down to the probes' end and the three below it, which hold no soil, without a depth; the
+// records' 10, 50 and 100 m would stand under a first layer of 87 or 100 m. The page shows
+// the layers so and saves them without a word. Hand check for the default house: one probe
+// field of L m (L <= 100), layers "L / 0 / 0 / 0", no soil below the first.
+TEST_F(AuslegungNutzerTest, DieSchichtenDerAuslegungLiegenUntereinander) {
+    NeuesProjekt(QStringLiteral("Schicht"));
+    for (const QString& last : {QString(), QStringLiteral("12")}) {
+        SCOPED_TRACE(last.toStdString());
+        Auslegen({Sprachtext(kPumpenPruefen)}, last.isEmpty() ? std::vector<SEingabe>{} : Heizlast(last));
+        const std::optional<std::u16string> laenge = QuellWert(ID_WQuelleLaenge);
+        ASSERT_TRUE(laenge.has_value());
+        EXPECT_LE(QString::fromStdU16String(*laenge).toInt(), 100);
+        const TKelvoDatenID tiefen[] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
+        const TKelvoDatenID boeden[] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
+        EXPECT_EQ(QuellWert(ID_QTiefe1), laenge);
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_EQ(QuellWert(tiefen[i]), std::optional<std::u16string>(u"0")) << i;
+            EXPECT_EQ(QuellWert(boeden[i]).value_or(u""), u"") << i;
+        }
+        AlleBoxen boxen;
+        CWQ1Page& seite = Seite1();
+        EXPECT_EQ(Text(seite, CWQ1Page::kIdTiefe[0]).toStdU16String(), *laenge);
+        for (int i = 1; i < 4; ++i) EXPECT_EQ(Text(seite, CWQ1Page::kIdTiefe[i]), QStringLiteral("0")) << i;
+        // Saved as shown, the page takes the layers without a word.
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        EXPECT_EQ(seite.m_modified, 0);
+        Druecke(seite, CEingabeSeite::kIdSchliessen);
+        EXPECT_EQ(boxen.texte, std::vector<std::u16string>{});
+        EXPECT_EQ(QuellWert(ID_QTiefe1), laenge);
+    }
+}
+
 // A ground the planner entered stays as entered, and the design says that its layers stop
 // above the sized probes, as the source's page did when the layers were saved.
 TEST_F(AuslegungNutzerTest, EingegebenerBodenBleibt) {

@@ -90,9 +90,9 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
             {2, "2.055", nullptr},
             {3, "0.11", u"0.11"},     // heat extraction, the least the table shows
             {3, "-0.01", nullptr},
-            {5, "90", u"90.00"},      // second flow temperature
+            {5, "90", u"90"},         // second flow temperature, as its rule shows it
             {5, "90.01", nullptr},
-            {10, "55,5", u"55.50"},   // maximum flow temperature
+            {10, "55,5", u"55.5"},    // maximum flow temperature
             {10, "abc", nullptr},
             {0, "-20", u"-20"},
             {0, "-21", nullptr},
