@@ -34,7 +34,6 @@ TEST_F(HeizlastSchaetzen, OhneErgebnisBleibtDieHeizlast) {
     const auto text = [](unsigned id, auto... werte) {
         CVRMString t;
         t.Format(id, werte...);
-        std::erase(t, u'\r');
         return std::u16string(t);
     };
 
@@ -47,9 +46,9 @@ TEST_F(HeizlastSchaetzen, OhneErgebnisBleibtDieHeizlast) {
         QString grenze;     // °C heating limit; empty: as the page has it
         std::vector<std::u16string> boxen;
     } faelle[] = {
-        {"nothing typed (the field's 0)", QStringLiteral("0"), {}, {text(kOhneJahresBedarf, CVRMString(u"9.0"))}},
+        {"nothing typed (the field's 0)", QStringLiteral("0"), {}, {text(kOhneJahresBedarf, CVRMString(u"9"))}},
         {"no heating month", QStringLiteral("15000"), QStringLiteral("10"),
-         {Geladen(kKeinHeizmonat), text(kKeineLastZumBedarf, CVRMString(u"15000"), CVRMString(u"9.0"))}},
+         {text(kKeinHeizmonat), text(kKeineLastZumBedarf, CVRMString(u"15000"), CVRMString(u"9"))}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -59,10 +58,10 @@ TEST_F(HeizlastSchaetzen, OhneErgebnisBleibtDieHeizlast) {
         Tippe(*seite, CHausPage::kIdJahresBedarf, f.verbrauch);
         for (std::size_t i = 0; i < f.boxen.size(); ++i) uitest::dialogs().expectMessageBox(OK);
         Druecke(*seite, CHausPage::kIdSchaetzen);
-        const std::vector<std::u16string> boxen(BoxTexte().begin() + static_cast<std::ptrdiff_t>(vorher),
-                                                BoxTexte().end());
+        std::vector<std::u16string> boxen = BoxTexte();
+        boxen.erase(boxen.begin(), boxen.begin() + static_cast<std::ptrdiff_t>(vorher));
         EXPECT_EQ(boxen, f.boxen);
-        EXPECT_EQ(Text(*seite, CHausPage::kIdHeizlast), QStringLiteral("9.0"));
+        EXPECT_EQ(Text(*seite, CHausPage::kIdHeizlast), QStringLiteral("9"));  // as typed
         EXPECT_EQ(feldtabelle::Zahl(Eintrag(haus, lastKey)), 9.0);
     }
 

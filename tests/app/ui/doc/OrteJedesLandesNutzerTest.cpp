@@ -14,28 +14,29 @@ namespace {
 
 using namespace auslegungort;
 
-using OrteJedesLandes = AuslegungAnJedemOrt;
-
-// The countries Tools > Options ("Climate / Tariff") lists, the dialog cancelled.
-std::vector<QString> LaenderDerOptionen(programmtest::ProgrammFixture& programm) {
-    std::vector<QString> laender;
-    uitest::dialogs().expectDialog(CResManager::getLangText(kOptionenTitel), [&](QDialog& dlg) {
-        auto& sheet = dynamic_cast<COptionenSheet&>(dlg);
-        ASSERT_TRUE(sheet.setActivePage(1));
-        auto* liste = qobject_cast<QListWidget*>(ui::child(sheet.page(1), COptsPage2::kLaender));
-        ASSERT_NE(liste, nullptr);
-        for (int i = 0; i < liste->count(); ++i) laender.push_back(liste->item(i)->text());
-        uitest::click(*ui::child(&dlg, ui::kIdCancel), {5, 5});
-    });
-    programm.Befehl(kBefehlOptionen)->trigger();
-    uitest::processEvents();
-    return laender;
-}
+class OrteJedesLandes : public AuslegungAnJedemOrt {
+  protected:
+    // The countries Tools > Options ("Climate / Tariff") lists, the dialog cancelled.
+    std::vector<QString> LaenderDerOptionen() {
+        std::vector<QString> laender;
+        uitest::dialogs().expectDialog(Sprachtext(kOptionenTitel), [&](QDialog& dlg) {
+            auto& sheet = dynamic_cast<COptionenSheet&>(dlg);
+            ASSERT_TRUE(sheet.setActivePage(1));
+            auto* liste = qobject_cast<QListWidget*>(ui::child(sheet.page(1), COptsPage2::kLaender));
+            ASSERT_NE(liste, nullptr);
+            for (int i = 0; i < liste->count(); ++i) laender.push_back(liste->item(i)->text());
+            uitest::click(*ui::child(&dlg, ui::kIdCancel), {5, 5});
+        });
+        Befehl(kBefehlOptionen)->trigger();
+        uitest::processEvents();
+        return laender;
+    }
+};
 
 TEST_F(OrteJedesLandes, OhneSchalterIstJederGelieferteOrtWaehlbar) {
     Starte();  // in English, no switch
     std::set<QString> gezeigt;
-    for (const QString& land : LaenderDerOptionen(*this)) gezeigt.insert(land);
+    for (const QString& land : LaenderDerOptionen()) gezeigt.insert(land);
     std::set<QString> mitOrten;
     for (const SOrt& ort : GelieferteOrte()) mitOrten.insert(ort.land);
     EXPECT_EQ(gezeigt, mitOrten);
