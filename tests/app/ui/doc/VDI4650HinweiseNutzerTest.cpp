@@ -46,9 +46,16 @@ TEST_F(AuslegungGeaendert, VDI4650NenntDieNormaussentemperaturDieEsNimmt) {
         const SGezeigt vdi = Fuehre(kBefehlVDI4650);
         EXPECT_EQ(vdi.fenster, std::vector<std::u16string>{kVDITitel});
         PruefePlanerWorte(vdi, {});
+        // The note's first sentence, as the language module has it; line ends as the box shows
+        // them, without the carriage returns.
+        CVRMString satz;
+        satz.Format(kNormTempTabelle, 0);
+        satz = satz.substr(0, satz.find_first_of(u"\r\n"));
         std::vector<std::u16string> notizen;
-        for (const std::u16string& box : vdi.boxen)
-            if (BeginntMit(box, kNormTempTabelle)) notizen.push_back(box);
+        for (std::u16string box : vdi.boxen) {
+            std::erase(box, u'\r');
+            if (box.starts_with(satz)) notizen.push_back(box);
+        }
         if (f.tabelle == 0) {
             EXPECT_TRUE(notizen.empty()) << Utf8(notizen.front());
             continue;
