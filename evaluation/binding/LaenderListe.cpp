@@ -1,7 +1,5 @@
 #include "evaluation/binding/LaenderListe.h"
 
-#include <algorithm>
-
 #include "core/db/Global.h"
 #include "core/value/VRMdatenProvider.h"
 #include "evaluation/binding/Basis.h"
