@@ -95,9 +95,10 @@ void RegistriereAuswertDlgVorlage() {
     c.push_back({L::kIdGruppeLaufzeit, K::Group, {5, 174, 207, 212}});
     Zeile(c, false, L::kIdLabelLaufHeiz, L::kIdLaufHeiz, 185);
     Zeile(c, false, L::kIdLabelLaufWW, L::kIdLaufWW, 198);
-    c.push_back({L::kIdGruppeQuelle, K::Group, {5, 216, 207, 254}});
+    c.push_back({L::kIdGruppeQuelle, K::Group, {5, 216, 207, 267}});
     Zeile(c, false, L::kIdLabelQuelleHeiz, L::kIdQuelleHeiz, 227);
     Zeile(c, false, L::kIdLabelQuelleWW, L::kIdQuelleWW, 240);
+    Zeile(c, false, L::kIdLabelQuelleSolar, L::kIdQuelleSolar, 253);
     // Electricity, second generator, solar.
     c.push_back({L::kIdGruppeStrom, K::Group, {211, 4, 447, 80}});
     Zeile(c, true, L::kIdLabelStromHeiz, L::kIdStromHeiz, 15);
@@ -123,11 +124,11 @@ void RegistriereAuswertDlgVorlage() {
     c.push_back({L::kIdLabelReg, K::Static, {217, 239, 386, 257}});
     c.push_back({L::kIdReg, K::Edit, {389, 242, 441, 253}, 0, u"", kNurLesen});
     // Buttons.
-    c.push_back({L::kIdReport, K::Button, {5, 263, 95, 277}, 0, u"", ui::cs::Disabled});
-    c.push_back({L::kIdVDI4650, K::Button, {100, 263, 270, 277}});
-    c.push_back({L::kIdHilfe, K::Button, {343, 263, 393, 277}});
-    c.push_back({ui::kIdOk, K::DefButton, {397, 263, 447, 277}});
-    ui::registerDialogTemplate({CAuswertDlg::kIDD, {452, 281}, 0, u"", std::move(c)});
+    c.push_back({L::kIdReport, K::Button, {5, 273, 95, 287}, 0, u"", ui::cs::Disabled});
+    c.push_back({L::kIdVDI4650, K::Button, {100, 273, 270, 287}});
+    c.push_back({L::kIdHilfe, K::Button, {343, 273, 393, 287}});
+    c.push_back({ui::kIdOk, K::DefButton, {397, 273, 447, 287}});
+    ui::registerDialogTemplate({CAuswertDlg::kIDD, {452, 291}, 0, u"", std::move(c)});
 }
 
 CAuswertDlg::CAuswertDlg(SAuswertDlgDaten daten, QWidget* parent)
@@ -208,7 +209,8 @@ void CAuswertDlg::ZeigeTexte() {
         ui::setChildText(this, id, Qt16(text).toStdU16String());
     }
     for (int id : {L::kIdAbtauHinweis, L::kIdRahmenReg, L::kIdLabelReg, L::kIdReg,
-                   L::kIdLabelQuellPumpe, L::kIdQuellPumpe, L::kIdLuefterText, L::kIdVDI4650})
+                   L::kIdLabelQuellPumpe, L::kIdQuellPumpe, L::kIdLuefterText, L::kIdVDI4650,
+                   L::kIdLabelQuelleSolar, L::kIdQuelleSolar})
         ShowDlgItem(this, id, m_logik->IstSichtbar(id));
     if (QCheckBox* box = MitAllenKaestchen()) box->setChecked(m_logik->MitAllenHilfsenergien());
 }

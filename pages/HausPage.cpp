@@ -49,6 +49,8 @@ constexpr unsigned kVorlaufGeaendert = 3572;   // "You have changed the flow hea
 constexpr unsigned kKeinProgramm = 3525;       // "You did not provide the calculation program ..."
 constexpr unsigned kProgrammNichtAufrufbar = 3161;  // "Could not call program/document:\n%s"
 constexpr unsigned kFehlerProgramm = 3276;     // "Error when executing program"
+constexpr unsigned kOhneJahresBedarf = 8700;   // "... from the yearly heat consumption [kWh/year] ..."
+constexpr unsigned kKeineLastZumBedarf = 8701; // "No heat load gives ... %s kWh/year ... stays at %s kW."
 constexpr unsigned kDimPunktAngehoben = 8251;  // "The bivalent temperature of %i °C ... below ..."
 constexpr unsigned kDimPunktBehalten = 8751;   // "The bivalent temperature of %i °C was kept ..."
 constexpr int kBefehlOptionen = 32830;         // Tools > Options
@@ -323,10 +325,27 @@ std::unique_ptr<CHaus2> CHausPage::HausDerEingaben() const {
     return haus;
 }
 
-// "<- Calculate": the heat load at which the house needs the yearly heat entered.
+// "<- Calculate": the heat load at which the house needs the yearly heat entered. A search
+// that finds none (no consumption entered, none this house reaches here) leaves the load the
+// planner had and says so: a load of 0 would make the project one of hot water only.
 void CHausPage::OnSchaetzen() {
     if (!LeseWerte()) return;
-    m_heizlast = HausDerEingaben()->BerechneNormHeizlast(m_jahresBedarf);
+    const CVRMString last(ui::childText(this, kIdHeizlast));
+    const auto behalte = [&](const CVRMString& text) {
+        KVSMessageBoxCaptionID(text, kTitel, platform::mb::ICONINFORMATION);
+        if (QWidget* feld = ui::child(this, kIdJahresBedarf)) feld->setFocus();
+    };
+    CVRMString text;
+    if (!(m_jahresBedarf > 0.0f)) {
+        text.Format(kOhneJahresBedarf, last);
+        return behalte(text);
+    }
+    const float gefunden = HausDerEingaben()->BerechneNormHeizlast(m_jahresBedarf);
+    if (!(gefunden > 0.0f)) {
+        text.Format(kKeineLastZumBedarf, CVRMString(ui::childText(this, kIdJahresBedarf)), last);
+        return behalte(text);
+    }
+    m_heizlast = gefunden;
     ZeigeZahl(kIdHeizlast, m_heizlast);
     Geaendert();
 }

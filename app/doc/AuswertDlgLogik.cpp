@@ -27,6 +27,7 @@ constexpr unsigned kTitel = 4023;         // "Evaluation - %s"
 constexpr unsigned kMitAbtauung = 5615, kOhneAbtauung = 4067;
 constexpr unsigned kLuefterInDaten = 6030;  // "Fan covered by heat pump data"
 constexpr unsigned kJazNurWarmwasser = 7824;  // "Annual COP (hot water only)"
+constexpr unsigned kQuelleSolarDirekt = 8705;  // "Solar feed-in, direct"
 // kWh a year that show as 0.
 constexpr float kKeineWaerme = 0.5f;
 // Auxiliary energies of a tenth of a kWh or less are not worth naming.
@@ -367,6 +368,13 @@ CAuswertDlgLogik::CAuswertDlgLogik(SAuswertDlgDaten daten, SAuswertUmgebung umge
     m_sichtbar[kIdQuellPumpe] = !luefterInDaten;
     m_sichtbar[kIdLuefterText] = luefterInDaten;
     m_sichtbar[kIdVDI4650] = m_umgebung.vdiSichtbar;
+    // Solar heat fed towards the ground that the heat pump takes before it reaches the ground
+    // is part of the source's heat but in neither of the two withdrawals: without its line
+    // the window's heat would not add up to the heat the factor and the costs count.
+    const bool direkt = m_daten.mitSolar &&
+                        (m_umgebung.solarErdreich || m_daten.daten.Feld(AF_EinspeisungWP) >= kKeineWaerme);
+    m_sichtbar[kIdLabelQuelleSolar] = direkt;
+    m_sichtbar[kIdQuelleSolar] = direkt;
 }
 
 void CAuswertDlgLogik::SetzeFesteTexte() {
@@ -397,6 +405,7 @@ void CAuswertDlgLogik::SetzeFesteTexte() {
         {kIdGruppeLaufzeit, 4033, true},   {kIdLabelLaufHeiz, 4034, false},
         {kIdLabelLaufWW, 4035, false},     {kIdGruppeQuelle, 4036, true},
         {kIdLabelQuelleHeiz, 4037, false}, {kIdLabelQuelleWW, 4038, false},
+        {kIdLabelQuelleSolar, kQuelleSolarDirekt, false},
         {kIdGruppeStrom, 4039, true},      {kIdLabelStromHeiz, 4040, false},
         {kIdLabelStromWW, 4055, false},    {kIdLabelUmwStrom, 4056, false},
         {kIdLabelAbtauStrom, 4057, false}, {kIdLabelZweiterHeiz, 4059, false},
@@ -425,6 +434,7 @@ void CAuswertDlgLogik::SetzeWerte() {
     };
     for (const auto& [id, feld] : felder) Setze(id, zahl(r.Feld(feld)));
     Setze(kIdSolarErde, zahl(r.SolarInsErdreich()));
+    Setze(kIdQuelleSolar, zahl(r.Feld(AF_EinspeisungWP)));
     Setze(kIdUmwStrom, zahl(r.Feld(AF_StromHeizpumpe) + r.Feld(AF_StromZwkPumpe) +
                            r.Feld(AF_StromZirkPumpe)));
 }

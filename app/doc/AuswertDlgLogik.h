@@ -92,7 +92,7 @@ class CAuswertDlgLogik {
         kIdKostenSumme = 1204, kIdGruppeLaufzeit = 1751, kIdLabelLaufHeiz = 1752,
         kIdLaufHeiz = 1142, kIdLabelLaufWW = 1753, kIdLaufWW = 1130, kIdGruppeQuelle = 1754,
         kIdLabelQuelleHeiz = 1755, kIdQuelleHeiz = 1144, kIdLabelQuelleWW = 1756,
-        kIdQuelleWW = 1189, kIdGruppeStrom = 1757, kIdLabelStromHeiz = 1758, kIdStromHeiz = 1146,
+        kIdQuelleWW = 1189, kIdLabelQuelleSolar = 1768, kIdQuelleSolar = 1087, kIdGruppeStrom = 1757, kIdLabelStromHeiz = 1758, kIdStromHeiz = 1146,
         kIdLabelStromWW = 1759, kIdStromWW = 1147, kIdLabelQuellPumpe = 1231,
         kIdQuellPumpe = 1148, kIdLabelUmwStrom = 1760, kIdUmwStrom = 1149,
         kIdLabelAbtauStrom = 1761, kIdAbtauStrom = 1152, kIdLuefterText = 2443,

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr unsigned kSonderanlage = 5682;  // "Special customized heating systems ..."
+constexpr unsigned kOhneHeizlast = 8702;  // "The house has no heat load (page Building data): ..."
 constexpr uint32_t kHinweis = platform::mb::OK | platform::mb::ICONINFORMATION;
 
 // The guideline's limits as its messages state them.
@@ -52,6 +53,8 @@ constexpr unsigned kAusHausSpreizung = 7979;       // "the building's flow minus
 constexpr unsigned kAusSoleTemp = 7980;            // "the year's mean brine temperature of the evaluation"
 constexpr unsigned kAusQuellTempHeizzeit = 7981;   // "the mean source temperature from October to April ..."
 constexpr unsigned kAusBivalenz = 7982;            // "the bivalent temperature of the heat source (page 2)"
+constexpr unsigned kNormTempTabelle = 8703;  // "The guideline's table has ... -16, -14, -12 and -10 °C only. ..."
+constexpr unsigned kAusNormTemp = 8704;      // "the design outdoor temperature of the building (...)"
 
 }  // namespace
 
@@ -62,6 +65,11 @@ void CKelvoDoc::DoVDI4650(int modus, QWidget* parent) {
 }
 
 bool CKelvoDoc::GetVDI4650Daten(SVDI4650Projektdaten& d) {
+    // A house without heat load is no special heating system: it has no heating to rate.
+    if (m_haus.IstInitialisiert() && m_haus.HatKeineHeizlast()) {
+        KVSMessageBoxID(kOhneHeizlast, textid::kProduktCaption, kHinweis);
+        return false;
+    }
     if (!IstVDI4650Moeglich()) {
         KVSMessageBoxID(kSonderanlage, textid::kProduktCaption, kHinweis);
         return false;
@@ -230,4 +238,13 @@ void CKelvoDoc::PruefeVDI4650(SVDI4650Projektdaten& d, bool vorlaufAmBivalenzpun
     }
     if (d.betriebsweise != VDI4650::kMonovalent && !VDI4650::IstBivalenzImBereich(d.tBiv))
         abbruch(5782, grad(d.tBiv, herkunft(kAusBivalenz)));
+    // The guideline's table rates a few design temperatures only; the calculator takes the
+    // nearest one it has, which the planner hears of as of every other value it changes.
+    const int tabelle = GetNormTempKlasse(VDI4650::Runde(d.tNorm));
+    if (tabelle != VDI4650::Runde(d.tNorm)) {
+        CVRMString text;
+        text.Format(kNormTempTabelle, tabelle);
+        KVSMessageBoxCaptionID(text + u"\n" + grad(d.tNorm, herkunft(kAusNormTemp)), textid::kProduktCaption,
+                               kHinweis);
+    }
 }

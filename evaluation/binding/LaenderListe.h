@@ -8,6 +8,7 @@
 
 // Names, numbers and codes of the countries at the same index. With `alle` every climate
 // country of the databases; otherwise those whose number the country library lists, or,
-// when it lists none (also when it is not bound), Germany, Switzerland and Austria.
+// when it lists none (also when it is not bound), Germany, Switzerland and Austria, and
+// besides them every climate country some location of the databases lies in.
 void GetLaenderListe(CVRMStringArray& namen, std::vector<uint32_t>& nummern,
                      CVRMStringArray& kuerzel, bool alle);

@@ -43,14 +43,16 @@ TEST_F(VDI4650ProjektTest, AusJedemBeispielWieDerRechnerMitDerselbenWaermepumpe)
         const char16_t* projekt;
         int art;  // the heat pump's kind for the calculator
         // The notes each opening shows on the way: the guideline's bound on the brine
-        // temperature (the samples' units carry their design load, so the project
-        // calculation itself says nothing).
+        // temperature, the design temperature of its table it rates with where the
+        // building's is none of them (Hof's -18 °C as -16 °C) (the samples' units carry
+        // their design load, so the project calculation itself says nothing).
         std::vector<std::u16string_view> hinweise;
     };
     constexpr std::u16string_view kSole = u"The brine temperature is outside";
+    constexpr std::u16string_view kNormTemp = u"The calculation is done with -16 °C.";
     const Fall faelle[] = {
         {u"ground probe monovalent", VDI4650::kSoleWasser, {kSole}},
-        {u"air monoenergetic", VDI4650::kLuftWasser, {}},
+        {u"air monoenergetic", VDI4650::kLuftWasser, {kNormTemp}},
         {u"ground water bivalent", VDI4650::kWasserWasser, {}},
         {u"ground probe solar", VDI4650::kSoleWasser, {kSole}},
     };

@@ -392,6 +392,7 @@ TEST_F(AuswertDlgLogikTest, WasDerDialogZeigt) {
     EXPECT_EQ(text(L::kIdKostenSumme), u"1047");
     EXPECT_EQ(text(L::kIdMitAllen), u"with whole auxiliary power ");
     EXPECT_FALSE(logik.IstSichtbar(L::kIdReg));  // no solar plant
+    EXPECT_FALSE(logik.IstSichtbar(L::kIdQuelleSolar));
     EXPECT_FALSE(logik.IstSichtbar(L::kIdAbtauHinweis));
     EXPECT_TRUE(logik.IstSichtbar(L::kIdVDI4650));
     EXPECT_FALSE(logik.ReportAktiv());
@@ -443,6 +444,15 @@ TEST_F(AuswertDlgLogikTest, WasDerDialogNachMediumZeigt) {
     EXPECT_FALSE(solar.IstSichtbar(L::kIdVDI4650));
     EXPECT_EQ(solar.Texte().at(L::kIdJaz), u"3.45");  // (15000 - 1200) / 4000
     EXPECT_EQ(solar.Texte().at(L::kIdReg), u"3.75");
+    // The solar heat the heat pump takes before it reaches the ground has a withdrawal line
+    // of its own where the plant feeds the ground: without it the window's heat falls short.
+    EXPECT_FALSE(solar.IstSichtbar(L::kIdQuelleSolar));
+    u.solarErdreich = true;
+    d.daten.Feld(AF_EinspeisungWP) = 252.4f;
+    CAuswertDlgLogik erdreich(d, u);
+    EXPECT_TRUE(erdreich.IstSichtbar(L::kIdQuelleSolar));
+    EXPECT_EQ(erdreich.Texte().at(L::kIdQuelleSolar), u"252");
+    EXPECT_EQ(erdreich.Texte().at(L::kIdLabelQuelleSolar), u"Solar feed-in, direct");
 
     d.medium = 5;
     EXPECT_THROW(CAuswertDlgLogik(d, Umgebung()), platform::UserException);

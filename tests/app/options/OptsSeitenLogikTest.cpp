@@ -30,7 +30,7 @@ class OptsSeitenTest : public OptionenFixture {
     OptsSeitenTest()
         : OptionenFixture({u"[Tarife]", u"Basis (bib)", u"Nacht (bib)", u"[Laender]",
                            u"1#Germany#D", u"2#Switzerland#CH", u"3#Austria#A", u"15#Ireland#IRL",
-                           u"[Klimaorte]", u"1 Dublin (IRL) (bib)"}) {}
+                           u"20#Poland#PL", u"[Klimaorte]", u"1 Dublin (IRL) (bib)"}) {}
 
     bool ImUserFile(std::u16string_view zeile) const {
         const auto z = UserZeilen();
@@ -113,9 +113,10 @@ TEST_F(OptsSeitenTest, LaenderStandardmaessigDeutschlandOesterreichSchweiz) {
     Lade({u"DefKLand=3"});
     COptsPage2Logik seite(umgebung);
     seite.Init();
-    // Without the country library the three German-speaking countries are offered.
-    EXPECT_EQ(seite.m_laenderKuerzel, (CVRMStringArray{u"D", u"CH", u"A"}));
-    EXPECT_EQ(seite.m_angezeigt, (std::vector<bool>{true, true, true}));
+    // Without the country library the three German-speaking countries are offered, and
+    // Ireland, where a location of the library lies (Poland has none).
+    EXPECT_EQ(seite.m_laenderKuerzel, (CVRMStringArray{u"D", u"CH", u"A", u"IRL"}));
+    EXPECT_EQ(seite.m_angezeigt, (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(seite.m_land, 2);
     EXPECT_EQ(seite.m_klimaort, u"Dublin (IRL) (bib)");
     EXPECT_EQ(seite.m_tarif, u"Basis (bib)");
@@ -143,7 +144,7 @@ TEST_F(OptsSeitenTest, LaenderStandardmaessigDeutschlandOesterreichSchweiz) {
     // With "tovrel" every climate country of the databases.
     umgebung.tovrel = 1;
     seite.Init();
-    EXPECT_EQ(seite.m_laenderKuerzel, (CVRMStringArray{u"D", u"CH", u"A", u"IRL"}));
+    EXPECT_EQ(seite.m_laenderKuerzel, (CVRMStringArray{u"D", u"CH", u"A", u"IRL", u"PL"}));
 }
 
 // A writable folder that already holds a file of the old fixed name is taken; the test

@@ -35,6 +35,16 @@ void PrintTo(const STabelle8& t, std::ostream* os) {
         << t.bivalenz.toStdString() << " °C, group " << t.gruppeAn << ", prompt " << t.eintragen;
 }
 
+// The calculator's note on the design temperature it rates with, one of its table's, and the
+// building's.
+std::u16string NormTempNotiz(int tabelle, double gebaeude) {
+    CVRMString notiz, woher, genommen;
+    notiz.Format(8703u, tabelle);
+    woher.LoadStringW(8704u);
+    genommen.Format(7972u, gebaeude, woher);
+    return notiz + u"\n" + genommen;
+}
+
 class VDIoptNutzerTest : public AuslegungNutzerTest {
   protected:
     // View > VDI 4650 calculator, Optimize, the group read, both dialogs closed; the boxes
@@ -77,11 +87,13 @@ class VDIoptNutzerTest : public AuslegungNutzerTest {
 //   280.2 / 30 / 24 = 0.389 kW, over the unblocked hours x 24 / (24 - 6) = 0.519 kW.
 // - Share: 9.4 / (9 + 0.519) = 0.9875, shown 99 %. Table 8 lists the shares 0.77 (-10 °C)
 //   down to 0.31 (+2 °C); 0.9875 lies above them all: -10 °C, below the -7 °C in use.
+// - Hof's design temperature -18 °C lies below the table's lowest, -16 °C, which the
+//   calculator rates with and names.
 TEST_F(VDIoptNutzerTest, MitWarmwasserDesBeispiels) {
     Starte();
     OeffneUeberMenu(Projekt(u"air monoenergetic"));
-    EXPECT_EQ(Optimieren("vdi-optimize-sample-air"), (STabelle8{"-7", "99", "-10", true, true}));
-    EXPECT_TRUE(BoxTexte().empty());
+    EXPECT_EQ(Optimieren("vdi-optimize-sample-air", 1), (STabelle8{"-7", "99", "-10", true, true}));
+    EXPECT_EQ(BoxTexte(), std::vector<std::u16string>{NormTempNotiz(-16, -18.0)});
 }
 
 // A new project of 10 kW without hot water, designed on the wizard for outdoor air,
@@ -133,9 +145,12 @@ TEST_F(VDIoptNutzerTest, OhneWarmwasserEinesNeuenProjekts) {
     EXPECT_EQ(SatzEintrag(dokument->ProjektText(ID_Haus), CVRMwerteListe::getKey(ID_WWmitWP)),
               std::optional<std::u16string>(u"0"));
 
-    EXPECT_EQ(Optimieren("vdi-optimize-new-air", 1), (STabelle8{"-3", "64", "-6", true, true}));
+    // The new project's place has -3 °C as design temperature, above the table's highest,
+    // -10 °C, which the calculator rates with and names.
+    EXPECT_EQ(Optimieren("vdi-optimize-new-air", 2), (STabelle8{"-3", "64", "-6", true, true}));
     const std::vector<std::u16string> boxen = BoxTexte();
     EXPECT_EQ(std::count(boxen.begin(), boxen.end(), zuKlein), 2);
+    EXPECT_EQ(std::count(boxen.begin(), boxen.end(), NormTempNotiz(-10, -3.0)), 1);
 }
 
 }  // namespace

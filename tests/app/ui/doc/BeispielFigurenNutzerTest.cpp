@@ -1,7 +1,10 @@
 // The shipped samples as a new user reads their figures: what the Project data page shows
 // (the split of the heat pump's running time between the tariffs, the defrosting energy of
 // an air heat pump) is what Yearly results bill with, the cost comparison takes the same
-// total, and the yearly and the building results name one solar yield into the ground.
+// total, and the yearly and the building results name one solar yield into the ground. The
+// heat Yearly results show adds up to the heat behind its annual COP, and Test design's
+// yearly withdrawal with feed-in is the window's withdrawal less its solar yield into the
+// ground.
 // A sample may not be changed: all of it is worked out in memory and nothing is written.
 #include <gtest/gtest.h>
 
@@ -11,8 +14,10 @@
 #include "app/base/VRMPropertySheet.h"
 #include "app/doc/AuswertDlgLogik.h"
 #include "dialogs/KelvoViewDlgLogik.h"
+#include "dialogs/WQTestDlg.h"
 #include "pages/BKVergleichPage.h"
 #include "pages/ProjektPage.h"
+#include "pages/WQ1Page.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
@@ -38,22 +43,26 @@ struct SBeispiel {
     double solarPumpe;     // kWh of the solar plant's pump
     int solarErdreich;     // kWh into the ground, both results windows; 0: no plant
     bool bivalent;         // the cost comparison tells that the boiler has no additional costs
+    double mitEinspeisung;  // kWh/m Test design's yearly withdrawal with feed-in; 0: no plant
 };
 
 const SBeispiel kBeispiele[] = {
     // S = 22.3 %: 0.5556 x 77.7 = 43.2
-    {u"ground probe monovalent", 43, 57, -1, 0.0, 0, false},
+    {u"ground probe monovalent", 43, 57, -1, 0.0, 0, false, 0.0},
     // S = 20.6 %: 0.5556 x 79.4 = 44.1. Defrosting: 6 % of the heat pump's heat,
     // 0.06 x (15407 + 3363) = 1126.2.
-    {u"air monoenergetic", 44, 56, 1126, 0.0, 0, false},
+    {u"air monoenergetic", 44, 56, 1126, 0.0, 0, false, 0.0},
     // S = 15.0 %: 0.5556 x 85.0 = 47.2
-    {u"ground water bivalent", 47, 53, -1, 0.0, 0, true},
+    {u"ground water bivalent", 47, 53, -1, 0.0, 0, true, 0.0},
     // As the monovalent probe. The plant's pump: 2 x its 60 W = 120 kWh. Into the ground:
     // 2628 kWh stayed there, 252 the heat pump took directly; the year's balance holds with
     // their sum: the ground's own heat (10228 + 1425 - 2628) + 2880 + the solar gains for
     // heating and hot water 1419 + 1491 + the electricity 1999 + 447 = 17261 kWh, the heat
-    // of heating and hot water 13898 + 3363.
-    {u"ground probe solar", 43, 57, -1, 120.0, 2880, false},
+    // of heating and hot water 13898 + 3363. The window's withdrawal is 10228 + 1425 + the
+    // 252 taken directly = 11905 kWh, so (11905 + 1999 + 447) / (1999 + 447) = 5.87, the
+    // annual COP shown; Test design's yearly withdrawal with feed-in over the probes' 200 m:
+    // (11905 - 2880) / 200 = 45.1 kWh/m.
+    {u"ground probe solar", 43, 57, -1, 120.0, 2880, false, 45.1},
 };
 
 // The costs as the evaluation bills a quantity: percent x kWh x ct, in whole EUR.
@@ -90,6 +99,18 @@ TEST_P(BeispielFigurenNutzerTest, ErgebnisseRechnenMitDemWasDieSeitenZeigen) {
                     2.0);
         summe = feld(L::kIdKostenSumme);
         solarErdreich = feld(L::kIdSolarErde);
+        // The heat pump's heat as the window shows it: its withdrawal (with the solar heat it
+        // took before the ground), its electricity and the solar heat for heating and hot
+        // water; the COP (check box cleared) counts that heat less the solar heat over the
+        // heat pump's electricity. Each figure is shown to the kWh: 0.5 kWh each, 6 figures,
+        // over at least 2000 kWh of electricity, below the COP's last decimal.
+        const double entzug = feld(L::kIdQuelleHeiz) + feld(L::kIdQuelleWW) +
+                              (ui::child(&dlg, L::kIdQuelleSolar)->isVisible() ? feld(L::kIdQuelleSolar) : 0.0);
+        const double wpStrom = feld(L::kIdStromHeiz) + feld(L::kIdStromWW);
+        if (!b.bivalent && b.abtauen < 0)
+            EXPECT_NEAR(feld(L::kIdJaz), (entzug + wpStrom) / wpStrom, 0.005 + 3.0 / wpStrom);
+        if (b.mitEinspeisung > 0.0)
+            EXPECT_NEAR((entzug - feld(L::kIdSolarErde)) / 200.0, b.mitEinspeisung, 0.05);
         uitest::click(*ui::child(&dlg, 1), {5, 5});
     });
     Befehl(kJahresergebnisse)->trigger();
@@ -114,6 +135,18 @@ TEST_P(BeispielFigurenNutzerTest, ErgebnisseRechnenMitDemWasDieSeitenZeigen) {
     });
     Befehl(kKostenvergleich)->trigger();
     uitest::processEvents();
+
+    // Test design of the probe field: with the feed-in, the window's withdrawal less its solar
+    // yield into the ground per metre.
+    if (b.mitEinspeisung > 0.0) {
+        double mit = 0.0;
+        uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+            mit = Text(dlg, CWQTestDlg::kIdEnergieMit).toDouble();
+            uitest::click(*ui::child(&dlg, 1), {5, 5});
+        });
+        Druecke(Zeige<CWQ1Page>(CKelvoDoc::kWQ1Seite), CWQ1Page::kIdTesten);
+        EXPECT_DOUBLE_EQ(mit, b.mitEinspeisung);
+    }
     EXPECT_EQ(testsupport::StampOf(datei), stand) << "a sample wrote the user database";
 }
 
