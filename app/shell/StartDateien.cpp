@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/shell/SprachTabelle.h"
 #include "core/db/IniFile.h"
 #include "model/data/DateiHilfen.h"
 #include "platform/format/Format.h"
@@ -85,6 +86,10 @@ int SpracheDerResModule(const CVRMString& programmOrdner) {
     if (treffer.empty()) return 0;
     std::sort(treffer.begin(), treffer.end());
     const std::u8string& erster = treffer.front();
+    // The German module "Varmtext.so" carries no language code in its name: the language
+    // table knows it, as it knows every module it names.
+    if (const int sprache = SpracheDesResModuls(CVRMString::fromUtf8(std::string(erster.begin(), erster.end()))))
+        return sprache;
     return GetSpracheVonResDatei(programmOrdner,
                                  CVRMString::fromUtf8(std::string(erster.begin(), erster.end())));
 }
