@@ -179,10 +179,10 @@ TEST_F(DatenProviderDirekt, ALocationsDesignTemperatureOutsideItsRuleReadsAsMinu
         float gelesen;
         std::u16string zeile;  // empty: nothing told
     };
-    const std::u16string keineZahl = u": the stored text is no number; the program uses -12.0. The file keeps the "
+    const std::u16string keineZahl = u": the stored text is no number; the program uses -12. The file keeps the "
                                      u"stored text until you type a value into its field.";
     const auto ausserhalb = [](const std::u16string& text) {
-        return u"Klimadaten, Dublin (IRL)NAT = " + text + u" (the field takes -50.0 to 15.0): the program uses -12.0.";
+        return u"Klimadaten, Dublin (IRL)NAT = " + text + u" (the field takes -50 to 15): the program uses -12.";
     };
     const Fall faelle[] = {
         {u"-50", -50.0f, u""},

@@ -17,6 +17,7 @@
 #include "core/value/FeldRegelnDialoge.h"
 #include "pages/HausPage.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/doc/JahresAuswertung.h"
 #include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
 
@@ -74,7 +75,7 @@ class LeererWertNutzerTest : public quellentest::QuellenSeitenFixture, public te
 
 TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRule) {
     const bool deutsch = GetParam();
-    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent", deutsch);
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe solar", deutsch);
     dokument = &OeffneUeberMenu(projekt);
     const std::u16string haus = dokument->Haus().getConsumerName();
     const std::u16string quelle = Quelle();
@@ -87,7 +88,7 @@ TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRul
         const char* name;
         std::u16string satz, key, text;  // as the file holds it
         std::optional<std::u16string> ortsNAT;  // the location's design temperature; none: no line
-        std::u16string zeile;             // the line of the opening's box
+        std::function<std::u16string()> zeile;  // the line of the opening's box, in the language run
         std::function<void(CKelvoDoc&)> pruefe;  // what the program then computes with
     };
     const auto zahl = [](const CVRMVariant& w) -> double {
@@ -99,18 +100,22 @@ TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRul
     const auto quellWert = [&](TKelvoDatenID id, double wert) {
         return [=](CKelvoDoc& d) { EXPECT_EQ(zahl(d.GetWQuelle(1)->GetWert(id)), wert); };
     };
-    const auto leer = [&](const std::u16string& satz, TKelvoDatenID id) {
-        const vrmcore::DatenIdEntry& e = *vrmcore::FindDatenId(id);
-        return KeineZahl(satz, e.key, u"", e.def.number, FeldRegel(id));
+    const auto leer = [](const std::u16string& satz, TKelvoDatenID id) {
+        return [satz, id] {
+            const vrmcore::DatenIdEntry& e = *vrmcore::FindDatenId(id);
+            return KeineZahl(satz, e.key, u"", e.def.number, FeldRegel(id));
+        };
     };
     // The house takes the location's design temperature: stored above 999 it reads "from
     // the location".
-    const auto ortsNAT = [&](const std::u16string& text, bool zahl) {
-        const std::u16string key = std::u16string(kOrt) + u"NAT";
-        const SFeldRegel& regel = feldregel::kKlimaNormAussenTemp;
-        if (!zahl) return KeineZahl(kKlimadaten, key, text, kOrtsNAT, regel);
-        return Formatiert(7872, {kKlimadaten, key, text, FeldText(regel.min, regel), FeldText(regel.max, regel),
-                                 FeldText(kOrtsNAT, regel)});
+    const auto ortsNAT = [](const std::u16string& text, bool zahl) {
+        return [text, zahl] {
+            const std::u16string key = std::u16string(kOrt) + u"NAT";
+            const SFeldRegel& regel = feldregel::kKlimaNormAussenTemp;
+            if (!zahl) return KeineZahl(kKlimadaten, key, text, kOrtsNAT, regel);
+            return Formatiert(7872, {kKlimadaten, key, text, FeldText(regel.min, regel), FeldText(regel.max, regel),
+                                     FeldText(kOrtsNAT, regel)});
+        };
     };
     const Fall faelle[] = {
         {"heat load empty", haus, u"NormwaermeBedarf", u"", u"-12.0", leer(haus, ID_NormwaermeBedarf),
@@ -162,8 +167,9 @@ TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRul
         ASSERT_EQ(BoxTexte().size(), boxen + 1) << testing::PrintToString(BoxTexte());
         const std::u16string box = BoxTexte().back();
         EXPECT_TRUE(box.starts_with(Formatiert(7870, {projekt}).substr(0, 20))) << testing::PrintToString(box);
-        EXPECT_NE(box.find(u"\n" + f.zeile), std::u16string::npos) << testing::PrintToString(box) << "\n"
-                                                                      << testing::PrintToString(f.zeile);
+        const std::u16string zeile = f.zeile();
+        EXPECT_NE(box.find(u"\n" + zeile), std::u16string::npos) << testing::PrintToString(box) << "\n"
+                                                                   << testing::PrintToString(zeile);
         f.pruefe(*dokument);
         jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
         // The house page shows the design temperature the year computes with.
@@ -174,9 +180,9 @@ TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRul
         EXPECT_EQ(Text(hausSeite, CHausPage::kIdNAT).replace(u',', u'.').toDouble(), nat);
         const auto test = auslegungtest::FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
         EXPECT_EQ(test.fenster.size(), 1u) << testing::PrintToString(test.boxen);
-        const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+        const jahresauswertung::SJahr jahr = jahresauswertung::Zeige(Befehl(kBefehlJahresergebnisse));
         EXPECT_EQ(jahr.boxen, std::vector<std::u16string>{});
-        EXPECT_EQ(jahr.fenster.size(), 1u);
+        EXPECT_TRUE(jahr.fenster && jahr.geheizt);
         EXPECT_EQ(BoxTexte().size(), boxen + 1) << "told once";
         EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "opening and viewing write nothing";
         Beende();
@@ -186,7 +192,7 @@ TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRul
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, LeererWertNutzerTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "German" : "English");
+                             return std::string(info.param ? "Deutsch" : "Englisch");
                          });
 
 }  // namespace
