@@ -4,9 +4,9 @@
 // of 99, an on/off value of 2) is never calculated with, and never keeps its record from
 // opening. The read takes the nearest value the field does take, or for a choice or an
 // on/off value its default, noted for the one box of the opening (AbweichendeWerte.h); the
-// file keeps what it holds until the user saves. A stored text
-// that is no number, or a key that holds no text at all, is reported as damaged and fails the
-// read; while a project opens it is noted for that box instead, and the value takes its default, marked unreadable
+// file keeps what it holds until the user saves. A stored text that is no number, or a key
+// that holds no text at all, is reported as damaged and fails the read; while a project opens
+// it is noted for that box instead, and the value takes its default, marked unreadable
 // (CVRMwert::istUnlesbar) so that the file keeps the text until a value is entered.
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
@@ -31,12 +31,12 @@ inline constexpr float kOrtsNormAussenTempVorgabe = -12.0f;
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert);
 // Reads a climate location's design temperature (id 195 under the location's name + "NAT";
-// `ort` is the key of the location's monthly series).
-// Every house at the location takes it for its own, so it is never read as anything its field
-// (-50 to 15 °C) does not take: a number outside, no number, an empty value or none at all
-// reads as kOrtsNormAussenTempVorgabe, noted for the one box of the opening or the read (a
-// location with no record at all is told by what misses its months, not here). It
-// never fails: the location's months and the houses at it stay usable. The file keeps its
-// text until the location is saved.
+// `ort` is the key of the location's monthly series). Every house at the location takes it
+// for its own, so it is never read as anything its field (-50 to 15 °C) does not take: a
+// number outside, no number, an empty value or none at all reads as
+// kOrtsNormAussenTempVorgabe, noted for the one box of the opening or the read (a location
+// with no record at all is told by what misses its months, not here). It never fails: the
+// location's months and the houses at it stay usable. The file keeps its text until the
+// location is saved.
 void LeseOrtsNormAussenTemp(const CVRMString& section, const CVRMString& ort, const CVRMString& key,
                             CVRMwert& wert);
