@@ -53,7 +53,6 @@ constexpr unsigned kNameVergeben = 3277;          // "Name '%s'\nis already used
 constexpr unsigned kStandardW = 3610;
 constexpr unsigned kStandardG = 3611;
 constexpr unsigned kStandardS = 3228;
-constexpr unsigned kAusKlima = 5218;              // "<calculated from climate>"
 constexpr unsigned kTempOrdnerErsatz = 3681;      // "c:"
 constexpr unsigned kHilfeFehlt = 7384;            // "The help page could not be found:\n%s"
 
@@ -326,7 +325,7 @@ bool CKelvoApp::IstNameFrei(int listId, const CVRMString& name) {
         }
         case 8:
             abgelehnt = gleichOhneFall(name, standardName(kStandardG)) ||
-                        gleichOhneFall(name, CResManager::getLangText(kAusKlima)) ||
+                        IstAusKlimaMarke(name) ||
                         inListe(LISTE_BODENORTE, name);
             break;
         case 2:
@@ -334,7 +333,7 @@ bool CKelvoApp::IstNameFrei(int listId, const CVRMString& name) {
             break;
         case 11:
             abgelehnt = gleichOhneFall(name, standardName(kStandardW)) ||
-                        gleichOhneFall(name, CResManager::getLangText(kAusKlima)) ||
+                        IstAusKlimaMarke(name) ||
                         inListe(LISTE_WETTERORTE, name);
             break;
         case 14:

@@ -42,6 +42,13 @@ const SSprachZeile& SucheSprachZeile(int primaer) {
     return kZeilen[std::size(kZeilen) - 1];
 }
 
+int SpracheDesResModuls(std::u16string_view resModul) {
+    constexpr int kHauptSubSprache = 1;
+    for (const auto& zeile : kZeilen)
+        if (zeile.primaer > 0 && zeile.resModul == resModul) return (kHauptSubSprache << 10) | zeile.primaer;
+    return 0;
+}
+
 int LandCodeFuer(const SSprachZeile& zeile, int subSprache) {
     if (zeile.primaer == 7 && subSprache == 3) return 1;  // Austria
     if (zeile.primaer == 7 && subSprache == 2) return 2;  // Switzerland

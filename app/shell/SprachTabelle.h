@@ -19,6 +19,9 @@ struct SSprachZeile {
 
 // The row of the primary language; every other number, 0 included, takes the last row.
 const SSprachZeile& SucheSprachZeile(int primaer);
+// The Windows language identifier (primary number, main sub-language 1) of the row whose
+// resource module is `resModul`; 0 when no row names it.
+int SpracheDesResModuls(std::u16string_view resModul);
 // The country code of the row for the sub-language (German and English know regions).
 int LandCodeFuer(const SSprachZeile& zeile, int subSprache);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/shell/SprachTabelle.h"
 #include "core/db/FileWrite.h"
 #include "core/db/IniFile.h"
 #include "model/data/DateiHilfen.h"
@@ -99,6 +100,9 @@ int SpracheDerResModule(const CVRMString& programmOrdner) {
     if (treffer.empty()) return 0;
     std::sort(treffer.begin(), treffer.end());
     const std::u8string& erster = treffer.front();
-    return GetSpracheVonResDatei(programmOrdner,
-                                 CVRMString::fromUtf8(std::string(erster.begin(), erster.end())));
+    const CVRMString name = CVRMString::fromUtf8(std::string(erster.begin(), erster.end()));
+    // The German module "Varmtext.so" carries no language code in its name: the language
+    // table knows it, as it knows every module it names.
+    if (const int sprache = SpracheDesResModuls(name)) return sprache;
+    return GetSpracheVonResDatei(programmOrdner, name);
 }

@@ -50,5 +50,6 @@ class CKonfigDatei {
 
 // The Windows language identifier of the first resource module "Varmtext*.so" of the
 // folder, the matches sorted by name so that the answer does not depend on the order of
-// the directory; 0 when none matches or its letters name no known language.
+// the directory: the language whose row names that module, else the language its last three
+// letters name; 0 when none matches or neither tells a language.
 int SpracheDerResModule(const CVRMString& programmOrdner);

@@ -6,9 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "core/db/GespeicherteZahl.h"
 #include "core/db/Global.h"
+#include "core/text/ErrorReport.h"
+#include "core/text/SprachMarken.h"
+#include "core/text/TextIdConstants.h"
 #include "core/value/AbweichendeWerte.h"
 #include "core/value/FeldRegeln.h"
+#include "core/value/FeldRegelnDialoge.h"
 #include "core/value/VRMdb.h"
 #include "core/value/VRMwert.h"
 #include "platform/errors/UserException.h"
@@ -17,9 +22,13 @@
 
 namespace {
 
-CVRMString GespeicherterText(const CVRMString& section, const CVRMString& key) {
+// The stored text; none when neither database holds the key (a value never entered).
+std::optional<CVRMString> GespeicherterText(const CVRMString& section, const CVRMString& key) {
+    // No line of a file holds this character: it comes back only for a key that is not there.
+    static const CVRMString kFehlt(u"\uFFFF");
     CVRMString text;
-    IGlobal::ReadIniString(section, key, text, CVRMString());
+    IGlobal::ReadIniString(section, key, text, kFehlt);
+    if (text == kFehlt) return std::nullopt;
     return text;
 }
 
@@ -106,12 +115,26 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
     return true;
 }
 
+// Whether the value's default lies within its rule. One outside (a house's design temperature
+// of 1000, "the location's") stands for a value not entered, which an empty key may say too.
+bool VorgabeGeregelt(TKelvoDatenID id, const CVRMwert& wert) {
+    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
+    const double vorgabe = Vorgabe(wert);
+    return eintrag && vorgabe >= eintrag->regel.min && vorgabe <= eintrag->regel.max;
+}
+
 // While a project opens, a stored text that is no number (a damaged record) is noted for the
 // opening's box and the value's default used in its place, marked so that no save writes it
-// over that text; true when it was.
+// over that text; true when it was. `leer`: the key holds nothing, which for a value with a
+// rule is as damaged as a letter: the default it reads as was never entered.
 bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMString& text,
-                TKelvoDatenID id, CVRMwert& wert) {
-    if (!abweichend::Sammelt() || IGlobal::IstLesbar(key, text, wert)) return false;
+                TKelvoDatenID id, CVRMwert& wert, bool leer) {
+    if (!leer && IGlobal::IstLesbar(key, text, wert)) return false;
+    if (!abweichend::Sammelt()) {
+        if (!leer) return false;
+        // Outside an opening as a letter is: reported as damaged, and the read fails.
+        vrmcore::ReportError(textid::kDatenbankDefekt, vrmcore::DefektStelle(text, {section, key}));
+    }
     wert.defval();
     wert.setUnlesbar(true);
     const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
@@ -121,7 +144,52 @@ bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMStri
     return true;
 }
 
+// The location names of a record: the house's, a heat source's and a climate location's
+// weather, ground and sun location.
+bool IstOrtsName(TKelvoDatenID id) {
+    switch (id) {
+        case ID_Klimaort:
+        case ID_Wetterort:
+        case ID_Sonnenort:
+        case ID_WQuelleOrt:
+        case ID_666:
+        case ID_667:
+        case ID_668:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A marker saved in another language reads as this language's form, as the value that was
+// read: it counts as unchanged, and the file keeps its text until the record is saved.
+void NimmMarke(TKelvoDatenID id, CVRMwert& wert) {
+    if (wert.GetVRMType() != vrmString || !IstOrtsName(id)) return;
+    const CVRMString gelesen = wert.GetStringVal();
+    const CVRMString marke = sprachmarke::InDieserSprache(gelesen);
+    if (marke != gelesen) wert.init(CVRMVariant(marke));
+}
+
 }  // namespace
+
+void LeseOrtsNormAussenTemp(const CVRMString& section, const CVRMString& ort, const CVRMString& key,
+                            CVRMwert& wert) {
+    const SFeldRegel& regel = feldregel::kKlimaNormAussenTemp;
+    const std::optional<CVRMString> text = GespeicherterText(section, key);
+    const std::optional<double> zahl =
+        text ? platform::parseStoredNumber(*text, platform::StoredNumber::Double) : std::nullopt;
+    // A float holds the ends of the range as floats.
+    const bool drin = zahl && *zahl >= static_cast<float>(regel.min) && *zahl <= static_cast<float>(regel.max);
+    wert.setDefault(CVRMVariant(datenbereich::kOrtsNormAussenTempVorgabe));
+    wert.init(CVRMVariant(drin ? static_cast<float>(*zahl) : datenbereich::kOrtsNormAussenTempVorgabe));
+    if (drin || (!text && !GespeicherterText(section, ort))) return;
+    // The nearest end of the range would be no design temperature that anybody entered: at
+    // 15 °C hardly a house heats, and the year and the design would rest on it unseen.
+    SAbweichenderWert notiz{section, key, text.value_or(CVRMString()), Anzeige(wert, &regel), regel};
+    notiz.defekt = !zahl;
+    wert.setUnlesbar(!zahl);
+    abweichend::Merke(std::move(notiz));
+}
 
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert) {
@@ -132,13 +200,17 @@ void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, 
     const bool geregelt = zahl && LeseRegelVon(id);
     if (!geregelt && !(zahl && abweichend::Sammelt())) {
         db.readWert(section, key, wert);
+        NimmMarke(id, wert);
         return;
     }
     // A failure of the record name or of the database is no value's and fails the read.
-    const CVRMString text = !section.empty() && !key.empty() ? GespeicherterText(section, key) : CVRMString();
+    const std::optional<CVRMString> gespeichert =
+        !section.empty() && !key.empty() ? GespeicherterText(section, key) : std::nullopt;
+    const CVRMString text = gespeichert.value_or(CVRMString());
     // A number beyond its kind's range ("99999999999") is out of its rule, not damaged.
     if (geregelt && NimmAusserhalb(section, key, text, id, wert)) return;
-    if (NimmDefekt(section, key, text, id, wert)) return;
+    if (NimmDefekt(section, key, text, id, wert, geregelt && gespeichert && gespeichert->empty() && VorgabeGeregelt(id, wert)))
+        return;
     // A stored text that is no number is reported as damaged and fails the read.
     db.readWert(section, key, wert);
 }

@@ -4,9 +4,9 @@
 // of 99, an on/off value of 2) is never calculated with, and never keeps its record from
 // opening. The read takes the nearest value the field does take, or for a choice or an
 // on/off value its default, noted for the one box of the opening (AbweichendeWerte.h); the
-// file keeps what it holds until the user saves. A stored text
-// that is no number is reported as damaged and fails the read; while a project opens it is
-// noted for that box instead, and the value takes its default, marked unreadable
+// file keeps what it holds until the user saves. A stored text that is no number, or a key
+// that holds no text at all, is reported as damaged and fails the read; while a project opens
+// it is noted for that box instead, and the value takes its default, marked unreadable
 // (CVRMwert::istUnlesbar) so that the file keeps the text until a value is entered.
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
@@ -17,12 +17,26 @@ class CVRMwert;
 namespace datenbereich {
 // A stored design temperature above this stands for "the location's design temperature".
 inline constexpr float kNormAussenTempAusKlimaort = 999.0f;
+// What a climate location's design temperature reads as when its record holds none that the
+// location's field takes: the design temperature the VDI 4650 calculator starts from.
+inline constexpr float kOrtsNormAussenTempVorgabe = -12.0f;
 }  // namespace datenbereich
 
 // Reads value `id` of record `section` under `key` into `wert`, as above: a number outside
 // its rule reads as the nearest end of the rule, a choice or an on/off value as its
 // default; the value's own default always
-// passes, as it stands for "not entered"; so does a design temperature above
+// passes, as it stands for "not entered", and so does an empty key where that default lies
+// outside the rule (it can say nothing else); so does a design temperature above
 // kNormAussenTempAusKlimaort ("from the location"). Failures throw after their report.
 void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, TKelvoDatenID id,
                   CVRMwert& wert);
+// Reads a climate location's design temperature (id 195 under the location's name + "NAT";
+// `ort` is the key of the location's monthly series). Every house at the location takes it
+// for its own, so it is never read as anything its field (-50 to 15 °C) does not take: a
+// number outside, no number, an empty value or none at all reads as
+// kOrtsNormAussenTempVorgabe, noted for the one box of the opening or the read (a location
+// with no record at all is told by what misses its months, not here). It never fails: the
+// location's months and the houses at it stay usable. The file keeps its text until the
+// location is saved.
+void LeseOrtsNormAussenTemp(const CVRMString& section, const CVRMString& ort, const CVRMString& key,
+                            CVRMwert& wert);

@@ -99,7 +99,10 @@ CVRMwert CVRMdatenProvider::getWert(const CVRMString& name, TKelvoDatenID id) {
     if (auto it = m_direkt.find(merker); it != m_direkt.end()) return it->second;
     std::unique_ptr<CVRMwert> wert = CVRMwertFabrik::createWert(id);
     const std::size_t vorher = abweichend::Anzahl();
-    LeseGeprueft(m_db, section, key, id, *wert);
+    if (id == ID_NAT)
+        LeseOrtsNormAussenTemp(section, name, key, *wert);
+    else
+        LeseGeprueft(m_db, section, key, id, *wert);
     m_direkt.emplace(merker, *wert);
     // The same stored value is told once, not after every change of the database, which
     // makes the evaluation read the location values again.

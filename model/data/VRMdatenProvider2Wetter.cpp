@@ -34,7 +34,7 @@ CVRMString StandardName(unsigned textId) {
 // climate location.
 bool AusKlima(const CVRMString& name, unsigned standardTextId) {
     return KVScompareNoCase(name, StandardName(standardTextId)) == 0 ||
-           KVScompareNoCase(name, GetAusKlimaText()) == 0;
+           IstAusKlimaMarke(name);
 }
 
 // The stored numbers of a record, transformed back when the record is the library's.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/text/SprachMarken.h"
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 
@@ -92,5 +93,9 @@ void SetKeinOrt(CVRMString& name) {
 }
 
 bool IstOrtGewaehlt(const CVRMString& name) {
-    return !name.IsEmpty() && name != GetOhneOrtText();
+    return !name.IsEmpty() && name != GetOhneOrtText() && !sprachmarke::Ist(textid::kOhneOrt, name);
+}
+
+bool IstAusKlimaMarke(const CVRMString& name) {
+    return sprachmarke::Ist(textid::kAusKlimaBerechnet, name, true);
 }

@@ -18,5 +18,9 @@ const CVRMString& GetKeinWertText();
 
 // Puts the no-location marker into `name`.
 void SetKeinOrt(CVRMString& name);
-// A location is chosen when its name is not empty and not exactly the no-location marker.
+// A location is chosen when its name is not empty and not exactly the no-location marker
+// of any shipped language.
 bool IstOrtGewaehlt(const CVRMString& name);
+// Whether the name is the "calculated from climate" marker of any shipped language, letters
+// compared without case.
+bool IstAusKlimaMarke(const CVRMString& name);

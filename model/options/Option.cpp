@@ -1,6 +1,7 @@
 #include "model/options/Option.h"
 
 #include "core/db/Global.h"
+#include "core/text/SprachMarken.h"
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
 #include "model/options/OptionTable.h"
@@ -128,7 +129,12 @@ bool COption::WieGespeichert(const CVRMString& programmOrdner) const {
 void COption::KorrigiereText(const CVRMString& programmOrdner) {
     CVRMString text = m_wert.GetStringVal();
     if (IstOrtOption(m_id)) {
-        if (text == CVRMString(textid::kOhneOrt, nullptr)) text = m_standard.GetStringVal();
+        // Saved in another language, a marker reads as this language's form of it: the
+        // pages and the records made from the option know that one.
+        if (sprachmarke::Ist(textid::kOhneOrt, text))
+            text = m_standard.GetStringVal();
+        else
+            text = sprachmarke::InDieserSprache(text);
     } else if (m_id == OPT_NAME_ZET) {
         text.Trim();
         if (text.IsEmpty()) text = CVRMString(textid::kHolzheizung, nullptr);

@@ -12,6 +12,7 @@
 #include "core/db/SectionNames.h"
 #include "core/db/TextCompare.h"
 #include "core/text/ErrorReport.h"
+#include "core/text/SprachMarken.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMStringArray.h"
 #include "core/value/VRMdatenProvider.h"
@@ -208,7 +209,7 @@ void COptionsManager::PruefeVerweis(COption& option) {
                                       [&](const SOptionsVerweis& v) { return v.option == option.GetID(); });
     if (verweis == verweise.end()) return;
     const CVRMString name = option.GetStringWert();
-    if (name == option.GetStandard().GetStringVal() || name == CVRMString(textid::kOhneOrt, nullptr)) return;
+    if (name == option.GetStandard().GetStringVal() || sprachmarke::Ist(textid::kOhneOrt, name)) return;
     CVRMStringArray namen;
     CVRMdatenProvider::get().getListe(namen, verweis->liste, true);
     if (NameEnthalten(namen, name)) return;

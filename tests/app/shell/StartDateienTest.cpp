@@ -72,10 +72,10 @@ TEST(Sprachermittlung, ErsterTrefferNachNamen) {
     testsupport::WriteFileBytes(ordner.file("Anderes.so"), "x");
     // Sorted by name "Varmtexteng.so" comes first, whatever the directory's order.
     EXPECT_EQ(SpracheDerResModule(ordnerVon(ordner)), 0x0409);
-    // The German module's title ends in "ext": no known language, which takes the
-    // German row.
+    // The German module's title carries no language code: the language table names it
+    // German, main variant.
     testsupport::WriteFileBytes(ordner.file("Varmtext.so"), "x");
-    EXPECT_EQ(SpracheDerResModule(ordnerVon(ordner)), 0);
+    EXPECT_EQ(SpracheDerResModule(ordnerVon(ordner)), 0x0407);
 }
 
 }  // namespace

@@ -138,6 +138,21 @@ TEST_F(StartTest, ErsterStartEnglischLegtKonfigAnUndZeigtHauptfenster) {
     app.ExitInstance();
 }
 
+// Both modules present and no language configured: the German module comes first by name,
+// and the language it speaks is what the file holds afterwards, so that the next start
+// (and a user reading the file) finds it there.
+TEST_F(StartTest, ErsterStartMitBeidenModulenSchreibtDeutsch) {
+    legeProgrammordnerAn(true);
+    CKelvoApp app;
+    ASSERT_TRUE(app.InitInstance(umgebung));
+    EXPECT_EQ(app.GetPrimaerSprache(), 7);
+    EXPECT_EQ(app.GetSubSprache(), 1);
+    EXPECT_EQ(CResManager::getLangText(3140), u"Wärmepumpe");
+    EXPECT_EQ(konfig(), (std::vector<std::u16string>{u"[config]", u"lang_pri=7", u"lang_sub=1"}));
+    EXPECT_TRUE(boxTexte().empty());
+    app.ExitInstance();
+}
+
 TEST_F(StartTest, KommandozeileWaehltSpracheOhneSieZuSpeichern) {
     legeProgrammordnerAn(true);
     schreibeKonfig(7, 3);

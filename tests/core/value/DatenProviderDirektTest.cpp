@@ -1,6 +1,7 @@
 // Direct access of the value store: each id at its fixed place, written to disk at once,
 // and never through the cache.
 #include <functional>
+#include <optional>
 
 #include "core/db/Global.h"
 #include "core/db/VRMglobApp.h"
@@ -55,7 +56,9 @@ TEST_F(DatenProviderDirekt, EachIdIsReadAtItsPlace) {
     const Fall faelle[] = {
         {u"Dublin (IRL)", 207, CVRMVariant(CVRMString(u"5.1#6.2#"))},
         {u"Dublin (IRL)", 195, CVRMVariant(-3.5f)},
-        {u"Wien (A)", 195, CVRMVariant(1000.0f)},  // missing: the default
+        // No such location: the design temperature a location reads as when it has none the
+        // house could take; what misses its months tells of it.
+        {u"Wien (A)", 195, CVRMVariant(-12.0f)},
         {u"Dublin (IRL)", 662, CVRMVariant(true)},
         {u"Dublin (IRL)", 666, CVRMVariant(CVRMString(u"Dublin W"))},
         {u"Dublin (IRL)", 667, CVRMVariant(CVRMString(u"Dublin B"))},
@@ -165,6 +168,58 @@ TEST_F(DatenProviderDirekt, ReadsFollowEveryChangeOfTheDatabases) {
             << f.was;
     }
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A climate location's design temperature that its field (-50 to 15 °C) would not take, as
+// a hand edit or a damaged disk leaves it: read as -12 °C, told once with the stored text,
+// never failing the read; the file keeps its text.
+TEST_F(DatenProviderDirekt, ALocationsDesignTemperatureOutsideItsRuleReadsAsMinusTwelve) {
+    struct Fall {
+        std::optional<std::u16string> text;  // none: no line
+        float gelesen;
+        std::u16string zeile;  // empty: nothing told
+    };
+    const std::u16string keineZahl = u": the stored text is no number; the program uses -12. The file keeps the "
+                                     u"stored text until you type a value into its field.";
+    const auto ausserhalb = [](const std::u16string& text) {
+        return u"Klimadaten, Dublin (IRL)NAT = " + text + u" (the field takes -50 to 15): the program uses -12.";
+    };
+    const Fall faelle[] = {
+        {u"-50", -50.0f, u""},
+        {u"15.0", 15.0f, u""},
+        {u"-7,5", -7.5f, u""},  // a decimal comma, as a file of a German locale holds it
+        {u"15.1", -12.0f, ausserhalb(u"15.1")},
+        {u"-50.5", -12.0f, ausserhalb(u"-50.5")},
+        {u"1000", -12.0f, ausserhalb(u"1000")},  // the house's "from the location" is none of the location's
+        {u"1e308", -12.0f, ausserhalb(u"1e308")},
+        {u"x", -12.0f, u"Content of database corrupted (Klimadaten: Dublin (IRL)NAT=x)" + keineZahl},
+        {u"nan", -12.0f, u"Content of database corrupted (Klimadaten: Dublin (IRL)NAT=nan)" + keineZahl},
+        {u"inf", -12.0f, u"Content of database corrupted (Klimadaten: Dublin (IRL)NAT=inf)" + keineZahl},
+        {u"", -12.0f, u"Content of database corrupted (Klimadaten: Dublin (IRL)NAT=)" + keineZahl},
+        {std::nullopt, -12.0f, u"Content of database corrupted (Klimadaten: Dublin (IRL)NAT=)" + keineZahl},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text ? CVRMString(*f.text).toUtf8() : "no line");
+        CVRMglobApp::ResetForTests();
+        Lines bibo = kBibo;
+        std::erase(bibo, u"Dublin (IRL)NAT=-3.5");
+        if (f.text) bibo.insert(bibo.begin() + 1, u"Dublin (IRL)NAT=" + *f.text);
+        loadDatabases(kUser, bibo);
+        CVRMdatenProvider::remove();
+        boxes.shown.clear();
+        for (int mal = 0; mal < 2; ++mal) {
+            const CVRMwert wert = provider().getWert(u"Dublin (IRL)", ID_NAT);
+            EXPECT_EQ(wert.GetFloatVal(), f.gelesen);
+            EXPECT_EQ(wert.changed(), 0);
+        }
+        // Read twice, told once.
+        if (f.zeile.empty()) {
+            EXPECT_EQ(boxTexts(), std::vector<std::u16string>{});
+            continue;
+        }
+        ASSERT_EQ(boxTexts().size(), 1u) << testing::PrintToString(boxTexts());
+        EXPECT_NE(boxTexts().front().find(u"\n" + f.zeile), std::u16string::npos) << testing::PrintToString(boxTexts());
+    }
 }
 
 TEST_F(DatenProviderDirekt, IdsOutsideTheTableReport) {

@@ -51,6 +51,7 @@ TEST_F(GlobaleTexteTest, ALocationIsChosenUnlessEmptyOrTheMarker) {
         {u"", false},
         {u"<without location>", false},
         {u"<Without location>", true},  // compared exactly
+        {u"<ohne Standort>", false},     // the German table's marker, written by the German program
         {u"Dublin (IRL) (bib)", true},
     };
     for (const auto& [name, gewaehlt] : faelle)
@@ -58,6 +59,19 @@ TEST_F(GlobaleTexteTest, ALocationIsChosenUnlessEmptyOrTheMarker) {
     CVRMString ort(u"Wien");
     SetKeinOrt(ort);
     EXPECT_FALSE(IstOrtGewaehlt(ort));
+}
+
+TEST_F(GlobaleTexteTest, TheCalculatedFromClimateMarkerOfEveryLanguageWithoutCase) {
+    InitGlobaleTexte();
+    const std::pair<std::u16string, bool> faelle[] = {
+        {u"<calculated from climate>", true},
+        {u"<CALCULATED from climate>", true},
+        {u"<aus Klima berechnet>", true},
+        {u"<Aus Klima Berechnet>", true},
+        {u"StandardW_(bib)", false},  // the standard record is another name for the same
+        {u"", false},
+    };
+    for (const auto& [name, marke] : faelle) EXPECT_EQ(IstAusKlimaMarke(name), marke) << CVRMString(name).toUtf8();
 }
 
 }  // namespace

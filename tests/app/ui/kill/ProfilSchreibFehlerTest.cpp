@@ -164,7 +164,7 @@ TEST_P(ProfilSchreibFehlerTest, EineMeldungMitDateinameUndNormalesEnde) {
         Neustart();
         EXPECT_EQ(d.boxes().size(), 0u);
         EXPECT_EQ(testsupport::ReadDatabaseLines(Pfad(Datei::Konfig)),
-                  (std::vector<std::u16string>{u"[config]", u"lang_pri=0", u"lang_sub=0"}));
+                  (std::vector<std::u16string>{u"[config]", u"lang_pri=7", u"lang_sub=1"}));
     } else if (f.schritt == Schritt::Neu) {
         // The list as the menu shows it.
         NeuUeberMenu(QStringLiteral("Schulz"));
