@@ -51,6 +51,7 @@ TEST_F(AbgebrochenesJahrNutzerTest, JedesErgebnisSagtDenAbbruchUndZeigtKeineZahl
         {"Energy coverage", kBefehlEnergiedeckung, false},
         {"Expenditure factor", kBefehlAufwandszahl, false},
         {"VDI 4650", kBefehlVDI4650, false},
+        {"Cost comparison", kBefehlKostenvergleich, false},
     };
     for (const SBefehl& b : befehle) {
         SCOPED_TRACE(b.was);
