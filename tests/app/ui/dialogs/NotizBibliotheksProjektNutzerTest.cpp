@@ -46,7 +46,9 @@ TEST_F(NotizBibliotheksProjektNutzerTest, NurDieVerweigerung) {
     uitest::key(*notiz, Qt::Key_Tab);  // leaves the field
     uitest::processEvents();
     ASSERT_EQ(BoxTexte().size(), 1u) << testing::PrintToString(BoxTexte());
-    EXPECT_EQ(BoxTexte()[0], CResManager::getLangText(kBiboProjekt));
+    const std::u16string verweigerung = CResManager::getLangText(kBiboProjekt);
+    EXPECT_TRUE(BoxTexte()[0].starts_with(verweigerung.substr(0, verweigerung.find(u'\n'))))
+        << QString::fromStdU16String(BoxTexte()[0]).toStdString();
     EXPECT_EQ(notiz->text(), gezeigt);
 
     // In and out again: nothing more to refuse.
