@@ -47,7 +47,8 @@ TEST_F(NotizBibliotheksProjektNutzerTest, NurDieVerweigerung) {
     uitest::processEvents();
     ASSERT_EQ(BoxTexte().size(), 1u) << testing::PrintToString(BoxTexte());
     const std::u16string verweigerung = CResManager::getLangText(kBiboProjekt);
-    EXPECT_TRUE(BoxTexte()[0].starts_with(verweigerung.substr(0, verweigerung.find(u'\n'))))
+    // The first sentence; the box shows the text's line break as the system's.
+    EXPECT_TRUE(BoxTexte()[0].starts_with(verweigerung.substr(0, verweigerung.find(u'.'))))
         << QString::fromStdU16String(BoxTexte()[0]).toStdString();
     EXPECT_EQ(notiz->text(), gezeigt);
 
