@@ -1,4 +1,5 @@
 // The result commands that open the chart dialogs and the expenditure factor.
+#include <array>
 #include <exception>
 
 #include "dialogs/ErgebnisGrafikBefehle.h"
@@ -10,6 +11,8 @@
 #include "dialogs/DlgEdGrafik.h"
 #include "dialogs/KelvoView2Dlg.h"
 #include "dialogs/KelvoViewDlg.h"
+#include "model/results/AuswertDaten.h"
+#include "model/results/KelvoErgebnisse.h"
 #include "platform/errors/UserException.h"
 
 namespace {
@@ -18,9 +21,13 @@ QWidget* Hauptfenster() { return GetKelvoAppObjekt().GetMainFrame(); }
 
 bool IstVollstaendig(CKelvoDoc& doc) { return doc.Projekt().IstVollstaendig(); }
 
+// The building's results show the evaluated year beside its demand: a year that aborts is
+// told as Yearly results tell it, and no window opens with figures of it.
 void HausErgebnisse(CKelvoDoc& doc) {
-    int ausreichend = 1;
-    if (!doc.BerechneProjekt(ausreichend, 1, 0)) return;
+    CKelvoErgebnisse ergebnisse;
+    CAuswertDaten jahr;
+    std::array<float, 12> monate{};
+    if (!doc.GetJahresErgebnisse(ergebnisse, jahr, monate, 0, 0.0f)) return;
     CKelvoViewDlg dlg(doc, Hauptfenster());
     dlg.doModal();
 }

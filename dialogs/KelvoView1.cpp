@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <exception>
 
 #include "app/doc/Hinweise.h"
@@ -34,7 +35,6 @@ constexpr unsigned kKeineNotiz = 3383;           // "<no notice>"
 constexpr unsigned kKomponenteFehlt = 3382;      // "Project component '%s'\nnot found ..."
 constexpr unsigned kPumpenPruefen = 3649;        // "Please check, if the power consumption ..."
 constexpr unsigned kFehlerOberflaeche = 3118;    // "Error when updating user interface"
-constexpr unsigned kNichtGeaendert = 3109;       // "Could not change component"
 constexpr unsigned kKeineWPumpeDerListe = 7850;  // "'%s' is not a heat pump of the list. ..."
 constexpr unsigned kHilfeText = 5178;            // "Help"
 constexpr unsigned kHinweisText = 5035;          // "Click on the icons to edit data. ..."
@@ -422,8 +422,15 @@ void CKelvoView1::SaveKomponente(TKelvoDatenID id, const CVRMString& alt) {
     if (id != ID_Notiz) ThrowFehler(textid::kFalscheKonstante, u"CKelvoView1::SaveKomponente");
     if (m_strNotiz == alt) return;
     // An emptied notice is saved like any other, so that a notice can be removed.
-    if (!m_dokument.SetProjektDaten(ID_Notiz, m_strNotiz, 1, 1))
-        ThrowFehler(kNichtGeaendert, std::u16string_view(m_strNotiz));
+    if (m_dokument.SetProjektDaten(ID_Notiz, m_strNotiz, 1, 1)) return;
+    // Refused (a library project) or not written: the document told why. The field shows
+    // the notice the project keeps, not the one it refused.
+    m_strNotiz = m_dokument.ProjektText(ID_Notiz);
+    if (m_strNotiz.empty()) m_strNotiz = CResManager::getLangText(kKeineNotiz);
+    if (auto* notiz = dynamic_cast<CNotizFeld*>(ui::child(this, kIdcNotiz))) {
+        const QSignalBlocker sperre(notiz);
+        notiz->setText(Q(m_strNotiz));
+    }
 }
 
 bool CKelvoView1::WechsleGeschrieben(const std::function<bool()>& wechsel) {

@@ -12,6 +12,7 @@
 #include "core/db/Global.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/DatenBereich.h"
 #include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
@@ -321,6 +322,7 @@ std::unique_ptr<CHaus2> CHausPage::HausDerEingaben() const {
     kopie.copy(m_haus);
     SchreibeWerte(kopie);
     auto haus = std::make_unique<CHaus2>();
+    const abweichend::CUngespeichert eingaben(kopie.getName());
     haus->init(kopie);
     return haus;
 }

@@ -13,6 +13,7 @@
 #include "core/db/Lists.h"
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "core/value/FeldRegeln.h"
 #include "core/value/VRMdatenProvider.h"
 #include "dialogs/BodenartDlg.h"
@@ -618,6 +619,7 @@ float CWQ1Page::GetBodenwert(TKelvoDatenID id) {
         kopie.get(boeden[i]) = m_schichten.boden[i];
     }
     CWQuelle2 quelle;
+    const abweichend::CUngespeichert eingaben(kopie.getName());
     quelle.init(kopie);
     return quelle.GetWert(id).GetFloatVal();
 }

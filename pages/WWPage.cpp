@@ -339,13 +339,22 @@ void CWWPage::OnDienst() {
         } else {
             if (m_dienst == kKeinWW) m_bedarf = 0;
             if (m_dienst != kMitWP && m_typ == kTypWWWP) m_typ = m_liste.get(ID_WWSpTyp).GetIntVal();
-            if (m_dienst != kMitWP && m_typ == kTypWWWP) m_typ = -1;
+            if (m_dienst != kMitWP && m_typ == kTypWWWP) m_typ = OhneWWWP();
         }
     }
     FreigabeNachDienst();
     ZeigeWerte();
     Nachheizung();
     Geaendert();
+}
+
+// A record that kept the tank heat pump has no type to fall back to. Without a service
+// nothing asks for one and the record still keeps a type its rule takes: the field's
+// default; with a service the user is asked to pick one before the page saves.
+int CWWPage::OhneWWWP() const {
+    if (m_dienst != kKeinWW) return -1;
+    const int vorgabe = m_liste.get(ID_WWSpTyp).getDefault().GetIntVal();
+    return vorgabe >= 0 && vorgabe < kTypWWWP ? vorgabe : 0;
 }
 
 void CWWPage::OnTyp() {
@@ -416,6 +425,8 @@ void CWWPage::UebernimmWerte() {
     m_liste.get(ID_EintrittsTemp) = m_eintritt;
     m_liste.get(ID_WWTVerluste) = m_verluste;
     m_liste.get(ID_WWSpeicherVolumen) = m_volumen;
+    // Only a page without a service gets here without a type.
+    if (m_typ < 0) m_typ = OhneWWWP();
     m_liste.get(ID_WWSpTyp) = m_typ;
     m_liste.get(ID_BWW) = m_bww;
     SchreibeSolaranlage();

@@ -66,6 +66,8 @@ class CWWPage : public CEingabeSeite {
     std::optional<int> Betriebsweise() const;
     void FreigabeNachDienst();
     void TypFolgen(bool leise);
+    // The tank type left when the service no longer allows the tank heat pump.
+    int OhneWWWP() const;
     // The reheating line for the exchanger losses entered on the page.
     void Nachheizung();
     void SchreibeSolaranlage();

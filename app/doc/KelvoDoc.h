@@ -287,8 +287,9 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     void OnAufwandszahl(const std::function<void(const SAufwandszahlDaten&)>& zeige);
     // The energy coverage (40001), with the chart's title (6038 without solar gains, 6017).
     void OnEnergiedeckung(const std::function<void(const SEnergiedeckung&, unsigned titel)>& zeige);
-    // Before the heat-source results (32852): the calculation and, for a field of 25 probes
-    // or more, the note that they are taken not to influence each other. False ends it.
+    // Before the heat-source results (32852): the calculation and the year, as Yearly
+    // results run them, and, for a field of 25 probes or more, the note that they are taken
+    // not to influence each other. False ends it.
     bool PruefeQuellErgebnisse();
     // The yearly-results command: the calculation, then the evaluation dialog.
     void OnJahresErgebnisse();

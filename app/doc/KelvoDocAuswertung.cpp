@@ -378,8 +378,12 @@ void CKelvoDoc::OnEnergiedeckung(
 }
 
 bool CKelvoDoc::PruefeQuellErgebnisse() {
-    int ausreichend = 1;
-    if (!BerechneProjekt(ausreichend, 1, 0)) return false;
+    // The source's temperatures are the evaluated year's: a year that aborts is told as
+    // Yearly results tell it, and the window does not open.
+    CKelvoErgebnisse ergebnisse;
+    CAuswertDaten jahr;
+    std::array<float, 12> monate{};
+    if (!GetJahresErgebnisse(ergebnisse, jahr, monate, 0, 0.0f)) return false;
     CWQuelle2& erste = *GetWQuelle(1);
     if (erste.GetWert(ID_QuellMediumIdx).GetIntVal() == quellart::kSonde &&
         erste.GetWert(ID_SoleKreise).GetUIntVal() >= kSondenfeldAb)

@@ -255,6 +255,9 @@ void CKelvoDoc::CheckVorlaufTempWP() {
     try {
         hausVorlauf = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
         maxVorlauf = wpgrenze::MaxVorlauf(m_wpumpe.getMVT(GetDimQuellTemp()));
+    } catch (const platform::UserException&) {
+        // The source temperature's reason (a location without its months) was told.
+        throw;
     } catch (const std::exception&) {
         ThrowFehler(textid::kTestNichtMoeglich, u"CKelvoDoc::CheckVorlaufTempWP");
     }
@@ -298,6 +301,8 @@ void CKelvoDoc::CheckSolepumpenLstg(int meldungen) {
         anzeigen = kollektor(GetWQuelle(1)) &&
                    (m_kombiQuelle.GetAnzahlWQuellen() < 2 || kollektor(GetWQuelle(0))) &&
                    IstDirektverdampfer() && m_projekt.GetWert(ID_LeistungSP2).GetUIntVal() > 0;
+    } catch (const platform::UserException&) {
+        throw;
     } catch (const std::exception&) {
         ThrowFehler(textid::kTestNichtMoeglich, u"CKelvoDoc::CheckSolepumpenLstg");
     }

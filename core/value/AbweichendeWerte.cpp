@@ -56,6 +56,14 @@ void VergissAb(std::size_t anzahl) {
     if (anzahl < Gemerkt().size()) Gemerkt().resize(anzahl);
 }
 
+void VergissAb(std::size_t anzahl, const CVRMString& satz) {
+    std::vector<SAbweichenderWert>& werte = Gemerkt();
+    if (anzahl >= werte.size()) return;
+    werte.erase(std::remove_if(werte.begin() + static_cast<std::ptrdiff_t>(anzahl), werte.end(),
+                               [&satz](const SAbweichenderWert& w) { return w.satz == satz; }),
+                werte.end());
+}
+
 CSammlung::CSammlung() {
     ++Sammlungen();
 }

@@ -12,6 +12,7 @@
 //   }
 //   store.fill(haus, name);                  // outside a gathering: the box after the record
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/value/VRMString.h"
@@ -55,6 +56,24 @@ class CSammlung {
     bool Leer() const;
     // One box for everything noted so far, headed by the project; none when nothing was.
     void Zeige(const CVRMString& projekt);
+};
+
+// Forgetting the notes of the record `satz` noted since there were `anzahl`.
+void VergissAb(std::size_t anzahl, const CVRMString& satz);
+
+// While one lives, the values of the record `satz` are entries a page has not stored (a model
+// object made of them to compute with): what their reading notes of that record concerns no
+// stored value and is forgotten. Notes of the stored records read meanwhile stay.
+class CUngespeichert {
+  public:
+    explicit CUngespeichert(CVRMString satz) : m_satz(std::move(satz)), m_anzahl(Anzahl()) {}
+    ~CUngespeichert() { VergissAb(m_anzahl, m_satz); }
+    CUngespeichert(const CUngespeichert&) = delete;
+    CUngespeichert& operator=(const CUngespeichert&) = delete;
+
+  private:
+    CVRMString m_satz;
+    std::size_t m_anzahl;
 };
 
 // Outside every gathering: one box for what was noted, headed by the record just read.
