@@ -192,9 +192,10 @@ CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,
     return befund;
 }
 
-// A section or key the file holds twice is read once, the first time it stands: nothing
-// the user wrote is taken silently from two lines, and the file as it was is kept by the
-// caller. What an earlier load put into the image is replaced as before.
+// A section the file holds twice is read as one; a key it holds twice in one section is
+// read with its later value, as earlier versions of the program read and wrote it. Either
+// is told, and the file as it was is kept by the caller. What an earlier load put into the
+// image is replaced as before.
 CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     const CVRMString numberFormat = valueLineFormat();
     Befund befund;
@@ -211,10 +212,8 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     CVRMString key;  // reused: a lower-cased key costs no allocation of its own
     const auto set = [&](std::u16string_view value) {
         const size_t at = current->find(key);
-        if (at != IniKeyIndex::npos && at >= currentOwnFrom) {
+        if (at != IniKeyIndex::npos && at >= currentOwnFrom)
             note(Doubt::DuplicateKey, current->key + u" " + key);
-            return;
-        }
         SetEntry(*current, key, value);
     };
     size_t pos = 0;

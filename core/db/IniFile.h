@@ -184,7 +184,7 @@ class CIniFile {
         NoLastLineEnd,      // a last line without its line end: the file may be cut short
         OpenSectionLine,    // a section line without its closing "]"
         MixedEightBit,      // UTF-8 sequences beside 8-bit characters
-        DuplicateKey,       // a key twice in one section: the first value is read
+        DuplicateKey,       // a key twice in one section: the later value is read
         DuplicateSection,   // a section twice: read as one
     };
     // The first doubt of a load, and the section or entry it concerns (may be empty).

@@ -204,10 +204,10 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EineUtf8DateiOhneMarkeBehaeltIhreNamen) 
 }
 
 // A key written twice into the project's record and its section's start written again: the
-// start says so in one box and keeps the file as it was beside it; the first value is the
-// one shown (the project choice shows the note), and the user's next save keeps every
-// other line.
-TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenDenErsten) {
+// start says so in one box and keeps the file as it was beside it; the later value is the
+// one shown (the project choice shows the note), as files of the previous version rely on,
+// and the user's next save keeps every other line.
+TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenDenSpaeteren) {
     const fs::path datei = NeuesProjektUndEnde();
     std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
     const auto kopf = std::find(zeilen.begin(), zeilen.end(), u"[kurz]");
@@ -220,7 +220,7 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenD
     Neustart();
     const std::size_t boxen = BoxTexte().size();
     ASSERT_GE(boxen, 1u);
-    EXPECT_NE(BoxTexte().back().find(u"it holds a key twice in one section, and only the first value is read "
+    EXPECT_NE(BoxTexte().back().find(u"it holds a key twice in one section, and the later value is read "
                                      u"([kurz] notiz)"),
               std::u16string::npos)
         << testing::PrintToString(BoxTexte());
@@ -232,7 +232,7 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenD
         ASSERT_GE(kurz, 0);
         liste->setCurrentIndex(kurz);
         emit liste->activated(kurz);
-        EXPECT_EQ(ui::childText(&dlg, CProjektDlg::kIdcNotiz), u"erste");
+        EXPECT_EQ(ui::childText(&dlg, CProjektDlg::kIdcNotiz), u"zweite");
         uitest::click(*ui::child(&dlg, 1), {5, 5});
     });
     Befehl(57601)->trigger();
@@ -241,7 +241,7 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenD
     ASSERT_NE(dokument, nullptr);
     EXPECT_EQ(BoxTexte().size(), boxen);
     SpeichereHaus();
-    EXPECT_EQ(Eintrag(kProjekt, u"notiz"), std::optional<std::u16string>(u"erste"));
+    EXPECT_EQ(Eintrag(kProjekt, u"notiz"), std::optional<std::u16string>(u"zweite"));
     EXPECT_EQ(Eintrag(kProjekt, u"eigene"), std::optional<std::u16string>(u"Zeile"));
     const std::vector<std::u16string> danach = testsupport::ReadDatabaseLines(datei);
     EXPECT_EQ(std::count(danach.begin(), danach.end(), u"[kurz]"), 1);
