@@ -63,7 +63,11 @@ double GespeichertesElement(std::u16string_view text, platform::StoredNumber art
     if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
         SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
                                 u"0", {}};
-        notiz.defekt = true;
+        // A number the element cannot hold ("1e308") is said to be one.
+        if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
+            notiz.wertZeileId = abweichend::kZeileUebergross;
+        else
+            notiz.defekt = true;
         abweichend::Merke(std::move(notiz));
         return 0.0;
     }

@@ -33,6 +33,10 @@ constexpr unsigned kTextDamagedNotKept = 7137;
 constexpr unsigned kTextNotWrittenOver = 7138;
 constexpr unsigned kTextNotWriting = 7139;  // "this copy of Varmion does not write the folder"
 constexpr const char* kDamagedSuffix = ".damaged";
+// What the file is, the first words of those texts.
+constexpr unsigned kTextDatenbankDatei = 8606;  // "The database file"
+constexpr unsigned kTextProfil = 8607;          // "The profile"
+constexpr unsigned kTextKonfiguration = 8608;   // "The configuration file"
 constexpr char16_t kByteOrderMark = 0xFEFF;  // written as FF FE
 
 CVRMString lowered(CVRMString text) {
@@ -91,6 +95,16 @@ std::u16string_view trimmed(std::u16string_view text) {
 }
 
 }  // namespace
+
+CVRMString CIniFile::ArtText() const {
+    CVRMString text;
+    switch (m_art) {
+        case Art::Datenbank: text.LoadStringW(kTextDatenbankDatei); break;
+        case Art::Profil: text.LoadStringW(kTextProfil); break;
+        case Art::Konfiguration: text.LoadStringW(kTextKonfiguration); break;
+    }
+    return text;
+}
 
 unsigned CIniFile::ReasonTextOf(Doubt doubt) {
     switch (doubt) {
@@ -174,11 +188,11 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund)
                                   : notWriting.toUtf8();
     CVRMString text;
     if (error.empty()) {
-        text.Format(kTextDamagedKept, m_path, reason, CVRMString::fromUtf8(copyPath));
+        text.Format(kTextDamagedKept, ArtText(), m_path, reason, CVRMString::fromUtf8(copyPath));
     } else {
         m_unsavedOriginal = bytes;
         m_originalUnsaved = true;
-        text.Format(kTextDamagedNotKept, m_path, reason, CVRMString::fromUtf8(error));
+        text.Format(kTextDamagedNotKept, ArtText(), m_path, reason, CVRMString::fromUtf8(error));
     }
     vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
@@ -822,7 +836,7 @@ std::optional<CIniFile::Failure> CIniFile::FlushQuietly(const CVRMString& target
                                                                   m_unsavedOriginal, copyPath);
                     !copyError.empty()) {
                     CVRMString text;
-                    text.Format(kTextNotWrittenOver, m_path, CVRMString::fromUtf8(copyError));
+                    text.Format(kTextNotWrittenOver, ArtText(), m_path, CVRMString::fromUtf8(copyError));
                     return Failure{0, text};
                 }
                 m_originalUnsaved = false;

@@ -82,7 +82,10 @@ class CIniFile {
         }
     };
 
-    explicit CIniFile(int kind) : m_kind(kind) {}
+    // What the file is to the user, named in its boxes.
+    enum class Art { Datenbank, Profil, Konfiguration };
+
+    explicit CIniFile(int kind, Art art = Art::Datenbank) : m_kind(kind), m_art(art) {}
     CIniFile(const CIniFile&) = delete;
     CIniFile& operator=(const CIniFile&) = delete;
 
@@ -241,6 +244,8 @@ class CIniFile {
     std::vector<Section> m_sections;
     IniKeyIndex m_sectionIndex;  // section key -> position in m_sections
     int m_kind;
+    Art m_art;
+    CVRMString ArtText() const;  // "The database file", "The profile", ...
     std::mutex m_writeLock;
     std::atomic<uint64_t> m_stand{0};  // see Stand()
     // A doubtful load whose original could not be copied: the file is not written over

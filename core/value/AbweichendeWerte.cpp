@@ -95,6 +95,12 @@ CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SA
         if (w.zeileId != 0) {
             zeile.Format(w.zeileId, w.satz);
             ausserhalb = true;
+        } else if (w.wertZeileId != 0) {
+            if (w.gespeichert.empty())
+                zeile.Format(w.wertZeileId, w.satz, w.key, w.benutzt);
+            else
+                zeile.Format(w.wertZeileId, w.satz, w.key, w.gespeichert, w.benutzt);
+            ausserhalb = true;
         } else if (w.ohneSatz || w.sollElemente > 0) {
             if (w.ohneSatz)
                 zeile.Format(kZeileOhneSatz, w.satz);

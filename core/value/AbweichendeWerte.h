@@ -31,9 +31,17 @@ struct SAbweichenderWert {
     // the missing ones read as 0.
     unsigned elemente = 0, sollElemente = 0;
     bool ohneSatz = false;       // no record of the name `satz`: its values are the defaults
+    // A value told by a line of its own (a link that names no record, a count that is not
+    // whole): the text id of the line, formatted with the record, the key, the stored text
+    // (where there is one) and what is used.
+    unsigned wertZeileId = 0;
 };
 
 namespace abweichend {
+
+// The lines of a number the value cannot hold as it stands.
+inline constexpr unsigned kZeileNichtGanz = 8604;   // "%s, %s = %s: the number is not whole; ..."
+inline constexpr unsigned kZeileUebergross = 8605;  // "%s, %s = %s: the number is beyond what ..."
 
 void Merke(SAbweichenderWert wert);
 // How many notes wait, and forgetting those noted since there were `anzahl`.

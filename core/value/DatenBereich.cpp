@@ -106,12 +106,47 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
     return true;
 }
 
+// Whether a whole number fits the value's kind.
+bool Passt(double zahl, TVRMDataType typ) {
+    if (typ == vrmUInt) return zahl >= 0 && zahl <= std::numeric_limits<uint32_t>::max();
+    if (typ == vrmInt)
+        return zahl >= std::numeric_limits<int32_t>::min() && zahl <= std::numeric_limits<int32_t>::max();
+    return true;
+}
+
+// A number the value cannot hold as it stands, while a project opens: a count with decimals
+// ("12.7") is the nearest whole number its rule takes, any other (beyond the kind's range,
+// "1e308") the value's default. Told as what it is, not as damage, and written by the next
+// save as a value outside its rule is; true when it was.
+bool NimmUnpassendeZahl(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                        TKelvoDatenID id, CVRMwert& wert) {
+    const TVRMDataType typ = wert.GetVRMType();
+    const std::optional<double> zahl = platform::parseStoredNumber(text, platform::StoredNumber::Double);
+    if (!zahl || !IstZahl(typ)) return false;
+    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
+    const SFeldRegel* regel = eintrag ? &eintrag->regel : nullptr;
+    SAbweichenderWert notiz{section, key, text, {}, {}};
+    double gerundet = std::round(*zahl);
+    if (regel) gerundet = std::clamp(gerundet, regel->min, regel->max);
+    if (typ != vrmFloat && *zahl != std::trunc(*zahl) && Passt(gerundet, typ)) {
+        Setze(wert, gerundet);
+        notiz.wertZeileId = abweichend::kZeileNichtGanz;
+    } else {
+        wert.defval();
+        notiz.wertZeileId = abweichend::kZeileUebergross;
+    }
+    notiz.benutzt = Anzeige(wert, regel);
+    abweichend::Merke(std::move(notiz));
+    return true;
+}
+
 // While a project opens, a stored text that is no number (a damaged record) is noted for the
 // opening's box and the value's default used in its place, marked so that no save writes it
 // over that text; true when it was.
 bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMString& text,
                 TKelvoDatenID id, CVRMwert& wert) {
     if (!abweichend::Sammelt() || IGlobal::IstLesbar(key, text, wert)) return false;
+    if (NimmUnpassendeZahl(section, key, text, id, wert)) return true;
     wert.defval();
     wert.setUnlesbar(true);
     const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
