@@ -8,6 +8,7 @@
 
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/text/Zitat.h"
 #include "core/value/AbweichendeWerte.h"
 
 namespace vrmcore {
@@ -31,11 +32,11 @@ std::optional<double> ganzteil(std::u16string_view text) {
 }  // namespace
 
 CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort) {
-    CVRMString stelle(ort.satz);
+    CVRMString stelle = Zitat(ort.satz);
     stelle += u": ";
-    stelle += ort.schluessel;
+    stelle += Zitat(ort.schluessel);
     stelle += u"=";
-    stelle += text;
+    stelle += Zitat(text);
     return stelle;
 }
 

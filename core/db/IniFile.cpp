@@ -12,6 +12,7 @@
 #include "core/db/SectionNames.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/text/Zitat.h"
 #include "core/value/VRMStringArray.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -178,7 +179,7 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
 void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund) {
     CVRMString reason;
     reason.LoadStringW(ReasonTextOf(befund.doubt));
-    if (!befund.place.empty()) reason += u" (" + befund.place + u")";
+    if (!befund.place.empty()) reason += u" (" + vrmcore::Zitat(befund.place) + u")";
     std::string copyPath;
     // A copy that may not write the folder keeps no copy there either.
     CVRMString notWriting;

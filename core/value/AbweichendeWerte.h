@@ -39,6 +39,11 @@ struct SAbweichenderWert {
 
 namespace abweichend {
 
+// The lines of a name that names no record, or one its list lacks, or of no name at all.
+inline constexpr unsigned kZeileNichtGelistet = 8600;     // "%s, %s = %s: the database holds this record, but its list ..."
+inline constexpr unsigned kZeileOhneSatzErsetzt = 8601;   // "%s, %s = %s: ... no record of this name; the program uses %s."
+inline constexpr unsigned kZeileOhneSatzLeer = 8602;      // "... no record of this name; the program leaves the field empty."
+inline constexpr unsigned kZeileOhneWert = 8603;          // "%s, %s: the record holds no value; the program uses %s."
 // The lines of a number the value cannot hold as it stands.
 inline constexpr unsigned kZeileNichtGanz = 8604;   // "%s, %s = %s: the number is not whole; ..."
 inline constexpr unsigned kZeileUebergross = 8605;  // "%s, %s = %s: the number is beyond what ..."

@@ -24,11 +24,6 @@ namespace {
 
 constexpr unsigned kKomponenteFehlt = 3382;  // "Project component '%s'\nnot found ..."
 constexpr unsigned kWiederVerknuepft = 7520;  // "The record of project '%s' was incomplete ..."
-// The lines of the opening's box for a link of an existing project.
-constexpr unsigned kNichtGelistet = 8600;  // "%s, %s = %s: the database holds this record, but its list ..."
-constexpr unsigned kOhneSatzErsetzt = 8601;  // "%s, %s = %s: the database holds no record of this name; ... %s."
-constexpr unsigned kOhneSatzLeer = 8602;     // "... no record of this name; the program leaves the field empty."
-constexpr unsigned kOhneWert = 8603;         // "%s, %s: the record holds no value; the program uses %s."
 // Derived names tried before giving up: the project's name with the link's ending, then
 // with a number behind it.
 constexpr int kNamensVersuche = 20;
@@ -182,7 +177,7 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
             GetKelvoApp().GetOptionsManager().GetStringWert(OPT_DEF_TARIF, tarif);
             SetzeVorgabe(link.id, tarif, aenderbar && m_neu);
             if (aenderbar && !m_neu)
-                Merke(kOhneWert, link, {}, tarif);
+                Merke(abweichend::kZeileOhneWert, link, {}, tarif);
             return;
         }
         case Ersatz::Keiner:
@@ -196,7 +191,7 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
 // the options' default tariff, and a heat pump without one is none.
 void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link, const CVRMString& name) {
     if (IGlobal::HatSatz(name)) {
-        Merke(kNichtGelistet, link, name, name);
+        Merke(abweichend::kZeileNichtGelistet, link, name, name);
         return;
     }
     switch (link.ersatz) {
@@ -206,12 +201,12 @@ void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link,
             CVRMString tarif;
             GetKelvoApp().GetOptionsManager().GetStringWert(OPT_DEF_TARIF, tarif);
             m_werte.get(link.id) = tarif;
-            Merke(kOhneSatzErsetzt, link, name, tarif);
+            Merke(abweichend::kZeileOhneSatzErsetzt, link, name, tarif);
             return;
         }
         case Ersatz::Keiner:
             m_werte.get(link.id).defval();
-            Merke(kOhneSatzLeer, link, name, {});
+            Merke(abweichend::kZeileOhneSatzLeer, link, name, {});
             return;
     }
 }
