@@ -213,6 +213,8 @@ void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link,
 
 void CProjekt2::Merke(unsigned zeileId, const SProjektVerknuepfung& link, const CVRMString& gespeichert,
                       const CVRMString& benutzt) const {
+    // Only an opening shows its box.
+    if (!abweichend::Sammelt()) return;
     SAbweichenderWert notiz{getConsumerName(), CVRMwerteListe::getKey(link.id), gespeichert, benutzt, {}};
     notiz.wertZeileId = zeileId;
     abweichend::Merke(std::move(notiz));
