@@ -63,10 +63,19 @@ bool shiftAt(std::string_view bytes, size_t at, ByteOrder order) {
     return true;
 }
 
-// Where the first shift begins, in bytes; npos when the text has none.
+// Where the first shift begins, in bytes; npos when the text has none. The run is taken
+// back over the shifted units before it that are no Latin sign (a shifted "ü" reads 0xFC00):
+// the shift began where they begin.
 size_t firstShift(std::string_view bytes, size_t from, ByteOrder order) {
-    for (size_t at = from; at + 1 < bytes.size(); at += 2)
-        if (looksShifted(unitAt(bytes, at, order)) && shiftAt(bytes, at, order)) return at;
+    for (size_t at = from; at + 1 < bytes.size(); at += 2) {
+        if (!looksShifted(unitAt(bytes, at, order)) || !shiftAt(bytes, at, order)) continue;
+        while (at >= from + 2) {
+            const char16_t davor = unitAt(bytes, at - 2, order);
+            if (davor == 0 || (davor & 0xFF) != 0) break;
+            at -= 2;
+        }
+        return at;
+    }
     return std::string_view::npos;
 }
 
@@ -110,8 +119,19 @@ std::u16string readAcrossShifts(std::string_view body, ByteOrder order, size_t s
                                                : static_cast<char16_t>(b(erstes) | (b(at) << 8));
             };
             const char16_t vorn = lesung(at - 1), hinten = lesung(at - 2);
-            text.push_back(structural(hinten) || (!plausible(vorn) && plausible(hinten)) ? hinten : vorn);
+            if (structural(hinten) && structural(vorn)) {
+                // A byte of zeros lost between two signs of Latin text ("\n" and "["): both
+                // are there, the zero of the first one lost.
+                text.push_back(hinten);
+                text.push_back(vorn);
+            } else {
+                text.push_back(structural(hinten) || (!plausible(vorn) && plausible(hinten)) ? hinten : vorn);
+            }
             at += 1;
+            // A section's bracket right after the damage begins its line: the sign lost
+            // was the line end before it.
+            if (at + 1 < body.size() && unitAt(body, at, order) == u'[' && text.back() != u'\n')
+                text.push_back(u'\n');
         }
         shift = firstShift(body, at, order);
     }

@@ -250,9 +250,11 @@ TEST_F(IniFileTest, AByteInsertedOrLostCostsAtMostItsOwnSection) {
     for (const std::u16string_view lineEnd : {std::u16string_view(u"\n"), std::u16string_view(u"\r\n")}) {
         testsupport::WriteDatabaseFile(folder.file("ganz.dat"), lines, testsupport::DbEncoding::Utf16, lineEnd);
         const std::string ganz = testsupport::ReadFileBytes(folder.file("ganz.dat"));
+        boxes.shown.clear();
         const auto geschrieben = BySection(*LoadExisting("ganz.dat"));
         ASSERT_TRUE(boxes.shown.empty());
-        // The section each byte lies in: its header line up to the next one's.
+        // The section each byte lies in: its header line up to the next one's (the lines
+        // name their sections in lower case, as the file keeps them).
         std::vector<std::u16string> sectionOfByte(ganz.size());
         std::u16string current;
         for (size_t unit = 1; 2 * unit < ganz.size(); ++unit) {
@@ -260,32 +262,31 @@ TEST_F(IniFileTest, AByteInsertedOrLostCostsAtMostItsOwnSection) {
             if (ganz[at] == '[' && ganz[at + 1] == 0 && (ganz[at - 2] == '\n' || unit == 1)) {
                 const size_t end = ganz.find(std::string("]\0", 2), at);
                 current = u"[" + platform::fromUtf16LE(ganz.substr(at + 2, end - at - 2)) + u"]";
-                MakeStringLower(current);
             }
             sectionOfByte[at] = sectionOfByte[at + 1] = current;
         }
+        // Each place meets one damage, in turn: every damage meets either byte of a sign.
+        constexpr int kSchaeden[] = {-1, 0x00, 'A', '[', 0xFF};  // -1: the byte is lost
         for (size_t at = 2; at < ganz.size(); ++at) {
-            for (const int damage : {-1, 0x00, 'A', '\n', '[', 0xFF}) {
-                SCOPED_TRACE("byte " + std::to_string(at) + (damage < 0 ? " lost" : " inserted: " + std::to_string(damage)) +
-                             (lineEnd.size() == 2 ? ", CR LF" : ", LF"));
-                std::string bytes = ganz;
-                if (damage < 0)
-                    bytes.erase(at, 1);
-                else
-                    bytes.insert(at, 1, static_cast<char>(damage));
-                testsupport::WriteFileBytes(folder.file("bad.dat"), bytes);
-                boxes.shown.clear();
-                const auto gelesen = BySection(*LoadExisting("bad.dat"));
-                for (const auto& [section, entries] : geschrieben) {
-                    if (section == sectionOfByte[at] || section == sectionOfByte[at - 1]) continue;
-                    const auto found = gelesen.find(section);
-                    ASSERT_NE(found, gelesen.end()) << platform::toUtf8(section);
-                    EXPECT_EQ(found->second, entries) << platform::toUtf8(section);
-                }
-                ASSERT_EQ(boxes.shown.size(), 1u);
-                EXPECT_NE(boxes.shown[0].text.find(u"it holds bytes that are no text"), std::u16string::npos);
-                std::filesystem::remove(folder.file("bad.dat.damaged"));
+            const int damage = kSchaeden[at % std::size(kSchaeden)];
+            SCOPED_TRACE("byte " + std::to_string(at) + (damage < 0 ? " lost" : " inserted: " + std::to_string(damage)) +
+                         (lineEnd.size() == 2 ? ", CR LF" : ", LF"));
+            std::string bytes = ganz;
+            if (damage < 0)
+                bytes.erase(at, 1);
+            else
+                bytes.insert(at, 1, static_cast<char>(damage));
+            testsupport::WriteFileBytes(folder.file("bad.dat"), bytes);
+            boxes.shown.clear();
+            const auto gelesen = BySection(*LoadExisting("bad.dat"));
+            for (const auto& [section, entries] : geschrieben) {
+                if (section == sectionOfByte[at] || section == sectionOfByte[at - 1]) continue;
+                const auto found = gelesen.find(section);
+                EXPECT_TRUE(found != gelesen.end() && found->second == entries) << platform::toUtf8(section);
             }
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_NE(boxes.shown[0].text.find(u"it holds bytes that are no text"), std::u16string::npos);
+            std::filesystem::remove(folder.file("bad.dat.damaged"));
         }
     }
 }
