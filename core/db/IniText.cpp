@@ -251,6 +251,8 @@ DecodedText fromUnmarked(std::string_view bytes) {
 
 }  // namespace
 
+// UTF-16 text that a byte inserted or lost has shifted is read on in step from where the
+// shift begins (and is not whole), so that the damage costs the line it lies in, not the rest.
 DecodedText DecodeDatabaseText(const std::u16string& units, size_t byteCount) {
     const std::string_view bytes(reinterpret_cast<const char*>(units.data()), byteCount);
     const auto byte = [&](size_t i) {

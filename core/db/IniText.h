@@ -42,8 +42,6 @@ struct DecodedText {
 // (as editors save it); anything else is 8-bit text, each byte the character of its code,
 // but for UTF-8 sequences beside other such bytes (`mixedEightBit`). A first byte FF or FE
 // with the wrong second byte is a damaged mark: both bytes are skipped, as for a whole one.
-// UTF-16 text that a byte inserted or lost has shifted is read on in step from where the
-// shift begins (`undecodable`), so that the damage costs the line it lies in, not the rest.
 // `units` holds the file's `byteCount` bytes as ReadWholeFile read them.
 DecodedText DecodeDatabaseText(const std::u16string& units, size_t byteCount);
 
