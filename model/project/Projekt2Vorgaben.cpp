@@ -164,6 +164,12 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
             if (!aenderbar) return;
             const CVRMString eigene = getConsumerName() + link.endung;
             if (IstVerwaisteKomponente(link, eigene)) {
+                // An opening takes it in memory and tells it; a new project links it.
+                if (!m_neu) {
+                    m_werte.get(link.id) = eigene;
+                    Merke(abweichend::kZeileOhneWert, link, {}, eigene);
+                    return;
+                }
                 SetWert(link.id, CVRMVariant(eigene), true);
                 wiederVerknuepft.push_back(eigene);
                 return;

@@ -127,15 +127,17 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinUnvollstaendigerSatzWirdBeimOeffnenGe
         {"the house's entry in the list of houses deleted",
          [](const fs::path& datei) {
              std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
-             const auto eintrag = std::find_if(zeilen.begin(), zeilen.end(), [](const std::u16string& z) {
-                 return z.ends_with(u"=" + std::u16string(kHaus)) && z.starts_with(u"haus");
-             });
+             const auto eintrag = std::find(zeilen.begin(), zeilen.end(), u"haus1=" + std::u16string(kHaus));
              ASSERT_NE(eintrag, zeilen.end());
              zeilen.erase(eintrag);
              testsupport::WriteDatabaseFile(datei, zeilen);
          },
          u"Kurz, Haus = Kurz_HausX: the database holds this record, but its list does not name it; the program "
          u"uses the record Kurz_HausX."},
+        // The project's own house that no record names any more is its own again, in memory.
+        {"the project's link to its house deleted",
+         [](const fs::path& datei) { SetzeInDatei(datei, {{kProjekt, u"Haus", u""}}); },
+         u"Kurz, Haus: the record holds no value; the program uses Kurz_HausX."},
     };
     const fs::path datei = NeuesProjektUndEnde();
     const std::string neu = Bytes(datei);
