@@ -134,15 +134,17 @@ void CWQuelle2::SetzeVorgaben() {
     }
 }
 
-// While a project opens, a name of the soil or the pipe that names no record (a hand edit,
+// While a project opens, a name of a soil or of the pipe's material that names no record (a hand edit,
 // a record deleted elsewhere) would show blank and compute as nothing: it is taken as not
 // given, so that what stands for a missing one stands in (the soil of the source for its
-// first layer, none for a layer below, the options' pipe), and the opening's box tells it.
+// first layer, none for a layer below, the options' pipe material), and the opening's box
+// tells it.
 // The file keeps the name until the record is saved. The depths stay as stored.
 std::vector<std::pair<TKelvoDatenID, CVRMString>> CWQuelle2::LasseNamenOhneSatzWeg() {
     std::vector<std::pair<TKelvoDatenID, CVRMString>> weg;
     if (!abweichend::Sammelt()) return weg;
-    for (TKelvoDatenID id : {ID_Bodenart, ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4, ID_AbsMaterial, ID_AbsUmhuell}) {
+    // (A sheath names no record: "none" is one.)
+    for (TKelvoDatenID id : {ID_Bodenart, ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4, ID_AbsMaterial}) {
         const CVRMString name = Text(id);
         if (name.IsEmpty() || IGlobal::HatSatz(name)) continue;
         m_werte.get(id) = CVRMString();

@@ -158,7 +158,8 @@ class CWQuelle2 : public IDatenConsumer {
   private:
     void PruefeInit(const char16_t* ort) const;
     void SetzeVorgaben();
-    // The names of soils and pipe that name no record, emptied; each with its stored name.
+    // The names of soils and pipe material that name no record, emptied; each with its
+    // stored name.
     std::vector<std::pair<TKelvoDatenID, CVRMString>> LasseNamenOhneSatzWeg();
     void SetzeFrostschutzVorgabe();
     void SetzeRohrVorgaben();

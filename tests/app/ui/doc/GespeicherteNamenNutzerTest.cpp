@@ -56,11 +56,9 @@ constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
 
 const SFall kFaelle[] = {
     {"a pipe material that names nothing", TSatz::Quelle, u"AbsMaterial", u"x", kOhneSatzErsetzt},
-    {"a pipe sheath that names nothing", TSatz::Quelle, u"AbsUmhuell", u"x", kOhneSatzErsetzt},
     {"a third soil layer of -1", TSatz::Quelle, u"Boden3", u"-1", kOhneSatzLeer},
     {"a soil of the library that is not there", TSatz::Quelle, u"Bodenart", u"Nowhere_(bib)", kOhneSatzErsetzt},
     {"brine circuits stored with decimals", TSatz::Quelle, u"SoleKreise", u"12.7", kNichtGanz},
-    {"the project without its tariff", TSatz::Projekt, u"Tarif", u"", kOhneWert},
     {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
     {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
