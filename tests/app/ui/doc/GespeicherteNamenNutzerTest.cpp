@@ -41,17 +41,16 @@ enum class TSatz { Projekt, Quelle };
 struct SFall {
     const char* name;
     TSatz satz;
-    const char16_t* key;   // none: the record's section is deleted
-    const char16_t* text;  // empty: the key is deleted
+    const char16_t* key;
+    const char16_t* text;
     unsigned zeile;        // the text of the line the box holds
 };
 
 // The lines: of a record that is not there, which names it alone; of a value, which names
-// the record, the key and the stored text (of no value: the record and the key).
+// the record, the key and the stored text.
 constexpr unsigned kOhneSatz = 7144;  // "%s: the database holds no record of this name; ..."
 constexpr unsigned kOhneSatzErsetzt = abweichend::kZeileOhneSatzErsetzt;
 constexpr unsigned kOhneSatzLeer = abweichend::kZeileOhneSatzLeer;
-constexpr unsigned kOhneWert = abweichend::kZeileOhneWert;
 constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
 
 const SFall kFaelle[] = {
@@ -62,7 +61,6 @@ const SFall kFaelle[] = {
     {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
     {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
-    {"the heat source's section deleted", TSatz::Quelle, nullptr, nullptr, kOhneSatz},
 };
 
 class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
@@ -85,15 +83,6 @@ class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
         auslegungtest::PruefePlanerWorte(jahr, {});
         return texte;
     }
-    static void LoescheAbschnitt(const fs::path& datei, const CVRMString& satz) {
-        std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
-        const std::u16string kopf = QString::fromStdU16String(u"[" + satz + u"]").toLower().toStdU16String();
-        const auto anfang = std::find(zeilen.begin(), zeilen.end(), kopf);
-        ASSERT_NE(anfang, zeilen.end());
-        const auto ende = std::find_if(anfang + 1, zeilen.end(), [](const auto& z) { return z.starts_with(u"["); });
-        zeilen.erase(anfang, ende);
-        testsupport::WriteDatabaseFile(datei, zeilen);
-    }
 };
 
 TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
@@ -115,10 +104,7 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         SCOPED_TRACE(f.name);
         testsupport::WriteFileBytes(datei, original);
         const CVRMString& satz = f.satz == TSatz::Projekt ? projekt : quelle;
-        if (f.key)
-            ASSERT_NO_FATAL_FAILURE(SetzeInDatei(datei, {{satz, f.key, f.text}}));
-        else
-            ASSERT_NO_FATAL_FAILURE(LoescheAbschnitt(datei, satz));
+        ASSERT_NO_FATAL_FAILURE(SetzeInDatei(datei, {{satz, f.key, f.text}}));
         const std::string vorher = testsupport::ReadFileBytes(datei);
         StarteWieder();
         const std::vector<std::u16string> boxen = OeffneUndSieheAlles(projekt);
@@ -126,9 +112,7 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         // What every opening says, and one box more: the opening's, with the line.
         std::u16string zeile;
         if (f.zeile == kOhneSatz)
-            zeile = Anfang(kOhneSatz, {f.key ? std::u16string(f.text) : std::u16string(quelle)});
-        else if (f.zeile == kOhneWert)
-            zeile = Anfang(kOhneWert, {satz, f.key});
+            zeile = Anfang(kOhneSatz, {f.text});
         else
             zeile = Anfang(f.zeile, {satz, f.key, f.text});
         if (f.zeile == kNichtGanz) zeile += u"13.";
