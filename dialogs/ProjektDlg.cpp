@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
@@ -93,14 +94,19 @@ bool CProjektDlg::onInitDialog() {
 
 // A listed project without its record (a hand edit, a file cut short) cannot be opened: it
 // is not offered, and one box names every such project, so that the user learns why a
-// project of the list is missing.
+// project of the list is missing. Told once for the file as loaded while the same projects
+// lack their records: the next File > Open has nothing new to say.
 void CProjektDlg::LasseSatzloseWeg(CVRMStringArray& namen) {
+    static std::pair<uint64_t, CVRMString> gesagt;
     CVRMString ohneSatz;
     std::erase_if(namen, [&](const CVRMString& name) {
         if (IGlobal::HatSatz(name)) return false;
         ohneSatz += (ohneSatz.empty() ? u"" : u"\n") + name;
         return true;
     });
+    const std::pair<uint64_t, CVRMString> jetzt{IGlobal::LadeStand(), ohneSatz};
+    if (jetzt == gesagt) return;
+    gesagt = jetzt;
     if (ohneSatz.empty()) return;
     CVRMString text;
     text.Format(kOhneSatz, ohneSatz);

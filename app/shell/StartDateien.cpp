@@ -47,7 +47,7 @@ CKonfigDatei::~CKonfigDatei() = default;
 
 CIniFile& CKonfigDatei::Datei() const {
     if (!m_datei) {
-        auto datei = std::make_unique<CIniFile>(0);
+        auto datei = std::make_unique<CIniFile>(0, CIniFile::Art::Konfiguration);
         datei->Init(m_pfad, false);
         m_datei = std::move(datei);
     }

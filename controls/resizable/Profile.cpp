@@ -29,7 +29,7 @@ IniProfile::IniProfile(const std::u16string& path, bool keep)
     : IniProfile(path, keep ? std::function<bool()>() : [] { return false; }) {}
 
 IniProfile::IniProfile(const std::u16string& path, std::function<bool()> mayWrite)
-    : file_(std::make_unique<CIniFile>(kUserFileKind)), mayWrite_(std::move(mayWrite)) {
+    : file_(std::make_unique<CIniFile>(kUserFileKind, CIniFile::Art::Profil)), mayWrite_(std::move(mayWrite)) {
     file_->Init(CVRMString(path), false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/text/Zitat.h"
 #include "core/value/AbweichendeWerte.h"
 
 namespace vrmcore {
@@ -31,11 +32,11 @@ std::optional<double> ganzteil(std::u16string_view text) {
 }  // namespace
 
 CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort) {
-    CVRMString stelle(ort.satz);
+    CVRMString stelle = Zitat(ort.satz);
     stelle += u": ";
-    stelle += ort.schluessel;
+    stelle += Zitat(ort.schluessel);
     stelle += u"=";
-    stelle += text;
+    stelle += Zitat(text);
     return stelle;
 }
 
@@ -63,7 +64,11 @@ double GespeichertesElement(std::u16string_view text, platform::StoredNumber art
     if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
         SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
                                 u"0", {}};
-        notiz.defekt = true;
+        // A number the element cannot hold ("1e308") is said to be one.
+        if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
+            notiz.wertZeileId = abweichend::kZeileUebergross;
+        else
+            notiz.defekt = true;
         abweichend::Merke(std::move(notiz));
         return 0.0;
     }

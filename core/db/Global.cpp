@@ -136,6 +136,10 @@ uint64_t IGlobal::AenderungsStand() {
     return GlobalGetAenderungsStand();
 }
 
+uint64_t IGlobal::LadeStand() {
+    return GlobalGetLadeStand();
+}
+
 void IGlobal::GetBiboDateiname(CVRMString& path) {
     pruefe(GlobalGetBiboDateiname(path), kDateiNichtGefunden);
 }

@@ -54,6 +54,9 @@ class IGlobal {
     // Stands still as long as no read may answer differently: what was read under one
     // count may be kept while the count is the same.
     static uint64_t AenderungsStand();
+    // Changes when the databases are loaded anew (a start, a restore), not with a write:
+    // what was told of a file as loaded need not be told again while it stands.
+    static uint64_t LadeStand();
     static void GetBiboVersion(CVRMString& version);
 
     // Reads: the active database, then the library database, then the default. A missing

@@ -85,6 +85,10 @@ uint64_t GlobalGetAenderungsStand() {
     return app().AenderungsStand();
 }
 
+uint64_t GlobalGetLadeStand() {
+    return app().LadeStand();
+}
+
 int GlobalGetStringListe(TKelvoListID listId, int withBibo, CVRMStringArray& out) {
     return guarded(u"GetStringListe", [&] { return app().GetStringListe(listId, withBibo, out); });
 }

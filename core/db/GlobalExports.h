@@ -31,6 +31,8 @@ int GlobalDatenGeladen();
 int GlobalLetzterFehlerGemeldet();
 // Changes whenever what a read may answer changes (cannot fail).
 uint64_t GlobalGetAenderungsStand();
+// Changes whenever the databases are loaded anew (cannot fail).
+uint64_t GlobalGetLadeStand();
 
 int GlobalGetStringListe(TKelvoListID listId, int withBibo, CVRMStringArray& out);
 int GlobalGetIniString(const CVRMString& section, const CVRMString& key, CVRMString& out,

@@ -12,6 +12,7 @@
 #include "core/db/SectionNames.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/text/Zitat.h"
 #include "core/value/VRMStringArray.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -33,6 +34,10 @@ constexpr unsigned kTextDamagedNotKept = 7137;
 constexpr unsigned kTextNotWrittenOver = 7138;
 constexpr unsigned kTextNotWriting = 7139;  // "this copy of Varmion does not write the folder"
 constexpr const char* kDamagedSuffix = ".damaged";
+// What the file is, the first words of those texts.
+constexpr unsigned kTextDatenbankDatei = 8606;  // "The database file"
+constexpr unsigned kTextProfil = 8607;          // "The profile"
+constexpr unsigned kTextKonfiguration = 8608;   // "The configuration file"
 constexpr char16_t kByteOrderMark = 0xFEFF;  // written as FF FE
 
 CVRMString lowered(CVRMString text) {
@@ -91,6 +96,16 @@ std::u16string_view trimmed(std::u16string_view text) {
 }
 
 }  // namespace
+
+CVRMString CIniFile::ArtText() const {
+    CVRMString text;
+    switch (m_art) {
+        case Art::Datenbank: text.LoadStringW(kTextDatenbankDatei); break;
+        case Art::Profil: text.LoadStringW(kTextProfil); break;
+        case Art::Konfiguration: text.LoadStringW(kTextKonfiguration); break;
+    }
+    return text;
+}
 
 unsigned CIniFile::ReasonTextOf(Doubt doubt) {
     switch (doubt) {
@@ -164,7 +179,7 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
 void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund) {
     CVRMString reason;
     reason.LoadStringW(ReasonTextOf(befund.doubt));
-    if (!befund.place.empty()) reason += u" (" + befund.place + u")";
+    if (!befund.place.empty()) reason += u" (" + vrmcore::Zitat(befund.place) + u")";
     std::string copyPath;
     // A copy that may not write the folder keeps no copy there either.
     CVRMString notWriting;
@@ -174,11 +189,11 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund)
                                   : notWriting.toUtf8();
     CVRMString text;
     if (error.empty()) {
-        text.Format(kTextDamagedKept, m_path, reason, CVRMString::fromUtf8(copyPath));
+        text.Format(kTextDamagedKept, ArtText(), m_path, reason, CVRMString::fromUtf8(copyPath));
     } else {
         m_unsavedOriginal = bytes;
         m_originalUnsaved = true;
-        text.Format(kTextDamagedNotKept, m_path, reason, CVRMString::fromUtf8(error));
+        text.Format(kTextDamagedNotKept, ArtText(), m_path, reason, CVRMString::fromUtf8(error));
     }
     vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
@@ -192,9 +207,10 @@ CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,
     return befund;
 }
 
-// A section or key the file holds twice is read once, the first time it stands: nothing
-// the user wrote is taken silently from two lines, and the file as it was is kept by the
-// caller. What an earlier load put into the image is replaced as before.
+// A section the file holds twice is read as one; a key it holds twice in one section is
+// read with its later value, as earlier versions of the program read and wrote it. Either
+// is told, and the file as it was is kept by the caller. What an earlier load put into the
+// image is replaced as before.
 CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     const CVRMString numberFormat = valueLineFormat();
     Befund befund;
@@ -211,10 +227,8 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     CVRMString key;  // reused: a lower-cased key costs no allocation of its own
     const auto set = [&](std::u16string_view value) {
         const size_t at = current->find(key);
-        if (at != IniKeyIndex::npos && at >= currentOwnFrom) {
+        if (at != IniKeyIndex::npos && at >= currentOwnFrom)
             note(Doubt::DuplicateKey, current->key + u" " + key);
-            return;
-        }
         SetEntry(*current, key, value);
     };
     size_t pos = 0;
@@ -823,7 +837,7 @@ std::optional<CIniFile::Failure> CIniFile::FlushQuietly(const CVRMString& target
                                                                   m_unsavedOriginal, copyPath);
                     !copyError.empty()) {
                     CVRMString text;
-                    text.Format(kTextNotWrittenOver, m_path, CVRMString::fromUtf8(copyError));
+                    text.Format(kTextNotWrittenOver, ArtText(), m_path, CVRMString::fromUtf8(copyError));
                     return Failure{0, text};
                 }
                 m_originalUnsaved = false;

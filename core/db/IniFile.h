@@ -82,7 +82,10 @@ class CIniFile {
         }
     };
 
-    explicit CIniFile(int kind) : m_kind(kind) {}
+    // What the file is to the user, named in its boxes.
+    enum class Art { Datenbank, Profil, Konfiguration };
+
+    explicit CIniFile(int kind, Art art = Art::Datenbank) : m_kind(kind), m_art(art) {}
     CIniFile(const CIniFile&) = delete;
     CIniFile& operator=(const CIniFile&) = delete;
 
@@ -184,7 +187,7 @@ class CIniFile {
         NoLastLineEnd,      // a last line without its line end: the file may be cut short
         OpenSectionLine,    // a section line without its closing "]"
         MixedEightBit,      // UTF-8 sequences beside 8-bit characters
-        DuplicateKey,       // a key twice in one section: the first value is read
+        DuplicateKey,       // a key twice in one section: the later value is read
         DuplicateSection,   // a section twice: read as one
     };
     // The first doubt of a load, and the section or entry it concerns (may be empty).
@@ -241,6 +244,8 @@ class CIniFile {
     std::vector<Section> m_sections;
     IniKeyIndex m_sectionIndex;  // section key -> position in m_sections
     int m_kind;
+    Art m_art;
+    CVRMString ArtText() const;  // "The database file", "The profile", ...
     std::mutex m_writeLock;
     std::atomic<uint64_t> m_stand{0};  // see Stand()
     // A doubtful load whose original could not be copied: the file is not written over

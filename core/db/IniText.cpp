@@ -38,13 +38,119 @@ bool holdsNoText(std::u16string_view text) {
     return false;
 }
 
-// The UTF-16 text from byte `start` on; little-endian text stays in the file's buffer.
+// A byte inserted into UTF-16 text, or lost from it, shifts every code unit after it by one
+// byte: a Latin sign c then reads as c << 8 (a CJK sign, or none), line ends included, so
+// that the rest of the file would read as one line of another script. Such a unit is
+// "shifted"; a run of kVersatzLauf of them is taken for a shift, since text of the
+// database's own holds next to none of them, and never four in a row.
+constexpr size_t kVersatzLauf = 4;
+
+char16_t unitAt(std::string_view bytes, size_t at, ByteOrder order) {
+    const auto lo = static_cast<unsigned char>(bytes[order == ByteOrder::Big ? at + 1 : at]);
+    const auto hi = static_cast<unsigned char>(bytes[order == ByteOrder::Big ? at : at + 1]);
+    return static_cast<char16_t>(lo | (hi << 8));
+}
+
+bool looksShifted(char16_t unit) {
+    const unsigned sign = unit >> 8;
+    return (unit & 0xFF) == 0 && sign >= 0x09 && sign <= 0x7E;
+}
+
+// Whether a shift begins at byte `at`.
+bool shiftAt(std::string_view bytes, size_t at, ByteOrder order) {
+    for (size_t i = 0; i < kVersatzLauf; ++i, at += 2)
+        if (at + 1 >= bytes.size() || !looksShifted(unitAt(bytes, at, order))) return false;
+    return true;
+}
+
+// Where the first shift begins, in bytes; npos when the text has none. The run is taken
+// back over the shifted units before it that are no Latin sign (a shifted "ü" reads 0xFC00):
+// the shift began where they begin.
+size_t firstShift(std::string_view bytes, size_t from, ByteOrder order) {
+    for (size_t at = from; at + 1 < bytes.size(); at += 2) {
+        if (!looksShifted(unitAt(bytes, at, order)) || !shiftAt(bytes, at, order)) continue;
+        while (at >= from + 2) {
+            const char16_t davor = unitAt(bytes, at - 2, order);
+            if (davor == 0 || (davor & 0xFF) != 0) break;
+            at -= 2;
+        }
+        return at;
+    }
+    return std::string_view::npos;
+}
+
+// Whether a unit may stand in a database line: a sign, a tab or a line end.
+bool plausible(char16_t unit) {
+    return (unit >= 0x20 || unit == u'\t' || unit == u'\n' || unit == u'\r') && !looksShifted(unit) &&
+           (unit < 0xD800 || unit > 0xDFFF);
+}
+
+// The signs a line's meaning hangs on: which line it is, which section, which key.
+bool structural(char16_t unit) {
+    return unit == u'\n' || unit == u'\r' || unit == u'[' || unit == u']' || unit == u'=';
+}
+
+// The text read on across every shift, the first at byte `shift`. The unit before a shift
+// holds the damage: a byte inserted before or after the first byte of the sign it stands
+// for, or the lost partner of a byte. The text is read on from one byte back, in step with
+// what was written, and that unit is taken as the one of the two readings that a line can
+// hold, a line end or a bracket first. A damaged byte so costs a sign or two of the line it
+// lies in, never the lines after it.
+std::u16string readAcrossShifts(std::string_view body, ByteOrder order, size_t shift) {
+    std::u16string text;
+    text.reserve(body.size() / 2);
+    for (size_t at = 0; at + 1 < body.size();) {
+        if (at != shift) {
+            text.push_back(unitAt(body, at, order));
+            at += 2;
+            continue;
+        }
+        if (at == 0) {
+            // A byte before the first sign: the text begins one byte later.
+            at = 1;
+        } else {
+            text.pop_back();
+            const auto b = [&](size_t i) { return static_cast<unsigned char>(body[i]); };
+            // The two readings of the damaged sign: the byte before the shift with its
+            // first byte (a byte was inserted before the sign), or the byte two before (one
+            // after it).
+            const auto lesung = [&](size_t erstes) {
+                return order == ByteOrder::Big ? static_cast<char16_t>((b(erstes) << 8) | b(at))
+                                               : static_cast<char16_t>(b(erstes) | (b(at) << 8));
+            };
+            const char16_t vorn = lesung(at - 1), hinten = lesung(at - 2);
+            if (structural(hinten) && structural(vorn)) {
+                // A byte of zeros lost between two signs of Latin text ("\n" and "["): both
+                // are there, the zero of the first one lost.
+                text.push_back(hinten);
+                text.push_back(vorn);
+            } else {
+                text.push_back(structural(hinten) || (!plausible(vorn) && plausible(hinten)) ? hinten : vorn);
+            }
+            at += 1;
+            // A section's bracket right after the damage begins its line: the sign lost
+            // was the line end before it.
+            if (at + 1 < body.size() && unitAt(body, at, order) == u'[' && text.back() != u'\n')
+                text.push_back(u'\n');
+        }
+        shift = firstShift(body, at, order);
+    }
+    return text;
+}
+
+// The UTF-16 text from byte `start` on; little-endian text stays in the file's buffer
+// unless a damaged byte shifted it.
 DecodedText fromUtf16(const std::u16string& units, std::string_view bytes, size_t start,
                       ByteOrder order) {
     DecodedText out;
     out.encoding = order == ByteOrder::Big ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
     const std::string_view body = bytes.substr(std::min(start, bytes.size()));
     out.undecodable = body.size() % 2 != 0;
+    if (const size_t shift = firstShift(body, 0, order); shift != std::string_view::npos) {
+        out.decoded = readAcrossShifts(body, order, shift);
+        out.undecodable = true;
+        return out;
+    }
     if (order != ByteOrder::Big && std::endian::native == std::endian::little && start % 2 == 0) {
         out.inPlace = true;
         out.offset = start / 2;
@@ -145,6 +251,8 @@ DecodedText fromUnmarked(std::string_view bytes) {
 
 }  // namespace
 
+// UTF-16 text that a byte inserted or lost has shifted is read on in step from where the
+// shift begins (and is not whole), so that the damage costs the line it lies in, not the rest.
 DecodedText DecodeDatabaseText(const std::u16string& units, size_t byteCount) {
     const std::string_view bytes(reinterpret_cast<const char*>(units.data()), byteCount);
     const auto byte = [&](size_t i) {

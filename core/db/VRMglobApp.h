@@ -50,6 +50,8 @@ class CVRMglobApp {
     // Changes with every change of what a read may answer: a write to either database, a
     // file loaded, the library-only flag, a reset.
     uint64_t AenderungsStand() const;
+    // Changes with every replacement of the files and flag change, not with a write.
+    uint64_t LadeStand() const { return m_wechsel; }
     bool DatenGeladen() const;
 
     // Tests only: back to the state of a freshly loaded library (two empty database

@@ -6,6 +6,7 @@
 #include "core/db/GespeicherteZahl.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "core/text/Zitat.h"
 #include "platform/messagebox/MessageBox.h"
 
 namespace abweichend {
@@ -96,12 +97,21 @@ void ZeigeOffene(const CVRMString& satz) {
 
 CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SAbweichenderWert>& werte) {
     CVRMString text;
-    text.Format(kopfId, name);
+    text.Format(kopfId, vrmcore::Zitat(name));
     bool ausserhalb = false;
-    for (const SAbweichenderWert& w : werte) {
+    for (const SAbweichenderWert& gemerkt : werte) {
+        // Each stored text as a box quotes it.
+        SAbweichenderWert w = gemerkt;
+        for (CVRMString* text : {&w.satz, &w.key, &w.gespeichert, &w.benutzt}) *text = vrmcore::Zitat(*text);
         CVRMString zeile;
         if (w.zeileId != 0) {
             zeile.Format(w.zeileId, w.satz);
+            ausserhalb = true;
+        } else if (w.wertZeileId != 0) {
+            if (w.gespeichert.empty())
+                zeile.Format(w.wertZeileId, w.satz, w.key, w.benutzt);
+            else
+                zeile.Format(w.wertZeileId, w.satz, w.key, w.gespeichert, w.benutzt);
             ausserhalb = true;
         } else if (w.ohneSatz || w.sollElemente > 0) {
             if (w.ohneSatz)

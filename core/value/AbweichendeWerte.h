@@ -32,9 +32,22 @@ struct SAbweichenderWert {
     // the missing ones read as 0.
     unsigned elemente = 0, sollElemente = 0;
     bool ohneSatz = false;       // no record of the name `satz`: its values are the defaults
+    // A value told by a line of its own (a link that names no record, a count that is not
+    // whole): the text id of the line, formatted with the record, the key, the stored text
+    // (where there is one) and what is used.
+    unsigned wertZeileId = 0;
 };
 
 namespace abweichend {
+
+// The lines of a name that names no record, or one its list lacks, or of no name at all.
+inline constexpr unsigned kZeileNichtGelistet = 8600;     // "%s, %s = %s: the database holds this record, but its list ..."
+inline constexpr unsigned kZeileOhneSatzErsetzt = 8601;   // "%s, %s = %s: ... no record of this name; the program uses %s."
+inline constexpr unsigned kZeileOhneSatzLeer = 8602;      // "... no record of this name; the program leaves the field empty."
+inline constexpr unsigned kZeileOhneWert = 8603;          // "%s, %s: the record holds no value; the program uses %s."
+// The lines of a number the value cannot hold as it stands.
+inline constexpr unsigned kZeileNichtGanz = 8604;   // "%s, %s = %s: the number is not whole; ..."
+inline constexpr unsigned kZeileUebergross = 8605;  // "%s, %s = %s: the number is beyond what ..."
 
 void Merke(SAbweichenderWert wert);
 // How many notes wait, and forgetting those noted since there were `anzahl`.

@@ -69,6 +69,17 @@ bool IstZahl(TVRMDataType typ) {
     return typ == vrmFloat || typ == vrmUInt || typ == vrmInt;
 }
 
+// The value used, as a box names it: a design temperature that stands for the location's is
+// named so, not by the number that marks it.
+CVRMString Benutzt(TKelvoDatenID id, const CVRMwert& wert, const SFeldRegel* regel) {
+    if (id != ID_NAT || wert.GetVRMType() != vrmFloat ||
+        !(wert.GetFloatVal() > datenbereich::kNormAussenTempAusKlimaort))
+        return Anzeige(wert, regel);
+    CVRMString text;
+    text.LoadStringW(datenbereich::kTextNormAussenTempDesOrts);
+    return text;
+}
+
 double Vorgabe(const CVRMwert& wert) {
     const CVRMVariant& vorgabe = wert.getDefault();
     switch (wert.GetVRMType()) {
@@ -115,6 +126,40 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
     return true;
 }
 
+// Whether a whole number fits the value's kind.
+bool Passt(double zahl, TVRMDataType typ) {
+    if (typ == vrmUInt) return zahl >= 0 && zahl <= std::numeric_limits<uint32_t>::max();
+    if (typ == vrmInt)
+        return zahl >= std::numeric_limits<int32_t>::min() && zahl <= std::numeric_limits<int32_t>::max();
+    return true;
+}
+
+// A number the value cannot hold as it stands, while a project opens: a count with decimals
+// ("12.7") is the nearest whole number its rule takes, any other (beyond the kind's range,
+// "1e308") the value's default. Told as what it is, not as damage, and written by the next
+// save as a value outside its rule is; true when it was.
+bool NimmUnpassendeZahl(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                        TKelvoDatenID id, CVRMwert& wert) {
+    const TVRMDataType typ = wert.GetVRMType();
+    const std::optional<double> zahl = platform::parseStoredNumber(text, platform::StoredNumber::Double);
+    if (!zahl || !IstZahl(typ)) return false;
+    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
+    const SFeldRegel* regel = eintrag ? &eintrag->regel : nullptr;
+    SAbweichenderWert notiz{section, key, text, {}, {}};
+    double gerundet = std::round(*zahl);
+    if (regel) gerundet = std::clamp(gerundet, regel->min, regel->max);
+    if (typ != vrmFloat && *zahl != std::trunc(*zahl) && Passt(gerundet, typ)) {
+        Setze(wert, gerundet);
+        notiz.wertZeileId = abweichend::kZeileNichtGanz;
+    } else {
+        wert.defval();
+        notiz.wertZeileId = abweichend::kZeileUebergross;
+    }
+    notiz.benutzt = Benutzt(id, wert, regel);
+    abweichend::Merke(std::move(notiz));
+    return true;
+}
+
 // Whether the value's default lies within its rule. One outside (a house's design temperature
 // of 1000, "the location's") stands for a value not entered, which an empty key may say too.
 bool VorgabeGeregelt(TKelvoDatenID id, const CVRMwert& wert) {
@@ -135,10 +180,11 @@ bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMStri
         // Outside an opening as a letter is: reported as damaged, and the read fails.
         vrmcore::ReportError(textid::kDatenbankDefekt, vrmcore::DefektStelle(text, {section, key}));
     }
+    if (!leer && NimmUnpassendeZahl(section, key, text, id, wert)) return true;
     wert.defval();
     wert.setUnlesbar(true);
     const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
-    SAbweichenderWert notiz{section, key, text, Anzeige(wert, eintrag ? &eintrag->regel : nullptr), {}};
+    SAbweichenderWert notiz{section, key, text, Benutzt(id, wert, eintrag ? &eintrag->regel : nullptr), {}};
     notiz.defekt = true;
     abweichend::Merke(std::move(notiz));
     return true;

@@ -17,6 +17,9 @@ class CVRMwert;
 namespace datenbereich {
 // A stored design temperature above this stands for "the location's design temperature".
 inline constexpr float kNormAussenTempAusKlimaort = 999.0f;
+// How a box names that value where it is what the program uses: "the design temperature of
+// the house's location".
+inline constexpr unsigned kTextNormAussenTempDesOrts = 8550;
 // What a climate location's design temperature reads as when its record holds none that the
 // location's field takes: the design temperature the VDI 4650 calculator starts from.
 inline constexpr float kOrtsNormAussenTempVorgabe = -12.0f;

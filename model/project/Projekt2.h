@@ -54,6 +54,9 @@ class CProjekt2 : public IDatenConsumer {
     void GetDatenIDs(CWordArray& ids) override;
     // Shares the list's values, then sets the defaults and repairs the links.
     void init(const CVRMwerteListe& werte) override;
+    // Before init: whether the record is a new project's, which init completes in the file;
+    // an existing project is repaired in memory and told (Projekt2Vorgaben.cpp).
+    void SetzeNeu(bool neu) { m_neu = neu; }
 
     bool IstInitialisiert() const;
     CVRMwert& GetWert(TKelvoDatenID id, bool quiet = false);
@@ -114,4 +117,11 @@ class CProjekt2 : public IDatenConsumer {
                             CVRMStringArray& wiederVerknuepft);
     void FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
                                  CVRMStringArray& wiederVerknuepft);
+    void NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link, const CVRMString& name);
+    // A line of the opening's box on a link (a text of "record, key = stored: ... used").
+    void Merke(unsigned zeileId, const SProjektVerknuepfung& link, const CVRMString& gespeichert,
+               const CVRMString& benutzt) const;
+
+    // Whether the record is a new project's, which filling completes in the file.
+    bool m_neu = false;
 };

@@ -1,11 +1,15 @@
 // Defaults from the program options and the repair of the project's links when it is
-// filled. A project that may not be changed (a library project without the "conf" switch)
-// is repaired in memory only: nothing of it reaches the user database, no component is
-// created for it, and the user is not told again at every opening about a fault that he
-// cannot mend.
+// filled. A new project's record is completed in the file. An existing one opens as the
+// file holds it: what it lacks, or names in vain, is used in memory, told in the opening's
+// one box, and written by the user's next save. A project that may not be changed (a
+// library project without the "conf" switch) is repaired in memory only: nothing of it
+// reaches the user database, no component is created for it, and the user is not told
+// again at every opening about a fault that he cannot mend.
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/TextCompare.h"
+#include "core/value/AbweichendeWerte.h"
+#include "core/value/VRMwerteListe.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoBindungen.h"
 #include "model/app/KelvoOptionen.h"
@@ -97,6 +101,7 @@ CVRMString FreierName(const SProjektVerknuepfung& link, const CVRMString& basis)
 
 void CProjekt2::SetzeVorgaben() {
     const bool aenderbar = IstAenderbar(false);
+    const bool schreibt = aenderbar && m_neu;
     IKelvoOptionen& optionen = GetKelvoApp().GetOptionsManager();
     const std::pair<TKelvoDatenID, uint32_t> kostenVorgaben[] = {
         {ID_Wirtschaft, OPT_WIRTSCHAFT}, {ID_BKostenDaten, OPT_BKOSTEN_DATEN}};
@@ -104,7 +109,7 @@ void CProjekt2::SetzeVorgaben() {
         if (!Text(id).IsEmpty()) continue;
         CVRMString vorgabe;
         optionen.GetStringWert(option, vorgabe);
-        SetzeVorgabe(id, vorgabe, aenderbar);
+        SetzeVorgabe(id, vorgabe, schreibt);
     }
     if (Text(ID_HeizsystemJN).size() < kHeizsystemZeichen) m_werte.get(ID_HeizsystemJN) = u"111111";
 
@@ -135,6 +140,10 @@ void CProjekt2::PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aender
     const CVRMString name = wert.GetStringVal();
     if (!name.IsEmpty()) {
         if (NameEnthalten(Namen(link), name)) return;
+        if (aenderbar && !m_neu) {
+            NimmVerknuepfungWieGespeichert(link, name);
+            return;
+        }
         if (aenderbar) {
             CVRMString meldung;
             meldung.Format(kKomponenteFehlt, name);
@@ -155,6 +164,12 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
             if (!aenderbar) return;
             const CVRMString eigene = getConsumerName() + link.endung;
             if (IstVerwaisteKomponente(link, eigene)) {
+                // An opening takes it in memory and tells it; a new project links it.
+                if (!m_neu) {
+                    m_werte.get(link.id) = eigene;
+                    Merke(abweichend::kZeileOhneWert, link, {}, eigene);
+                    return;
+                }
                 SetWert(link.id, CVRMVariant(eigene), true);
                 wiederVerknuepft.push_back(eigene);
                 return;
@@ -166,10 +181,47 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
         case Ersatz::TarifOption: {
             CVRMString tarif;
             GetKelvoApp().GetOptionsManager().GetStringWert(OPT_DEF_TARIF, tarif);
-            SetzeVorgabe(link.id, tarif, aenderbar);
+            SetzeVorgabe(link.id, tarif, aenderbar && m_neu);
+            if (aenderbar && !m_neu)
+                Merke(abweichend::kZeileOhneWert, link, {}, tarif);
             return;
         }
         case Ersatz::Keiner:
             return;
     }
+}
+
+// A name the link's list does not hold, in a project that opens as the file holds it. A
+// record of the name is used as it is; a component without a record is read from the
+// defaults, which the document's check of its records tells; a tariff without a record is
+// the options' default tariff, and a heat pump without one is none.
+void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link, const CVRMString& name) {
+    if (IGlobal::HatSatz(name)) {
+        Merke(abweichend::kZeileNichtGelistet, link, name, name);
+        return;
+    }
+    switch (link.ersatz) {
+        case Ersatz::NeueKomponente:
+            return;
+        case Ersatz::TarifOption: {
+            CVRMString tarif;
+            GetKelvoApp().GetOptionsManager().GetStringWert(OPT_DEF_TARIF, tarif);
+            m_werte.get(link.id) = tarif;
+            Merke(abweichend::kZeileOhneSatzErsetzt, link, name, tarif);
+            return;
+        }
+        case Ersatz::Keiner:
+            m_werte.get(link.id).defval();
+            Merke(abweichend::kZeileOhneSatzLeer, link, name, {});
+            return;
+    }
+}
+
+void CProjekt2::Merke(unsigned zeileId, const SProjektVerknuepfung& link, const CVRMString& gespeichert,
+                      const CVRMString& benutzt) const {
+    // Only an opening shows its box.
+    if (!abweichend::Sammelt()) return;
+    SAbweichenderWert notiz{getConsumerName(), CVRMwerteListe::getKey(link.id), gespeichert, benutzt, {}};
+    notiz.wertZeileId = zeileId;
+    abweichend::Merke(std::move(notiz));
 }

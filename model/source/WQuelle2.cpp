@@ -2,9 +2,15 @@
 // values that save at once, and the user-entered monthly source temperatures.
 #include "model/source/WQuelle2.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
+#include "core/db/Global.h"
 #include "core/db/SectionNames.h"
+#include "core/value/AbweichendeWerte.h"
+#include "core/value/VRMwertFabrik.h"
+#include "core/value/VRMwerteListe.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
@@ -91,6 +97,7 @@ void CWQuelle2::init(const CVRMwerteListe& werte) {
 
 void CWQuelle2::SetzeVorgaben() {
     LeseUserQuellTemps();
+    const std::vector<std::pair<TKelvoDatenID, CVRMString>> ohneSatz = LasseNamenOhneSatzWeg();
     if (Text(ID_Boden1).IsEmpty()) {
         // One soil for the whole depth of the source.
         m_werte.get(ID_Boden1) = Text(ID_Bodenart);
@@ -119,6 +126,36 @@ void CWQuelle2::SetzeVorgaben() {
         SetzeWert(ID_QuellenTemps, nullen);
         LeseUserQuellTemps();
     }
+    for (const auto& [id, name] : ohneSatz) {
+        const CVRMString benutzt = Text(id);
+        SAbweichenderWert notiz{m_werte.getName(), CVRMwerteListe::getKey(id), name, benutzt, {}};
+        notiz.wertZeileId = benutzt.IsEmpty() ? abweichend::kZeileOhneSatzLeer : abweichend::kZeileOhneSatzErsetzt;
+        abweichend::Merke(std::move(notiz));
+    }
+}
+
+// While a project opens, a name of a soil or of the pipe's material that names no record (a hand edit,
+// a record deleted elsewhere) would show blank and compute as nothing: it is taken as not
+// given, so that what stands for a missing one stands in (the soil of the source for its
+// first layer, none for a layer below, the options' pipe material), and the opening's box
+// tells it.
+// The file keeps the name until the record is saved. The depths stay as stored.
+std::vector<std::pair<TKelvoDatenID, CVRMString>> CWQuelle2::LasseNamenOhneSatzWeg() {
+    std::vector<std::pair<TKelvoDatenID, CVRMString>> weg;
+    if (!abweichend::Sammelt()) return weg;
+    // (A sheath names no record: "none" is one.)
+    for (TKelvoDatenID id : {ID_Bodenart, ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4, ID_AbsMaterial}) {
+        const CVRMString name = Text(id);
+        if (name.IsEmpty() || IGlobal::HatSatz(name)) continue;
+        m_werte.get(id) = CVRMString();
+        weg.emplace_back(id, name);
+    }
+    const auto fehlt = [&weg](TKelvoDatenID id) {
+        return std::any_of(weg.begin(), weg.end(), [id](const auto& w) { return w.first == id; });
+    };
+    if (fehlt(ID_Bodenart)) m_werte.get(ID_Bodenart) = CVRMwertFabrik::getDefaultBodenart();
+    if (fehlt(ID_Boden1)) m_werte.get(ID_Boden1) = Text(ID_Bodenart);
+    return weg;
 }
 
 void CWQuelle2::SetzeFrostschutzVorgabe() {

@@ -10,6 +10,8 @@
 // classes stand for the source's own values.
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "core/value/DatenConsumer.h"
 #include "core/value/DatenId.h"
@@ -160,6 +162,9 @@ class CWQuelle2 : public IDatenConsumer {
   private:
     void PruefeInit(const char16_t* ort) const;
     void SetzeVorgaben();
+    // The names of soils and pipe material that name no record, emptied; each with its
+    // stored name.
+    std::vector<std::pair<TKelvoDatenID, CVRMString>> LasseNamenOhneSatzWeg();
     void SetzeFrostschutzVorgabe();
     void SetzeRohrVorgaben();
     void LeseUserQuellTemps();

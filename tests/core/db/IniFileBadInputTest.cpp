@@ -1,6 +1,7 @@
 #include "tests/core/db/IniFileFixture.h"
 
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include <sys/stat.h>
@@ -81,7 +82,7 @@ TEST_F(IniFileTest, BadInputLoadsWhatItCanKeepsTheOriginalAndSurvivesAFlush) {
          u"it holds UTF-8 text beside 8-bit characters, so some characters may not read as they "
          u"were written"},
         {"a key twice", "[s]\nk=1\nk=2\n", 1,
-         u"it holds a key twice in one section, and only the first value is read ([s] k)"},
+         u"it holds a key twice in one section, and the later value is read ([s] k)"},
         {"a section twice", "[s]\nk=1\n[t]\n[S]\nl=2\n", 2,
          u"it holds a section twice, and both are read as one ([s])"},
     };
@@ -223,3 +224,69 @@ TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sections of an image by name, each with its entries.
+std::map<std::u16string, std::vector<std::u16string>> BySection(const CIniFile& file) {
+    std::map<std::u16string, std::vector<std::u16string>> sections;
+    for (const auto& section : file.Sections())
+        for (const auto& [key, value] : section.entries) sections[section.key].push_back(key + u"=" + value);
+    for (const auto& section : file.Sections()) sections.try_emplace(section.key);
+    return sections;
+}
+
+}  // namespace
+
+// One byte inserted into a UTF-16 file, or one lost from it, shifts every unit after it: the
+// rest of the file would read as one line of CJK signs. It is read on in step instead:
+// every section but the one the damaged byte lies in reads as written, at every place of
+// the file and with the bytes a disk or an editor leaves, in either line end; the load is
+// doubtful, so the file as it was is kept.
+TEST_F(IniFileTest, AByteInsertedOrLostCostsAtMostItsOwnSection) {
+    const std::vector<std::u16string> lines = {
+        u"[projekte]", u"projekt1=Müller Wärme", u"projekt2=Haus Süd", u"[müller wärme]", u"haus=Müller Wärme_HausX",
+        u"tarif=Normal", u"notiz=一丁七", u"[haus süd]", u"haus=Süd_HausX", u"flaeche=142.500000", u"[s]", u"k=1"};
+    for (const std::u16string_view lineEnd : {std::u16string_view(u"\n"), std::u16string_view(u"\r\n")}) {
+        testsupport::WriteDatabaseFile(folder.file("ganz.dat"), lines, testsupport::DbEncoding::Utf16, lineEnd);
+        const std::string ganz = testsupport::ReadFileBytes(folder.file("ganz.dat"));
+        boxes.shown.clear();
+        const auto geschrieben = BySection(*LoadExisting("ganz.dat"));
+        ASSERT_TRUE(boxes.shown.empty());
+        // The section each byte lies in: its header line up to the next one's (the lines
+        // name their sections in lower case, as the file keeps them).
+        std::vector<std::u16string> sectionOfByte(ganz.size());
+        std::u16string current;
+        for (size_t unit = 1; 2 * unit < ganz.size(); ++unit) {
+            const size_t at = 2 * unit;
+            if (ganz[at] == '[' && ganz[at + 1] == 0 && (ganz[at - 2] == '\n' || unit == 1)) {
+                const size_t end = ganz.find(std::string("]\0", 2), at);
+                current = u"[" + platform::fromUtf16LE(ganz.substr(at + 2, end - at - 2)) + u"]";
+            }
+            sectionOfByte[at] = sectionOfByte[at + 1] = current;
+        }
+        // Each place meets one damage, in turn: every damage meets either byte of a sign.
+        constexpr int kSchaeden[] = {-1, 0x00, 'A', '[', 0xFF};  // -1: the byte is lost
+        for (size_t at = 2; at < ganz.size(); ++at) {
+            const int damage = kSchaeden[at % std::size(kSchaeden)];
+            SCOPED_TRACE("byte " + std::to_string(at) + (damage < 0 ? " lost" : " inserted: " + std::to_string(damage)) +
+                         (lineEnd.size() == 2 ? ", CR LF" : ", LF"));
+            std::string bytes = ganz;
+            if (damage < 0)
+                bytes.erase(at, 1);
+            else
+                bytes.insert(at, 1, static_cast<char>(damage));
+            testsupport::WriteFileBytes(folder.file("bad.dat"), bytes);
+            boxes.shown.clear();
+            const auto gelesen = BySection(*LoadExisting("bad.dat"));
+            for (const auto& [section, entries] : geschrieben) {
+                if (section == sectionOfByte[at] || section == sectionOfByte[at - 1]) continue;
+                const auto found = gelesen.find(section);
+                EXPECT_TRUE(found != gelesen.end() && found->second == entries) << platform::toUtf8(section);
+            }
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_NE(boxes.shown[0].text.find(u"it holds bytes that are no text"), std::u16string::npos);
+            std::filesystem::remove(folder.file("bad.dat.damaged"));
+        }
+    }
+}

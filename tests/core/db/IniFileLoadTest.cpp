@@ -119,28 +119,30 @@ TEST_F(IniFileTest, UnmarkedUtf8IsWrittenBackWithTheSameText) {
 }
 
 // A key or a section that a file holds twice (a hand edit, two files pasted together): the
-// first line of a key is read, the sections are read as one, and the box says so and where
-// the file as it was is kept; the next write keeps every other line.
-TEST_F(IniFileTest, TwiceHeldKeysAndSectionsKeepTheFirstAndAreTold) {
+// later line of a key is read, as files of the previous version rely on, the sections are
+// read as one, and the box says so and where the file as it was is kept; the next write
+// keeps every other line.
+TEST_F(IniFileTest, TwiceHeldKeysAndSectionsKeepTheLaterAndAreTold) {
     struct Fall {
         const char* name;
         std::vector<std::u16string> zeilen;
         std::u16string grund;
+        std::u16string gelesen;                   // the value read of [kunden] name
         std::vector<std::u16string> geschrieben;  // the file after the next write
     };
     const Fall faelle[] = {
         {"a key twice",
          {u"[Kunden]", u"Name=Müller", u"ort=Ulm", u"NAME=Meier", u"[s]", u"k=1"},
-         u"it holds a key twice in one section, and only the first value is read ([kunden] name)",
-         {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
+         u"it holds a key twice in one section, and the later value is read ([kunden] name)",
+         u"Meier", {u"[kunden]", u"name=Meier", u"ort=Ulm", u"[s]", u"k=2"}},
         {"a section twice",
          {u"[Kunden]", u"Name=Müller", u"[s]", u"k=1", u"[kunden]", u"ort=Ulm"},
          u"it holds a section twice, and both are read as one ([kunden])",
-         {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
+         u"Müller", {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
         {"a section twice with a key of both",
          {u"[Kunden]", u"Name=Müller", u"[s]", u"k=1", u"[kunden]", u"name=Meier", u"ort=Ulm"},
          u"it holds a section twice, and both are read as one ([kunden])",
-         {u"[kunden]", u"name=Müller", u"ort=Ulm", u"[s]", u"k=2"}},
+         u"Meier", {u"[kunden]", u"name=Meier", u"ort=Ulm", u"[s]", u"k=2"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -149,7 +151,7 @@ TEST_F(IniFileTest, TwiceHeldKeysAndSectionsKeepTheFirstAndAreTold) {
         testsupport::WriteDatabaseFile(folder.file("user.dat"), f.zeilen);
         const std::string vorher = testsupport::ReadFileBytes(folder.file("user.dat"));
         auto file = LoadExisting("user.dat");
-        EXPECT_EQ(Read(*file, u"kunden", u"name"), u"Müller");
+        EXPECT_EQ(Read(*file, u"kunden", u"name"), f.gelesen);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_NE(boxes.shown[0].text.find(f.grund), std::u16string::npos)
             << platform::toUtf8(boxes.shown[0].text);

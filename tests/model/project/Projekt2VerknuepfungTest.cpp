@@ -2,6 +2,7 @@
 // of the user database and for a library project that may not be changed.
 #include "core/db/Global.h"
 #include "core/db/VRMglobApp.h"
+#include "core/value/AbweichendeWerte.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/model/project/ProjektFixture.h"
 
@@ -199,6 +200,69 @@ TEST_F(Projekt2Verknuepfung, TheConfSwitchLetsALibraryProjectBeChangedAndRepaire
     // A user project may always be changed.
     app.confSchalter = false;
     EXPECT_TRUE(Lade(u"Projekt A")->IstAenderbar(true));
+}
+
+// A project that opens (not a new one) is read as the file holds it: a link that names no
+// record, one whose list lacks the record, and a tariff the record does not name are used in
+// memory and told in the opening's one box, each with what the program uses; nothing is
+// written, no component is made.
+TEST_F(Projekt2Verknuepfung, AnOpenedProjectIsRepairedInMemoryAndToldInTheOpeningsBox) {
+    // "Haus B" has its record but no entry in the list of houses.
+    IGlobal::WriteIniString(u"Haus B", u"Notiz", u"ohne Listeneintrag", 1);
+    IGlobal::WriteIniString(u"Projekt A", u"Haus", u"Haus B", 1);
+    IGlobal::DeleteKeyInSection(u"Projekt A", u"Tarif", 1);
+    const std::string vorher = testsupport::ReadFileBytes(folder.file("user.dat"));
+    const struct {
+        const char16_t* projekt;
+        Lines zeilen;
+        const char16_t* tarif;
+        const char16_t* wpumpe;
+        const char16_t* haus;
+    } faelle[] = {
+        {u"Projekt Fehlt",
+         {u"Projekt Fehlt, Tarif = Tarif Weg: the database holds no record of this name; the program uses Tarif A.",
+          u"Projekt Fehlt, WPumpe = WP Weg: the database holds no record of this name; the program leaves the field "
+          u"empty."},
+         u"Tarif A", u"", u"Weg"},
+        {u"Projekt A",
+         {u"Projekt A, Haus = Haus B: the database holds this record, but its list does not name it; the program "
+          u"uses the record Haus B.",
+          u"Projekt A, Tarif: the record holds no value; the program uses Tarif A."},
+         u"Tarif A", u"WP A", u"Haus B"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(CVRMString(f.projekt).toUtf8());
+        boxes.shown.clear();
+        CVRMdatenProvider::remove();
+        std::unique_ptr<CProjekt2> projekt;
+        {
+            abweichend::CSammlung sammlung;
+            projekt = Lade(f.projekt, false);
+            EXPECT_TRUE(boxes.shown.empty());
+            sammlung.Zeige(f.projekt);
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        // The box's lines, the head first.
+        Lines zeilen;
+        const std::u16string& text = boxes.shown[0].text;
+        for (size_t start = 0;;) {
+            const size_t ende = text.find(u'\n', start);
+            std::u16string zeile = text.substr(start, ende - start);
+            if (zeile.ends_with(u'\r')) zeile.pop_back();
+            zeilen.push_back(zeile);
+            if (ende == std::u16string::npos) break;
+            start = ende + 1;
+        }
+        ASSERT_GE(zeilen.size(), f.zeilen.size() + 1);
+        EXPECT_EQ(Lines(zeilen.begin() + 1, zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(f.zeilen.size())),
+                  f.zeilen);
+        EXPECT_EQ(Text(*projekt, ID_Tarif), f.tarif);
+        EXPECT_EQ(Text(*projekt, ID_WPumpe), f.wpumpe);
+        EXPECT_EQ(Text(*projekt, ID_Haus), f.haus);
+        EXPECT_EQ(Text(*projekt, ID_Wirtschaft).empty(), false);
+    }
+    EXPECT_TRUE(app.addUniqueAufrufe.empty());
+    EXPECT_EQ(testsupport::ReadFileBytes(folder.file("user.dat")), vorher);
 }
 
 }  // namespace

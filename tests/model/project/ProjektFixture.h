@@ -81,8 +81,11 @@ class ProjektFixture : public testsupport::ValueStoreFixture {
 
     void SetUp() override { loadDatabases(kUser, kBibo); }
 
-    static std::unique_ptr<CProjekt2> Lade(const char16_t* name) {
+    // Filled as a new project's record, which filling completes in the file; `neu` false:
+    // as a project that opens, repaired in memory only.
+    static std::unique_ptr<CProjekt2> Lade(const char16_t* name, bool neu = true) {
         auto projekt = std::make_unique<CProjekt2>();
+        projekt->SetzeNeu(neu);
         CVRMdatenProvider::get().fill(*projekt, name);
         return projekt;
     }

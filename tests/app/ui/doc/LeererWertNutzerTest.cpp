@@ -13,6 +13,7 @@
 
 #include "app/doc/ErgebnisBefehle.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/DatenBereich.h"
 #include "core/value/FeldRegeln.h"
 #include "core/value/FeldRegelnDialoge.h"
 #include "pages/HausPage.h"
@@ -117,7 +118,20 @@ TEST_P(LeererWertNutzerTest, AValueThatHoldsNothingIsToldOnceAndUsedWithinItsRul
                                      FeldText(kOrtsNAT, regel)});
         };
     };
+    // The house's own design temperature no number: it takes its location's (-8 °C here), and
+    // the box names that, not the 1000 that marks it.
+    const auto vomOrt = [&](unsigned zeileId, const std::u16string& text) {
+        return [=] {
+            const std::u16string ort = Sprachtext(datenbereich::kTextNormAussenTempDesOrts);
+            if (zeileId == 8000)
+                return Formatiert(8000, {Sprachtext(textid::kDatenbankDefekt), haus + u": NAT=" + text, ort});
+            return Formatiert(zeileId, {haus, u"NAT", text, ort});
+        };
+    };
     const Fall faelle[] = {
+        {"house's design temperature x", haus, u"NAT", u"x", u"-8.0", vomOrt(8000, u"x"), hausWert(ID_NAT, -8)},
+        {"house's design temperature 1e308", haus, u"NAT", u"1e308", u"-8.0", vomOrt(8605, u"1e308"),
+         hausWert(ID_NAT, -8)},
         {"heat load empty", haus, u"NormwaermeBedarf", u"", u"-12.0", leer(haus, ID_NormwaermeBedarf),
          hausWert(ID_NormwaermeBedarf, 6)},
         {"flow temperature empty", haus, u"HeizVorlauf", u"", u"-12.0", leer(haus, ID_HeizVorlauf),

@@ -11,6 +11,7 @@
 #include "dialogs/ProjektDlg.h"
 #include "pages/HausPage.h"
 #include "platform/text/Text.h"
+#include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 
 namespace {
@@ -122,6 +123,21 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinUnvollstaendigerSatzWirdBeimOeffnenGe
              testsupport::WriteDatabaseFile(datei, zeilen);
          },
          u"Kurz_HausX: the database holds no record of this name; the program uses default values for it."},
+        // The record is there: it is used as it is, and neither linked anew nor listed.
+        {"the house's entry in the list of houses deleted",
+         [](const fs::path& datei) {
+             std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
+             const auto eintrag = std::find(zeilen.begin(), zeilen.end(), u"haus1=" + std::u16string(kHaus));
+             ASSERT_NE(eintrag, zeilen.end());
+             zeilen.erase(eintrag);
+             testsupport::WriteDatabaseFile(datei, zeilen);
+         },
+         u"Kurz, Haus = Kurz_HausX: the database holds this record, but its list does not name it; the program "
+         u"uses the record Kurz_HausX."},
+        // The project's own house that no record names any more is its own again, in memory.
+        {"the project's link to its house deleted",
+         [](const fs::path& datei) { SetzeInDatei(datei, {{kProjekt, u"Haus", u""}}); },
+         u"Kurz, Haus: the record holds no value; the program uses Kurz_HausX."},
     };
     const fs::path datei = NeuesProjektUndEnde();
     const std::string neu = Bytes(datei);
@@ -167,6 +183,20 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinGelistetesProjektOhneSatzWirdNichtAng
     ASSERT_NE(app->GetAktivesKelvoDoc(true), nullptr);
     EXPECT_EQ(app->GetAktivesKelvoDoc(true)->GetPathName(), kProjekt);
     EXPECT_EQ(Bytes(datei), vorher);
+    // The next File > Open has nothing new to say: the list still lacks the record.
+    uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) { uitest::click(*ui::child(&dlg, ui::kIdCancel), {5, 5}); });
+    Befehl(57601)->trigger();
+    uitest::processEvents();
+    EXPECT_EQ(BoxTexte().size(), boxen + 1) << testing::PrintToString(BoxTexte());
+    // A new start tells it again.
+    Neustart();
+    const std::size_t nachStart = BoxTexte().size();
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) { uitest::click(*ui::child(&dlg, ui::kIdCancel), {5, 5}); });
+    Befehl(57601)->trigger();
+    uitest::processEvents();
+    EXPECT_EQ(BoxTexte().size(), nachStart + 1);
+    EXPECT_EQ(Bytes(datei), vorher);
 }
 
 // The user database saved by an editor as UTF-8 without a mark, its project and records
@@ -204,10 +234,10 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EineUtf8DateiOhneMarkeBehaeltIhreNamen) 
 }
 
 // A key written twice into the project's record and its section's start written again: the
-// start says so in one box and keeps the file as it was beside it; the first value is the
-// one shown (the project choice shows the note), and the user's next save keeps every
-// other line.
-TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenDenErsten) {
+// start says so in one box and keeps the file as it was beside it; the later value is the
+// one shown (the project choice shows the note), as files of the previous version rely on,
+// and the user's next save keeps every other line.
+TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenDenSpaeteren) {
     const fs::path datei = NeuesProjektUndEnde();
     std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
     const auto kopf = std::find(zeilen.begin(), zeilen.end(), u"[kurz]");
@@ -220,7 +250,7 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenD
     Neustart();
     const std::size_t boxen = BoxTexte().size();
     ASSERT_GE(boxen, 1u);
-    EXPECT_NE(BoxTexte().back().find(u"it holds a key twice in one section, and only the first value is read "
+    EXPECT_NE(BoxTexte().back().find(u"it holds a key twice in one section, and the later value is read "
                                      u"([kurz] notiz)"),
               std::u16string::npos)
         << testing::PrintToString(BoxTexte());
@@ -232,7 +262,7 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenD
         ASSERT_GE(kurz, 0);
         liste->setCurrentIndex(kurz);
         emit liste->activated(kurz);
-        EXPECT_EQ(ui::childText(&dlg, CProjektDlg::kIdcNotiz), u"erste");
+        EXPECT_EQ(ui::childText(&dlg, CProjektDlg::kIdcNotiz), u"zweite");
         uitest::click(*ui::child(&dlg, 1), {5, 5});
     });
     Befehl(57601)->trigger();
@@ -241,11 +271,55 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, DoppelteSchluesselUndAbschnitteBehaltenD
     ASSERT_NE(dokument, nullptr);
     EXPECT_EQ(BoxTexte().size(), boxen);
     SpeichereHaus();
-    EXPECT_EQ(Eintrag(kProjekt, u"notiz"), std::optional<std::u16string>(u"erste"));
+    EXPECT_EQ(Eintrag(kProjekt, u"notiz"), std::optional<std::u16string>(u"zweite"));
     EXPECT_EQ(Eintrag(kProjekt, u"eigene"), std::optional<std::u16string>(u"Zeile"));
     const std::vector<std::u16string> danach = testsupport::ReadDatabaseLines(datei);
     EXPECT_EQ(std::count(danach.begin(), danach.end(), u"[kurz]"), 1);
     EXPECT_EQ(Bytes(fs::path(datei.string() + ".damaged")), vorher);
+}
+
+// One byte inserted into the middle of a user database of several projects, as a disk or a
+// copy can leave it: the start says in one box that the file holds bytes that are no text
+// and keeps it as it was beside it; every project is still offered, the rest of the file
+// read as written; opening one of them, looking at every page and ending write nothing.
+TEST_F(UnvollstaendigeSaetzeNutzerTest, EinEingefuegtesByteKostetHoechstensSeinenSatz) {
+    Starte();
+    const std::vector<std::u16string> projekte = {u"Anna", u"Berta", u"Carla", u"Dora"};
+    for (const std::u16string& p : projekte) NeuUeberMenu(QString::fromStdU16String(p));
+    const fs::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    std::string bytes = Bytes(datei);
+    const size_t mitte = bytes.size() / 4 * 2;  // an even offset: the first byte of a sign
+    bytes.insert(mitte, 1, 'x');
+    testsupport::WriteFileBytes(datei, bytes);
+    // The project whose record the byte falls into; the next one is opened.
+    std::u16string getroffen;
+    for (const std::u16string& p : projekte) {
+        const std::string kopf = platform::toUtf16LE(u"[" + QString::fromStdU16String(p).toLower().toStdU16String() + u"]");
+        const size_t stelle = bytes.find(kopf);
+        if (stelle != std::string::npos && stelle < mitte) getroffen = p;
+    }
+    const auto nach = std::find(projekte.begin(), projekte.end(), getroffen);
+    const std::u16string offen = nach != projekte.end() && nach + 1 != projekte.end() ? *(nach + 1) : projekte.front();
+
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    Neustart();
+    ASSERT_EQ(BoxTexte().size(), 1u) << testing::PrintToString(BoxTexte());
+    EXPECT_NE(BoxTexte()[0].find(u"it holds bytes that are no text"), std::u16string::npos);
+    EXPECT_EQ(Bytes(fs::path(datei.string() + ".damaged")), bytes);
+    uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) {
+        auto* liste = qobject_cast<QComboBox*>(ui::child(&dlg, CProjektDlg::kIdcProjekt));
+        ASSERT_NE(liste, nullptr);
+        for (const std::u16string& p : projekte) EXPECT_GE(liste->findText(QString::fromStdU16String(p)), 0);
+        uitest::click(*ui::child(&dlg, ui::kIdCancel), {5, 5});
+    });
+    Befehl(57601)->trigger();
+    uitest::processEvents();
+    dokument = &OeffneUeberMenu(offen);
+    jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
+    EXPECT_EQ(BoxTexte().size(), 1u) << testing::PrintToString(BoxTexte());
+    Beende();
+    EXPECT_EQ(Bytes(datei), bytes) << "nothing of the doubtful file is written over";
 }
 
 }  // namespace

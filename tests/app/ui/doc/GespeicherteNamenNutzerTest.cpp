@@ -1,0 +1,143 @@
+// Names and links in a project's records that name nothing, or a record its list lacks, and
+// numbers its values cannot hold as written, as a hand edit, another tool or a cut file
+// leaves them in the user database file. Each is written into the file, the program started
+// on it and the project opened through File > Open: its one box of the opening names the
+// record, the key, what the file holds and what the program uses, beside what every opening
+// of the sample's copy says; every page and the yearly results open, and the file is read
+// back byte for byte as it was. In English and in German, each in its own language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/doc/ErgebnisBefehle.h"
+#include "core/text/ResManager.h"
+#include "core/value/AbweichendeWerte.h"
+#include "platform/text/Text.h"
+#include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/doc/JederReiter.h"
+#include "tests/app/ui/pages/QuellenSeitenFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A language text with its first "%s" filled in order, cut before the first one not given:
+// the beginning of a line whose end is the program's own choice (a default name).
+std::u16string Anfang(unsigned id, std::initializer_list<std::u16string> teile) {
+    std::u16string text = CResManager::getLangText(static_cast<uint16_t>(id));
+    size_t stelle = 0;
+    for (const std::u16string& teil : teile) {
+        stelle = text.find(u"%s", stelle);
+        text.replace(stelle, 2, teil);
+        stelle += teil.size();
+    }
+    const size_t rest = text.find(u"%s", stelle);
+    return rest == std::u16string::npos ? text : text.substr(0, rest);
+}
+
+// Where a case writes: the project's record or its heat source's.
+enum class TSatz { Projekt, Quelle };
+
+struct SFall {
+    const char* name;
+    TSatz satz;
+    const char16_t* key;
+    const char16_t* text;
+    unsigned zeile;        // the text of the line the box holds
+};
+
+// The lines: of a record that is not there, which names it alone; of a value, which names
+// the record, the key and the stored text.
+constexpr unsigned kOhneSatz = 7144;  // "%s: the database holds no record of this name; ..."
+constexpr unsigned kOhneSatzErsetzt = abweichend::kZeileOhneSatzErsetzt;
+constexpr unsigned kOhneSatzLeer = abweichend::kZeileOhneSatzLeer;
+constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
+
+const SFall kFaelle[] = {
+    {"a pipe material that names nothing", TSatz::Quelle, u"AbsMaterial", u"x", kOhneSatzErsetzt},
+    {"a third soil layer of -1", TSatz::Quelle, u"Boden3", u"-1", kOhneSatzLeer},
+    {"a soil of the library that is not there", TSatz::Quelle, u"Bodenart", u"Nowhere_(bib)", kOhneSatzErsetzt},
+    {"brine circuits stored with decimals", TSatz::Quelle, u"SoleKreise", u"12.7", kNichtGanz},
+    {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
+    {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
+    {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
+};
+
+class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
+                                    public testing::WithParamInterface<bool> {
+  protected:
+    void StarteWieder() {
+        uitest::dialogs().expectDialog(GetParam() ? u"" : u"Program options", [](QDialog& d) {
+            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        Neustart();
+    }
+    // File > Open of the project, every tab of its data sheet and the yearly results: the
+    // boxes on the way, each answered with its default button.
+    std::vector<std::u16string> OeffneUndSieheAlles(const CVRMString& projekt) {
+        auslegungtest::AlleBoxen boxen;
+        dokument = &OeffneUeberMenu(projekt);
+        jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
+        std::vector<std::u16string> texte = boxen.texte;
+        const auslegungtest::SGezeigt jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
+        auslegungtest::PruefePlanerWorte(jahr, {});
+        return texte;
+    }
+};
+
+TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
+    // The sample's copy opened once, so that it takes the components it lacks (the program
+    // says so); then what every opening of it says, on the file as it is.
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent", GetParam());
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    dokument = &OeffneUeberMenu(projekt);
+    const CVRMString quelle = Quelle();
+    const fs::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    const std::string original = testsupport::ReadFileBytes(datei);
+    StarteWieder();
+    const std::vector<std::u16string> immer = OeffneUndSieheAlles(projekt);
+    Beende();
+    ASSERT_EQ(testsupport::ReadFileBytes(datei), original) << "opening the sound file writes nothing";
+
+    for (const SFall& f : kFaelle) {
+        SCOPED_TRACE(f.name);
+        testsupport::WriteFileBytes(datei, original);
+        const CVRMString& satz = f.satz == TSatz::Projekt ? projekt : quelle;
+        ASSERT_NO_FATAL_FAILURE(SetzeInDatei(datei, {{satz, f.key, f.text}}));
+        const std::string vorher = testsupport::ReadFileBytes(datei);
+        StarteWieder();
+        const std::vector<std::u16string> boxen = OeffneUndSieheAlles(projekt);
+
+        // What every opening says, and one box more: the opening's, with the line.
+        std::u16string zeile;
+        if (f.zeile == kOhneSatz)
+            zeile = Anfang(kOhneSatz, {f.text});
+        else
+            zeile = Anfang(f.zeile, {satz, f.key, f.text});
+        if (f.zeile == kNichtGanz) zeile += u"13.";
+        std::vector<std::u16string> eigene;
+        for (const std::u16string& box : boxen)
+            if (std::find(immer.begin(), immer.end(), box) == immer.end()) eigene.push_back(box);
+        ASSERT_EQ(eigene.size(), 1u) << testing::PrintToString(boxen);
+        // Its lines between the head and the note on saving: this one alone.
+        std::vector<std::u16string> zeilen;
+        for (size_t start = eigene[0].find(u'\n'); start != std::u16string::npos;) {
+            const size_t ende = eigene[0].find(u'\n', start + 1);
+            const std::u16string z = eigene[0].substr(start + 1, ende - start - 1);
+            if (z.empty()) break;
+            zeilen.push_back(z);
+            start = ende;
+        }
+        ASSERT_EQ(zeilen.size(), 1u) << testing::PrintToString(eigene[0]);
+        EXPECT_TRUE(zeilen[0].starts_with(zeile)) << testing::PrintToString(zeilen[0]) << "\n"
+                                                  << testing::PrintToString(zeile);
+        Beende();
+        EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher) << "opening, viewing and closing write nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, GespeicherteNamenNutzerTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Deutsch" : "Englisch"; });
+
+}  // namespace
