@@ -1,0 +1,128 @@
+#include "tests/app/ui/zufall/ZufallsFixture.h"
+
+#include <QMenuBar>
+#include <optional>
+
+#include "app/main/FensterRegistrierung.h"
+#include "platform/text/Text.h"
+#include "tests/app/ui/zufall/Waechter.h"
+#include "tests/app/ui/zufall/Wiederoeffnen.h"
+#include "tests/app/ui/zufall/ZufallsNutzer.h"
+
+namespace zufall {
+
+namespace {
+
+const bool kRegistriert = (RegistriereFenster(), true);
+// Steps between two checks of a whole run that every project made opens again.
+constexpr long kWiederoeffnenAlle = 250;
+
+// The first line of a fault, with the run's folder left out: the same fault reads the same
+// in every run, wherever its folder lies.
+std::string ErsteZeile(const std::string& fehler, const std::string& ordner) {
+    std::string zeile = fehler.substr(0, fehler.find('\n'));
+    for (std::size_t stelle; !ordner.empty() && (stelle = zeile.find(ordner)) != std::string::npos;)
+        zeile.replace(stelle, ordner.size(), "<folder>");
+    return zeile;
+}
+
+}  // namespace
+
+SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
+    EXPECT_TRUE(kRegistriert);
+    Beende();
+    const fs::path hier = ordner.path() / ("lauf" + std::to_string(++m_laeufe));
+    fs::create_directories(hier);
+    const std::string hierText = hier.string();
+    SLaufErgebnis ergebnis;
+    {
+        CZufallsNutzer nutzer(lauf.samen, hier / "ablage");
+        std::optional<CWaechter> waechter;
+        waechter.emplace(nutzer.Zaehler(), lauf.wache, [&] {
+            return "seed " + std::to_string(lauf.samen) + "\n" + nutzer.LetzteZeilen();
+        });
+        nutzer.Uebernimm();
+        uitest::clock().reset();
+
+        const auto haupt = [this] {
+            CZufallsNutzer::SHauptfenster h;
+            h.fenster = &Frame();
+            h.menu = Frame().menuBar();
+            h.erneuere = [this] { Frame().Router().updateActions(Frame().menuBar()->actions()); };
+            return h;
+        };
+        LegeProgrammOrdnerAn(hier, nutzer.Wuerfel(0.5));
+        umgebung.programmDatei = hier / "Varmion";
+        umgebung.argumente.clear();
+        Neustart();
+        if (!app) return ergebnis;
+        nutzer.BeobachteBarriere();
+        nutzer.StoereSchreibenIn(hier);
+
+        std::size_t gesehen = 0;
+        const auto zielGesehen = [&] {
+            for (; !lauf.ziel.empty() && gesehen < nutzer.Fehler().size(); ++gesehen)
+                if (ErsteZeile(nutzer.Fehler()[gesehen], hierText) == lauf.ziel) ergebnis.zielGesehen = true;
+            return ergebnis.zielGesehen;
+        };
+        // The next day the program starts again, in English, in German or in the language
+        // of its configuration.
+        const auto neustart = [&] {
+            switch (nutzer.Zahl(3)) {
+                case 0: umgebung.argumente = {u"-PL", u"7", u"-SL", u"1"}; break;
+                case 1: umgebung.argumente = {u"-PL", u"9", u"-SL", u"1"}; break;
+                default: umgebung.argumente.clear(); break;
+            }
+            Neustart();
+            nutzer.BeobachteBarriere();
+        };
+        // The user ends the program, starts it again and opens the projects made so far.
+        // A run that looks for one fault opens only what can show it: the projects it names,
+        // and none for a fault of the steps.
+        std::optional<std::size_t> ersterBeimWiederoeffnen;
+        const auto oeffneAlleWieder = [&] {
+            if (!app) return;
+            nutzer.BeendeProgramm(haupt());
+            neustart();
+            if (!app) return;
+            const std::size_t vorher = nutzer.Fehler().size();
+            std::function<bool(std::u16string_view)> auswahl;
+            if (!lauf.ziel.empty() && !lauf.zielBeimWiederoeffnen) {
+                auswahl = [](std::u16string_view) { return false; };
+            } else if (lauf.ziel.find("project \"") != std::string::npos) {
+                auswahl = [&lauf](std::u16string_view projekt) {
+                    return lauf.ziel.find("\"" + platform::toUtf8(projekt) + "\"") != std::string::npos;
+                };
+            }
+            OeffneAlleProjekte(
+                *app, haupt(), [&](const std::string& z) { nutzer.Notiere(z); },
+                [&](const std::string& f) { nutzer.Melde(f); }, auswahl);
+            if (!ersterBeimWiederoeffnen && nutzer.Fehler().size() > vorher) ersterBeimWiederoeffnen = vorher;
+        };
+        for (long i = 0; i < lauf.aktionen && app && !zielGesehen(); ++i) {
+            if (!lauf.nur.empty() && !lauf.nur.contains(i)) continue;
+            nutzer.Schritt(haupt(), i);
+            if (!Frame().isVisible()) {
+                // The program was ended (File > Exit).
+                neustart();
+            } else if (lauf.nur.empty() && (i + 1) % kWiederoeffnenAlle == 0 && i + 1 < lauf.aktionen) {
+                oeffneAlleWieder();
+            }
+        }
+        if (!zielGesehen()) oeffneAlleWieder();
+        zielGesehen();
+        // The end of the program's loop with whatever is open.
+        Beende();
+        waechter.reset();
+        ergebnis.fehler = nutzer.Fehler();
+        ergebnis.ersterFehlerSchritt = nutzer.ErsterFehlerSchritt();
+        if (!ergebnis.fehler.empty()) ergebnis.ersterFehler = ErsteZeile(ergebnis.fehler.front(), hierText);
+        ergebnis.ersterFehlerBeimWiederoeffnen = ersterBeimWiederoeffnen == std::size_t{0};
+        ergebnis.protokoll = nutzer.Protokoll();
+    }
+    std::error_code egal;
+    fs::remove_all(hier, egal);
+    return ergebnis;
+}
+
+}  // namespace zufall
