@@ -596,8 +596,11 @@ std::u16string CZufallsNutzer::ZufallsText(const QWidget& feld) {
         const auto regeln = FeldRegeln();
         if (!regel && !regeln.empty()) regel = &regeln[static_cast<std::size_t>(Zahl(static_cast<int>(regeln.size())))].regel;
         if (regel) {
+            // Half of them the lowest or the highest value it takes: a value the field keeps
+            // that a calculation fed by it may not take (a diameter of 0).
             const std::vector<std::u16string> rand = Randtexte(*regel);
-            return rand[static_cast<std::size_t>(Zahl(static_cast<int>(rand.size())))];
+            const int wahl = Wuerfel(0.5) ? Zahl(2) : Zahl(static_cast<int>(rand.size()));
+            return rand[static_cast<std::size_t>(wahl)];
         }
     }
     if (Wuerfel(0.1)) return QString::number(Zahl(2000) - 200).toStdU16String();
