@@ -1,6 +1,7 @@
 #include "tests/app/ui/zufall/ZufallsFixture.h"
 
 #include <QMenuBar>
+#include <filesystem>
 #include <optional>
 
 #include "app/main/FensterRegistrierung.h"
@@ -10,6 +11,8 @@
 #include "tests/app/ui/zufall/ZufallsNutzer.h"
 
 namespace zufall {
+
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -16,9 +16,10 @@
 // What it counts as a fault of the program: the last-resort box "Unhandled error", a box
 // that speaks of the program's insides (a place such as "Xyz::Abc" or "Xyz:Abc",
 // "Message: NNN", a missing language text "Msg: NNN", "Object not initialized", "Switch
-// constant wrong", "Evaluation aborted" without its reason), a storm of messages
-// for one action, and any exception other than an error already shown that reached the
-// windows' exception barrier. The log keeps every action for the report of a failed seed;
+// constant wrong", "Evaluation aborted" without its reason), a box that tells of stored
+// values outside their fields' rules (the program reads only what it wrote, and what it
+// writes lies within them), a storm of messages for one action, and any exception other
+// than an error already shown that reached the windows' exception barrier. The log keeps every action for the report of a failed seed;
 // VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
 #include <QPointer>
 #include <QWidget>
@@ -130,6 +131,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     double m_stoerChance = 0.0;
     std::mt19937 m_stoerZufall;
     std::filesystem::path m_ordner;
+    QPointer<QWidget> m_imFenster;  // the window of the step before
     std::vector<QPointer<QDialog>> m_modal;  // the dialogs running modally, innermost last
     std::unique_ptr<Fensterbeobachter> m_beobachter;
     std::vector<std::string> m_fehler;
