@@ -9,6 +9,7 @@
 // A case whose fault is not yet mended waits with DISABLED_ in front of its name.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,34 @@ struct SFall {
 };
 
 const std::vector<SFall> kFaelle = {
+    // Seed 100 of 3,000 steps, shrunk from 215 steps in 205 trials (269 s). On a sample's
+    // Building data the heating kinds are unticked, "Rules for estimated calculation..." is
+    // opened and closed by the window's close button; at Exit the sample's building is read
+    // as if those unticked boxes had been stored:
+    //   "Record 'Sample ground probe solar_(bib)_HausX' was read with stored values that
+    //   their fields do not take: ... none of underfloor, radiator and wall heating is
+    //   ticked; the program uses underfloor heating."
+    //   #14   click "Open project", OK (the disk refuses the profile's write)
+    //   #17   "Tariff data"  #20 click  #22 "Close"  #23 "Project data"
+    //   #24   click field 1158  #25 type "8760" into field 1158
+    //   #31   "Open project", "Sample ground probe solar_(bib)", OK
+    //   #82   "Help"  #83 "Building data"  #119 type "2" into list 1105, Escape
+    //   #121  "Tariff data"  #123 type "" into list 1105, Enter
+    //   #129  type "1e308" into list 1100, Tab
+    //   #139  Project > Close project, "Save changed project data?" -> No
+    //   #142  Building data of the sample: untick "Underfloor heating"
+    //   #155  untick "Radiator heating"  #162 tick and #162 untick it again
+    //   #163  Project > Sample air monoenergetic  #173 "Heat source data"
+    //   #190  back in the sample's Building data  #194 "Rules for estimated calculation...",
+    //         the dialog closed by the window's close button
+    //   #197  File > Exit, "Save changed building data?" -> Yes, "The sum of all degrees of
+    //         supply must be 100%!", then the box above
+    {"DISABLED_MusterOhneHeizartRichtwerteGeschlossen", 100,
+     {14, 17, 20, 22, 23, 24, 25, 31, 82, 83, 119, 121, 123, 129, 139, 142, 155, 162, 163, 173, 190, 194, 197}},
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const SFall& fall, std::ostream* os) { *os << fall.name; }
 
 class BehalteneFaelle : public zufall::ZufallsFixture, public testing::WithParamInterface<SFall> {};
 

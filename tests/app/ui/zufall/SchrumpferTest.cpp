@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -26,6 +27,9 @@ const SFall kFaelle[] = {
     {"FruehUndSpaet", 2999, {3, 17, 2998}, 150},
     {"VerstreuteFuenf", 999, {0, 250, 251, 600, 999}, 250},
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const SFall& fall, std::ostream* os) { *os << fall.name; }
 
 class SchrumpferTest : public testing::TestWithParam<SFall> {};
 

@@ -20,13 +20,16 @@ const bool kRegistriert = (RegistriereFenster(), true);
 // Steps between two checks of a whole run that every project made opens again.
 constexpr long kWiederoeffnenAlle = 250;
 
-// The first line of a fault, with the run's folder left out: the same fault reads the same
-// in every run, wherever its folder lies.
+// The text with the run's folder left out: the same fault reads the same in every run,
+// wherever its folder lies.
+std::string OhneOrdner(std::string text, const std::string& ordner) {
+    for (std::size_t stelle; !ordner.empty() && (stelle = text.find(ordner)) != std::string::npos;)
+        text.replace(stelle, ordner.size(), "<folder>");
+    return text;
+}
+
 std::string ErsteZeile(const std::string& fehler, const std::string& ordner) {
-    std::string zeile = fehler.substr(0, fehler.find('\n'));
-    for (std::size_t stelle; !ordner.empty() && (stelle = zeile.find(ordner)) != std::string::npos;)
-        zeile.replace(stelle, ordner.size(), "<folder>");
-    return zeile;
+    return OhneOrdner(fehler.substr(0, fehler.find('\n')), ordner);
 }
 
 }  // namespace
@@ -121,7 +124,7 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
         ergebnis.ersterFehlerSchritt = nutzer.ErsterFehlerSchritt();
         if (!ergebnis.fehler.empty()) ergebnis.ersterFehler = ErsteZeile(ergebnis.fehler.front(), hierText);
         ergebnis.ersterFehlerBeimWiederoeffnen = ersterBeimWiederoeffnen == std::size_t{0};
-        ergebnis.protokoll = nutzer.Protokoll();
+        ergebnis.protokoll = OhneOrdner(nutzer.Protokoll(), hierText);
     }
     std::error_code egal;
     fs::remove_all(hier, egal);

@@ -145,6 +145,11 @@ CZufallsNutzer::CZufallsNutzer(unsigned samen, fs::path ordner)
     : m_samen(samen), m_zufall(samen), m_ordner(std::move(ordner)) {
     const char* protokoll = std::getenv("VARM_ZUFALL_PROTOKOLL");
     m_protokollAusgeben = protokoll && *protokoll && *protokoll != '0';
+    if (const char* bekannt = std::getenv("VARM_ZUFALL_BEKANNT"); bekannt && *bekannt) {
+        std::istringstream stuecke(bekannt);
+        for (std::string stueck; std::getline(stuecke, stueck, '|');)
+            if (!stueck.empty()) m_bekannt.push_back(stueck);
+    }
     fs::create_directories(m_ordner);
 }
 
@@ -239,6 +244,11 @@ void CZufallsNutzer::Notiere(std::string zeile) {
 }
 
 void CZufallsNutzer::Melde(const std::string& was) {
+    for (const std::string& stueck : m_bekannt)
+        if (was.find(stueck) != std::string::npos) {
+            Notiere("known fault, not counted: " + was);
+            return;
+        }
     if (m_ersterFehlerSchritt < 0) m_ersterFehlerSchritt = m_schritt;
     Notiere("FAULT: " + was);
     m_fehler.push_back(was + "\n" + LetzteZeilen());

@@ -20,7 +20,9 @@
 // values outside their fields' rules (the program reads only what it wrote, and what it
 // writes lies within them), a storm of messages for one action, and any exception other
 // than an error already shown that reached the windows' exception barrier. The log keeps every action for the report of a failed seed;
-// VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
+// VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes. VARM_ZUFALL_BEKANNT
+// ("piece|piece") names faults already known, whose mending is under way: a fault whose text
+// holds one of the pieces is logged and not counted, so that a run looks past it.
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
@@ -140,6 +142,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     std::deque<std::string> m_letzte;
     std::atomic<long> m_zaehler{0};
     bool m_protokollAusgeben = false;
+    std::vector<std::string> m_bekannt;  // pieces of the faults not counted
     bool m_uebernommen = false;
     platform::MessageBoxPresenter* m_vorherBoxen = nullptr;
     ui::CommonDialogPresenter* m_vorherWahl = nullptr;
