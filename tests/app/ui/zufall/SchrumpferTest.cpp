@@ -14,18 +14,18 @@ struct SFall {
     const char* name;
     long letzter;                  // the fault's step
     std::vector<long> noetig;      // the steps a trial must hold to fail
-    int hoechstensVersuche;        // about 2 k log2(n) for k steps of n
+    int hoechstensVersuche;        // what it takes now, and a little room
 };
 
 const SFall kFaelle[] = {
     // The fault's step alone: the first trial.
     {"DerLetzteAllein", 2999, {2999}, 1},
     // A page opened a few steps before the value typed into it: the endings find it in
-    // 5 trials (1, 2, 4, 8, 16 steps), the rest leaves out 14 of 16.
-    {"KurzVorDemFehler", 2999, {2990, 2999}, 40},
-    // A project made early and changed late: no short ending holds both.
-    {"FruehUndSpaet", 2999, {3, 17, 2998}, 150},
-    {"VerstreuteFuenf", 999, {0, 250, 251, 600, 999}, 250},
+    // 5 trials (1, 2, 4, 8, 16 steps), leaving out chunks of 8, 4, 2 and 1 takes 11 more.
+    {"KurzVorDemFehler", 2999, {2990, 2999}, 20},
+    // A project made early and changed late: no short ending holds both (60 trials now).
+    {"FruehUndSpaet", 2999, {3, 17, 2998}, 80},
+    {"VerstreuteFuenf", 999, {0, 250, 251, 600, 999}, 100},
 };
 
 // A failure names the case, not its bytes.
