@@ -1,6 +1,7 @@
 #include "tests/app/ui/zufall/ZufallsFixture.h"
 
 #include <QMenuBar>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -28,8 +29,10 @@ std::string OhneOrdner(std::string text, const std::string& ordner) {
     return text;
 }
 
-std::string ErsteZeile(const std::string& fehler, const std::string& ordner) {
-    return OhneOrdner(fehler.substr(0, fehler.find('\n')), ordner);
+// A fault on one line: its kind and the whole text of its box.
+std::string Zeile(std::string art, const std::string& ordner) {
+    std::replace(art.begin(), art.end(), '\n', ' ');
+    return OhneOrdner(std::move(art), ordner);
 }
 
 }  // namespace
@@ -67,8 +70,8 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
 
         std::size_t gesehen = 0;
         const auto zielGesehen = [&] {
-            for (; !lauf.ziel.empty() && gesehen < nutzer.Fehler().size(); ++gesehen)
-                if (ErsteZeile(nutzer.Fehler()[gesehen], hierText) == lauf.ziel) ergebnis.zielGesehen = true;
+            for (; !lauf.ziel.empty() && gesehen < nutzer.Arten().size(); ++gesehen)
+                if (Zeile(nutzer.Arten()[gesehen], hierText) == lauf.ziel) ergebnis.zielGesehen = true;
             return ergebnis.zielGesehen;
         };
         // The next day the program starts again, in English, in German or in the language
@@ -122,7 +125,7 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
         waechter.reset();
         ergebnis.fehler = nutzer.Fehler();
         ergebnis.ersterFehlerSchritt = nutzer.ErsterFehlerSchritt();
-        if (!ergebnis.fehler.empty()) ergebnis.ersterFehler = ErsteZeile(ergebnis.fehler.front(), hierText);
+        if (!nutzer.Arten().empty()) ergebnis.ersterFehler = Zeile(nutzer.Arten().front(), hierText);
         ergebnis.ersterFehlerBeimWiederoeffnen = ersterBeimWiederoeffnen == std::size_t{0};
         ergebnis.protokoll = OhneOrdner(nutzer.Protokoll(), hierText);
     }

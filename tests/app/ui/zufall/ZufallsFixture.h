@@ -21,9 +21,9 @@ struct SLauf {
     unsigned samen = 1;
     long aktionen = 1000;  // the steps 0 .. aktionen-1
     std::set<long> nur;    // when not empty: only these steps, the others skipped
-    // When not empty, the first line of a fault the run looks for: it stops at its first
-    // sight, and its opening again shows only the projects that line names (the others
-    // cannot show that line).
+    // When not empty, a fault the run looks for, on one line as SLaufErgebnis::ersterFehler:
+    // the run stops at its first sight, and its opening again shows only the projects that
+    // fault names (the others cannot show it).
     std::string ziel;
     bool zielBeimWiederoeffnen = false;  // it showed on opening the projects again
     std::chrono::seconds wache{300};  // no action for this long is a hang
@@ -31,7 +31,7 @@ struct SLauf {
 
 struct SLaufErgebnis {
     std::vector<std::string> fehler;    // each with the log up to it
-    std::string ersterFehler;           // the first line of the first fault ("" when clean)
+    std::string ersterFehler;           // the first fault on one line, box text and all ("" when clean)
     long ersterFehlerSchritt = -1;      // the step it showed in or after
     bool ersterFehlerBeimWiederoeffnen = false;
     bool zielGesehen = false;           // the fault looked for showed

@@ -252,6 +252,7 @@ void CZufallsNutzer::Melde(const std::string& was) {
     if (m_ersterFehlerSchritt < 0) m_ersterFehlerSchritt = m_schritt;
     Notiere("FAULT: " + was);
     m_fehler.push_back(was + "\n" + LetzteZeilen());
+    m_arten.push_back(was);
 }
 
 std::string CZufallsNutzer::Protokoll() const {

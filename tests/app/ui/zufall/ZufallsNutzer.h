@@ -79,6 +79,8 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
 
     // The faults seen, each with the log up to it; empty when the run is clean.
     const std::vector<std::string>& Fehler() const { return m_fehler; }
+    // What each fault was, without the log: the whole box text, the exception.
+    const std::vector<std::string>& Arten() const { return m_arten; }
     // The number of the step of the first fault (-1: none).
     long ErsterFehlerSchritt() const { return m_ersterFehlerSchritt; }
     // The whole log.
@@ -137,6 +139,7 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     std::vector<QPointer<QDialog>> m_modal;  // the dialogs running modally, innermost last
     std::unique_ptr<Fensterbeobachter> m_beobachter;
     std::vector<std::string> m_fehler;
+    std::vector<std::string> m_arten;
     std::vector<std::string> m_protokoll;
     mutable std::mutex m_sperre;
     std::deque<std::string> m_letzte;
