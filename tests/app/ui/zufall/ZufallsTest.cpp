@@ -120,11 +120,20 @@ TEST_F(ZufallsTest, Lauf) {
     versuch.ziel = ganz.ersterFehler;
     versuch.zielBeimWiederoeffnen = ganz.ersterFehlerBeimWiederoeffnen;
     std::string protokoll;
+    int versuche = 0;
+    auto gemeldet = Uhr::now();
     const auto scheitert = [&](const std::vector<long>& schritte) {
         versuch.nur = std::set<long>(schritte.begin(), schritte.end());
         versuch.aktionen = schritte.back() + 1;
         const zufall::SLaufErgebnis e = Laufe(versuch);
         if (e.zielGesehen) protokoll = e.protokoll;
+        ++versuche;
+        if (Uhr::now() - gemeldet > std::chrono::seconds(30)) {
+            gemeldet = Uhr::now();
+            std::cerr << "seed " << lauf.samen << ": " << versuche << " trials ("
+                      << std::chrono::duration_cast<std::chrono::seconds>(gemeldet - anfang).count() << " s)"
+                      << std::endl;
+        }
         return e.zielGesehen;
     };
     const auto besser = [&](const std::vector<long>& schritte) {
