@@ -1,7 +1,8 @@
 // Short runs of the random user that once failed, kept as the shrinking of their seed left
 // them (ZufallsTest.cpp prints each as a line of this table): the seed and the few steps
-// that showed the fault, each run as its seed's run with only those steps, and the projects
-// opened again after Exit and a new start at its end. Each must now run without a fault.
+// that showed the fault, each run as its seed's run with only those steps, with the rounds
+// of Exit, a new start and every project opened again where the whole run had them and at
+// its end. Each must now run without a fault.
 //
 // A step does what its seed and number draw on the windows in front at that time, so a
 // change of the random user's choices can make a kept case do other things: the actions it

@@ -89,8 +89,9 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
         // A run that looks for one fault opens only what can show it: the projects it names,
         // and none for a fault of the steps.
         std::optional<std::size_t> ersterBeimWiederoeffnen;
-        const auto oeffneAlleWieder = [&] {
+        const auto oeffneAlleWieder = [&](long runde) {
             if (!app) return;
+            nutzer.Runde(runde);
             nutzer.BeendeProgramm(haupt());
             neustart();
             if (!app) return;
@@ -108,17 +109,23 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
                 [&](const std::string& f) { nutzer.Melde(f); }, auswahl);
             if (!ersterBeimWiederoeffnen && nutzer.Fehler().size() > vorher) ersterBeimWiederoeffnen = vorher;
         };
+        // The rounds of opening again lie between the blocks of 250 steps, numbered by the
+        // block after them, in a run of some of the steps as in the whole run: each step
+        // finds the program started as many times.
+        long block = 0, letzter = -1;
         for (long i = 0; i < lauf.aktionen && app && !zielGesehen(); ++i) {
             if (!lauf.nur.empty() && !lauf.nur.contains(i)) continue;
-            nutzer.Schritt(haupt(), i);
-            if (!Frame().isVisible()) {
-                // The program was ended (File > Exit).
-                neustart();
-            } else if (lauf.nur.empty() && (i + 1) % kWiederoeffnenAlle == 0 && i + 1 < lauf.aktionen) {
-                oeffneAlleWieder();
+            if (i / kWiederoeffnenAlle > block) {
+                block = i / kWiederoeffnenAlle;
+                oeffneAlleWieder(block);
+                if (!app || zielGesehen()) break;
             }
+            nutzer.Schritt(haupt(), i);
+            letzter = i;
+            // The program was ended (File > Exit).
+            if (!Frame().isVisible()) neustart();
         }
-        if (!zielGesehen()) oeffneAlleWieder();
+        if (!zielGesehen()) oeffneAlleWieder(std::max(letzter, 0L) / kWiederoeffnenAlle + 1);
         zielGesehen();
         // The end of the program's loop with whatever is open.
         Beende();

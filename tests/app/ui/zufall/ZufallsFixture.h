@@ -4,8 +4,9 @@
 // trials of its shrinking (Schrumpfer.h) and the kept short runs (BehalteneFaelle.h).
 //
 // A run starts the program (its language drawn from the seed), takes the steps, and starts
-// it again whenever a step ended it (File > Exit), sometimes in the other language. Every
-// 250 steps of a whole run and at the end of every run the user ends the program through
+// it again whenever a step ended it (File > Exit), sometimes in the other language. Between
+// each 250 steps and the next (in a run of some of the steps as well, where it passes from
+// one block to the next) and at the end of every run the user ends the program through
 // Exit, starts it again in the same folder and opens the projects of the user database and
 // the samples again (Wiederoeffnen.h): a box or a changed file on the way is a fault too.
 #include <chrono>

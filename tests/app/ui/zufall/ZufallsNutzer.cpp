@@ -484,6 +484,13 @@ std::vector<QWidget*> CZufallsNutzer::Bedienbare(QWidget& fenster) const {
     return bedienbar;
 }
 
+void CZufallsNutzer::Runde(long nummer) {
+    // Apart from the steps' seeds, which have two numbers after the seed.
+    std::seed_seq saat{m_samen, static_cast<unsigned>(nummer)};
+    m_zufall.seed(saat);
+    m_stoerChance = 0.0;
+}
+
 void CZufallsNutzer::Schritt(const SHauptfenster& haupt, long nummer) {
     m_schritt = nummer;
     std::seed_seq saat{m_samen, static_cast<unsigned>(nummer), static_cast<unsigned>(nummer >> 32)};

@@ -68,6 +68,10 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     // The step `nummer`: one action on the window in front; `haupt` is the program's main
     // window.
     void Schritt(const SHauptfenster& haupt, long nummer);
+    // What follows the step before (a round of ending, starting again and opening the
+    // projects) draws from a generator of its own, made from the seed and `nummer`: a run
+    // of some of the steps draws the same in it.
+    void Runde(long nummer);
     // From now on a step may make the disk refuse writes to files in `ordner`.
     void StoereSchreibenIn(std::filesystem::path ordner);
     // File > Exit, as the user ends the program (what it asks is answered as in any step);
