@@ -86,10 +86,11 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
             nutzer.BeobachteBarriere();
         };
         // The user ends the program, starts it again and opens the projects made so far.
-        // A run that looks for one fault opens only what can show it: the projects it names,
-        // and none for a fault of the steps.
+        // At the end a run that looks for one fault opens only what can show it: the
+        // projects it names, and none for a fault of the steps. Between the steps every
+        // project is opened, as it changes what follows (the list of recent projects).
         std::optional<std::size_t> ersterBeimWiederoeffnen;
-        const auto oeffneAlleWieder = [&](long runde) {
+        const auto oeffneAlleWieder = [&](long runde, bool amEnde) {
             if (!app) return;
             nutzer.Runde(runde);
             nutzer.BeendeProgramm(haupt());
@@ -97,7 +98,8 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
             if (!app) return;
             const std::size_t vorher = nutzer.Fehler().size();
             std::function<bool(std::u16string_view)> auswahl;
-            if (!lauf.ziel.empty() && !lauf.zielBeimWiederoeffnen) {
+            if (!amEnde || lauf.ziel.empty()) {
+            } else if (!lauf.zielBeimWiederoeffnen) {
                 auswahl = [](std::u16string_view) { return false; };
             } else if (lauf.ziel.find("project \"") != std::string::npos) {
                 auswahl = [&lauf](std::u16string_view projekt) {
@@ -117,7 +119,7 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
             if (!lauf.nur.empty() && !lauf.nur.contains(i)) continue;
             if (i / kWiederoeffnenAlle > block) {
                 block = i / kWiederoeffnenAlle;
-                oeffneAlleWieder(block);
+                oeffneAlleWieder(block, false);
                 if (!app || zielGesehen()) break;
             }
             nutzer.Schritt(haupt(), i);
@@ -125,7 +127,7 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
             // The program was ended (File > Exit).
             if (!Frame().isVisible()) neustart();
         }
-        if (!zielGesehen()) oeffneAlleWieder(std::max(letzter, 0L) / kWiederoeffnenAlle + 1);
+        if (!zielGesehen()) oeffneAlleWieder(std::max(letzter, 0L) / kWiederoeffnenAlle + 1, true);
         zielGesehen();
         // The end of the program's loop with whatever is open.
         Beende();

@@ -23,8 +23,9 @@ struct SLauf {
     long aktionen = 1000;  // the steps 0 .. aktionen-1
     std::set<long> nur;    // when not empty: only these steps, the others skipped
     // When not empty, a fault the run looks for, on one line as SLaufErgebnis::ersterFehler:
-    // the run stops at its first sight, and its opening again shows only the projects that
-    // fault names (the others cannot show it).
+    // the run stops at its first sight, and its last round of opening again shows only the
+    // projects that fault names (the others cannot show it; the rounds between the steps
+    // open every project, as that changes what the steps after them find).
     std::string ziel;
     bool zielBeimWiederoeffnen = false;  // it showed on opening the projects again
     std::chrono::seconds wache{300};  // no action for this long is a hang
