@@ -49,6 +49,27 @@ const std::vector<SFall> kFaelle = {
     //         supply must be 100%!", then the box above
     {"DISABLED_MusterOhneHeizartRichtwerteGeschlossen", 100,
      {14, 17, 20, 22, 23, 24, 25, 31, 82, 83, 119, 121, 123, 129, 139, 142, 155, 162, 163, 173, 190, 194, 197}},
+    // Seed 103 (its known faults of the heating kinds looked past), shrunk from 451 steps in
+    // 176 trials (306 s). A project of its own, "1..2", with a water/water heat pump,
+    // designed through the wizard, a value typed at the edge of its rule and saved; its
+    // Annual evaluation then shows the calculation's insides:
+    //   "Required data missing or data wrong (CWQBerechnung::GetVolStromLeistung)",
+    //   "Could not compute results (WQuelle::MinVolStromSole)"
+    //   round before #303 (Exit, a new start in German, every sample opened)
+    //   #304  "Open project", OK  #323 Project > New project "1..2"
+    //   #326  "Generic water/water 7 kW_(bib)" in list 1100  #343 "Project data"
+    //   #344  type "1" into list 1100, Tab (refused)  #363 Project > Exit -> Yes
+    //   #365  File > 1 "1..2"  #366 Project > 4 Sample air monoenergetic  #369 "Building data"
+    //   #371  type "1e9" into list 1105
+    //   #373  "Design": Next, "Type 2: strong mixing", Next, Next, "Tonalite_(bib)", Next,
+    //         "Calculate bivalent temperature" twice cancelled, Finish
+    //   #390  type "(bib)" into list 1105, Tab  #408 type "20" into list 1100, Enter (refused)
+    //   #409  Project data of "1..2": type "0.05" into field 1126, Tab  #414 "Save"
+    //   #417  Tools > Design: on the hot water page "0", "", "100000" typed into field
+    //         1013 ("No total daily need given."), Escape
+    //   #418  "Tariff data"  #449 "1..2" minimised  #450 "Annual evaluation"
+    {"DISABLED_WasserWasserAuslegungJahresauswertung", 103,
+     {303, 304, 323, 326, 343, 344, 363, 365, 366, 369, 371, 373, 390, 408, 409, 414, 417, 418, 449, 450}},
 };
 
 // A failure names the case, not its bytes.
