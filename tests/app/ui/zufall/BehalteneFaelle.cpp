@@ -51,8 +51,9 @@ const std::vector<SFall> kFaelle = {
      {14, 17, 20, 22, 23, 24, 25, 31, 82, 83, 119, 121, 123, 129, 139, 142, 155, 162, 163, 173, 190, 194, 197}},
     // Seed 103 (its known faults of the heating kinds looked past), shrunk from 451 steps in
     // 176 trials (306 s). A project of its own, "1..2", with a water/water heat pump,
-    // designed through the wizard, a value typed at the edge of its rule and saved; its
-    // Annual evaluation then shows the calculation's insides:
+    // designed through the wizard; 0.05 typed as the evaporator's temperature difference on
+    // Project data (a value the field takes) and saved; its Annual evaluation, and every
+    // opening of the project since, then shows the flow calculation's insides:
     //   "Required data missing or data wrong (CWQBerechnung::GetVolStromLeistung)",
     //   "Could not compute results (WQuelle::MinVolStromSole)"
     //   round before #303 (Exit, a new start in German, every sample opened)
@@ -64,7 +65,8 @@ const std::vector<SFall> kFaelle = {
     //   #373  "Design": Next, "Type 2: strong mixing", Next, Next, "Tonalite_(bib)", Next,
     //         "Calculate bivalent temperature" twice cancelled, Finish
     //   #390  type "(bib)" into list 1105, Tab  #408 type "20" into list 1100, Enter (refused)
-    //   #409  Project data of "1..2": type "0.05" into field 1126, Tab  #414 "Save"
+    //   #409  Project data of "1..2": type "0.05" into field 1126 (evaporator), Tab
+    //   #414  "Save"
     //   #417  Tools > Design: on the hot water page "0", "", "100000" typed into field
     //         1013 ("No total daily need given."), Escape
     //   #418  "Tariff data"  #449 "1..2" minimised  #450 "Annual evaluation"
