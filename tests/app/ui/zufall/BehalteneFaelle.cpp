@@ -49,6 +49,19 @@ const std::vector<SFall> kFaelle = {
     //         supply must be 100%!", then the box above
     {"DISABLED_MusterOhneHeizartRichtwerteGeschlossen", 100,
      {14, 17, 20, 22, 23, 24, 25, 31, 82, 83, 119, 121, 123, 129, 139, 142, 155, 162, 163, 173, 190, 194, 197}},
+    // Seed 3 of 1,000 steps, shrunk from 175 steps in 65 trials (25 s). The same on a
+    // project of its own, in German, the rules' dialog left with OK: its building is then
+    // read as if the unticked box had been stored:
+    //   "Der Datensatz 'a_b_HausX' wurde mit gespeicherten Werten gelesen, die ihre Felder
+    //   nicht annehmen: a_b_HausX: weder Fußbodenheizung noch Heizkörper noch Wandheizung
+    //   ist angekreuzt; ..."
+    //   #85   "Projekt öffnen", OK (the disk refuses the profile's write)
+    //   #89   Projekt > Neues Projekt "a\b" (named "a_b")  #160 "Projektdaten"
+    //   #162  "Gebäudedaten"  #165 "Projektdaten"  #168 type "3 4" into the notice, Tab
+    //   #169  Gebäudedaten of "a_b": untick "Fußbodenheizung"
+    //   #171  "Regeln zur überschlägigen Be...": "Methode 1: nach Gebäudeart", Enter
+    //   #173  type "12,5" into list 1105, Enter  #174 Projekt > 1 a_b: the box above
+    {"DISABLED_EigenesProjektOhneHeizartRichtwerteOk", 3, {85, 89, 160, 162, 165, 168, 169, 171, 173, 174}},
     // Seed 103 (its known faults of the heating kinds looked past), shrunk from 451 steps in
     // 176 trials (306 s). A project of its own, "1..2", with a water/water heat pump,
     // designed through the wizard; 0.05 typed as the evaporator's temperature difference on
