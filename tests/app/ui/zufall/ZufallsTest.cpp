@@ -16,7 +16,7 @@
 //
 //   VARM_ZUFALL_SAMEN         the seed (default 1)
 //   VARM_ZUFALL_AKTIONEN      steps of the run (default 1000)
-//   VARM_ZUFALL_SCHRITTE      only these steps ("3,17,40"), the others skipped
+//   VARM_ZUFALL_SCHRITTE      only these steps ("3,17,40-45"), the others skipped
 //   VARM_ZUFALL_SCHRUMPFEN    seconds the shrinking of a failed seed may take (default 600; 0: none)
 //   VARM_ZUFALL_FAELLE        a file the kept case of a shrunk seed is added to
 //   VARM_ZUFALL_STOERUNG      share of the steps in which the disk refuses writes (default 0.1)
@@ -56,9 +56,32 @@ std::set<long> Schritte(const char* text) {
     if (!text) return schritte;
     std::istringstream liste(text);
     std::string zahl;
-    while (std::getline(liste, zahl, ','))
-        if (!zahl.empty()) schritte.insert(std::strtol(zahl.c_str(), nullptr, 10));
+    while (std::getline(liste, zahl, ',')) {
+        if (zahl.empty()) continue;
+        // "202-713": every step from the one to the other.
+        char* rest = nullptr;
+        const long von = std::strtol(zahl.c_str(), &rest, 10);
+        const long bis = rest && *rest == '-' ? std::strtol(rest + 1, nullptr, 10) : von;
+        for (long s = von; s <= bis; ++s) schritte.insert(s);
+    }
     return schritte;
+}
+
+// The steps for VARM_ZUFALL_SCHRITTE, runs of three or more as "from-to".
+std::string Bereiche(const std::vector<long>& schritte) {
+    std::string text;
+    for (std::size_t i = 0; i < schritte.size();) {
+        std::size_t j = i;
+        while (j + 1 < schritte.size() && schritte[j + 1] == schritte[j] + 1) ++j;
+        text += (text.empty() ? "" : ",") + std::to_string(schritte[i]);
+        if (j >= i + 2) {
+            text += "-" + std::to_string(schritte[j]);
+        } else if (j == i + 1) {
+            text += "," + std::to_string(schritte[j]);
+        }
+        i = j + 1;
+    }
+    return text;
 }
 
 std::string Liste(const std::vector<long>& schritte, const char* trenner = ",") {
@@ -73,7 +96,7 @@ bool ScheitertAllein(unsigned samen, const std::vector<long>& schritte) {
     QProcess lauf;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("VARM_ZUFALL_SAMEN", QString::number(samen));
-    umgebung.insert("VARM_ZUFALL_SCHRITTE", QString::fromStdString(Liste(schritte)));
+    umgebung.insert("VARM_ZUFALL_SCHRITTE", QString::fromStdString(Bereiche(schritte)));
     umgebung.insert("VARM_ZUFALL_AKTIONEN", QString::number(schritte.back() + 1));
     umgebung.insert("VARM_ZUFALL_SCHRUMPFEN", "0");
     umgebung.remove("VARM_ZUFALL_PROTOKOLL");
@@ -148,12 +171,12 @@ TEST_F(ZufallsTest, Lauf) {
     const long sekunden = std::chrono::duration_cast<std::chrono::seconds>(Uhr::now() - anfang).count();
     const bool allein = ScheitertAllein(lauf.samen, kurz.schritte);
     std::ostringstream bericht;
-    bericht << "seed " << lauf.samen << " fails with the " << kurz.schritte.size() << " steps " << Liste(kurz.schritte)
+    bericht << "seed " << lauf.samen << " fails with the " << kurz.schritte.size() << " steps " << Bereiche(kurz.schritte)
             << " alone (" << kurz.versuche << " trials, " << sekunden << " s"
             << (kurz.minimal ? "; none of them can go" : "; the time ran out before the fewest were found")
             << (allein ? "" : "; NOT again in a process of its own, where every project is opened again")
             << "); they run again with\n"
-            << "  VARM_ZUFALL_SAMEN=" << lauf.samen << " VARM_ZUFALL_SCHRITTE=" << Liste(kurz.schritte)
+            << "  VARM_ZUFALL_SAMEN=" << lauf.samen << " VARM_ZUFALL_SCHRITTE=" << Bereiche(kurz.schritte)
             << " VARM_ZUFALL_AKTIONEN=" << kurz.schritte.back() + 1
             << " VARM_ZUFALL_SCHRUMPFEN=0 VARM_ZUFALL_PROTOKOLL=1 build/tests-bin/test_zufall\n"
             << "and as a kept case in the table of tests/app/ui/zufall/BehalteneFaelle.cpp:\n";
