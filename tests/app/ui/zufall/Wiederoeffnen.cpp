@@ -218,7 +218,8 @@ std::vector<std::u16string> Zeilen(const std::filesystem::path& datei) {
 
 void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& haupt,
                         const std::function<void(const std::string&)>& notiere,
-                        const std::function<void(const std::string&)>& melde) {
+                        const std::function<void(const std::string&)>& melde,
+                        const std::function<bool(std::u16string_view)>& auswahl) {
     const std::filesystem::path datenbank(app.GetAktDatenbank().toUtf8());
     const std::optional<std::string> vorher = Bytes(datenbank);
     const std::vector<std::u16string> zeilenVorher = Zeilen(datenbank);
@@ -228,6 +229,7 @@ void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& hau
     CAntworten antworten(melde);
     CSchreibZaehler schreiben(datenbank);
     for (const CVRMString& projekt : projekte) {
+        if (auswahl && !auswahl(projekt)) continue;
         // Any write is a fault, also one that leaves the bytes the file held: each call
         // that writes the file is counted, and its stamp tells a write apart as well.
         const std::optional<testsupport::FileStamp> stand = testsupport::StampOf(datenbank);

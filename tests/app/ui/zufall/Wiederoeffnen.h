@@ -10,6 +10,7 @@
 // the refused save, which opens as that.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "tests/app/ui/zufall/ZufallsNutzer.h"
 
@@ -17,9 +18,11 @@ class CKelvoApp;
 
 namespace zufall {
 
-// `melde` takes each fault, `notiere` each action for the run's log.
+// `melde` takes each fault, `notiere` each action for the run's log; `auswahl`, when set,
+// tells which projects to open (a shrinking's trial opens only those its fault names).
 void OeffneAlleProjekte(CKelvoApp& app, const CZufallsNutzer::SHauptfenster& haupt,
                         const std::function<void(const std::string&)>& notiere,
-                        const std::function<void(const std::string&)>& melde);
+                        const std::function<void(const std::string&)>& melde,
+                        const std::function<bool(std::u16string_view)>& auswahl = {});
 
 }  // namespace zufall

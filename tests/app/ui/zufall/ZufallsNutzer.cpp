@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -48,12 +49,18 @@ constexpr unsigned kMeldungNummer = 3156;        // "Message: %u"
 constexpr unsigned kNichtInitialisiert = 3101;   // "Object not initialized"
 constexpr unsigned kAuswertungAbgebrochen = 3397;  // "Evaluation aborted"
 constexpr unsigned kFalscheKonstante = 3162;       // "Switch constant wrong"
+// "Project '%s' was opened with stored values that their fields do not take:" and the same
+// of a record: the program reads only what it wrote itself, and what it writes lies within
+// its fields' rules.
+constexpr unsigned kProjektAusserhalb = 7870, kSatzAusserhalb = 7871;
 // More messages than this for one action are a storm: a message per key, per row, per value.
 constexpr int kBoxenJeAktion = 5;
 // A step with a disk that refuses writes (VARM_ZUFALL_STOERUNG changes it), and how often
 // it refuses one then.
 constexpr double kStoerSchritt = 0.1, kStoerChance = 0.5;
 constexpr std::size_t kLetzteZeilen = 60;
+// How likely the next step acts in the window of the step before.
+constexpr double kBleiben = 0.7;
 constexpr int kTiefsteModalEbene = 4;
 constexpr int kNeuesProjekt = 57600, kAuslegung = 32854, kBeenden = 57665;
 
@@ -138,6 +145,11 @@ CZufallsNutzer::CZufallsNutzer(unsigned samen, fs::path ordner)
     : m_samen(samen), m_zufall(samen), m_ordner(std::move(ordner)) {
     const char* protokoll = std::getenv("VARM_ZUFALL_PROTOKOLL");
     m_protokollAusgeben = protokoll && *protokoll && *protokoll != '0';
+    if (const char* bekannt = std::getenv("VARM_ZUFALL_BEKANNT"); bekannt && *bekannt) {
+        std::istringstream stuecke(bekannt);
+        for (std::string stueck; std::getline(stuecke, stueck, '|');)
+            if (!stueck.empty()) m_bekannt.push_back(stueck);
+    }
     fs::create_directories(m_ordner);
 }
 
@@ -232,9 +244,15 @@ void CZufallsNutzer::Notiere(std::string zeile) {
 }
 
 void CZufallsNutzer::Melde(const std::string& was) {
+    for (const std::string& stueck : m_bekannt)
+        if (was.find(stueck) != std::string::npos) {
+            Notiere("known fault, not counted: " + was);
+            return;
+        }
     if (m_ersterFehlerSchritt < 0) m_ersterFehlerSchritt = m_schritt;
     Notiere("FAULT: " + was);
     m_fehler.push_back(was + "\n" + LetzteZeilen());
+    m_arten.push_back(was);
 }
 
 std::string CZufallsNutzer::Protokoll() const {
@@ -272,6 +290,20 @@ void CZufallsNutzer::PruefeBox(const std::u16string& text, const std::u16string&
         const std::u16string t = sprachtext(id);
         return !t.empty() && text.find(t) != std::u16string::npos;
     };
+    // A text with its place-holders: its fixed pieces in turn.
+    const auto folgt = [&](unsigned id) {
+        static const QRegularExpression kPlatzhalter(R"(%[-+ #0-9.]*[a-zA-Z])");
+        std::size_t ab = 0;
+        bool stuecke = false;
+        for (const QString& stueck : QString::fromStdU16String(sprachtext(id)).split(kPlatzhalter)) {
+            if (stueck.isEmpty()) continue;
+            ab = text.find(stueck.toStdU16String(), ab);
+            if (ab == std::u16string::npos) return false;
+            ab += static_cast<std::size_t>(stueck.size());
+            stuecke = true;
+        }
+        return stuecke;
+    };
     std::u16string meldung = sprachtext(kMeldungNummer);
     meldung = meldung.substr(0, meldung.find(u'%'));
     std::u16string ohneRand = text;
@@ -288,6 +320,7 @@ void CZufallsNutzer::PruefeBox(const std::u16string& text, const std::u16string&
     else if (std::regex_search(utf8(text), kFehlenderText) || std::regex_search(utf8(titel), kFehlenderText)) was = "a box with a missing language text";
     else if (enthaelt(kNichtInitialisiert)) was = "a box \"Object not initialized\"";
     else if (enthaelt(kFalscheKonstante)) was = "a box \"Switch constant wrong\"";
+    else if (folgt(kProjektAusserhalb) || folgt(kSatzAusserhalb)) was = "a box of stored values outside their fields' rules";
     // After the boxes that gave its reasons, the end of an evaluation may stand alone.
     else if (ohneRand == sprachtext(kAuswertungAbgebrochen) && m_boxenDieserAktion == 0)
         was = "a box \"Evaluation aborted\" without its reason";
@@ -430,6 +463,10 @@ bool CZufallsNutzer::SchliesseAufklappendes() {
 }
 
 QWidget* CZufallsNutzer::FensterVorn(const SHauptfenster& haupt) {
+    // A user stays a while in the window he works in: ticks a box on a page, types a
+    // value, leaves the field, saves.
+    if (m_imFenster && m_imFenster->isVisible() && !qobject_cast<QMenu*>(m_imFenster.data()) && Wuerfel(kBleiben))
+        return m_imFenster.data();
     std::vector<QWidget*> andere;
     for (QWidget* w : m_beobachter->Sichtbare())
         if (w != haupt.fenster && !qobject_cast<QMenu*>(w)) andere.push_back(w);
@@ -447,6 +484,13 @@ std::vector<QWidget*> CZufallsNutzer::Bedienbare(QWidget& fenster) const {
     return bedienbar;
 }
 
+void CZufallsNutzer::Runde(long nummer) {
+    // Apart from the steps' seeds, which have two numbers after the seed.
+    std::seed_seq saat{m_samen, static_cast<unsigned>(nummer)};
+    m_zufall.seed(saat);
+    m_stoerChance = 0.0;
+}
+
 void CZufallsNutzer::Schritt(const SHauptfenster& haupt, long nummer) {
     m_schritt = nummer;
     std::seed_seq saat{m_samen, static_cast<unsigned>(nummer), static_cast<unsigned>(nummer >> 32)};
@@ -459,6 +503,7 @@ void CZufallsNutzer::Schritt(const SHauptfenster& haupt, long nummer) {
     }
     ++m_zaehler;
     QWidget* fenster = FensterVorn(haupt);
+    m_imFenster = fenster;
     if (!fenster) return;
     SchrittIn(*fenster, fenster == haupt.fenster ? &haupt : nullptr);
 }
@@ -596,8 +641,11 @@ std::u16string CZufallsNutzer::ZufallsText(const QWidget& feld) {
         const auto regeln = FeldRegeln();
         if (!regel && !regeln.empty()) regel = &regeln[static_cast<std::size_t>(Zahl(static_cast<int>(regeln.size())))].regel;
         if (regel) {
+            // Half of them the lowest or the highest value it takes: a value the field keeps
+            // that a calculation fed by it may not take (a diameter of 0).
             const std::vector<std::u16string> rand = Randtexte(*regel);
-            return rand[static_cast<std::size_t>(Zahl(static_cast<int>(rand.size())))];
+            const int wahl = Wuerfel(0.5) ? Zahl(2) : Zahl(static_cast<int>(rand.size()));
+            return rand[static_cast<std::size_t>(wahl)];
         }
     }
     if (Wuerfel(0.1)) return QString::number(Zahl(2000) - 200).toStdU16String();

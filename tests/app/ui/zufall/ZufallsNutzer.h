@@ -16,10 +16,13 @@
 // What it counts as a fault of the program: the last-resort box "Unhandled error", a box
 // that speaks of the program's insides (a place such as "Xyz::Abc" or "Xyz:Abc",
 // "Message: NNN", a missing language text "Msg: NNN", "Object not initialized", "Switch
-// constant wrong", "Evaluation aborted" without its reason), a storm of messages
-// for one action, and any exception other than an error already shown that reached the
-// windows' exception barrier. The log keeps every action for the report of a failed seed;
-// VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes.
+// constant wrong", "Evaluation aborted" without its reason), a box that tells of stored
+// values outside their fields' rules (the program reads only what it wrote, and what it
+// writes lies within them), a storm of messages for one action, and any exception other
+// than an error already shown that reached the windows' exception barrier. The log keeps every action for the report of a failed seed;
+// VARM_ZUFALL_PROTOKOLL=1 writes it to stderr while the run goes. VARM_ZUFALL_BEKANNT
+// ("piece|piece") names faults already known, whose mending is under way: a fault whose text
+// holds one of the pieces is logged and not counted, so that a run looks past it.
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
@@ -65,6 +68,10 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     // The step `nummer`: one action on the window in front; `haupt` is the program's main
     // window.
     void Schritt(const SHauptfenster& haupt, long nummer);
+    // What follows the step before (a round of ending, starting again and opening the
+    // projects) draws from a generator of its own, made from the seed and `nummer`: a run
+    // of some of the steps draws the same in it.
+    void Runde(long nummer);
     // From now on a step may make the disk refuse writes to files in `ordner`.
     void StoereSchreibenIn(std::filesystem::path ordner);
     // File > Exit, as the user ends the program (what it asks is answered as in any step);
@@ -76,6 +83,8 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
 
     // The faults seen, each with the log up to it; empty when the run is clean.
     const std::vector<std::string>& Fehler() const { return m_fehler; }
+    // What each fault was, without the log: the whole box text, the exception.
+    const std::vector<std::string>& Arten() const { return m_arten; }
     // The number of the step of the first fault (-1: none).
     long ErsterFehlerSchritt() const { return m_ersterFehlerSchritt; }
     // The whole log.
@@ -130,14 +139,17 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     double m_stoerChance = 0.0;
     std::mt19937 m_stoerZufall;
     std::filesystem::path m_ordner;
+    QPointer<QWidget> m_imFenster;  // the window of the step before
     std::vector<QPointer<QDialog>> m_modal;  // the dialogs running modally, innermost last
     std::unique_ptr<Fensterbeobachter> m_beobachter;
     std::vector<std::string> m_fehler;
+    std::vector<std::string> m_arten;
     std::vector<std::string> m_protokoll;
     mutable std::mutex m_sperre;
     std::deque<std::string> m_letzte;
     std::atomic<long> m_zaehler{0};
     bool m_protokollAusgeben = false;
+    std::vector<std::string> m_bekannt;  // pieces of the faults not counted
     bool m_uebernommen = false;
     platform::MessageBoxPresenter* m_vorherBoxen = nullptr;
     ui::CommonDialogPresenter* m_vorherWahl = nullptr;

@@ -3,20 +3,22 @@
 // start, every action and every answer, so a failed seed runs the same again. The run
 // fails on the box "Unhandled error", on an exception that reached the windows' barrier,
 // on a box of the program's insides or a storm of boxes, on a hang (the watchdog) and, in
-// the sanitizer build, on any report of the sanitizers. Exit ends the program and it starts
-// again in the same folder, sometimes in the other language. Every 250 steps and at the end
-// the user ends the program, starts it again and opens every project of the user database
-// (Wiederoeffnen.h): a box or a changed file on the way fails the run too. The run ends
-// with the end of the program's loop, whatever is open then.
+// the sanitizer build, on any report of the sanitizers; every 250 steps and at its end the
+// projects are opened again (ZufallsFixture.h), and a box or a changed file there fails it
+// too.
 //
-// A failed seed shrinks: runs of subsets of its steps up to the first fault, each in a
-// process of its own, find a few steps that still fail (delta debugging), and the report
-// names them and the command that replays them.
+// A failed seed shrinks in the same process (Schrumpfer.h): each trial runs some of its
+// steps in a program folder laid afresh, up to its first fault, and the projects that fault
+// names are opened again after Exit and a new start; a trial fails when the same fault
+// shows. The steps found run once more in a process of their own, with every project opened
+// again, and the report gives them as a line for the table of kept cases
+// (BehalteneFaelle.cpp) and the command that replays them.
 //
 //   VARM_ZUFALL_SAMEN         the seed (default 1)
 //   VARM_ZUFALL_AKTIONEN      steps of the run (default 1000)
-//   VARM_ZUFALL_SCHRITTE      only these steps ("3,17,40"), the others skipped
-//   VARM_ZUFALL_SCHRUMPFEN    seconds the shrinking of a failed seed may take (default 900; 0: none)
+//   VARM_ZUFALL_SCHRITTE      only these steps ("3,17,40-45"), the others skipped
+//   VARM_ZUFALL_SCHRUMPFEN    seconds the shrinking of a failed seed may take (default 600; 0: none)
+//   VARM_ZUFALL_FAELLE        a file the kept case of a shrunk seed is added to
 //   VARM_ZUFALL_STOERUNG      share of the steps in which the disk refuses writes (default 0.1)
 //   VARM_ZUFALL_WACHE         seconds without an action that count as a hang (default 300)
 //   VARM_ZUFALL_PROTOKOLL     1: every action to stderr while the run goes
@@ -26,28 +28,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QMenuBar>
 #include <QProcess>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/main/FensterRegistrierung.h"
-#include "tests/app/ui/ProgrammFixture.h"
-#include "tests/app/ui/zufall/Waechter.h"
-#include "tests/app/ui/zufall/Wiederoeffnen.h"
-#include "tests/app/ui/zufall/ZufallsNutzer.h"
+#include "tests/app/ui/zufall/Schrumpfer.h"
+#include "tests/app/ui/zufall/ZufallsFixture.h"
 
 namespace {
 
-const bool kRegistriert = (RegistriereFenster(), true);
-// Steps between two checks that every project made opens again (the run's end checks too).
-constexpr long kWiederoeffnenAlle = 250;
+using Uhr = std::chrono::steady_clock;
 
 long Umgebung(const char* name, long vorgabe) {
     const char* wert = std::getenv(name);
@@ -60,26 +56,51 @@ std::set<long> Schritte(const char* text) {
     if (!text) return schritte;
     std::istringstream liste(text);
     std::string zahl;
-    while (std::getline(liste, zahl, ','))
-        if (!zahl.empty()) schritte.insert(std::strtol(zahl.c_str(), nullptr, 10));
+    while (std::getline(liste, zahl, ',')) {
+        if (zahl.empty()) continue;
+        // "202-713": every step from the one to the other.
+        char* rest = nullptr;
+        const long von = std::strtol(zahl.c_str(), &rest, 10);
+        const long bis = rest && *rest == '-' ? std::strtol(rest + 1, nullptr, 10) : von;
+        for (long s = von; s <= bis; ++s) schritte.insert(s);
+    }
     return schritte;
 }
 
-std::string Liste(const std::vector<long>& schritte) {
+// The steps for VARM_ZUFALL_SCHRITTE, runs of three or more as "from-to".
+std::string Bereiche(const std::vector<long>& schritte) {
     std::string text;
-    for (long s : schritte) text += (text.empty() ? "" : ",") + std::to_string(s);
+    for (std::size_t i = 0; i < schritte.size();) {
+        std::size_t j = i;
+        while (j + 1 < schritte.size() && schritte[j + 1] == schritte[j] + 1) ++j;
+        text += (text.empty() ? "" : ",") + std::to_string(schritte[i]);
+        if (j >= i + 2) {
+            text += "-" + std::to_string(schritte[j]);
+        } else if (j == i + 1) {
+            text += "," + std::to_string(schritte[j]);
+        }
+        i = j + 1;
+    }
     return text;
 }
 
-// Whether the run of the seed with only `schritte` fails, in a process of its own.
-bool Scheitert(unsigned samen, const std::vector<long>& schritte) {
+std::string Liste(const std::vector<long>& schritte, const char* trenner = ",") {
+    std::string text;
+    for (long s : schritte) text += (text.empty() ? "" : trenner) + std::to_string(s);
+    return text;
+}
+
+// Whether the run of the seed with only `schritte` fails in a process of its own, with
+// every project opened again.
+bool ScheitertAllein(unsigned samen, const std::vector<long>& schritte) {
     QProcess lauf;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("VARM_ZUFALL_SAMEN", QString::number(samen));
-    umgebung.insert("VARM_ZUFALL_SCHRITTE", QString::fromStdString(Liste(schritte)));
-    umgebung.insert("VARM_ZUFALL_AKTIONEN", QString::number(schritte.empty() ? 0 : schritte.back() + 1));
+    umgebung.insert("VARM_ZUFALL_SCHRITTE", QString::fromStdString(Bereiche(schritte)));
+    umgebung.insert("VARM_ZUFALL_AKTIONEN", QString::number(schritte.back() + 1));
     umgebung.insert("VARM_ZUFALL_SCHRUMPFEN", "0");
     umgebung.remove("VARM_ZUFALL_PROTOKOLL");
+    umgebung.remove("VARM_ZUFALL_FAELLE");
     lauf.setProcessEnvironment(umgebung);
     lauf.setStandardOutputFile(QProcess::nullDevice());
     lauf.setStandardErrorFile(QProcess::nullDevice());
@@ -88,112 +109,83 @@ bool Scheitert(unsigned samen, const std::vector<long>& schritte) {
     return lauf.exitStatus() != QProcess::NormalExit || lauf.exitCode() != 0;
 }
 
-// Delta debugging of the failing steps 0..letzter: the fewest that still fail, as far as
-// the time allows.
-std::vector<long> Schrumpfe(unsigned samen, long letzter, std::chrono::seconds frist) {
-    const auto ende = std::chrono::steady_clock::now() + frist;
-    std::vector<long> schritte;
-    for (long i = 0; i <= letzter; ++i) schritte.push_back(i);
-    // The fault's own step comes first: it alone often fails.
-    if (Scheitert(samen, {letzter})) return {letzter};
-    std::size_t teile = 2;
-    while (schritte.size() >= 2 && std::chrono::steady_clock::now() < ende) {
-        const std::size_t groesse = (schritte.size() + teile - 1) / teile;
-        bool kleiner = false;
-        for (std::size_t anfang = 0; anfang < schritte.size() && !kleiner; anfang += groesse) {
-            const auto von = schritte.begin() + static_cast<long>(anfang);
-            const auto bis = schritte.begin() + static_cast<long>(std::min(anfang + groesse, schritte.size()));
-            const std::vector<long> teil(von, bis);
-            std::vector<long> rest(schritte.begin(), von);
-            rest.insert(rest.end(), bis, schritte.end());
-            if (teile > 2 && Scheitert(samen, teil)) {
-                schritte = teil;
-                teile = 2;
-                kleiner = true;
-            } else if (Scheitert(samen, rest)) {
-                schritte = rest;
-                teile = std::max<std::size_t>(teile - 1, 2);
-                kleiner = true;
-            }
-            if (std::chrono::steady_clock::now() >= ende) break;
-        }
-        if (kleiner) continue;
-        if (teile >= schritte.size()) break;
-        teile = std::min(teile * 2, schritte.size());
-    }
-    return schritte;
+// The kept case of a shrunk seed, as a line of the table in BehalteneFaelle.cpp, its
+// actions beside it.
+std::string Fall(unsigned samen, const std::vector<long>& schritte, const std::string& fehler,
+                 const std::string& protokoll) {
+    std::ostringstream text;
+    text << "    // " << fehler << "\n";
+    std::istringstream zeilen(protokoll);
+    for (std::string zeile; std::getline(zeilen, zeile);) text << "    //   " << zeile << "\n";
+    text << "    {\"Samen" << samen << "_" << Liste(schritte, "_") << "\", " << samen << ", {" << Liste(schritte, ", ")
+         << "}},\n";
+    return text.str();
 }
 
-class ZufallsTest : public programmtest::ProgrammFixture {};
+class ZufallsTest : public zufall::ZufallsFixture {};
 
 TEST_F(ZufallsTest, Lauf) {
-    ASSERT_TRUE(kRegistriert);
-    const auto samen = static_cast<unsigned>(Umgebung("VARM_ZUFALL_SAMEN", 1));
-    const long aktionen = Umgebung("VARM_ZUFALL_AKTIONEN", 1000);
-    const std::set<long> nur = Schritte(std::getenv("VARM_ZUFALL_SCHRITTE"));
-    zufall::CZufallsNutzer nutzer(samen, ordner.path() / "ablage");
-    std::optional<zufall::CWaechter> waechter;
-    waechter.emplace(nutzer.Zaehler(), std::chrono::seconds(Umgebung("VARM_ZUFALL_WACHE", 300)),
-                     [&] { return "seed " + std::to_string(samen) + "\n" + nutzer.LetzteZeilen(); });
-    nutzer.Uebernimm();
-
-    const auto haupt = [this] {
-        zufall::CZufallsNutzer::SHauptfenster h;
-        h.fenster = &Frame();
-        h.menu = Frame().menuBar();
-        h.erneuere = [this] { Frame().Router().updateActions(Frame().menuBar()->actions()); };
-        return h;
-    };
-    Starte(nutzer.Wuerfel(0.5));
-    nutzer.BeobachteBarriere();
-    nutzer.StoereSchreibenIn(ordner.path());
-    // The next day the program starts again, in English, in German or in the language of
-    // its configuration.
-    const auto neustart = [&] {
-        switch (nutzer.Zahl(3)) {
-            case 0: umgebung.argumente = {u"-PL", u"7", u"-SL", u"1"}; break;
-            case 1: umgebung.argumente = {u"-PL", u"9", u"-SL", u"1"}; break;
-            default: umgebung.argumente.clear(); break;
-        }
-        Neustart();
-        nutzer.BeobachteBarriere();
-    };
-    // The user ends the program, starts it again and opens every project made so far.
-    const auto oeffneAlleWieder = [&] {
-        if (!app) return;
-        nutzer.BeendeProgramm(haupt());
-        neustart();
-        if (!app) return;
-        zufall::OeffneAlleProjekte(
-            *app, haupt(), [&](const std::string& z) { nutzer.Notiere(z); },
-            [&](const std::string& f) { nutzer.Melde(f); });
-    };
-    for (long i = 0; i < aktionen && app; ++i) {
-        if (!nur.empty() && !nur.contains(i)) continue;
-        nutzer.Schritt(haupt(), i);
-        if (!Frame().isVisible()) {
-            // The program was ended (File > Exit).
-            neustart();
-        } else if (nur.empty() && (i + 1) % kWiederoeffnenAlle == 0 && i + 1 < aktionen) {
-            oeffneAlleWieder();
-        }
-    }
-    oeffneAlleWieder();
-    // The end of the program's loop with whatever is open.
-    Beende();
-    for (const std::string& fehler : nutzer.Fehler()) ADD_FAILURE() << "seed " << samen << ": " << fehler;
+    zufall::SLauf lauf;
+    lauf.samen = static_cast<unsigned>(Umgebung("VARM_ZUFALL_SAMEN", 1));
+    lauf.aktionen = Umgebung("VARM_ZUFALL_AKTIONEN", 1000);
+    lauf.nur = Schritte(std::getenv("VARM_ZUFALL_SCHRITTE"));
+    lauf.wache = std::chrono::seconds(Umgebung("VARM_ZUFALL_WACHE", 300));
+    const zufall::SLaufErgebnis ganz = Laufe(lauf);
+    for (const std::string& fehler : ganz.fehler) ADD_FAILURE() << "seed " << lauf.samen << ": " << fehler;
     if (!HasFailure()) return;
-    std::cerr << "The whole run of seed " << samen << ":\n" << nutzer.Protokoll();
-    const long frist = Umgebung("VARM_ZUFALL_SCHRUMPFEN", 900);
-    if (frist <= 0 || nutzer.ErsterFehlerSchritt() < 0 || !nur.empty()) return;
-    // The runs of the shrinking have watchdogs of their own.
-    waechter.reset();
-    const std::vector<long> wenige =
-        Schrumpfe(samen, nutzer.ErsterFehlerSchritt(), std::chrono::seconds(frist));
-    ADD_FAILURE() << "seed " << samen << " fails with the steps " << Liste(wenige) << " alone; they run again with\n"
-                  << "  VARM_ZUFALL_SAMEN=" << samen << " VARM_ZUFALL_SCHRITTE=" << Liste(wenige)
-                  << " VARM_ZUFALL_AKTIONEN=" << wenige.back() + 1
-                  << " VARM_ZUFALL_SCHRUMPFEN=0 VARM_ZUFALL_PROTOKOLL=1 build/tests-bin/test_zufall";
+    std::cerr << "The whole run of seed " << lauf.samen << ":\n" << ganz.protokoll;
+    const long frist = Umgebung("VARM_ZUFALL_SCHRUMPFEN", 600);
+    if (frist <= 0 || ganz.ersterFehlerSchritt < 0 || !lauf.nur.empty()) return;
+
+    // Each trial a run of its own in this process, up to the first sight of the fault.
+    const auto anfang = Uhr::now();
+    zufall::SLauf versuch = lauf;
+    versuch.ziel = ganz.ersterFehler;
+    versuch.zielBeimWiederoeffnen = ganz.ersterFehlerBeimWiederoeffnen;
+    std::string protokoll;
+    int versuche = 0;
+    auto gemeldet = Uhr::now();
+    const auto scheitert = [&](const std::vector<long>& schritte) {
+        versuch.nur = std::set<long>(schritte.begin(), schritte.end());
+        versuch.aktionen = schritte.back() + 1;
+        const zufall::SLaufErgebnis e = Laufe(versuch);
+        if (e.zielGesehen) protokoll = e.protokoll;
+        ++versuche;
+        if (Uhr::now() - gemeldet > std::chrono::seconds(30)) {
+            gemeldet = Uhr::now();
+            std::cerr << "seed " << lauf.samen << ": " << versuche << " trials ("
+                      << std::chrono::duration_cast<std::chrono::seconds>(gemeldet - anfang).count() << " s)"
+                      << std::endl;
+        }
+        return e.zielGesehen;
+    };
+    const auto besser = [&](const std::vector<long>& schritte) {
+        // Shown as it goes, so that a trial that crashes still leaves the best so far.
+        std::cerr << "seed " << lauf.samen << " still fails with " << schritte.size() << " steps ("
+                  << std::chrono::duration_cast<std::chrono::seconds>(Uhr::now() - anfang).count() << " s)"
+                  << (schritte.size() <= 20 ? ": " + Liste(schritte) : "") << std::endl;
+    };
+    std::cerr << "Shrinking seed " << lauf.samen << " to the fewest steps that show: " << versuch.ziel << std::endl;
+    const zufall::SSchrumpfung kurz =
+        zufall::Schrumpfe(ganz.ersterFehlerSchritt, scheitert, std::chrono::seconds(frist), besser);
+    const long sekunden = std::chrono::duration_cast<std::chrono::seconds>(Uhr::now() - anfang).count();
+    const bool allein = ScheitertAllein(lauf.samen, kurz.schritte);
+    std::ostringstream bericht;
+    bericht << "seed " << lauf.samen << " fails with the " << kurz.schritte.size() << " steps " << Bereiche(kurz.schritte)
+            << " alone (" << kurz.versuche << " trials, " << sekunden << " s"
+            << (kurz.minimal ? "; none of them can go" : "; the time ran out before the fewest were found")
+            << (allein ? "" : "; NOT again in a process of its own, where every project is opened again")
+            << "); they run again with\n"
+            << "  VARM_ZUFALL_SAMEN=" << lauf.samen << " VARM_ZUFALL_SCHRITTE=" << Bereiche(kurz.schritte)
+            << " VARM_ZUFALL_AKTIONEN=" << kurz.schritte.back() + 1
+            << " VARM_ZUFALL_SCHRUMPFEN=0 VARM_ZUFALL_PROTOKOLL=1 build/tests-bin/test_zufall\n"
+            << "and as a kept case in the table of tests/app/ui/zufall/BehalteneFaelle.cpp:\n";
+    const std::string fall = Fall(lauf.samen, kurz.schritte, versuch.ziel, protokoll);
+    ADD_FAILURE() << bericht.str() << fall;
+    if (const char* datei = std::getenv("VARM_ZUFALL_FAELLE"); datei && *datei && allein) {
+        std::ofstream faelle(datei, std::ios::app);
+        faelle << fall;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "tests/app/ui/zufall/ZufallsFixture.h"
+
+#include <QMenuBar>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "app/main/FensterRegistrierung.h"
+#include "platform/text/Text.h"
+#include "tests/app/ui/zufall/Waechter.h"
+#include "tests/app/ui/zufall/Wiederoeffnen.h"
+#include "tests/app/ui/zufall/ZufallsNutzer.h"
+
+namespace zufall {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const bool kRegistriert = (RegistriereFenster(), true);
+// Steps between two checks of a whole run that every project made opens again.
+constexpr long kWiederoeffnenAlle = 250;
+
+// The text with the run's folder left out: the same fault reads the same in every run,
+// wherever its folder lies.
+std::string OhneOrdner(std::string text, const std::string& ordner) {
+    for (std::size_t stelle; !ordner.empty() && (stelle = text.find(ordner)) != std::string::npos;)
+        text.replace(stelle, ordner.size(), "<folder>");
+    return text;
+}
+
+// A fault on one line: its kind and the whole text of its box.
+std::string Zeile(std::string art, const std::string& ordner) {
+    std::replace(art.begin(), art.end(), '\n', ' ');
+    return OhneOrdner(std::move(art), ordner);
+}
+
+}  // namespace
+
+SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
+    EXPECT_TRUE(kRegistriert);
+    Beende();
+    const fs::path hier = ordner.path() / ("lauf" + std::to_string(++m_laeufe));
+    fs::create_directories(hier);
+    const std::string hierText = hier.string();
+    SLaufErgebnis ergebnis;
+    {
+        CZufallsNutzer nutzer(lauf.samen, hier / "ablage");
+        std::optional<CWaechter> waechter;
+        waechter.emplace(nutzer.Zaehler(), lauf.wache, [&] {
+            return "seed " + std::to_string(lauf.samen) + "\n" + nutzer.LetzteZeilen();
+        });
+        nutzer.Uebernimm();
+        uitest::clock().reset();
+
+        const auto haupt = [this] {
+            CZufallsNutzer::SHauptfenster h;
+            h.fenster = &Frame();
+            h.menu = Frame().menuBar();
+            h.erneuere = [this] { Frame().Router().updateActions(Frame().menuBar()->actions()); };
+            return h;
+        };
+        LegeProgrammOrdnerAn(hier, nutzer.Wuerfel(0.5));
+        umgebung.programmDatei = hier / "Varmion";
+        umgebung.argumente.clear();
+        Neustart();
+        if (!app) return ergebnis;
+        nutzer.BeobachteBarriere();
+        nutzer.StoereSchreibenIn(hier);
+
+        std::size_t gesehen = 0;
+        const auto zielGesehen = [&] {
+            for (; !lauf.ziel.empty() && gesehen < nutzer.Arten().size(); ++gesehen)
+                if (Zeile(nutzer.Arten()[gesehen], hierText) == lauf.ziel) ergebnis.zielGesehen = true;
+            return ergebnis.zielGesehen;
+        };
+        // The next day the program starts again, in English, in German or in the language
+        // of its configuration.
+        const auto neustart = [&] {
+            switch (nutzer.Zahl(3)) {
+                case 0: umgebung.argumente = {u"-PL", u"7", u"-SL", u"1"}; break;
+                case 1: umgebung.argumente = {u"-PL", u"9", u"-SL", u"1"}; break;
+                default: umgebung.argumente.clear(); break;
+            }
+            Neustart();
+            nutzer.BeobachteBarriere();
+        };
+        // The user ends the program, starts it again and opens the projects made so far.
+        // At the end a run that looks for one fault opens only what can show it: the
+        // projects it names, and none for a fault of the steps. Between the steps every
+        // project is opened, as it changes what follows (the list of recent projects).
+        std::optional<std::size_t> ersterBeimWiederoeffnen;
+        const auto oeffneAlleWieder = [&](long runde, bool amEnde) {
+            if (!app) return;
+            nutzer.Runde(runde);
+            nutzer.BeendeProgramm(haupt());
+            neustart();
+            if (!app) return;
+            const std::size_t vorher = nutzer.Fehler().size();
+            std::function<bool(std::u16string_view)> auswahl;
+            if (!amEnde || lauf.ziel.empty()) {
+            } else if (!lauf.zielBeimWiederoeffnen) {
+                auswahl = [](std::u16string_view) { return false; };
+            } else if (lauf.ziel.find("project \"") != std::string::npos) {
+                auswahl = [&lauf](std::u16string_view projekt) {
+                    return lauf.ziel.find("\"" + platform::toUtf8(projekt) + "\"") != std::string::npos;
+                };
+            }
+            OeffneAlleProjekte(
+                *app, haupt(), [&](const std::string& z) { nutzer.Notiere(z); },
+                [&](const std::string& f) { nutzer.Melde(f); }, auswahl);
+            if (!ersterBeimWiederoeffnen && nutzer.Fehler().size() > vorher) ersterBeimWiederoeffnen = vorher;
+        };
+        // The rounds of opening again lie between the blocks of 250 steps, numbered by the
+        // block after them, in a run of some of the steps as in the whole run: each step
+        // finds the program started as many times.
+        long block = 0, letzter = -1;
+        for (long i = 0; i < lauf.aktionen && app && !zielGesehen(); ++i) {
+            if (!lauf.nur.empty() && !lauf.nur.contains(i)) continue;
+            if (i / kWiederoeffnenAlle > block) {
+                block = i / kWiederoeffnenAlle;
+                oeffneAlleWieder(block, false);
+                if (!app || zielGesehen()) break;
+            }
+            nutzer.Schritt(haupt(), i);
+            letzter = i;
+            // The program was ended (File > Exit).
+            if (!Frame().isVisible()) neustart();
+        }
+        if (!zielGesehen()) oeffneAlleWieder(std::max(letzter, 0L) / kWiederoeffnenAlle + 1, true);
+        zielGesehen();
+        // The end of the program's loop with whatever is open.
+        Beende();
+        waechter.reset();
+        ergebnis.fehler = nutzer.Fehler();
+        ergebnis.ersterFehlerSchritt = nutzer.ErsterFehlerSchritt();
+        if (!nutzer.Arten().empty()) ergebnis.ersterFehler = Zeile(nutzer.Arten().front(), hierText);
+        ergebnis.ersterFehlerBeimWiederoeffnen = ersterBeimWiederoeffnen == std::size_t{0};
+        ergebnis.protokoll = OhneOrdner(nutzer.Protokoll(), hierText);
+    }
+    std::error_code egal;
+    fs::remove_all(hier, egal);
+    return ergebnis;
+}
+
+}  // namespace zufall
