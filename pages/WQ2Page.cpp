@@ -334,7 +334,10 @@ void CWQ2Page::Austausch(ui::DataExchange& dx) {
     dx.zahl(kIdAussen, m_aussen, FeldRegel(ID_RohrAussen));
     dx.zahl(kIdMatLeit, m_matLeit, FeldRegel(ID_WaermeleitAbs));
     dx.zahl(kIdUmhDurchm, m_umhDurchm, FeldRegel(ID_DurchmUmhuell));
-    dx.zahl(kIdVolStrom, m_volStrom, FeldRegel(ID_VolStrom));
+    // A computed flow is the page's figure, never typed: it is not read back (its check box
+    // as it stood when it was shown), so that a figure beyond the field's range leaves the
+    // tubes' fields free to change it, and Save names it (PruefeEingaben).
+    if (!dx.saving() || !m_berechne) dx.zahl(kIdVolStrom, m_volStrom, FeldRegel(ID_VolStrom));
     dx.check(kIdBerechne, m_berechne);
     if (!dx.saving()) dx.unsignedInt(kIdReynolds, m_reynolds);
     dx.listIndex(kIdModus, m_modus);
