@@ -49,6 +49,7 @@ constexpr unsigned kBohrtiefe = 3528;   // "Attention: Drill depth is deeper tha
 constexpr unsigned kSchichtenZuFlach = 3427;  // "The soil layers are not given up to ..."
 constexpr unsigned kUngeradeAnzahl = 3271;
 constexpr unsigned kFlaecheZuKlein = 3532, kLaengeZuKlein = 3533;
+constexpr unsigned kKeinRohrPasst = 8403;  // "The laying distance (= area / length) %u m² / %u m ..."
 constexpr unsigned kFalscheLaenge = 3217, kQuellWechsel = 3187;
 constexpr unsigned kErstSeite2Speichern = 4768;
 constexpr unsigned kKeinTest = 3090;    // "No design test possible"
@@ -739,6 +740,21 @@ bool CWQ1Page::PruefeEingaben() {
         KVSMessageBoxID(m_flaeche < 1 ? kFlaecheZuKlein : kLaengeZuKlein, TitelTextId(),
                         platform::mb::ICONINFORMATION);
         return false;
+    }
+    // Tubes laid no farther apart than their radius leave no ground between them, and no
+    // year is computed for them. The tubes are sized on the second page, and a design starts
+    // from the default collector: only a distance no tube the program takes fits is refused.
+    if (m_art == kFlachkollektor) {
+        const float abstand = QuellAbstand(m_art, m_flaeche, m_laenge);
+        const double duennstes = FeldRegel(ID_RohrAussen).min;  // mm
+        const float radius = static_cast<float>(duennstes) * 0.5f * 0.001f;
+        if (!(radius < abstand)) {
+            CVRMString text;
+            text.Format(kKeinRohrPasst, m_flaeche, m_laenge, static_cast<double>(abstand), duennstes,
+                        static_cast<double>(radius));
+            KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
+            return false;
+        }
     }
     return true;
 }

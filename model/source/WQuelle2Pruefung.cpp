@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kMaxBivalenzTemp = 12;
+// "The collector's tubes lie %.3f m apart (area %u m² / tube length %u m), ..."
+constexpr unsigned kRohreOhneErdreich = 8402;
 
 bool PasstZusammen(int pumpenMedium, int art) {
     switch (pumpenMedium) {
@@ -84,6 +86,21 @@ bool CWQuelle2::DatenOK(bool direkt, const CVRMString& ort, bool verlegeHinweis)
             Text(ID_AbsMaterial), Text(ID_AbsUmhuell), Text(ID_FSMittel),
             betrweise::IstBivalent(betrWeise), betrweise::IstMonoEnergetisch(betrWeise),
             Int(ID_DimPunktTemp));
+
+    // The ground temperature around a collector counts the ground between its tubes: tubes
+    // laid no farther apart than their own radius leave none, and no month of the year can
+    // be computed. Every judge of the project meets this here, in the planner's words, before
+    // the year; the page keeps such a collector, as a design starts from one.
+    if (art == quellart::kFlachkollektor) {
+        const float abstand = Float(ID_WQuelleAbstand);
+        const float radius = Float(ID_RohrAussen) * 0.5f * 0.001f;
+        if (!(radius < abstand)) {
+            CVRMString text;
+            text.Format(kRohreOhneErdreich, static_cast<double>(abstand), UInt(ID_WQuelleFlaeche),
+                        UInt(ID_WQuelleLaenge), static_cast<double>(radius));
+            ThrowFehlerText(text, nullptr);
+        }
+    }
 
     const float laenge = static_cast<float>(UInt(ID_WQuelleLaenge));
     // Without a tube length there is no laying distance to judge.

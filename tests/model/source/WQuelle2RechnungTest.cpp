@@ -223,4 +223,29 @@ TEST_F(WQuelle2Rechnung, CollectorLaidTooFarApartIsANoticeNotAFailure) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The collector's tubes (32 mm: radius 0.016 m) laid the stored distance apart; at their
+// radius or closer no ground lies between them and no year can be computed: refused in one
+// box naming the distance, the area and length it comes from, and the radius.
+TEST_F(WQuelle2Rechnung, CollectorTubesNoFartherApartThanTheirRadiusAreRefused) {
+    auto kollektor = Lade(u"Kollektor");
+    const struct {
+        float abstand;
+        bool abgelehnt;
+    } faelle[] = {{0.5f, false}, {0.0161f, false}, {0.016f, true}, {0.01f, true}, {0.0f, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abstand);
+        kollektor->SetzeWert(ID_WQuelleAbstand, f.abstand);
+        if (!f.abgelehnt) {
+            boxes.shown.clear();
+            EXPECT_TRUE(kollektor->DatenOK(false, u"Mild", false));
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        const auto texte = Fehler([&] { kollektor->DatenOK(false, u"Mild", false); });
+        CVRMString erwartet;
+        erwartet.Format(8402u, static_cast<double>(f.abstand), 200u, 400u, 0.016);
+        EXPECT_EQ(texte, std::vector<std::u16string>{erwartet});
+    }
+}
+
 }  // namespace

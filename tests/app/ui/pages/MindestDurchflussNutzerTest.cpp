@@ -102,4 +102,73 @@ TEST_F(MindestDurchflussNutzerTest, SecondCollectorFormAskingForTheComputedFlowI
     EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher) << "the judges write nothing";
 }
 
+// Sample "ground probe monovalent" in the user database, 999 probes saved on the first page,
+// the computed flow ticked on the second and 999 mm tubes typed (inner 998 mm): the flow the
+// page computes lies far above the most its field takes, 1000 m³/h. Save refuses it naming
+// the figure, nothing written; with 26 mm inner tubes (999 probes: a little over 500 m³/h)
+// the page saves the figure it shows, and the record opens again without a word.
+TEST_F(MindestDurchflussNutzerTest, ComputedFlowAboveItsFieldIsNotSaved) {
+    BeispielConf(u"ground probe monovalent");
+    const CVRMString projekt = dokument->GetPathName();
+    {
+        AlleBoxen warnungen;  // the drill depth and layers of so many probes are told
+        CWQ1Page& seite1 = Seite1();
+        Tippe(seite1, CWQ1Page::kIdAnzahl, QStringLiteral("999"));
+        Verlasse(seite1, CWQ1Page::kIdAnzahl);
+        Druecke(seite1, CEingabeSeite::kIdSpeichern);
+        ASSERT_EQ(seite1.m_modified, 0) << testing::PrintToString(warnungen.texte);
+        Druecke(seite1, CEingabeSeite::kIdSchliessen);
+    }
+    ASSERT_EQ(SatzEintrag(Quelle(), u"SoleKreise"), std::optional<std::u16string>(u"999"));
+    CWQ2Page& seite = Seite2();
+    if (!Element<QCheckBox>(seite, P::kIdBerechne).isChecked()) Druecke(seite, P::kIdBerechne);
+    const auto tippe = [&](int id, const char* text) {
+        Tippe(seite, id, QString::fromUtf8(text));
+        uitest::key(Element(seite, id), Qt::Key_Tab);
+        uitest::processEvents();
+    };
+    tippe(P::kIdAussen, "999");
+    tippe(P::kIdInnen, "998");
+    const double strom = Text(seite, P::kIdVolStrom).toDouble();
+    ASSERT_GT(strom, FeldRegel(ID_VolStrom).max);
+    const std::optional<std::string> vorher = Bytes();
+    {
+        AlleBoxen boxen;
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        CVRMString erwartet;
+        erwartet.Format(8401u, strom, FeldRegel(ID_VolStrom).max);
+        EXPECT_EQ(boxen.texte, std::vector<std::u16string>{erwartet});
+        EXPECT_EQ(seite.m_modified, 1);
+        EXPECT_EQ(Bytes(), vorher);
+    }
+    tippe(P::kIdInnen, "26");
+    tippe(P::kIdAussen, "32");
+    const QString gezeigt = Text(seite, P::kIdVolStrom);
+    EXPECT_LE(gezeigt.toDouble(), FeldRegel(ID_VolStrom).max);
+    {
+        AlleBoxen boxen;
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        EXPECT_EQ(seite.m_modified, 0) << testing::PrintToString(boxen.texte);
+    }
+    EXPECT_FLOAT_EQ(QString::fromStdU16String(SatzEintrag(Quelle(), u"VolStrom").value_or(u"0")).toFloat(),
+                    gezeigt.toFloat());
+
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
+        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+    });
+    AlleBoxen oeffnen;
+    Neustart();
+    dokument = &OeffneUeberMenu(projekt);
+    // What the opening says of the sample's copy is its own matter; of stored values its
+    // fields do not take, nothing.
+    PruefeWorte(oeffnen.texte, {});
+    for (unsigned id : {7870u, 7871u}) {
+        const std::u16string text = Sprachtext(id);
+        const std::u16string satz = text.substr(text.find(u"%s") + 2);
+        for (const std::u16string& box : oeffnen.texte) EXPECT_EQ(box.find(satz), std::u16string::npos) << id;
+    }
+}
+
 }  // namespace
