@@ -47,7 +47,7 @@ const std::vector<SFall> kFaelle = {
     //         the dialog closed by the window's close button
     //   #197  File > Exit, "Save changed building data?" -> Yes, "The sum of all degrees of
     //         supply must be 100%!", then the box above
-    {"DISABLED_MusterOhneHeizartRichtwerteGeschlossen", 100,
+    {"MusterOhneHeizartRichtwerteGeschlossen", 100,
      {14, 17, 20, 22, 23, 24, 25, 31, 82, 83, 119, 121, 123, 129, 139, 142, 155, 162, 163, 173, 190, 194, 197}},
     // Seed 3 of 1,000 steps, shrunk from 175 steps in 65 trials (25 s). The same on a
     // project of its own, in German, the rules' dialog left with OK: its building is then
@@ -61,7 +61,7 @@ const std::vector<SFall> kFaelle = {
     //   #169  Gebäudedaten of "a_b": untick "Fußbodenheizung"
     //   #171  "Regeln zur überschlägigen Be...": "Methode 1: nach Gebäudeart", Enter
     //   #173  type "12,5" into list 1105, Enter  #174 Projekt > 1 a_b: the box above
-    {"DISABLED_EigenesProjektOhneHeizartRichtwerteOk", 3, {85, 89, 160, 162, 165, 168, 169, 171, 173, 174}},
+    {"EigenesProjektOhneHeizartRichtwerteOk", 3, {85, 89, 160, 162, 165, 168, 169, 171, 173, 174}},
     // Seed 103 (its known faults of the heating kinds looked past), shrunk from 451 steps in
     // 176 trials (306 s). A project of its own, "1..2", with a water/water heat pump,
     // designed through the wizard; 0.05 typed as the evaporator's temperature difference on
