@@ -107,15 +107,17 @@ void CKelvoDoc::FuelleKomponenten() {
 // Records the project computes with that are not whole are told by the opening's box, as a
 // value is, and keep the opening from writing figures made from them: a component the
 // project names whose record neither database holds (a hand edit, a file cut short) is
-// read from the defaults (a designed project's heat source then holds none, as a new one); a climate location without its monthly temperatures computes no
-// year; the house's climate series is read now, so that the months it lacks are told.
+// read from the defaults (the project's own heat source then holds none, as a new one's);
+// a climate location without its monthly temperatures computes no year; the house's
+// climate series is read now, so that the months it lacks are told.
 void CKelvoDoc::PruefeSaetze() {
     for (TKelvoDatenID id : {ID_Haus, ID_WPumpe, ID_Tarif, ID_WQuelle}) {
         const CVRMString name = ProjektText(id);
         if (name.empty() || IGlobal::HatSatz(name)) continue;
-        // A new project's heat source holds nothing before its design, which chooses the
-        // heat pump too: only a designed project's source without a record is missing.
-        if (id == ID_WQuelle && ProjektText(ID_WPumpe).empty()) continue;
+        // The project's own heat source has no record until its source page or the design
+        // writes one (a new project may have chosen its heat pump already): only a link to
+        // another record names something that is missing.
+        if (id == ID_WQuelle && name == m_projekt.getConsumerName() + CWQuelle2::kEndung) continue;
         SAbweichenderWert notiz{name, {}, {}, {}, {}};
         notiz.ohneSatz = true;
         abweichend::Merke(std::move(notiz));

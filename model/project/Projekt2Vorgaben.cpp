@@ -15,6 +15,7 @@
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
 #include "model/data/NeuesObjekt.h"
+#include "model/source/WQuelle2.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/project/Projekt2.h"
 #include "platform/format/Format.h"
@@ -121,7 +122,7 @@ void CProjekt2::SetzeVorgaben() {
          [] { return GetKelvoBindungen().IstKuehlGebunden(); }},
         {ID_Tarif, Liste::Tarife, LISTE_TARIFE, Ersatz::TarifOption, 3, nullptr, ImmerDa},
         {ID_WPumpe, Liste::Waermepumpen, LISTE_WPUMPEN, Ersatz::Keiner, 1, nullptr, ImmerDa},
-        {ID_WQuelle, Liste::Datenbank, LISTE_WQUELLEN, Ersatz::NeueKomponente, 2, u"_WQX", ImmerDa},
+        {ID_WQuelle, Liste::Datenbank, LISTE_WQUELLEN, Ersatz::NeueKomponente, 2, CWQuelle2::kEndung, ImmerDa},
     };
     CVRMStringArray wiederVerknuepft;
     for (const SProjektVerknuepfung& link : kLinks)

@@ -191,7 +191,7 @@ void CWQuelle2::SetzeRohrVorgaben() {
 
 CVRMString CWQuelle2::GetBasisName() const {
     const CVRMString& name = m_werte.getName();
-    const int pos = name.Find(u"_WQX");
+    const int pos = name.Find(kEndung);
     return pos > 0 ? name.Left(pos) : name;
 }
 

@@ -32,7 +32,9 @@ class CWQuelle2 : public IDatenConsumer {
     // Shares the list's values and completes the missing ones with the program's defaults.
     void init(const CVRMwerteListe& werte) override;
 
-    // The record name before its first "_WQX".
+    // What a project's own heat-source record adds to the project's name.
+    static constexpr const char16_t* kEndung = u"_WQX";
+    // The record name before its first kEndung.
     CVRMString GetBasisName() const;
     bool IstGueltig() const;
 
