@@ -83,7 +83,7 @@ const std::vector<SFall> kFaelle = {
     //   #417  Tools > Design: on the hot water page "0", "", "100000" typed into field
     //         1013 ("No total daily need given."), Escape
     //   #418  "Tariff data"  #449 "1..2" minimised  #450 "Annual evaluation"
-    {"DISABLED_WasserWasserAuslegungJahresauswertung", 103,
+    {"WasserWasserAuslegungJahresauswertung", 103,
      {303, 304, 323, 326, 343, 344, 363, 365, 366, 369, 371, 373, 390, 408, 409, 414, 417, 418, 449, 450}},
 };
 
