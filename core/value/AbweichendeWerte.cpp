@@ -1,6 +1,7 @@
 #include "core/value/AbweichendeWerte.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/db/GespeicherteZahl.h"
@@ -31,9 +32,18 @@ int& Sammlungen() {
     return tiefe;
 }
 
-void ZeigeGemerkt(unsigned kopfId, const CVRMString& name) {
-    if (Gemerkt().empty()) return;
-    const std::vector<SAbweichenderWert> werte = std::exchange(Gemerkt(), {});
+// The notes from the `ab`-th on, in one box: those noted before belong to a read that began
+// earlier and is told by it. A record's box is headed by `name` where some of its values are
+// that record's, else by the record of the first value (a read of one record may note another).
+void ZeigeGemerkt(unsigned kopfId, CVRMString name, std::size_t ab) {
+    std::vector<SAbweichenderWert>& alle = Gemerkt();
+    if (ab >= alle.size()) return;
+    const auto anfang = alle.begin() + static_cast<std::ptrdiff_t>(ab);
+    const std::vector<SAbweichenderWert> werte(std::make_move_iterator(anfang), std::make_move_iterator(alle.end()));
+    alle.erase(anfang, alle.end());
+    if (kopfId == kKopfSatz &&
+        std::none_of(werte.begin(), werte.end(), [&name](const SAbweichenderWert& w) { return w.satz == name; }))
+        name = werte.front().satz;
     vrmcore::MessageBox(BoxText(kopfId, name, werte), textid::kProduktCaption,
                         platform::mb::OK | platform::mb::ICONEXCLAMATION);
 }
@@ -65,16 +75,16 @@ void VergissAb(std::size_t anzahl, const CVRMString& satz) {
                 werte.end());
 }
 
-CSammlung::CSammlung() {
+CSammlung::CSammlung() : m_ab(Anzahl()) {
     ++Sammlungen();
 }
 
 // A gathering left by a failure still tells what it read: the values stand in the cache and
 // would not be read, nor told, again.
 CSammlung::~CSammlung() {
-    if (--Sammlungen() > 0 || Gemerkt().empty()) return;
+    if (--Sammlungen() > 0 || Gemerkt().size() <= m_ab) return;
     try {
-        ZeigeGemerkt(kKopfSatz, Gemerkt().front().satz);
+        ZeigeGemerkt(kKopfSatz, {}, m_ab);
     } catch (...) {
     }
 }
@@ -84,15 +94,15 @@ bool Sammelt() {
 }
 
 bool CSammlung::Leer() const {
-    return Gemerkt().empty();
+    return Gemerkt().size() <= m_ab;
 }
 
 void CSammlung::Zeige(const CVRMString& projekt) {
-    ZeigeGemerkt(kKopfProjekt, projekt);
+    ZeigeGemerkt(kKopfProjekt, projekt, m_ab);
 }
 
-void ZeigeOffene(const CVRMString& satz) {
-    if (Sammlungen() == 0) ZeigeGemerkt(kKopfSatz, satz);
+void ZeigeOffene(const CVRMString& satz, std::size_t ab) {
+    if (Sammlungen() == 0) ZeigeGemerkt(kKopfSatz, satz, ab);
 }
 
 CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SAbweichenderWert>& werte) {

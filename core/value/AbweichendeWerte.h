@@ -10,7 +10,8 @@
 //       store.fill(projekt, name); ...
 //       sammlung.Zeige(name);                // one box naming the project, if any
 //   }
-//   store.fill(haus, name);                  // outside a gathering: the box after the record
+//   store.fill(haus, name);                  // outside a gathering: the box after the record,
+//                                            // after any of the records its reading read
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -65,10 +66,14 @@ class CSammlung {
     CSammlung(const CSammlung&) = delete;
     CSammlung& operator=(const CSammlung&) = delete;
 
-    // Whether no value waits to be shown.
+    // Whether no value noted since it began waits to be shown.
     bool Leer() const;
-    // One box for everything noted so far, headed by the project; none when nothing was.
+    // One box for everything noted since it began, headed by the project; none when nothing
+    // was. What was noted before belongs to the read that began earlier.
     void Zeige(const CVRMString& projekt);
+
+  private:
+    std::size_t m_ab;
 };
 
 // Forgetting the notes of the record `satz` noted since there were `anzahl`.
@@ -89,8 +94,11 @@ class CUngespeichert {
     std::size_t m_anzahl;
 };
 
-// Outside every gathering: one box for what was noted, headed by the record just read.
-void ZeigeOffene(const CVRMString& satz);
+// Outside every gathering: one box for what the read of `satz` noted (the notes from the
+// `ab`-th on, `ab` taken by Anzahl() as it began), headed by that record. A read within it
+// (a record its model object reads as it is made) has told its own notes already; those
+// noted before it began are its enclosing read's, told by that one under its own name.
+void ZeigeOffene(const CVRMString& satz, std::size_t ab);
 
 // The box's text: the head (the project or the record), a line per value, what happens next.
 CVRMString BoxText(unsigned kopfId, const CVRMString& name, const std::vector<SAbweichenderWert>& werte);

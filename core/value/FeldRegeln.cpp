@@ -179,7 +179,7 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     // Probe form: double-U, single-U.
     Auswahl(ID_Sondenart, 1),
     // Heat pump.
-    {ID_TempDiffVerdampf, kTempDifferenz},
+    {ID_TempDiffVerdampf, kSpreizungVerdampfer},
     {ID_LeistungSP, kPumpe},
     {ID_AnzMatten, kAnzahl},
     {ID_LeistungUP, kPumpe},
@@ -243,7 +243,7 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_LaufzeitHUP, kStundenImJahr},
     {ID_LeistungSP2, kPumpe},
     {ID_LeistungHUP2, kPumpe},
-    {ID_TempDiffVerdampf2, kTempDifferenz},
+    {ID_TempDiffVerdampf2, kSpreizungVerdampfer},
     // The expenditure factor's placements (outside, inside the heated envelope) and its
     // hot water without the heat pump (storage tank, flow heater).
     Auswahl(ID_GerAufstellung, 1),

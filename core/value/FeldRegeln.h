@@ -25,7 +25,11 @@ inline constexpr SFeldRegel kVorlauf{20, 90, 1};                // °C
 inline constexpr SFeldRegel kRuecklauf{10, 80, 1};              // °C
 // A heating surface's exponent; 0 would make every flow temperature the return's.
 inline constexpr SFeldRegel kExponent{0.5, 2, 1};
-inline constexpr SFeldRegel kTempDifferenz{0, 20, 1};           // K, evaporator and condenser
+inline constexpr SFeldRegel kTempDifferenz{0, 20, 1};           // K, condenser
+// The brine or water flow through the evaporator is its power over the spread; below 1 K it
+// grows past what a source's flow field takes (a 500 kW heat pump on brine needs some 490
+// m³/h at 1 K), and at 0 there is none to compute. No evaporator works that close.
+inline constexpr SFeldRegel kSpreizungVerdampfer{1, 20, 1};     // K
 inline constexpr SFeldRegel kSperrzeit{0, 10, 1};               // h
 // Probes or branches of a ground collector: the series choice lists the divisors.
 inline constexpr SFeldRegel kSoleKreise{0, 999, 0};

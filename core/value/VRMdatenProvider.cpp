@@ -31,6 +31,8 @@ void CVRMdatenProvider::remove() {
     if (!m_pVRMdatenProvider) return;
     for (auto& [section, liste] : m_pVRMdatenProvider->m_cache) liste->free();
     m_pVRMdatenProvider->m_cache.clear();
+    // A new store reads every value again: what the old one noted and did not tell goes.
+    abweichend::VergissAb(0);
     delete m_pVRMdatenProvider;
     m_pVRMdatenProvider = nullptr;
 }
@@ -42,6 +44,7 @@ void CVRMdatenProvider::init() {
 
 void CVRMdatenProvider::fill(IDatenConsumer& consumer, const CVRMString& section) {
     pruefeSection(section);
+    const std::size_t ab = abweichend::Anzahl();
     CWordArray ids;
     consumer.GetDatenIDs(ids);
     CVRMwerteListe werte(section);
@@ -53,10 +56,10 @@ void CVRMdatenProvider::fill(IDatenConsumer& consumer, const CVRMString& section
         consumer.init(werte);
     } catch (const platform::UserException&) {
         // What was read stands in the cache and will not be read, nor told, again.
-        abweichend::ZeigeOffene(section);
+        abweichend::ZeigeOffene(section, ab);
         throw;
     }
-    abweichend::ZeigeOffene(section);
+    abweichend::ZeigeOffene(section, ab);
 }
 
 const CVRMwerteListe& CVRMdatenProvider::getWerte(const CVRMString& section) {

@@ -107,7 +107,7 @@ CVRMwert CVRMdatenProvider::getWert(const CVRMString& name, TKelvoDatenID id) {
     // The same stored value is told once, not after every change of the database, which
     // makes the evaluation read the location values again.
     if (m_direktGemeldet.insert(merker).second)
-        abweichend::ZeigeOffene(section);
+        abweichend::ZeigeOffene(section, vorher);
     else
         abweichend::VergissAb(vorher);
     return *wert;

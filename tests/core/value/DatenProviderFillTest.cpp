@@ -119,8 +119,8 @@ TEST_F(DatenProviderFill, FailuresReportAndLeaveTheCacheWithoutTheFailingValue) 
 }
 
 // The one box of a record read outside a project's opening, with the lines of its values.
-std::u16string SatzBox(const std::u16string& zeile) {
-    return u"Record 'Kaputt' was read with stored values that their fields do not take:\n" + zeile +
+std::u16string SatzBox(const std::u16string& zeile, const std::u16string& satz = u"Kaputt") {
+    return u"Record '" + satz + u"' was read with stored values that their fields do not take:\n" + zeile +
            u"\n\nThe file keeps the stored values until you save. Please check the values shown: "
            u"saving writes them.";
 }
@@ -236,6 +236,61 @@ TEST_F(DatenProviderFill, AProjectsOpeningGathersItsValuesInOneBox) {
               u"Q1, FSMKonz = 150 (the field takes 0 to 100): the program uses 100.\n\n"
               u"The file keeps the stored values until you save. Please check the values shown: "
               u"saving writes them.");
+}
+
+// A model object that reads another record as it is made (a house its location, a project
+// its tariff), outside a project's opening: each box is headed by the record whose values it
+// lists, the inner read's and the outer one's alike, whichever holds values outside their
+// rules; a record read whole says nothing.
+TEST_F(DatenProviderFill, ARecordReadWhileAnotherIsReadIsToldUnderItsOwnName) {
+    struct Fall {
+        const char* name;
+        bool aussenKaputt, innenKaputt;
+        std::vector<std::u16string> kopfe;  // the boxes' records, in the order shown
+    };
+    const Fall faelle[] = {
+        {"outer only", true, false, {u"Haus"}},
+        {"inner only", false, true, {u"Ort"}},
+        {"both", true, true, {u"Ort", u"Haus"}},
+        {"neither", false, false, {}},
+    };
+    class Lesend : public TestConsumer {
+      public:
+        Lesend() : TestConsumer({ID_NormwaermeBedarf}) {}
+        void init(const CVRMwerteListe& werte) override {
+            TestConsumer::init(werte);
+            CVRMdatenProvider::get().fill(innen, u"Ort");
+        }
+        TestConsumer innen{{ID_HeizVorlauf}};
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CVRMdatenProvider::remove();
+        IGlobal::WriteIniString(u"Haus", u"NormwaermeBedarf", f.aussenKaputt ? u"-150" : u"5", 0);
+        IGlobal::WriteIniString(u"Ort", u"HeizVorlauf", f.innenKaputt ? u"19" : u"35", 0);
+        boxes.shown.clear();
+        Lesend haus;
+        CVRMdatenProvider::get().fill(haus, u"Haus");
+        std::vector<std::u16string> erwartet;
+        for (const std::u16string& kopf : f.kopfe)
+            erwartet.push_back(SatzBox(kopf == u"Haus"
+                                           ? u"Haus, NormwaermeBedarf = -150 (the field takes 0 to 10000): the program uses 0."
+                                           : u"Ort, HeizVorlauf = 19 (the field takes 20 to 90): the program uses 20.",
+                                       kopf));
+        EXPECT_EQ(boxTexts(), erwartet);
+    }
+}
+
+// A note no read of the store took (model code noting values of its own, not a record's)
+// is not told by the next, unrelated read under that record's name.
+TEST_F(DatenProviderFill, ANoteOfNoReadIsNotToldUnderTheNextRecordsName) {
+    abweichend::Merke({u"Alt", u"NormwaermeBedarf", u"-1", u"0", {0, 10000, 0}});
+    boxes.shown.clear();
+    TestConsumer c({ID_AdrName});
+    CVRMdatenProvider::get().fill(c, u"Haus1");
+    EXPECT_TRUE(boxes.shown.empty()) << testing::PrintToString(boxTexts());
+    CVRMdatenProvider::remove();  // a new store starts without it
+    EXPECT_EQ(abweichend::Anzahl(), 0u);
 }
 
 // The value of `key` as the record `section` of the user database holds it.

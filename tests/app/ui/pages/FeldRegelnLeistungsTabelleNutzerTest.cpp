@@ -257,7 +257,9 @@ class FeldRegelnLeistungsTabelleTest : public wptest::WPSeitenFixture {
                    std::string("fields-heat-pump-choice") + (deutsch ? "-de" : "-en")),
             {
                 {P::kIdVerdampfer, "4,5", 4.5},
-                {P::kIdVerdampfer, "0", 0},
+                {P::kIdVerdampfer, "0", R},  // no flow through the evaporator to compute
+                {P::kIdVerdampfer, "0.9", R},
+                {P::kIdVerdampfer, "1", 1},
                 {P::kIdVerdampfer, "20", 20},
                 {P::kIdVerdampfer, "20.1", R},
                 {P::kIdVerdampfer, "-0.1", R},

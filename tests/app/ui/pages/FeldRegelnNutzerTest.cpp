@@ -504,6 +504,12 @@ void FeldRegelnNutzerTest::ProjektTabelle(bool deutsch) {
         {P::kIdDiffVerdampf, "20.1", u"TempDiffVerdampf2", kAbgelehnt},
         {P::kIdDiffVerdampf, "3,5", u"TempDiffVerdampf2", 3.5},
         {P::kIdDiffVerdampf, "-0.1", u"TempDiffVerdampf2", kAbgelehnt},
+        // The brine flow is the power over this spread: below 1 K no source's flow field
+        // takes it, at 0 there is none.
+        {P::kIdDiffVerdampf, "0", u"TempDiffVerdampf2", kAbgelehnt},
+        {P::kIdDiffVerdampf, "0.05", u"TempDiffVerdampf2", kAbgelehnt},
+        {P::kIdDiffVerdampf, "0,9", u"TempDiffVerdampf2", kAbgelehnt},
+        {P::kIdDiffVerdampf, "1", u"TempDiffVerdampf2", 1.0},
     }));
 }
 

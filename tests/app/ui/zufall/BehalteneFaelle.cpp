@@ -65,8 +65,9 @@ const std::vector<SFall> kFaelle = {
     // Seed 103 (its known faults of the heating kinds looked past), shrunk from 451 steps in
     // 176 trials (306 s). A project of its own, "1..2", with a water/water heat pump,
     // designed through the wizard; 0.05 typed as the evaporator's temperature difference on
-    // Project data (a value the field takes) and saved; its Annual evaluation, and every
-    // opening of the project since, then shows the flow calculation's insides:
+    // Project data (a value the field took then; it now refuses below 1 K) and saved; its
+    // Annual evaluation, and every opening of the project since, then showed the flow
+    // calculation's insides:
     //   "Required data missing or data wrong (CWQBerechnung::GetVolStromLeistung)",
     //   "Could not compute results (WQuelle::MinVolStromSole)"
     //   round before #303 (Exit, a new start in German, every sample opened)
@@ -83,7 +84,7 @@ const std::vector<SFall> kFaelle = {
     //   #417  Tools > Design: on the hot water page "0", "", "100000" typed into field
     //         1013 ("No total daily need given."), Escape
     //   #418  "Tariff data"  #449 "1..2" minimised  #450 "Annual evaluation"
-    {"DISABLED_WasserWasserAuslegungJahresauswertung", 103,
+    {"WasserWasserAuslegungJahresauswertung", 103,
      {303, 304, 323, 326, 343, 344, 363, 365, 366, 369, 371, 373, 390, 408, 409, 414, 417, 418, 449, 450}},
 };
 
