@@ -262,9 +262,9 @@ TEST_F(NamenNutzerTest, NeuerTarifSofortImProjekt) {
     EXPECT_GE(box->findText(QStringLiteral("Mein Tarif")), 0);
 }
 
-// A project record that lost the links to its own components: opened, it is told once
-// which record was incomplete, and the components are its own again instead of staying
-// behind with new ones beside them.
+// A project record that lost the links to its own components: opened, it is told once, in
+// the opening's box, that it takes its own components again, and the opening writes
+// nothing (the user's save links them); no new component is made beside them.
 TEST_F(NamenNutzerTest, UnvollstaendigerProjektsatzNimmtSeineKomponentenWieder) {
     Starte();
     NeuUeberMenu(QStringLiteral("Alpha"));
@@ -296,12 +296,11 @@ TEST_F(NamenNutzerTest, UnvollstaendigerProjektsatzNimmtSeineKomponentenWieder) 
     OeffneUeberMenu(u"Alpha");
     ASSERT_EQ(BoxTexte().size(), 1u);
     EXPECT_NE(BoxTexte().front().find(u"Alpha"), std::u16string::npos);
-    EXPECT_NE(BoxTexte().front().find(u"incomplete"), std::u16string::npos);
+    for (const std::u16string& eigene : {u"Alpha_HausX", u"Alpha_WQX"})
+        EXPECT_NE(BoxTexte().front().find(eigene), std::u16string::npos)
+            << QString::fromStdU16String(BoxTexte().front()).toStdString();
     const Abschnitte nachher = Datei();
-    const auto satz = nachher.find(u"[alpha]");
-    ASSERT_NE(satz, nachher.end());
-    for (const std::u16string& link : {u"haus=Alpha_HausX", u"wquelle=Alpha_WQX"})
-        EXPECT_NE(std::ranges::find(satz->second, link), satz->second.end()) << QString::fromStdU16String(link).toStdString();
+    EXPECT_EQ(nachher.find(u"[alpha]")->second, vorher.find(u"[alpha]")->second) << "the opening writes nothing";
     // No component was made beside them: the lists are as they were.
     for (const char16_t* liste : {u"[häuser]", u"[wquellen]", u"[solaranlagen]"}) {
         const auto a = vorher.find(liste), b = nachher.find(liste);

@@ -64,6 +64,10 @@ class ProjektFensterTest : public programmtest::ProgrammFixture {
         ASSERT_EQ(app->AddUniqueString(LISTE_HAEUSER, haus), 1);
         IGlobal::WriteIniString(name, u"Haus", haus, 1);
         IGlobal::WriteIniString(haus, u"NormwaermeBedarf", u"9.5", 1);
+        // A project the program makes always names its tariff: the options' default one.
+        CVRMString tarif;
+        app->GetOptionsManager().GetStringWert(OPT_DEF_TARIF, tarif);
+        IGlobal::WriteIniString(name, u"Tarif", tarif, 1);
         for (const auto& [key, wert] : werte) IGlobal::WriteIniString(name, key, wert, 1);
     }
     // Chooses `name` in the open project choice and presses OK.

@@ -230,8 +230,9 @@ TEST_F(ProjektFensterTest, NotizBleibtEinAbsatzUndZeigtSichGanz) {
     EXPECT_EQ(notiz->text().size(), CKelvoView1::kMaxNotiz);
 }
 
-// Links the lists do not hold: each is told once with the project's name as caption; the
-// window then shows no heat pump (its data button off) and the default tariff.
+// Links to records neither database holds: both are told in the opening's one box, each
+// line naming what the program uses; the window then shows no heat pump (its data button
+// off) and the default tariff.
 TEST_F(ProjektFensterTest, FehlendeKomponentenWerdenGemeldet) {
     Starte();
     CVRMString vorgabeTarif;
@@ -239,19 +240,20 @@ TEST_F(ProjektFensterTest, FehlendeKomponentenWerdenGemeldet) {
     EigenesProjekt(u"Meier", {{u"WPumpe", u"Verschwunden"}, {u"Tarif", u"Verschwunden"}, {u"AnzahlWP", u"1"}});
     auto& d = uitest::dialogs();
     d.expectMessageBox(1);
-    d.expectMessageBox(1);
     CKelvoView1* view = Oeffne(u"Meier", 0);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(d.boxes().size(), 2u);
-    for (const auto& box : d.boxes()) {
-        EXPECT_EQ(box.text, u"Project component 'Verschwunden'\r\nnot found in user database nor program database.");
-        EXPECT_EQ(box.caption, u"Meier");
-    }
+    ASSERT_EQ(d.boxes().size(), 1u);
+    const std::u16string& box = d.boxes().front().text;
+    EXPECT_NE(box.find(u"Meier, WPumpe = Verschwunden"), std::u16string::npos) << QString::fromStdU16String(box).toStdString();
+    EXPECT_NE(box.find(u"Meier, Tarif = Verschwunden"), std::u16string::npos) << QString::fromStdU16String(box).toStdString();
+    EXPECT_NE(box.find(vorgabeTarif), std::u16string::npos) << "names the tariff it uses";
     EXPECT_EQ(Combo(view, CKelvoView1::kIdcWPumpe)->currentText(), QString());
     EXPECT_EQ(Combo(view, CKelvoView1::kIdcTarif)->currentText().toStdU16String(), vorgabeTarif);
     EXPECT_EQ(view->GetDocument().ProjektText(ID_WPumpe), u"");
     EXPECT_FALSE(ui::child(view, CKelvoView1::kIdcWPumpeDaten)->isEnabled());
-    EXPECT_EQ(Eintrag(u"Meier", u"Tarif"), std::optional<std::u16string>(vorgabeTarif));
+    // The opening writes nothing: the file keeps its links until the user saves.
+    EXPECT_EQ(Eintrag(u"Meier", u"Tarif"), std::optional<std::u16string>(u"Verschwunden"));
+    EXPECT_EQ(Eintrag(u"Meier", u"WPumpe"), std::optional<std::u16string>(u"Verschwunden"));
 }
 
 // Leaving the heat-pump field: unchanged does nothing; a heat pump that does not go with

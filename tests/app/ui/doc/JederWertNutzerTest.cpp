@@ -18,6 +18,7 @@
 #include <set>
 
 #include "core/text/TextIdConstants.h"
+#include "core/value/DatenBereich.h"
 #include "core/value/DatenId.h"
 #include "core/value/FeldRegeln.h"
 #include "platform/format/Format.h"
@@ -105,8 +106,11 @@ class JederWertNutzerTest : public quellentest::QuellenSeitenFixture,
                 // With a point, as a float is stored: a tariff's blocked hours without one are
                 // the older form of its blocking periods.
                 w.text = u"1.5x";
-                if (mitZeile) w.zeile = Formatiert(8000, {Sprachtext(textid::kDatenbankDefekt),
-                                            satz + u": " + w.key + u"=" + w.text, FeldText(vorgabe, regel)});
+                // The house's design temperature reads as its location's, and is named so.
+                if (mitZeile)
+                    w.zeile = Formatiert(8000, {Sprachtext(textid::kDatenbankDefekt), satz + u": " + w.key + u"=" + w.text,
+                                                id == ID_NAT ? Sprachtext(datenbereich::kTextNormAussenTempDesOrts)
+                                                             : FeldText(vorgabe, regel)});
                 return w;
             case TFall::Darunter:
             case TFall::Darueber: break;
