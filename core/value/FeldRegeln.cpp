@@ -16,6 +16,9 @@ using namespace feldregel;
 constexpr SFeldRegel kProzent{0, 100, 0};
 constexpr SFeldRegel kStundenImJahr{0, 8760, 0};   // h/year; not a text id
 constexpr SFeldRegel kPumpe{0, 20000, 0};          // W
+// The pumps of a project's units together: what a heat pump's change writes for up to 9
+// units, each with its own pump and the pump of an intermediate circuit.
+constexpr SFeldRegel kPumpenDerAnlage{0, 9 * 2 * 20000, 0};  // W
 constexpr SFeldRegel kKWhImJahr{0, 10000000, 0};   // kWh/year
 constexpr SFeldRegel kLiter{0, 100000, 0};         // l
 constexpr SFeldRegel kMeter{0, 100000, 0};         // m
@@ -241,8 +244,8 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     Schalter(ID_BerechneTAnteile),
     {ID_StromAbtauen, kKWhImJahr},
     {ID_LaufzeitHUP, kStundenImJahr},
-    {ID_LeistungSP2, kPumpe},
-    {ID_LeistungHUP2, kPumpe},
+    {ID_LeistungSP2, kPumpenDerAnlage},
+    {ID_LeistungHUP2, kPumpenDerAnlage},
     {ID_TempDiffVerdampf2, kSpreizungVerdampfer},
     // The expenditure factor's placements (outside, inside the heated envelope) and its
     // hot water without the heat pump (storage tank, flow heater).
@@ -261,7 +264,7 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_QPreis4, kInvestition},
     {ID_Heizstab, {0, 10000, 0}},        // kW
     Schalter(ID_BerechAT),
-    {ID_LeistHUPk, kPumpe},
+    {ID_LeistHUPk, kPumpenDerAnlage},
     {ID_LaufHUPk, kStundenImJahr},
     {ID_Rleist, kPumpe},
     Schalter(ID_Rlauf),

@@ -51,4 +51,18 @@ TEST(FeldRegeln, JederGespeicherteZahlenwertHatEineRegel) {
         }
 }
 
+// A change of heat pump writes the project's pump powers as the unit's times the number of
+// units (its source pump with an intermediate circuit's beside it): the project's rules take
+// the most that can give, 9 units x (20,000 + 20,000) W = 360,000 W, so that what the change
+// writes opens again without a word.
+TEST(FeldRegeln, DiePumpenDesProjektsFassenWasEinWPWechselSchreibt) {
+    const double einheiten = FeldRegelVon(ID_AnzahlWP)->max;
+    const double pumpe = FeldRegelVon(ID_LeistungSP)->max;
+    const double zwischenkreis = FeldRegelVon(ID_ZKWTpumpe)->max;
+    const double umwaelz = FeldRegelVon(ID_LeistungUP)->max;
+    EXPECT_GE(FeldRegelVon(ID_LeistungSP2)->max, einheiten * (pumpe + zwischenkreis));
+    EXPECT_GE(FeldRegelVon(ID_LeistungHUP2)->max, einheiten * umwaelz);
+    EXPECT_GE(FeldRegelVon(ID_LeistHUPk)->max, einheiten * umwaelz);
+}
+
 }  // namespace
