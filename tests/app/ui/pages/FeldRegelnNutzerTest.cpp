@@ -485,13 +485,15 @@ void FeldRegelnNutzerTest::ProjektTabelle(bool deutsch) {
         {P::kIdLeistHUPk, "75", u"LeistHUPk", 75.0},
         {P::kIdLeistHUPk, "7,5", u"LeistHUPk", kAbgelehnt},  // a whole number, never 75
         {P::kIdLeistHUPk, "-5", u"LeistHUPk", kAbgelehnt},
-        {P::kIdLeistHUPk, "20000", u"LeistHUPk", 20000.0},
-        {P::kIdLeistHUPk, "20001", u"LeistHUPk", kAbgelehnt},
+        // The project's pumps are its units' together: up to 9 x (20,000 + 20,000) W.
+        {P::kIdLeistHUPk, "360000", u"LeistHUPk", 360000.0},
+        {P::kIdLeistHUPk, "360001", u"LeistHUPk", kAbgelehnt},
         {P::kIdLaufHUPk, "8760", u"LaufHUPk", 8760.0},
         {P::kIdLaufHUPk, "8761", u"LaufHUPk", kAbgelehnt},
         {P::kIdLaufHUPk, "1.000", u"LaufHUPk", 1000.0},
         {P::kIdLeistungSP, "350", u"LeistungSP2", 350.0},
-        {P::kIdLeistungSP, "20001", u"LeistungSP2", kAbgelehnt},
+        {P::kIdLeistungSP, "120000", u"LeistungSP2", 120000.0},
+        {P::kIdLeistungSP, "360001", u"LeistungSP2", kAbgelehnt},
         {P::kIdLeistungSP, "abc", u"LeistungSP2", kAbgelehnt},
         {P::kIdLeistungSP, "1e308", u"LeistungSP2", kAbgelehnt},
         {P::kIdLeistungHUP, "0", u"LeistungHUP2", 0.0},
