@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 using alsbenutzer::Benutzer;
 using programmtest::Stand;
 
-constexpr Benutzer kAnna{61001, 61000};
-constexpr uid_t kBert = 61002;
-constexpr gid_t kGruppe = 61000;
+using programmtest::kAnna;
+using programmtest::kBert;
+using programmtest::kGruppe;
 constexpr unsigned kTextSchreiben = 7184;  // "Cannot write %s: %s"
 
 CVRMString Pfad(const fs::path& p) {

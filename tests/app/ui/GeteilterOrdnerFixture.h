@@ -22,6 +22,12 @@
 
 namespace programmtest {
 
+// The two users of a shared program folder and their group, as the tests that play them
+// make them.
+inline constexpr alsbenutzer::Benutzer kAnna{61001, 61000};
+inline constexpr uid_t kBert = 61002;
+inline constexpr gid_t kGruppe = 61000;
+
 // A file's bytes and mode, compared before and after.
 struct Stand {
     bool da = false;

@@ -26,9 +26,9 @@ namespace fs = std::filesystem;
 using alsbenutzer::Benutzer;
 using programmtest::Stand;
 
-constexpr Benutzer kAnna{61001, 61000};
-constexpr uid_t kBert = 61002;
-constexpr gid_t kGruppe = 61000;
+using programmtest::kAnna;
+using programmtest::kBert;
+using programmtest::kGruppe;
 constexpr int kSichern = 32831;  // Tools > Save/restore data file
 constexpr unsigned kCaption = 4815, kFrageSichern = 3393, kGesichert = 7465, kNichtGesichert = 7466,
                    kNichtWiederher = 7467, kFremderLink = 8650, kWiederhergestellt = 7464;

@@ -38,9 +38,9 @@ namespace fs = std::filesystem;
 using alsbenutzer::Benutzer;
 using programmtest::Stand;
 
-constexpr Benutzer kAnna{61001, 61000};
-constexpr uid_t kBert = 61002;
-constexpr gid_t kGruppe = 61000;
+using programmtest::kAnna;
+using programmtest::kBert;
+using programmtest::kGruppe;
 constexpr int kNeuesProjekt = 57600;
 constexpr unsigned kKeineSperrDatei = 7395, kKeineSperrDateiNichtGespeichert = 7933,
                    kSperrDateiErsetzt = 7934, kSperreVerloren = 7931, kOrdnerWeg = 7935;
