@@ -2,25 +2,12 @@
 # fail before a language table is loaded (the configuration file is read to choose it) or
 # after the table was freed, and its message must still be read. Writes
 # <out_dir>/core/text/EnglishFileTexts.inc, which core/text/ResManager.cpp includes.
+include(${CMAKE_CURRENT_LIST_DIR}/LanguageTableEntries.cmake)
 function(varm_english_file_texts root out_dir)
-    set(eng_table ${root}/resources/eng/language.txt)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${eng_table})
-    file(READ ${eng_table} table_text ENCODING UTF-8)
-    # Brackets and semicolons would split or join the entries of a CMake list: kept aside.
-    string(REPLACE "[" "@VARM_LB@" table_text "${table_text}")
-    string(REPLACE "]" "@VARM_RB@" table_text "${table_text}")
-    string(REPLACE ";" "@VARM_SC@" table_text "${table_text}")
-    string(REGEX MATCHALL "\n71(3[0-9]|7[89]|[89][0-9])##[^\r\n]*" file_text_lines "${table_text}")
     set(file_texts "")
-    foreach(line IN LISTS file_text_lines)
-        string(REGEX MATCH "^\n([0-9]+)##(.*)$" matched "${line}")
-        set(text "${CMAKE_MATCH_2}")
-        string(REPLACE "\\" "\\\\" text "${text}")
-        string(REPLACE "\"" "\\\"" text "${text}")
-        string(APPEND file_texts "    {${CMAKE_MATCH_1}, u\"${text}\"},\n")
-    endforeach()
-    set(VARM_LB "[")
-    set(VARM_RB "]")
-    set(VARM_SC ";")
-    file(CONFIGURE OUTPUT ${out_dir}/core/text/EnglishFileTexts.inc CONTENT "${file_texts}" @ONLY)
+    varm_language_table_entries(${root}/resources/eng/language.txt "\n71(3[0-9]|7[89]|[89][0-9])##[^\r\n]*"
+                                file_texts)
+    file(WRITE ${out_dir}/core/text/EnglishFileTexts.inc.tmp "${file_texts}")
+    file(COPY_FILE ${out_dir}/core/text/EnglishFileTexts.inc.tmp ${out_dir}/core/text/EnglishFileTexts.inc
+         ONLY_IF_DIFFERENT)
 endfunction()
