@@ -83,6 +83,18 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
         return {{0, CHausPage::kIdHeizlast, last}};
     }
 
+    // The program started again on its file (the options it asks for at a first start
+    // cancelled) and `projekt` opened through the menu: the boxes of the opening.
+    std::vector<std::u16string> NeustartUndOeffne(const CVRMString& projekt) {
+        uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
+            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
+        });
+        AlleBoxen oeffnen;
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
+        return oeffnen.texte;
+    }
+
     // Cancel, in the program's language.
     static void Abbrechen(QDialog& d) {
         const QString abbrechen = QString::fromStdU16String(Sprachtext(5176));

@@ -121,16 +121,8 @@ TEST_P(GrenzwerteRechnungNutzerTest, EveryCalculationTakesOrRefusesInThePlanners
         SCOPED_TRACE(wo);
         testsupport::WriteFileBytes(datei, original);
         SetzeInDatei(datei, eintraege);
-        uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
-            uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-        });
-        {
-            // What the opening says of the sample's copy is its own matter.
-            AlleBoxen oeffnen;
-            Neustart();
-            dokument = &OeffneUeberMenu(projekt);
-            PruefeWorte(oeffnen.texte, {});
-        }
+        // What the opening says of the sample's copy is its own matter.
+        PruefeWorte(NeustartUndOeffne(projekt), {});
         const SGezeigt seiten = FuehreAus([&] {
             jederreiter::ZeigeJedenReiter(Befehl(jederreiter::kDatenBearbeiten), *dokument);
         });

@@ -71,15 +71,7 @@ TEST_F(MindestDurchflussNutzerTest, SecondCollectorFormAskingForTheComputedFlowI
     Beende();
     SetzeInDatei(datei, {{quelle, u"QuellMediumIdx", u"5"}, {quelle, u"BerechneVolStrom", u"1"}});
     const std::string vorher = testsupport::ReadFileBytes(datei);
-    uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
-        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-    });
-    {
-        AlleBoxen oeffnen;
-        Neustart();
-        dokument = &OeffneUeberMenu(projekt);
-        PruefeWorte(oeffnen.texte, {});
-    }
+    PruefeWorte(NeustartUndOeffne(projekt), {});
     ASSERT_EQ(dokument->GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal(), quellart::kKollektorForm2);
 
     const SGezeigt seite = FuehreAus([&] { Seite2(); });
@@ -155,19 +147,14 @@ TEST_F(MindestDurchflussNutzerTest, ComputedFlowAboveItsFieldIsNotSaved) {
 
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
-    uitest::dialogs().expectDialog(u"Program options", [](QDialog& d) {
-        uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
-    });
-    AlleBoxen oeffnen;
-    Neustart();
-    dokument = &OeffneUeberMenu(projekt);
     // What the opening says of the sample's copy is its own matter; of stored values its
     // fields do not take, nothing.
-    PruefeWorte(oeffnen.texte, {});
+    const std::vector<std::u16string> oeffnen = NeustartUndOeffne(projekt);
+    PruefeWorte(oeffnen, {});
     for (unsigned id : {7870u, 7871u}) {
         const std::u16string text = Sprachtext(id);
         const std::u16string satz = text.substr(text.find(u"%s") + 2);
-        for (const std::u16string& box : oeffnen.texte) EXPECT_EQ(box.find(satz), std::u16string::npos) << id;
+        for (const std::u16string& box : oeffnen) EXPECT_EQ(box.find(satz), std::u16string::npos) << id;
     }
 }
 
