@@ -312,6 +312,15 @@ void CSolarPage::Austausch(ui::DataExchange& dx) {
 
 // ---- enabling --------------------------------------------------------------------------
 
+bool CSolarPage::OhneErdEinspeisung() {
+    return Dokument().WPumpe().IstGueltig() &&
+           Dokument().WPumpe().GetWert(ID_MedienTyp).GetIntVal() != 0;
+}
+
+bool CSolarPage::ZieleErlaubt() {
+    return IstEingebettet() || m_haus->PruefeSolarWohin(m_wohin, OhneErdEinspeisung());
+}
+
 bool CSolarPage::Geschuetzt() const {
     return IGlobal::IstBiboName(m_anlage) && !GetKelvoApp().GetConfSchalter();
 }
@@ -327,12 +336,7 @@ void CSolarPage::Freigabe() {
     const bool benutzt = m_benutzt != 0;
     bool zieleOk = false;
     if (benutzt) {
-        if (!IstEingebettet()) {
-            const int medium = Dokument().WPumpe().IstGueltig()
-                                   ? Dokument().WPumpe().GetWert(ID_MedienTyp).GetIntVal()
-                                   : 0;
-            zieleOk = m_haus->PruefeSolarWohin(m_anlage, medium != 0);
-        }
+        if (!IstEingebettet()) zieleOk = m_haus->PruefeSolarWohin(m_anlage, OhneErdEinspeisung());
         if (m_grid) {
             m_grid->ResetSelection();
             m_grid->EnableSelection(m_reihenfolgeModus);
@@ -422,6 +426,8 @@ void CSolarPage::SpeichereReihenfolge() {
         return;
     }
     LeseWerte();
+    // An order the project's opening would refuse is not stored: the order mode stays.
+    if (!ZieleErlaubt()) return;
     // The page leaves the order mode and says the order was changed only once it is in the file.
     if (!SchreibeReihenfolge()) return;
     if (m_grid) m_grid->SetContextMenuId(0);
@@ -492,7 +498,8 @@ bool CSolarPage::PruefeEingaben() {
         KVSMessageBoxID(kTabelleBeenden, kMonatsEinspeisung, kHinweis);
         return false;
     }
-    return true;
+    // A plant taken into use keeps the stored order: it must suit the project.
+    return m_benutzt == 0 || ZieleErlaubt();
 }
 
 bool CSolarPage::DarfSpeichern() {
@@ -651,8 +658,10 @@ void CSolarPage::OnOptimieren() {
 }
 
 void CSolarPage::Optimiere(bool& erhoeht) {
-    const unsigned w = m_haus->GetWert(ID_WWmitWP).GetIntVal() != 0 ? 1u : 0u;
-    const unsigned g = Dokument().WPumpe().GetWert(ID_MedienTyp).GetIntVal() == 0 ? 3u : 0u;
+    // Hot water takes solar heat only where the heat pump heats it (an electric or second
+    // heater does not count), the ground only for a brine heat pump.
+    const unsigned w = m_haus->GetWert(ID_WWmitWP).GetIntVal() == CHaus2::kWWMitWP ? 1u : 0u;
+    const unsigned g = OhneErdEinspeisung() ? 0u : 3u;
     CSolareGewinne erdeGehalten(1);
     ISolar::GetSolareGewinne(m_anlage, 3, erdeGehalten);
     const auto szenarien = solarseite::Szenarien(w, g);

@@ -80,6 +80,10 @@ class CSolarPage : public CEingabeSeite {
     void LeseFarben();
     void Freigabe();
     bool Geschuetzt() const;
+    // Whether the heat pump takes no solar heat into the ground (it is not a brine one).
+    bool OhneErdEinspeisung();
+    // Whether the order on the page suits the project; else the refusal is shown.
+    bool ZieleErlaubt();
     // The house or the plant is a library record the user database would drop (told).
     bool WirdVerworfen() const;
 

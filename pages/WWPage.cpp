@@ -412,7 +412,10 @@ bool CWWPage::PruefeEingaben() {
         KVSMessageBoxID(kEintrittZuKlein, kTitel, platform::mb::ICONINFORMATION);
         return false;
     }
-    return true;
+    // The project's solar plant may feed the tank: then only the heat pump may heat it.
+    CHaus2& haus = Dokument().Haus();
+    return !haus.IstInitialisiert() || haus.GetName() != m_name ||
+           haus.PruefeWarmwasserDienst(Dokument().ProjektText(ID_Solar), m_dienst);
 }
 
 bool CWWPage::DarfSpeichern() { return DarfKomponenteAendern(0, m_name); }

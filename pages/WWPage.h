@@ -10,6 +10,7 @@
 #include "controls/small/EnablerDisabler.h"
 #include "core/value/VRMVariant.h"
 #include "core/value/VRMwerteListe.h"
+#include "model/house/Haus2.h"
 #include "pages/EingabeSeite.h"
 
 class CWWPage : public CEingabeSeite {
@@ -24,7 +25,12 @@ class CWWPage : public CEingabeSeite {
     static constexpr int kSkizzeVorlage[3] = {198, 199, 200};
     static constexpr unsigned kSkizzeBild[3] = {197, 193, 194};
     // Services: none, with the heat pump, electric, with the second heat source.
-    enum { kKeinWW = 0, kMitWP = 1, kElektrisch = 2, kZweiteQuelle = 3 };
+    enum {
+        kKeinWW = CHaus2::kKeinWW,
+        kMitWP = CHaus2::kWWMitWP,
+        kElektrisch = CHaus2::kWWElektrisch,
+        kZweiteQuelle = CHaus2::kWWZweiteQuelle
+    };
     // Tank type index of the tank heat pump; of the type heated from the tank inlet.
     enum { kTypEintritt = 2, kTypWWWP = 3 };
 

@@ -9,6 +9,7 @@
 #include "app/doc/ErdRohreText.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/WarteFenster.h"
+#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "evaluation/HeizKontext.h"
 #include "evaluation/binding/Kuehl.h"
@@ -130,6 +131,8 @@ int CKelvoDoc::BerechneProjekt(int& ausreichend, int frageSeiten, int still,
     ausreichend = 1;
     int ergebnis = 0;
     {
+        // The checks run for each source of a combined one: what both say is said once.
+        const vrmcore::EinmaligeHinweise einmal;
         struct SRechnet {
             bool& flag;
             const bool vorher = flag;

@@ -26,6 +26,8 @@ class CHaus2 : public IDatenConsumer {
     using MonatsWerte = std::span<float, kMonate>;
     using SolarWohinArray = std::vector<unsigned>;
 
+    // Hot-water services (ID_WWmitWP): none, by the heat pump, electric, by the second source.
+    enum TWarmwasserDienst : int { kKeinWW = 0, kWWMitWP = 1, kWWElektrisch = 2, kWWZweiteQuelle = 3 };
     // Destinations of solar heat.
     enum TSolarWohin : unsigned { kNirgends = 0, kWarmwasser = 1, kHeizung = 2, kErdreich = 3 };
 
@@ -134,6 +136,11 @@ class CHaus2 : public IDatenConsumer {
     bool DatenOK(bool wetterPruefen, const CVRMString& solarAnlage);
     bool SolarDatenOK(const CVRMString& solarAnlage);
     bool PruefeSolarWohin(const CVRMString& solarAnlage, bool keineErdEinspeisung);
+    // The destinations `wohin` (ranks 1 to 3) may take: hot water only where the heat pump
+    // heats it, the ground only for a brine heat pump. Else the refusal shown, and false.
+    bool PruefeSolarWohin(const std::array<SolarWohinArray, 3>& wohin, bool keineErdEinspeisung);
+    // Whether hot-water service `dienst` suits the stored destinations of a used plant.
+    bool PruefeWarmwasserDienst(const CVRMString& solarAnlage, int dienst);
     // A used plant with collector area whose order sends its heat nowhere in any month
     // yields nothing in the year: said in a note, and false. Not a failure of the project.
     bool PruefeSolarZiel(const CVRMString& solarAnlage);

@@ -42,6 +42,12 @@ TKelvoDatenID WohinId(unsigned short system) {
     return static_cast<TKelvoDatenID>(ID_SolarWohin1 + system - 1);
 }
 
+bool HatZiel(const std::array<CHaus2::SolarWohinArray, 3>& wohin, unsigned ziel) {
+    return std::any_of(wohin.begin(), wohin.end(), [&](const CHaus2::SolarWohinArray& w) {
+        return std::find(w.begin(), w.end(), ziel) != w.end();
+    });
+}
+
 bool IstSystem(unsigned short system) {
     return system >= 1 && system <= kSysteme;
 }
@@ -111,10 +117,7 @@ void CHaus2::SetSolarWohin(const SolarWohinArray& wohin, unsigned short system, 
 }
 
 bool CHaus2::HatSolarWohin(unsigned ziel) const {
-    for (const auto& wohin : m_solarWohin) {
-        if (std::find(wohin.begin(), wohin.end(), ziel) != wohin.end()) return true;
-    }
-    return false;
+    return HatZiel(m_solarWohin, ziel);
 }
 
 void CHaus2::HolGewinne(const CVRMString& solarAnlage, unsigned short art,
@@ -209,16 +212,28 @@ bool CHaus2::SolarDatenOK(const CVRMString& solarAnlage) {
 
 bool CHaus2::PruefeSolarWohin(const CVRMString& solarAnlage, bool keineErdEinspeisung) {
     if (!IstSolarProjekt(solarAnlage)) return true;
+    return PruefeSolarWohin(m_solarWohin, keineErdEinspeisung);
+}
+
+bool CHaus2::PruefeSolarWohin(const std::array<SolarWohinArray, 3>& wohin,
+                              bool keineErdEinspeisung) {
     bool ok = true;
-    if (keineErdEinspeisung && HatSolarWohin(kErdreich)) {
+    if (keineErdEinspeisung && HatZiel(wohin, kErdreich)) {
         Hinweis(kErdeNurSole);
         ok = false;
     }
-    if (Int(ID_WWmitWP) != 1 && HatSolarWohin(kWarmwasser)) {
+    if (Int(ID_WWmitWP) != CHaus2::kWWMitWP && HatZiel(wohin, kWarmwasser)) {
         Hinweis(kWawaNurMitWP);
         return false;
     }
     return ok;
+}
+
+bool CHaus2::PruefeWarmwasserDienst(const CVRMString& solarAnlage, int dienst) {
+    if (dienst == CHaus2::kWWMitWP || !IstSolarProjekt(solarAnlage) || !HatSolarWohin(kWarmwasser))
+        return true;
+    Hinweis(kWawaNurMitWP);
+    return false;
 }
 
 bool CHaus2::PruefeSolarZiel(const CVRMString& solarAnlage) {

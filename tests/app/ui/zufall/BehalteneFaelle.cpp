@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/ui/zufall/ZufallsFixture.h"
@@ -23,6 +24,14 @@ struct SFall {
     unsigned samen;
     std::vector<long> schritte;
 };
+
+// The steps of the ranges given, first and last included.
+std::vector<long> Bereiche(std::initializer_list<std::pair<long, long>> bereiche) {
+    std::vector<long> schritte;
+    for (auto [von, bis] : bereiche)
+        for (long s = von; s <= bis; ++s) schritte.push_back(s);
+    return schritte;
+}
 
 const std::vector<SFall> kFaelle = {
     // Seed 100 of 3,000 steps, shrunk from 215 steps in 205 trials (269 s). On a sample's
@@ -86,6 +95,15 @@ const std::vector<SFall> kFaelle = {
     //   #418  "Tariff data"  #449 "1..2" minimised  #450 "Annual evaluation"
     {"WasserWasserAuslegungJahresauswertung", 103,
      {303, 304, 323, 326, 343, 344, 363, 365, 366, 369, 371, 373, 390, 408, 409, 414, 417, 418, 449, 450}},
+    // Seed 1074 of 3,000 steps, shrunk from 1,768 steps in 42 trials (608 s; the time ran
+    // out before the fewest were found). The project "-1e308" holds a heat source of two
+    // horizontal collectors, each too small and with a fast flow, whose year aborts (brine
+    // below -10 °C). View > Heat-source results (#1767), and later the VDI 4650 calculator
+    // with free input, said each design check once per collector: six boxes for one click,
+    //   "The flow velocity in the ground collector is rather high. ..." twice,
+    //   "Heat source is designed to small" twice,
+    //   "Brine is cooled down too much (Below -10 °C)", "Evaluation aborted".
+    {"ZweiKollektorenAbgebrochenesJahr", 1074, Bereiche({{221, 275}, {1214, 1323}, {1489, 1767}})},
 };
 
 // A failure names the case, not its bytes.
