@@ -301,6 +301,10 @@ bool CKelvoDoc::WechsleWPumpe(const CVRMString& name, unsigned anzahl) {
             KVSMessageBoxID(kWPPasstNicht, textid::kProduktCaption, platform::mb::ICONINFORMATION);
             return false;
         }
+        // Only a brine heat pump takes the solar plant's heat into the ground.
+        if (neue.GetWert(ID_MedienTyp).GetIntVal() != 0 && m_haus.IstInitialisiert() &&
+            !m_haus.PruefeSolarWohin(ProjektText(ID_Solar), true))
+            return false;
         // The exchange is one write; taken back, the old heat pump is the project's again.
         // The project data's entries the user saves when asked about them on the way are
         // part of it: written with it, or taken back with it.

@@ -1,13 +1,19 @@
-// Solar heat may feed the hot-water tank only where the heat pump heats it. Each page that
-// could store the other combination refuses it where it is saved: the hot-water page, the
-// solar page's order, and the optimisation with an electric heater. A copy of the solar
+// Solar heat may feed the hot-water tank only where the heat pump heats it, and the ground
+// only for a brine heat pump. Each page that could store another combination refuses it
+// where it is saved: the hot-water page, the solar page's order, the optimisation with an
+// electric heater, and the project window's choice of heat pump. A copy of the solar
 // sample, driven through its pages; the user database file read back and the project
 // opened again through File > Open without a word.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 
+#include "dialogs/KelvoView1.h"
 #include "pages/WWPage.h"
+#include "tests/app/ui/kill/ProjektFenster.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 
 namespace {
@@ -99,6 +105,29 @@ TEST_F(SolarZieleNutzerTest, EveryPageRefusesSolarHotWaterWithoutTheHeatPump) {
     Zeige<CWWPage>(CKelvoDoc::kWWSeite);
     EXPECT_EQ(BoxTexte().size(), vorher);
     EXPECT_EQ(Datei(kMeierHaus, u"WWmitWP"), u"2");
+}
+
+// The sample feeds the ground from May to August: a heat pump of another medium typed into
+// the project window is refused, and the project keeps its brine unit.
+TEST_F(SolarZieleNutzerTest, AHeatPumpThatTakesNoGroundFeedIsRefused) {
+    Meier();
+    const CVRMString vorher = dokument->ProjektText(ID_WPumpe);
+    ASSERT_NE(DateiWohin()[2].find(u"3#"), std::u16string::npos);
+    QComboBox& box = Element<QComboBox>(killtest::ProjektfensterVon(Frame(), dokument), CKelvoView1::kIdcWPumpe);
+    const int direkt = box.findText(QStringLiteral("Generic direct evaporation"), Qt::MatchStartsWith);
+    ASSERT_GE(direkt, 0);
+    box.setFocus();
+    box.lineEdit()->selectAll();
+    uitest::type(*box.lineEdit(), box.itemText(direkt));
+    const size_t davor = BoxTexte().size();
+    uitest::dialogs().expectMessageBox(platform::id::OK);
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box.lineEdit(), &weg);
+    uitest::processEvents();
+    ASSERT_EQ(BoxTexte().size(), davor + 1);
+    EXPECT_TRUE(BoxTexte().back().starts_with(u"There is at least one month with solar feed into heat pump/ground."));
+    EXPECT_EQ(dokument->ProjektText(ID_WPumpe), vorher);
+    EXPECT_EQ(Datei(kMeier, u"WPumpe"), vorher);
 }
 
 }  // namespace
