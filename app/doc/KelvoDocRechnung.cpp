@@ -3,13 +3,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/doc/AuslegungsRegeln.h"
 #include "app/doc/ErdRohreText.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/WarteFenster.h"
-#include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "evaluation/HeizKontext.h"
 #include "evaluation/binding/Kuehl.h"
@@ -131,8 +132,9 @@ int CKelvoDoc::BerechneProjekt(int& ausreichend, int frageSeiten, int still,
     ausreichend = 1;
     int ergebnis = 0;
     {
-        // The checks run for each source of a combined one: what both say is said once.
-        const vrmcore::EinmaligeHinweise einmal;
+        // What the checks note is said in one box when the run is over.
+        std::optional<CHinweisSammler> hinweise;
+        if (still == 0 && !warteSichtbar) hinweise.emplace();
         struct SRechnet {
             bool& flag;
             const bool vorher = flag;

@@ -276,9 +276,7 @@ bool letzterEintrag(TKelvoListID liste, CVRMString& name) {
 }
 
 bool inListe(TKelvoListID liste, const CVRMString& name) {
-    CVRMStringArray namen;
-    CVRMdatenProvider::get().getListe(namen, liste, true);
-    return NameEnthalten(namen, name);
+    return CVRMdatenProvider::get().istInListe(liste, name);
 }
 
 bool gleichOhneFall(const CVRMString& a, const CVRMString& b) {

@@ -1,8 +1,5 @@
 #include "core/text/ErrorReport.h"
 
-#include <set>
-#include <utility>
-
 #include "core/text/TextIdConstants.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
@@ -10,18 +7,8 @@
 namespace vrmcore {
 namespace {
 
-// Nesting depth of EinmaligeHinweise and what their boxes said so far.
-int einmaligTiefe = 0;
-std::set<std::pair<CVRMString, CVRMString>> gesagt;
-
-bool schonGesagt(const CVRMString& text, const CVRMString& caption, uint32_t style) {
-    if (einmaligTiefe == 0 || (style & platform::mb::TYPEMASK) != platform::mb::OK) return false;
-    return !gesagt.emplace(text, caption).second;
-}
-
 int show(const CVRMString& text, const CVRMString& caption, uint32_t style,
          platform::Window* parent) {
-    if (schonGesagt(text, caption, style)) return platform::id::OK;
     platform::MessageBoxRequest request{text, caption, style, parent};
     // A box without an owner must not hide behind other windows.
     if (!parent) request.style |= platform::mb::SYSTEMMODAL | platform::mb::TOPMOST;
@@ -39,14 +26,6 @@ CVRMString textOr(unsigned id, const char16_t* fallback) {
 uint64_t gezeigteFehler = 0;
 
 }  // namespace
-
-EinmaligeHinweise::EinmaligeHinweise() {
-    ++einmaligTiefe;
-}
-
-EinmaligeHinweise::~EinmaligeHinweise() {
-    if (--einmaligTiefe == 0) gesagt.clear();
-}
 
 uint64_t GezeigteFehler() {
     return gezeigteFehler;

@@ -29,16 +29,6 @@ void ShowErrorBox(unsigned textId, std::u16string_view place);
 // with 0 the place is empty.
 [[noreturn]] void ReportError(unsigned textId, unsigned placeTextId);
 
-// While one lives, a box that only informs (its one button OK) is shown once per text and
-// caption: checks that run for each of two heat sources say what both have to say once.
-class EinmaligeHinweise {
-public:
-    EinmaligeHinweise();
-    ~EinmaligeHinweise();
-    EinmaligeHinweise(const EinmaligeHinweise&) = delete;
-    EinmaligeHinweise& operator=(const EinmaligeHinweise&) = delete;
-};
-
 // Message boxes by text or text id; each returns the answer.
 int MessageBox(const CVRMString& text, unsigned captionId, uint32_t style,
                platform::Window* parent = nullptr);

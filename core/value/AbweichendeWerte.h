@@ -46,6 +46,7 @@ inline constexpr unsigned kZeileNichtGelistet = 8600;     // "%s, %s = %s: the d
 inline constexpr unsigned kZeileOhneSatzErsetzt = 8601;   // "%s, %s = %s: ... no record of this name; the program uses %s."
 inline constexpr unsigned kZeileOhneSatzLeer = 8602;      // "... no record of this name; the program leaves the field empty."
 inline constexpr unsigned kZeileOhneWert = 8603;          // "%s, %s: the record holds no value; the program uses %s."
+inline constexpr unsigned kZeileNichtInListe = 8780;      // "%s, %s = %s: no entry of its list has this name; ..."
 // The lines of a number the value cannot hold as it stands.
 inline constexpr unsigned kZeileNichtGanz = 8604;   // "%s, %s = %s: the number is not whole; ..."
 inline constexpr unsigned kZeileUebergross = 8605;  // "%s, %s = %s: the number is beyond what ..."

@@ -78,6 +78,8 @@ class CVRMdatenProvider {
     // with `showFilter`, locations whose show flag is not set are left out.
     void getListe(CVRMStringArray& out, TKelvoListID list, bool withBibo,
                   const CVRMStringArray* filter = nullptr, bool showFilter = false);
+    // Whether a list, the library's entries included, names `name` (case aside).
+    bool istInListe(TKelvoListID list, const CVRMString& name);
     // The same, narrowed for locations to a country code ("alle": all, "sonst": none of
     // the known countries) and a kind (the first digit of the name; outside 0-9: all).
     void getListe(CVRMStringArray& out, TKelvoListID list, const CVRMString& land, int art,

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/db/Global.h"
+#include "core/db/TextCompare.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/AbweichendeWerte.h"
@@ -46,6 +47,12 @@ bool istLandEintrag(const CVRMString& eintrag) {
 }
 
 }  // namespace
+
+bool CVRMdatenProvider::istInListe(TKelvoListID list, const CVRMString& name) {
+    CVRMStringArray namen;
+    getListe(namen, list, true);
+    return NameEnthalten(namen, name) != 0;
+}
 
 void CVRMdatenProvider::getListe(CVRMStringArray& out, TKelvoListID list, bool withBibo,
                                  const CVRMStringArray* filter, bool showFilter) {

@@ -129,7 +129,9 @@ void CWQuelle2::SetzeVorgaben() {
     for (const auto& [id, name] : ohneSatz) {
         const CVRMString benutzt = Text(id);
         SAbweichenderWert notiz{m_werte.getName(), CVRMwerteListe::getKey(id), name, benutzt, {}};
-        notiz.wertZeileId = benutzt.IsEmpty() ? abweichend::kZeileOhneSatzLeer : abweichend::kZeileOhneSatzErsetzt;
+        notiz.wertZeileId = id == ID_AbsUmhuell  ? abweichend::kZeileNichtInListe
+                            : benutzt.IsEmpty() ? abweichend::kZeileOhneSatzLeer
+                                                : abweichend::kZeileOhneSatzErsetzt;
         abweichend::Merke(std::move(notiz));
     }
 }
@@ -143,12 +145,17 @@ void CWQuelle2::SetzeVorgaben() {
 std::vector<std::pair<TKelvoDatenID, CVRMString>> CWQuelle2::LasseNamenOhneSatzWeg() {
     std::vector<std::pair<TKelvoDatenID, CVRMString>> weg;
     if (!abweichend::Sammelt()) return weg;
-    // (A sheath names no record: "none" is one.)
     for (TKelvoDatenID id : {ID_Bodenart, ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4, ID_AbsMaterial}) {
         const CVRMString name = Text(id);
         if (name.IsEmpty() || IGlobal::HatSatz(name)) continue;
         m_werte.get(id) = CVRMString();
         weg.emplace_back(id, name);
+    }
+    // A sheath has no record: its list names it.
+    const CVRMString huelle = Text(ID_AbsUmhuell);
+    if (!huelle.IsEmpty() && !CVRMdatenProvider::get().istInListe(LISTE_UMHUELLUNGEN_ABS, huelle)) {
+        m_werte.get(ID_AbsUmhuell) = CVRMString();
+        weg.emplace_back(ID_AbsUmhuell, huelle);
     }
     const auto fehlt = [&weg](TKelvoDatenID id) {
         return std::any_of(weg.begin(), weg.end(), [id](const auto& w) { return w.first == id; });

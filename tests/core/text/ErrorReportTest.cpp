@@ -106,36 +106,4 @@ TEST_F(ErrorReportTest, BoxWithParentKeepsItsStyleAndAnswers) {
     EXPECT_EQ(boxes.shown[1].owner, nullptr);
 }
 
-// Within a scope an informing box is shown once per text and caption; questions are always
-// asked, and outside the scope (or after it) every box shows again.
-TEST_F(ErrorReportTest, AScopeShowsEachInformingBoxOnce) {
-    const uint32_t hinweis = mb::OK | mb::ICONINFORMATION;
-    {
-        const vrmcore::EinmaligeHinweise einmal;
-        vrmcore::MessageBox(u"Flow too high", u"Source", hinweis);
-        {
-            const vrmcore::EinmaligeHinweise innen;
-            vrmcore::MessageBox(u"Flow too high", u"Source", hinweis);  // said already
-        }
-        vrmcore::MessageBox(u"Flow too high", u"Source", hinweis);   // outer scope still lives
-        vrmcore::MessageBox(u"Flow too high", u"Other", hinweis);    // another caption
-        vrmcore::MessageBox(u"Too small", u"Source", hinweis);
-        vrmcore::MessageBox(u"Save?", u"Source", mb::YESNO);
-        vrmcore::MessageBox(u"Save?", u"Source", mb::YESNO);         // a question is asked again
-        vrmcore::ShowErrorBox(3102, u"x");
-        vrmcore::ShowErrorBox(3102, u"x");
-    }
-    vrmcore::MessageBox(u"Flow too high", u"Source", hinweis);
-    const std::pair<std::u16string_view, std::u16string_view> want[] = {
-        {u"Flow too high", u"Source"}, {u"Flow too high", u"Other"}, {u"Too small", u"Source"},
-        {u"Save?", u"Source"},         {u"Save?", u"Source"},        {u"File not found\n(x)", u"Varmion"},
-        {u"Flow too high", u"Source"},
-    };
-    ASSERT_EQ(boxes.shown.size(), std::size(want));
-    for (size_t i = 0; i < std::size(want); ++i) {
-        EXPECT_EQ(boxes.shown[i].text, want[i].first) << i;
-        EXPECT_EQ(boxes.shown[i].caption, want[i].second) << i;
-    }
-}
-
 }  // namespace

@@ -406,6 +406,10 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
         return text.substr(0, text.find_first_of(u"\n%"));
     }
     static bool BeginntMit(const std::u16string& box, unsigned id) { return box.starts_with(Satz(id)); }
+    // A note of the check stands alone or as a paragraph of the check's one box.
+    static bool Sagt(const std::u16string& box, unsigned id) {
+        return BeginntMit(box, id) || box.find(u"\n\n" + Satz(id)) != std::u16string::npos;
+    }
     // The box that names why a judge refused: the last before "Evaluation aborted" and
     // "No evaluation possible".
     static std::u16string Grund(const std::vector<std::u16string>& boxen) {
@@ -435,7 +439,7 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
             EXPECT_EQ(r.test.gezeigt.fenster, std::vector<std::u16string>{Sprachtext(kTestTitel)});
             EXPECT_TRUE(r.test.grenze.empty()) << Utf8(r.test.grenze);
             const bool zuKlein = std::any_of(r.jahr.boxen.begin(), r.jahr.boxen.end(), [](const std::u16string& b) {
-                return BeginntMit(b, kQuelleZuKlein) || BeginntMit(b, kNurMitSolar);
+                return Sagt(b, kQuelleZuKlein) || Sagt(b, kNurMitSolar);
             });
             EXPECT_EQ(r.test.urteil == Sprachtext(kQuelleOk), !zuKlein) << Utf8(r.test.urteil);
             return;

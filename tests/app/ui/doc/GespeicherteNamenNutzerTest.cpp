@@ -55,6 +55,7 @@ constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
 
 const SFall kFaelle[] = {
     {"a pipe material that names nothing", TSatz::Quelle, u"AbsMaterial", u"x", kOhneSatzErsetzt},
+    {"a sheath its list does not name", TSatz::Quelle, u"AbsUmhuell", u"x", abweichend::kZeileNichtInListe},
     {"a third soil layer of -1", TSatz::Quelle, u"Boden3", u"-1", kOhneSatzLeer},
     {"a soil of the library that is not there", TSatz::Quelle, u"Bodenart", u"Nowhere_(bib)", kOhneSatzErsetzt},
     {"brine circuits stored with decimals", TSatz::Quelle, u"SoleKreise", u"12.7", kNichtGanz},

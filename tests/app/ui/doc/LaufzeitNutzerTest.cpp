@@ -67,11 +67,12 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
     EXPECT_EQ(Datei(solartest::kMeierHaus, u"NormwaermeBedarf"), u"44.000000");
     Druecke(*seite, CEingabeSeite::kIdSchliessen);
 
-    // Results > Yearly results: the design notes of the calculation (its source test repeats
-    // with the solar gains and evaluates the year), then the command's own evaluation with
-    // the two running-time limits, each box answered OK; then the evaluation dialog.
+    // Results > Yearly results: the design notes of the calculation in one box (its source
+    // test repeats with the solar gains and evaluates the year), then the command's own
+    // evaluation with the two running-time limits, each box answered OK; then the
+    // evaluation dialog.
     const size_t vorher = BoxTexte().size();
-    for (int i = 0; i < 4; ++i) uitest::dialogs().expectMessageBox(OK);
+    for (int i = 0; i < 3; ++i) uitest::dialogs().expectMessageBox(OK);
     bool gezeigt = false;
     uitest::dialogs().expectDialog(u"Evaluation - " + doc.GetPathName(), [&](QDialog& dlg) {
         gezeigt = true;
@@ -81,13 +82,13 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
     uitest::processEvents();
     EXPECT_TRUE(gezeigt);
     const auto texte = BoxTexteAb(vorher);
-    ASSERT_EQ(texte.size(), 4u);
-    EXPECT_NE(texte[0].find(u"Heat output of heat pump"), std::u16string::npos);
-    EXPECT_EQ(texte[1], u"Heat source is designed to small");
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_TRUE(texte[0].starts_with(u"Heat output of heat pump")) << testing::PrintToString(texte);
+    EXPECT_TRUE(texte[0].ends_with(u"\n\nHeat source is designed to small")) << testing::PrintToString(texte);
     EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
                             [](const std::u16string& t) { return t.find(kLaufzeitJahr) != std::u16string::npos; }),
               1);
-    EXPECT_NE(texte[3].find(u"greater than 2000 hours"), std::u16string::npos);
+    EXPECT_NE(texte[2].find(u"greater than 2000 hours"), std::u16string::npos);
 }
 
 }  // namespace

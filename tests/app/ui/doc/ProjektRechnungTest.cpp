@@ -163,10 +163,11 @@ TEST_F(ProjektRechnungTest, BeispielprojektMitAuslegungshinweisUndStill) {
         const SErgebnis e = Rechne(doc, 0);
         EXPECT_EQ(e.ergebnis, 1);
         EXPECT_EQ(e.ausreichend, 0);
-        ASSERT_EQ(boxen.Alle().size(), 2u);
-        EXPECT_EQ(boxen.Texte()[0], u"Heat output of heat pump (14.2 kW)\r\nis smaller than necessary: 15.2 kW !");
+        // Both notes of the check in one box, under the project's name.
+        ASSERT_EQ(boxen.Alle().size(), 1u);
+        EXPECT_EQ(boxen.Texte()[0], u"Heat output of heat pump (14.2 kW)\r\nis smaller than necessary: 15.2 kW !\n\n" +
+                                        std::u16string(kZuKlein));
         EXPECT_EQ(boxen.Alle()[0].caption, doc.GetPathName());
-        EXPECT_TRUE(boxen.Zeigt(kZuKlein));
         EXPECT_FALSE(doc.AuswertManager().IstAusgewertet(0));
     }
     {
