@@ -1,12 +1,14 @@
 // Loading, values, completeness and the library guard of the project.
 #include "model/project/Projekt2.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
+#include "model/data/NeuesObjekt.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "platform/messagebox/MessageBox.h"
@@ -116,7 +118,18 @@ void CProjekt2::SetzeVorgabe(TKelvoDatenID id, const CVRMString& wert, bool aend
 
 void CProjekt2::Speichern() {
     PruefeInit(u"CProjekt2::Speichern");
+    for (const SNeueKomponente& k : m_ungespeicherteKomponenten) {
+        if (Text(k.id) != k.name) continue;
+        CVRMString name = k.name;
+        AddNeuesObjekt(k.art, name);
+    }
+    m_ungespeicherteKomponenten.clear();
     CVRMdatenProvider::get().save(m_werte, true);
+}
+
+bool CProjekt2::IstUngespeicherteKomponente(const CVRMString& name) const {
+    return std::any_of(m_ungespeicherteKomponenten.begin(), m_ungespeicherteKomponenten.end(),
+                       [&](const SNeueKomponente& k) { return k.name == name; });
 }
 
 bool CProjekt2::IstVollstaendig() const {

@@ -5,6 +5,7 @@
 // the heating systems to compare. Filling it repairs its links; every setter writes through
 // to the database at once.
 #include <array>
+#include <vector>
 #include <span>
 #include <string_view>
 #include <cstdint>
@@ -62,8 +63,11 @@ class CProjekt2 : public IDatenConsumer {
     CVRMwert& GetWert(TKelvoDatenID id, bool quiet = false);
     // Assigns and writes through the value store under the project's name.
     void SetWert(TKelvoDatenID id, const CVRMVariant& wert, bool flush);
-    // Writes every value with flush.
+    // Writes every value with flush; the components an opening took in memory for empty
+    // links are added to their lists first.
     void Speichern();
+    // Whether `name` is such a component, not yet in its list nor in the file.
+    bool IstUngespeicherteKomponente(const CVRMString& name) const;
 
     // Initialised and linked to a heat source, a house, a heat pump and a tariff.
     bool IstVollstaendig() const;
@@ -124,4 +128,11 @@ class CProjekt2 : public IDatenConsumer {
 
     // Whether the record is a new project's, which filling completes in the file.
     bool m_neu = false;
+    // Components an opening gave empty links: listed by the next save while linked.
+    struct SNeueKomponente {
+        TKelvoDatenID id;
+        int art;
+        CVRMString name;
+    };
+    std::vector<SNeueKomponente> m_ungespeicherteKomponenten;
 };

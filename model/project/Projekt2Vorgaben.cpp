@@ -176,6 +176,13 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
                 return;
             }
             CVRMString neu = FreierName(link, eigene);
+            // An opening's new component lives in memory; the user's save lists it.
+            if (!m_neu) {
+                m_werte.get(link.id) = neu;
+                m_ungespeicherteKomponenten.push_back({link.id, link.art, neu});
+                Merke(abweichend::kZeileOhneWert, link, {}, neu);
+                return;
+            }
             if (AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);
             return;
         }

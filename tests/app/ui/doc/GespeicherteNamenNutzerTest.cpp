@@ -35,15 +35,17 @@ std::u16string Anfang(unsigned id, std::initializer_list<std::u16string> teile) 
     return rest == std::u16string::npos ? text : text.substr(0, rest);
 }
 
-// Where a case writes: the project's record or its heat source's.
-enum class TSatz { Projekt, Quelle };
+// Where a case writes: the project's record or its heat source's; or the list of heat
+// sources, whose entry naming the project's source it sets (key blank), or the list of
+// solar plants.
+enum class TSatz { Projekt, Quelle, QuellenListe, SolarListe };
 
 struct SFall {
     const char* name;
     TSatz satz;
     const char16_t* key;
     const char16_t* text;
-    unsigned zeile;        // the text of the line the box holds
+    unsigned zeile;        // the text of the line the box holds; 0: no box of its own
 };
 
 // The lines: of a record that is not there, which names it alone; of a value, which names
@@ -52,6 +54,8 @@ constexpr unsigned kOhneSatz = 7144;  // "%s: the database holds no record of th
 constexpr unsigned kOhneSatzErsetzt = abweichend::kZeileOhneSatzErsetzt;
 constexpr unsigned kOhneSatzLeer = abweichend::kZeileOhneSatzLeer;
 constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
+constexpr unsigned kNichtGelistet = abweichend::kZeileNichtGelistet;
+constexpr unsigned kOhneWert = abweichend::kZeileOhneWert;
 
 const SFall kFaelle[] = {
     {"a pipe material that names nothing", TSatz::Quelle, u"AbsMaterial", u"x", kOhneSatzErsetzt},
@@ -61,7 +65,62 @@ const SFall kFaelle[] = {
     {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
     {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
+    {"the heat source's list entry emptied", TSatz::QuellenListe, u"WQuelle", u"", kNichtGelistet},
+    {"a solar plant's list entry of 1e308", TSatz::SolarListe, u"Solar2", u"1e308", 0},
+    // An empty link of an opened project: a component of its own, in memory until a save.
+    {"the project's link to its house emptied", TSatz::Projekt, u"Haus", u"", kOhneWert},
+    {"the project's link to its heat source emptied", TSatz::Projekt, u"WQuelle", u"", kOhneWert},
+    {"the project's link to a solar plant emptied", TSatz::Projekt, u"Solar", u"", kOhneWert},
 };
+
+// `key`=`text` in the section `satz` of the file's lines, the key kept with a blank text;
+// a section the file lacks is added at its end.
+void SetzeZeile(std::vector<std::u16string>& zeilen, const std::u16string& satz, const std::u16string& key,
+                const std::u16string& text) {
+    const auto klein = [](std::u16string_view t) {
+        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
+    };
+    auto kopf = std::find_if(zeilen.begin(), zeilen.end(),
+                             [&](const std::u16string& z) { return klein(z) == klein(u"[" + satz + u"]"); });
+    if (kopf == zeilen.end()) {
+        zeilen.push_back(u"[" + satz + u"]");
+        kopf = zeilen.end() - 1;
+    }
+    auto zeile = kopf + 1;
+    while (zeile != zeilen.end() && !zeile->starts_with(u"[") && !klein(*zeile).starts_with(klein(key) + u"="))
+        ++zeile;
+    if (zeile != zeilen.end() && !zeile->starts_with(u"["))
+        *zeile = klein(key) + u"=" + text;
+    else
+        zeilen.insert(kopf + 1, klein(key) + u"=" + text);
+}
+
+// The lines one file holds and the other does not, to tell what a write changed.
+std::string Unterschied(const fs::path& datei, const std::vector<std::u16string>& vorher) {
+    const std::vector<std::u16string> nachher = testsupport::ReadDatabaseLines(datei);
+    std::string text;
+    for (const std::u16string& z : vorher)
+        if (std::find(nachher.begin(), nachher.end(), z) == nachher.end())
+            text += "- " + QString::fromStdU16String(z).toStdString() + "\n";
+    for (const std::u16string& z : nachher)
+        if (std::find(vorher.begin(), vorher.end(), z) == vorher.end())
+            text += "+ " + QString::fromStdU16String(z).toStdString() + "\n";
+    return text;
+}
+
+// The key of the list entry in `satz` that names `name`.
+std::u16string ListenKey(const std::vector<std::u16string>& zeilen, const std::u16string& satz,
+                         const std::u16string& name) {
+    const auto klein = [](std::u16string_view t) {
+        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
+    };
+    bool drin = false;
+    for (const std::u16string& z : zeilen) {
+        if (z.starts_with(u"[")) drin = klein(z) == klein(u"[" + satz + u"]");
+        else if (drin && klein(z).ends_with(u"=" + klein(name))) return z.substr(0, z.find(u'='));
+    }
+    return {};
+}
 
 class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
                                     public testing::WithParamInterface<bool> {
@@ -103,8 +162,18 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
     for (const SFall& f : kFaelle) {
         SCOPED_TRACE(f.name);
         testsupport::WriteFileBytes(datei, original);
-        const CVRMString& satz = f.satz == TSatz::Projekt ? projekt : quelle;
-        ASSERT_NO_FATAL_FAILURE(SetzeInDatei(datei, {{satz, f.key, f.text}}));
+        const CVRMString& satz = f.satz == TSatz::Quelle ? quelle : projekt;
+        std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
+        if (f.satz == TSatz::QuellenListe) {
+            const std::u16string key = ListenKey(zeilen, u"WQuellen", quelle);
+            ASSERT_FALSE(key.empty());
+            SetzeZeile(zeilen, u"WQuellen", key, f.text);
+        } else if (f.satz == TSatz::SolarListe) {
+            SetzeZeile(zeilen, u"SolarAnlagen", f.key, f.text);
+        } else {
+            SetzeZeile(zeilen, satz, f.key, f.text);
+        }
+        testsupport::WriteDatabaseFile(datei, zeilen);
         const std::string vorher = testsupport::ReadFileBytes(datei);
         StarteWieder();
         const std::vector<std::u16string> boxen = OeffneUndSieheAlles(projekt);
@@ -113,12 +182,23 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         std::u16string zeile;
         if (f.zeile == kOhneSatz)
             zeile = Anfang(kOhneSatz, {f.text});
+        else if (f.zeile == kNichtGelistet)
+            zeile = Anfang(kNichtGelistet, {projekt, f.key, quelle, quelle});
+        else if (f.zeile == kOhneWert)
+            zeile = Anfang(kOhneWert, {projekt, f.key});
         else
             zeile = Anfang(f.zeile, {satz, f.key, f.text});
         if (f.zeile == kNichtGanz) zeile += u"13.";
         std::vector<std::u16string> eigene;
         for (const std::u16string& box : boxen)
             if (std::find(immer.begin(), immer.end(), box) == immer.end()) eigene.push_back(box);
+        if (f.zeile == 0) {
+            EXPECT_TRUE(eigene.empty()) << testing::PrintToString(eigene);
+            Beende();
+            EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
+                << "opening, viewing and closing write nothing:\n" << Unterschied(datei, zeilen);
+            continue;
+        }
         ASSERT_EQ(eigene.size(), 1u) << testing::PrintToString(boxen);
         // Its lines between the head and the note on saving: this one alone.
         std::vector<std::u16string> zeilen;
@@ -133,7 +213,8 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         EXPECT_TRUE(zeilen[0].starts_with(zeile)) << testing::PrintToString(zeilen[0]) << "\n"
                                                   << testing::PrintToString(zeile);
         Beende();
-        EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher) << "opening, viewing and closing write nothing";
+        EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
+            << "opening, viewing and closing write nothing:\n" << Unterschied(datei, zeilen);
     }
 }
 
