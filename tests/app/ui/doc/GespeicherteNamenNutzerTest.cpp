@@ -35,9 +35,9 @@ std::u16string Anfang(unsigned id, std::initializer_list<std::u16string> teile) 
     return rest == std::u16string::npos ? text : text.substr(0, rest);
 }
 
-// Where a case writes: the project's record or its heat source's; or the list of heat
-// sources, whose entry naming the project's source it sets (key blank), or the list of
-// solar plants.
+// Where a case writes: the project's record or its heat source's, or the user's list of
+// heat sources or of solar plants (the sample's records are the library's: their lists
+// name none of them).
 enum class TSatz { Projekt, Quelle, QuellenListe, SolarListe };
 
 struct SFall {
@@ -54,7 +54,6 @@ constexpr unsigned kOhneSatz = 7144;  // "%s: the database holds no record of th
 constexpr unsigned kOhneSatzErsetzt = abweichend::kZeileOhneSatzErsetzt;
 constexpr unsigned kOhneSatzLeer = abweichend::kZeileOhneSatzLeer;
 constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
-constexpr unsigned kNichtGelistet = abweichend::kZeileNichtGelistet;
 constexpr unsigned kOhneWert = abweichend::kZeileOhneWert;
 
 const SFall kFaelle[] = {
@@ -65,15 +64,15 @@ const SFall kFaelle[] = {
     {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
     {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
-    {"the heat source's list entry emptied", TSatz::QuellenListe, u"WQuelle", u"", kNichtGelistet},
+    {"an emptied entry of the list of heat sources", TSatz::QuellenListe, u"WQuelle4", u"", 0},
     {"a solar plant's list entry of 1e308", TSatz::SolarListe, u"Solar2", u"1e308", 0},
     // An empty link of an opened project: a component of its own, in memory until a save.
     {"the project's link to its house emptied", TSatz::Projekt, u"Haus", u"", kOhneWert},
     {"the project's link to its heat source emptied", TSatz::Projekt, u"WQuelle", u"", kOhneWert},
-    {"the project's link to a solar plant emptied", TSatz::Projekt, u"Solar", u"", kOhneWert},
+    // (The sample's project names no solar plant: every opening below tells its own.)
 };
 
-// `key`=`text` in the section `satz` of the file's lines, the key kept with a blank text;
+// `key`=`text` in the section `satz` of the file's lines, a blank text kept as such;
 // a section the file lacks is added at its end.
 void SetzeZeile(std::vector<std::u16string>& zeilen, const std::u16string& satz, const std::u16string& key,
                 const std::u16string& text) {
@@ -108,19 +107,6 @@ std::string Unterschied(const fs::path& datei, const std::vector<std::u16string>
     return text;
 }
 
-// The key of the list entry in `satz` that names `name`.
-std::u16string ListenKey(const std::vector<std::u16string>& zeilen, const std::u16string& satz,
-                         const std::u16string& name) {
-    const auto klein = [](std::u16string_view t) {
-        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
-    };
-    bool drin = false;
-    for (const std::u16string& z : zeilen) {
-        if (z.starts_with(u"[")) drin = klein(z) == klein(u"[" + satz + u"]");
-        else if (drin && klein(z).ends_with(u"=" + klein(name))) return z.substr(0, z.find(u'='));
-    }
-    return {};
-}
 
 class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
                                     public testing::WithParamInterface<bool> {
@@ -156,24 +142,27 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
     const std::string original = testsupport::ReadFileBytes(datei);
     StarteWieder();
     const std::vector<std::u16string> immer = OeffneUndSieheAlles(projekt);
+    const std::u16string solar = Anfang(kOhneWert, {projekt, u"Solar"});
     Beende();
     ASSERT_EQ(testsupport::ReadFileBytes(datei), original) << "opening the sound file writes nothing";
+    // Its empty link to a solar plant takes one of its own, told, and written by no opening.
+    EXPECT_TRUE(std::any_of(immer.begin(), immer.end(), [&](const std::u16string& b) {
+        return b.find(u"\n" + solar) != std::u16string::npos;
+    })) << testing::PrintToString(immer);
 
     for (const SFall& f : kFaelle) {
         SCOPED_TRACE(f.name);
         testsupport::WriteFileBytes(datei, original);
         const CVRMString& satz = f.satz == TSatz::Quelle ? quelle : projekt;
-        std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
+        std::vector<std::u16string> dateiZeilen = testsupport::ReadDatabaseLines(datei);
         if (f.satz == TSatz::QuellenListe) {
-            const std::u16string key = ListenKey(zeilen, u"WQuellen", quelle);
-            ASSERT_FALSE(key.empty());
-            SetzeZeile(zeilen, u"WQuellen", key, f.text);
+            SetzeZeile(dateiZeilen, u"WQuellen", f.key, f.text);
         } else if (f.satz == TSatz::SolarListe) {
-            SetzeZeile(zeilen, u"SolarAnlagen", f.key, f.text);
+            SetzeZeile(dateiZeilen, u"SolarAnlagen", f.key, f.text);
         } else {
-            SetzeZeile(zeilen, satz, f.key, f.text);
+            SetzeZeile(dateiZeilen, satz, f.key, f.text);
         }
-        testsupport::WriteDatabaseFile(datei, zeilen);
+        testsupport::WriteDatabaseFile(datei, dateiZeilen);
         const std::string vorher = testsupport::ReadFileBytes(datei);
         StarteWieder();
         const std::vector<std::u16string> boxen = OeffneUndSieheAlles(projekt);
@@ -182,11 +171,9 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         std::u16string zeile;
         if (f.zeile == kOhneSatz)
             zeile = Anfang(kOhneSatz, {f.text});
-        else if (f.zeile == kNichtGelistet)
-            zeile = Anfang(kNichtGelistet, {projekt, f.key, quelle, quelle});
         else if (f.zeile == kOhneWert)
             zeile = Anfang(kOhneWert, {projekt, f.key});
-        else
+        else if (f.zeile != 0)
             zeile = Anfang(f.zeile, {satz, f.key, f.text});
         if (f.zeile == kNichtGanz) zeile += u"13.";
         std::vector<std::u16string> eigene;
@@ -196,7 +183,7 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
             EXPECT_TRUE(eigene.empty()) << testing::PrintToString(eigene);
             Beende();
             EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
-                << "opening, viewing and closing write nothing:\n" << Unterschied(datei, zeilen);
+                << "opening, viewing and closing write nothing:\n" << Unterschied(datei, dateiZeilen);
             continue;
         }
         ASSERT_EQ(eigene.size(), 1u) << testing::PrintToString(boxen);
@@ -206,7 +193,12 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
             const size_t ende = eigene[0].find(u'\n', start + 1);
             const std::u16string z = eigene[0].substr(start + 1, ende - start - 1);
             if (z.empty()) break;
-            zeilen.push_back(z);
+            // A line every opening's box holds (the sample's project without a solar plant
+            // takes one in memory) is not the case's.
+            const bool immerDa = std::any_of(immer.begin(), immer.end(), [&](const std::u16string& b) {
+                return b.find(u"\n" + z + u"\n") != std::u16string::npos;
+            });
+            if (!immerDa) zeilen.push_back(z);
             start = ende;
         }
         ASSERT_EQ(zeilen.size(), 1u) << testing::PrintToString(eigene[0]);
@@ -214,7 +206,7 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
                                                   << testing::PrintToString(zeile);
         Beende();
         EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
-            << "opening, viewing and closing write nothing:\n" << Unterschied(datei, zeilen);
+            << "opening, viewing and closing write nothing:\n" << Unterschied(datei, dateiZeilen);
     }
 }
 
