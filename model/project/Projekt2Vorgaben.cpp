@@ -180,7 +180,9 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
             if (!m_neu) {
                 m_werte.get(link.id) = neu;
                 m_ungespeicherteKomponenten.push_back({link.id, link.art, neu});
-                Merke(abweichend::kZeileOhneWert, link, {}, neu);
+                // A plant is optional: a project without one holds an empty link, which
+                // says nothing about the record.
+                if (link.gebunden == ImmerDa) Merke(abweichend::kZeileOhneWert, link, {}, neu);
                 return;
             }
             if (AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);

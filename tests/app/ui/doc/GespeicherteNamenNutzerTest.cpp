@@ -69,7 +69,7 @@ const SFall kFaelle[] = {
     // An empty link of an opened project: a component of its own, in memory until a save.
     {"the project's link to its house emptied", TSatz::Projekt, u"Haus", u"", kOhneWert},
     {"the project's link to its heat source emptied", TSatz::Projekt, u"WQuelle", u"", kOhneWert},
-    // (The sample's project names no solar plant: every opening below tells its own.)
+    // (The sample's project names no solar plant: every opening below takes one in memory.)
 };
 
 // `key`=`text` in the section `satz` of the file's lines, a blank text kept as such;
@@ -142,13 +142,8 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
     const std::string original = testsupport::ReadFileBytes(datei);
     StarteWieder();
     const std::vector<std::u16string> immer = OeffneUndSieheAlles(projekt);
-    const std::u16string solar = Anfang(kOhneWert, {projekt, u"Solar"});
     Beende();
     ASSERT_EQ(testsupport::ReadFileBytes(datei), original) << "opening the sound file writes nothing";
-    // Its empty link to a solar plant takes one of its own, told, and written by no opening.
-    EXPECT_TRUE(std::any_of(immer.begin(), immer.end(), [&](const std::u16string& b) {
-        return b.find(u"\n" + solar) != std::u16string::npos;
-    })) << testing::PrintToString(immer);
 
     for (const SFall& f : kFaelle) {
         SCOPED_TRACE(f.name);
@@ -193,8 +188,7 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
             const size_t ende = eigene[0].find(u'\n', start + 1);
             const std::u16string z = eigene[0].substr(start + 1, ende - start - 1);
             if (z.empty()) break;
-            // A line every opening's box holds (the sample's project without a solar plant
-            // takes one in memory) is not the case's.
+            // A line every opening's box holds is not the case's.
             const bool immerDa = std::any_of(immer.begin(), immer.end(), [&](const std::u16string& b) {
                 return b.find(u"\n" + z + u"\n") != std::u16string::npos;
             });
