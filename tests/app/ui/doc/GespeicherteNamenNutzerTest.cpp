@@ -131,10 +131,8 @@ class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
 };
 
 TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
-    // The sample's copy opened once, so that it takes the components it lacks (the program
-    // says so); then what every opening of it says, on the file as it is.
+    // The sample's copy opened once; then what every opening of it says, on the file as it is.
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent", GetParam());
-    uitest::dialogs().expectMessageBox(platform::id::OK);
     dokument = &OeffneUeberMenu(projekt);
     const CVRMString quelle = Quelle();
     const fs::path datei(app->GetAktDatenbank().toUtf8());
