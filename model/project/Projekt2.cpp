@@ -1,5 +1,6 @@
 // Loading, values, completeness and the library guard of the project.
 #include "model/project/Projekt2.h"
+#include "model/project/KomponenteImSpeicher.h"
 
 #include <algorithm>
 #include <exception>
@@ -151,7 +152,7 @@ void CProjekt2::NimmGeschriebeneKomponentenAuf() {
         const SNeueKomponente k = offen[i];
         CVRMStringArray werte;
         IGlobal::GetValuesFromSection(k.name, werte, 0);
-        if (!k.listbar || werte.empty() || Text(k.id) != k.name) {
+        if (k.art == kNieGelistet || werte.empty() || Text(k.id) != k.name) {
             ++i;
             continue;
         }

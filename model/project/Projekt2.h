@@ -139,7 +139,6 @@ class CProjekt2 : public IDatenConsumer {
         TKelvoDatenID id;
         int art;
         CVRMString name;
-        bool listbar;  // its name free and without a record when the opening took it
     };
     using Komponenten = std::vector<SNeueKomponente>;
     void NimmInSpeicher(const SNeueKomponente& komponente);

@@ -18,6 +18,7 @@
 #include "model/source/WQuelle2.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/project/Projekt2.h"
+#include "model/project/KomponenteImSpeicher.h"
 #include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -179,7 +180,8 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
                 // An opening takes it in memory and tells it; a new project links it.
                 if (!m_neu) {
                     m_werte.get(link.id) = eigene;
-                    Merke(abweichend::kZeileOhneWert, link, {}, eigene);
+                    // A project without a plant holds an empty link, which says nothing.
+                    if (link.gebunden == ImmerDa) Merke(abweichend::kZeileOhneWert, link, {}, eigene);
                     return;
                 }
                 SetWert(link.id, CVRMVariant(eigene), true);
@@ -191,7 +193,7 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
             if (!m_neu) {
                 // A name that is not free (a library project's) is never listed: its save
                 // writes neither a list entry nor the link.
-                NimmInSpeicher({link.id, link.art, neu, IstFrei(link, neu, true)});
+                NimmInSpeicher({link.id, IstFrei(link, neu, true) ? link.art : kNieGelistet, neu});
                 // A plant is optional: a project without one holds an empty link, which
                 // says nothing about the record.
                 if (link.gebunden == ImmerDa) Merke(abweichend::kZeileOhneWert, link, {}, neu);
