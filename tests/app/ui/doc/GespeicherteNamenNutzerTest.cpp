@@ -131,13 +131,16 @@ class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
 };
 
 TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
-    // The sample's copy opened once; then what every opening of it says, on the file as it is.
+    // The sample's copy opened once, which names no solar plant and writes none; then what
+    // every opening of it says, on the file as it is.
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent", GetParam());
+    const fs::path datei(app->GetAktDatenbank().toUtf8());
+    const std::string kopie = testsupport::ReadFileBytes(datei);
     dokument = &OeffneUeberMenu(projekt);
     const CVRMString quelle = Quelle();
-    const fs::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
     const std::string original = testsupport::ReadFileBytes(datei);
+    ASSERT_TRUE(original == kopie) << "the first opening and closing write nothing";
     StarteWieder();
     const std::vector<std::u16string> immer = OeffneUndSieheAlles(projekt);
     Beende();
