@@ -86,21 +86,22 @@ bool IstVerwaisteKomponente(const SProjektVerknuepfung& link, const CVRMString& 
     return IGlobal::ValueIsUsed(useKey, gesucht, wo, 0) == 0;
 }
 
-// The first name derived from `basis` that the link's list takes: the project's name with
-// the ending may be taken by a record of another kind. When none is free (a library
-// project's names are never), `basis`, whose refusal then tells the user why the link
-// stays empty. With `ohneSatz`, a name whose record the user database holds is not free
-// either: a component kept in memory until its record is written must not find one there.
 bool HatEigenenSatz(const CVRMString& name) {
     CVRMStringArray werte;
     IGlobal::GetValuesFromSection(name, werte, 0);
     return !werte.empty();
 }
 
+// With `ohneSatz`, a name whose record the user database holds is not free either: a
+// component kept in memory until its record is written must not find one there.
 bool IstFrei(const SProjektVerknuepfung& link, const CVRMString& name, bool ohneSatz) {
     return GetKelvoApp().IstNameFrei(link.liste, name) && !(ohneSatz && HatEigenenSatz(name));
 }
 
+// The first name derived from `basis` that the link's list takes: the project's name with
+// the ending may be taken by a record of another kind. When none is free (a library
+// project's names are never), `basis`, whose refusal then tells the user why the link
+// stays empty.
 CVRMString FreierName(const SProjektVerknuepfung& link, const CVRMString& basis, bool ohneSatz = false) {
     CVRMString name = basis;
     for (int nummer = 2; nummer <= kNamensVersuche; ++nummer) {
