@@ -86,7 +86,8 @@ class LeereVerknuepfungNutzerTest : public quellentest::QuellenSeitenFixture {
 
 struct SFall {
     const char* name;
-    bool ohneListe;              // the list entry of the project's own component taken out too
+    const char16_t* ohneListe;   // the ending of the project's own component whose list
+                                 // entry is taken out too; none: the list keeps it
     TKelvoDatenID id;
     const char16_t* key;         // the project's link emptied
     const char16_t* liste;       // the list section that names the component
@@ -107,7 +108,7 @@ TEST_F(LeereVerknuepfungNutzerTest, EinLeererLinkWirdGesagtUndErstMitDerSeiteGes
     const std::string original = testsupport::ReadFileBytes(datei);
 
     const SFall faelle[] = {
-        {"house", false, ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5,
+        {"house", nullptr, ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5,
          [&](bool tippen) {
              CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
              if (!tippen) {
@@ -119,7 +120,7 @@ TEST_F(LeereVerknuepfungNutzerTest, EinLeererLinkWirdGesagtUndErstMitDerSeiteGes
              EXPECT_EQ(seite.m_modified, 0);
          }},
         // Its own house no list names: a new name, kept in memory until its record is written.
-        {"house whose list entry is gone too", true, ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5,
+        {"house whose list entry is gone too", u"_HausX", ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5,
          [&](bool tippen) {
              CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
              if (!tippen) {
@@ -131,8 +132,43 @@ TEST_F(LeereVerknuepfungNutzerTest, EinLeererLinkWirdGesagtUndErstMitDerSeiteGes
              EXPECT_EQ(seite.m_modified, 0);
          }},
         // A new project's heat source has no page before its design: opened and closed only.
-        {"heat source", false, ID_WQuelle, u"WQuelle", vrmdb::kSektionWQuellen, true, nullptr, 0, {}},
-        {"solar plant", false, ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false, u"KFlaeche", 14,
+        {"heat source", nullptr, ID_WQuelle, u"WQuelle", vrmdb::kSektionWQuellen, true, nullptr, 0, {}},
+        {"solar plant", nullptr, ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false, u"KFlaeche", 14,
+         [&](bool tippen) {
+             if (tippen) {
+                 // The plant's page wants a heat pump: the first of the list, picked in the
+                 // project window (arrow down), as a new project's user does.
+                 QMdiSubWindow* kind = Frame().Arbeitsflaeche()->currentSubWindow();
+                 auto* fenster = kind ? dynamic_cast<CKelvoView1*>(kind->widget()) : nullptr;
+                 ASSERT_NE(fenster, nullptr);
+                 auto& pumpen = Element<QComboBox>(*fenster, CKelvoView1::kIdcWPumpe);
+                 QApplication::setActiveWindow(&Frame());
+                 pumpen.setFocus();
+                 uitest::key(pumpen, Qt::Key_Down);
+                 auto& notiz = Element<QWidget>(*fenster, CKelvoView1::kIdcNotiz);
+                 uitest::click(notiz, {5, 5});
+                 notiz.setFocus();
+                 uitest::processEvents();
+                 ASSERT_FALSE(dokument->ProjektText(ID_WPumpe).empty());
+             }
+             Befehl(kSolarDaten)->trigger();
+             uitest::processEvents();
+             auto* solar = dynamic_cast<CSolarPage*>(dokument->GetSeite(CKelvoDoc::kSolarSeite));
+             ASSERT_TRUE(solar && solar->isVisible());
+             CSolarPage& seite = *solar;
+             if (!tippen) {
+                 EXPECT_TRUE(Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked());
+                 EXPECT_EQ(Text(seite, CSolarPage::kIdFlaeche).toDouble(), 14);
+                 return;
+             }
+             // "Project has solar system" ticked and the collector area typed.
+             if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked())
+                 Druecke(seite, CSolarPage::kIdBenutzt);
+             Tippe(seite, CSolarPage::kIdFlaeche, QStringLiteral("14"));
+             Druecke(seite, CEingabeSeite::kIdSpeichern);
+             EXPECT_EQ(seite.m_modified, 0);
+         }},
+        {"solar plant whose list entry is gone too", u"_Solar", ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false, u"KFlaeche", 14,
          [&](bool tippen) {
              if (tippen) {
                  // The plant's page wants a heat pump: the first of the list, picked in the
@@ -174,7 +210,7 @@ TEST_F(LeereVerknuepfungNutzerTest, EinLeererLinkWirdGesagtUndErstMitDerSeiteGes
         testsupport::WriteFileBytes(datei, original);
         ASSERT_NO_FATAL_FAILURE(LeereVerknuepfung(datei, f.key));
         if (f.ohneListe)
-            ASSERT_NO_FATAL_FAILURE(OhneListenEintrag(datei, f.liste, std::u16string(kProjekt) + u"_HausX"));
+            ASSERT_NO_FATAL_FAILURE(OhneListenEintrag(datei, f.liste, std::u16string(kProjekt) + f.ohneListe));
         const std::string vorher = testsupport::ReadFileBytes(datei);
 
         // Opened, every page shown, closed: one box naming the link, or none; nothing written.
@@ -182,7 +218,7 @@ TEST_F(LeereVerknuepfungNutzerTest, EinLeererLinkWirdGesagtUndErstMitDerSeiteGes
         const std::vector<std::u16string> boxen = OeffneUndSieheAlles();
         const std::u16string name = dokument->ProjektText(f.id);
         ASSERT_FALSE(name.empty());
-        EXPECT_EQ(Gelistet(datei, f.liste, name), !f.ohneListe) << "the project's own, or a name no list holds";
+        EXPECT_EQ(Gelistet(datei, f.liste, name), f.ohneListe == nullptr) << "the project's own, or a name no list holds";
         if (f.gesagt) {
             ASSERT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
             CVRMString zeile;
