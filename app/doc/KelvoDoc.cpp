@@ -114,6 +114,8 @@ void CKelvoDoc::PruefeSaetze() {
     for (TKelvoDatenID id : {ID_Haus, ID_WPumpe, ID_Tarif, ID_WQuelle}) {
         const CVRMString name = ProjektText(id);
         if (name.empty() || IGlobal::HatSatz(name)) continue;
+        // A component the opening made for an empty link is told with the link.
+        if (m_projekt.IstUngespeicherteKomponente(name)) continue;
         // The project's own heat source has no record until its source page or the design
         // writes one (a new project may have chosen its heat pump already): only a link to
         // another record names something that is missing.

@@ -5,6 +5,7 @@
 
 #include "core/db/Global.h"
 #include "core/db/GlobalExports.h"
+#include "core/value/SpeicherErgaenzung.h"
 #include "core/value/VRMdatenProvider.h"
 #include "platform/errors/UserException.h"
 
@@ -95,6 +96,13 @@ void CSpeicherVorgang::Verwerfen() {
 void CSpeicherVorgang::Abschliessen() {
     if (!m_offen) return;
     try {
+        CSpeicherErgaenzung::FuehreAus();
+    } catch (const platform::UserException&) {
+        // Reported where it was raised; nothing of the save reaches the file.
+        Verwerfen();
+        throw;
+    }
+    try {
         IGlobal::BeendeVorgang(1);
     } catch (const platform::UserException&) {
         endeImSpeicher(false);
@@ -119,6 +127,7 @@ bool CSpeicherVorgang::SchreibeEntwurf() {
     if (!g_innerster) return true;
     bool geschrieben = true;
     try {
+        CSpeicherErgaenzung::FuehreAus();
         IGlobal::SchreibeVorgaenge();
     } catch (const platform::UserException&) {
         geschrieben = false;

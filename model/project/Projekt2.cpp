@@ -1,12 +1,16 @@
 // Loading, values, completeness and the library guard of the project.
 #include "model/project/Projekt2.h"
+#include "model/project/KomponenteImSpeicher.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/SpeicherVorgang.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
+#include "model/data/NeuesObjekt.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
 #include "platform/messagebox/MessageBox.h"
@@ -116,7 +120,50 @@ void CProjekt2::SetzeVorgabe(TKelvoDatenID id, const CVRMString& wert, bool aend
 
 void CProjekt2::Speichern() {
     PruefeInit(u"CProjekt2::Speichern");
-    CVRMdatenProvider::get().save(m_werte, true);
+    CVRMdatenProvider& store = CVRMdatenProvider::get();
+    const CVRMString& name = m_werte.getName();
+    for (const auto& [id, wert] : m_werte) {
+        const auto offen = [id = id, this](const SNeueKomponente& k) { return k.id == id && Text(k.id) == k.name; };
+        // The link to a component without a record would name nothing in the file.
+        if (!wert || std::any_of(m_ungespeicherteKomponenten->begin(), m_ungespeicherteKomponenten->end(), offen))
+            continue;
+        store.save(name, static_cast<TKelvoDatenID>(id), *wert, false);
+    }
+    store.persist();
+}
+
+bool CProjekt2::IstUngespeicherteKomponente(const CVRMString& name) const {
+    return std::any_of(m_ungespeicherteKomponenten->begin(), m_ungespeicherteKomponenten->end(),
+                       [&](const SNeueKomponente& k) { return k.name == name; });
+}
+
+void CProjekt2::NimmInSpeicher(const SNeueKomponente& komponente) {
+    m_werte.get(komponente.id) = komponente.name;
+    m_ungespeicherteKomponenten->push_back(komponente);
+    if (!m_ergaenzung)
+        m_ergaenzung = std::make_unique<CSpeicherErgaenzung>([this] { NimmGeschriebeneKomponentenAuf(); });
+}
+
+void CProjekt2::NimmGeschriebeneKomponentenAuf() {
+    // A take-back puts back what the file holds; it lists nothing.
+    if (CSpeicherVorgang::RuecknahmeLaeuft()) return;
+    Komponenten& offen = *m_ungespeicherteKomponenten;
+    for (size_t i = 0; i < offen.size();) {
+        const SNeueKomponente k = offen[i];
+        CVRMStringArray werte;
+        IGlobal::GetValuesFromSection(k.name, werte, 0);
+        if (k.art == kNieGelistet || werte.empty() || Text(k.id) != k.name) {
+            ++i;
+            continue;
+        }
+        offen.erase(offen.begin() + static_cast<std::ptrdiff_t>(i));
+        // Taken back with the save: the next save lists it again.
+        CSpeicherVorgang::BeiRuecknahme([liste = std::weak_ptr<Komponenten>(m_ungespeicherteKomponenten), k] {
+            if (const auto l = liste.lock()) l->push_back(k);
+        });
+        CVRMString name = k.name;
+        if (AddNeuesObjekt(k.art, name)) SetWert(k.id, CVRMVariant(k.name), true);
+    }
 }
 
 bool CProjekt2::IstVollstaendig() const {

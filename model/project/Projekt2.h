@@ -5,6 +5,8 @@
 // the heating systems to compare. Filling it repairs its links; every setter writes through
 // to the database at once.
 #include <array>
+#include <memory>
+#include <vector>
 #include <span>
 #include <string_view>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "core/db/GespeicherteZahl.h"
 #include "core/value/DatenConsumer.h"
 #include "core/value/DatenId.h"
+#include "core/value/SpeicherErgaenzung.h"
 #include "core/value/VRMString.h"
 #include "core/value/VRMStringArray.h"
 #include "core/value/VRMwert.h"
@@ -62,8 +65,12 @@ class CProjekt2 : public IDatenConsumer {
     CVRMwert& GetWert(TKelvoDatenID id, bool quiet = false);
     // Assigns and writes through the value store under the project's name.
     void SetWert(TKelvoDatenID id, const CVRMVariant& wert, bool flush);
-    // Writes every value with flush.
+    // Writes every value with flush; a link to a component an opening took in memory is
+    // written once its record is (see NimmGeschriebeneKomponentenAuf).
     void Speichern();
+    // Whether `name` is a component an opening took in memory for an empty link, not yet
+    // in its list nor in the file.
+    bool IstUngespeicherteKomponente(const CVRMString& name) const;
 
     // Initialised and linked to a heat source, a house, a heat pump and a tariff.
     bool IstVollstaendig() const;
@@ -124,4 +131,19 @@ class CProjekt2 : public IDatenConsumer {
 
     // Whether the record is a new project's, which filling completes in the file.
     bool m_neu = false;
+    // Components an opening gave empty links. A save that writes the record of one (the
+    // user's save of its page, its dialog, the design) lists it and writes the project's
+    // link in the same write: the file never holds the record without them, nor a link to
+    // a record that is not there.
+    struct SNeueKomponente {
+        TKelvoDatenID id;
+        int art;
+        CVRMString name;
+    };
+    using Komponenten = std::vector<SNeueKomponente>;
+    void NimmInSpeicher(const SNeueKomponente& komponente);
+    void NimmGeschriebeneKomponentenAuf();
+    // Shared with the take-back of a save that listed one, which may come after the project.
+    std::shared_ptr<Komponenten> m_ungespeicherteKomponenten = std::make_shared<Komponenten>();
+    std::unique_ptr<CSpeicherErgaenzung> m_ergaenzung;
 };

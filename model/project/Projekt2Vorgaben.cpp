@@ -18,6 +18,7 @@
 #include "model/source/WQuelle2.h"
 #include "model/errors/KVSMessageBox.h"
 #include "model/project/Projekt2.h"
+#include "model/project/KomponenteImSpeicher.h"
 #include "platform/format/Format.h"
 #include "platform/messagebox/MessageBox.h"
 
@@ -85,14 +86,26 @@ bool IstVerwaisteKomponente(const SProjektVerknuepfung& link, const CVRMString& 
     return IGlobal::ValueIsUsed(useKey, gesucht, wo, 0) == 0;
 }
 
+bool HatEigenenSatz(const CVRMString& name) {
+    CVRMStringArray werte;
+    IGlobal::GetValuesFromSection(name, werte, 0);
+    return !werte.empty();
+}
+
+// With `ohneSatz`, a name whose record the user database holds is not free either: a
+// component kept in memory until its record is written must not find one there.
+bool IstFrei(const SProjektVerknuepfung& link, const CVRMString& name, bool ohneSatz) {
+    return GetKelvoApp().IstNameFrei(link.liste, name) && !(ohneSatz && HatEigenenSatz(name));
+}
+
 // The first name derived from `basis` that the link's list takes: the project's name with
 // the ending may be taken by a record of another kind. When none is free (a library
 // project's names are never), `basis`, whose refusal then tells the user why the link
 // stays empty.
-CVRMString FreierName(const SProjektVerknuepfung& link, const CVRMString& basis) {
+CVRMString FreierName(const SProjektVerknuepfung& link, const CVRMString& basis, bool ohneSatz = false) {
     CVRMString name = basis;
     for (int nummer = 2; nummer <= kNamensVersuche; ++nummer) {
-        if (GetKelvoApp().IstNameFrei(link.liste, name)) return name;
+        if (IstFrei(link, name, ohneSatz)) return name;
         name = basis + CVRMString(platform::format(u"%i", nummer));
     }
     return basis;
@@ -168,14 +181,25 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
                 // An opening takes it in memory and tells it; a new project links it.
                 if (!m_neu) {
                     m_werte.get(link.id) = eigene;
-                    Merke(abweichend::kZeileOhneWert, link, {}, eigene);
+                    // A project without a plant holds an empty link, which says nothing.
+                    if (link.gebunden == ImmerDa) Merke(abweichend::kZeileOhneWert, link, {}, eigene);
                     return;
                 }
                 SetWert(link.id, CVRMVariant(eigene), true);
                 wiederVerknuepft.push_back(eigene);
                 return;
             }
-            CVRMString neu = FreierName(link, eigene);
+            CVRMString neu = FreierName(link, eigene, !m_neu);
+            // An opening's new component lives in memory; the user's save lists it.
+            if (!m_neu) {
+                // A name that is not free (a library project's) is never listed: its save
+                // writes neither a list entry nor the link.
+                NimmInSpeicher({link.id, IstFrei(link, neu, true) ? link.art : kNieGelistet, neu});
+                // A plant is optional: a project without one holds an empty link, which
+                // says nothing about the record.
+                if (link.gebunden == ImmerDa) Merke(abweichend::kZeileOhneWert, link, {}, neu);
+                return;
+            }
             if (AddNeuesObjekt(link.art, neu)) SetWert(link.id, CVRMVariant(neu), true);
             return;
         }

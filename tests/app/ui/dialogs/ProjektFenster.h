@@ -68,6 +68,10 @@ class ProjektFensterTest : public programmtest::ProgrammFixture {
         CVRMString tarif;
         app->GetOptionsManager().GetStringWert(OPT_DEF_TARIF, tarif);
         IGlobal::WriteIniString(name, u"Tarif", tarif, 1);
+        // And its own heat source, listed, which has no record until its source page writes one.
+        const CVRMString quelle = name + u"_WQX";
+        ASSERT_EQ(app->AddUniqueString(LISTE_WQUELLEN, quelle), 1);
+        IGlobal::WriteIniString(name, u"WQuelle", quelle, 1);
         for (const auto& [key, wert] : werte) IGlobal::WriteIniString(name, key, wert, 1);
     }
     // Chooses `name` in the open project choice and presses OK.

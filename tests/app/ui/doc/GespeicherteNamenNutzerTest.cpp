@@ -35,15 +35,17 @@ std::u16string Anfang(unsigned id, std::initializer_list<std::u16string> teile) 
     return rest == std::u16string::npos ? text : text.substr(0, rest);
 }
 
-// Where a case writes: the project's record or its heat source's.
-enum class TSatz { Projekt, Quelle };
+// Where a case writes: the project's record or its heat source's, or the user's list of
+// heat sources or of solar plants (the sample's records are the library's: their lists
+// name none of them).
+enum class TSatz { Projekt, Quelle, QuellenListe, SolarListe };
 
 struct SFall {
     const char* name;
     TSatz satz;
     const char16_t* key;
     const char16_t* text;
-    unsigned zeile;        // the text of the line the box holds
+    unsigned zeile;        // the text of the line the box holds; 0: no box of its own
 };
 
 // The lines: of a record that is not there, which names it alone; of a value, which names
@@ -52,6 +54,7 @@ constexpr unsigned kOhneSatz = 7144;  // "%s: the database holds no record of th
 constexpr unsigned kOhneSatzErsetzt = abweichend::kZeileOhneSatzErsetzt;
 constexpr unsigned kOhneSatzLeer = abweichend::kZeileOhneSatzLeer;
 constexpr unsigned kNichtGanz = abweichend::kZeileNichtGanz;
+constexpr unsigned kOhneWert = abweichend::kZeileOhneWert;
 
 const SFall kFaelle[] = {
     {"a pipe material that names nothing", TSatz::Quelle, u"AbsMaterial", u"x", kOhneSatzErsetzt},
@@ -62,7 +65,49 @@ const SFall kFaelle[] = {
     {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
     {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
+    {"an emptied entry of the list of heat sources", TSatz::QuellenListe, u"WQuelle4", u"", 0},
+    {"a solar plant's list entry of 1e308", TSatz::SolarListe, u"Solar2", u"1e308", 0},
+    // An empty link of an opened project: a component of its own, in memory until a save.
+    {"the project's link to its house emptied", TSatz::Projekt, u"Haus", u"", kOhneWert},
+    {"the project's link to its heat source emptied", TSatz::Projekt, u"WQuelle", u"", kOhneWert},
+    // (The sample's project names no solar plant: every opening below takes one in memory.)
 };
+
+// `key`=`text` in the section `satz` of the file's lines, a blank text kept as such;
+// a section the file lacks is added at its end.
+void SetzeZeile(std::vector<std::u16string>& zeilen, const std::u16string& satz, const std::u16string& key,
+                const std::u16string& text) {
+    const auto klein = [](std::u16string_view t) {
+        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
+    };
+    auto kopf = std::find_if(zeilen.begin(), zeilen.end(),
+                             [&](const std::u16string& z) { return klein(z) == klein(u"[" + satz + u"]"); });
+    if (kopf == zeilen.end()) {
+        zeilen.push_back(u"[" + satz + u"]");
+        kopf = zeilen.end() - 1;
+    }
+    auto zeile = kopf + 1;
+    while (zeile != zeilen.end() && !zeile->starts_with(u"[") && !klein(*zeile).starts_with(klein(key) + u"="))
+        ++zeile;
+    if (zeile != zeilen.end() && !zeile->starts_with(u"["))
+        *zeile = klein(key) + u"=" + text;
+    else
+        zeilen.insert(kopf + 1, klein(key) + u"=" + text);
+}
+
+// The lines one file holds and the other does not, to tell what a write changed.
+std::string Unterschied(const fs::path& datei, const std::vector<std::u16string>& vorher) {
+    const std::vector<std::u16string> nachher = testsupport::ReadDatabaseLines(datei);
+    std::string text;
+    for (const std::u16string& z : vorher)
+        if (std::find(nachher.begin(), nachher.end(), z) == nachher.end())
+            text += "- " + QString::fromStdU16String(z).toStdString() + "\n";
+    for (const std::u16string& z : nachher)
+        if (std::find(vorher.begin(), vorher.end(), z) == vorher.end())
+            text += "+ " + QString::fromStdU16String(z).toStdString() + "\n";
+    return text;
+}
+
 
 class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
                                     public testing::WithParamInterface<bool> {
@@ -87,15 +132,16 @@ class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
 };
 
 TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
-    // The sample's copy opened once, so that it takes the components it lacks (the program
-    // says so); then what every opening of it says, on the file as it is.
+    // The sample's copy opened once, which names no solar plant and writes none; then what
+    // every opening of it says, on the file as it is.
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent", GetParam());
-    uitest::dialogs().expectMessageBox(platform::id::OK);
+    const fs::path datei(app->GetAktDatenbank().toUtf8());
+    const std::string kopie = testsupport::ReadFileBytes(datei);
     dokument = &OeffneUeberMenu(projekt);
     const CVRMString quelle = Quelle();
-    const fs::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
     const std::string original = testsupport::ReadFileBytes(datei);
+    ASSERT_TRUE(original == kopie) << "the first opening and closing write nothing";
     StarteWieder();
     const std::vector<std::u16string> immer = OeffneUndSieheAlles(projekt);
     Beende();
@@ -104,8 +150,16 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
     for (const SFall& f : kFaelle) {
         SCOPED_TRACE(f.name);
         testsupport::WriteFileBytes(datei, original);
-        const CVRMString& satz = f.satz == TSatz::Projekt ? projekt : quelle;
-        ASSERT_NO_FATAL_FAILURE(SetzeInDatei(datei, {{satz, f.key, f.text}}));
+        const CVRMString& satz = f.satz == TSatz::Quelle ? quelle : projekt;
+        std::vector<std::u16string> dateiZeilen = testsupport::ReadDatabaseLines(datei);
+        if (f.satz == TSatz::QuellenListe) {
+            SetzeZeile(dateiZeilen, u"WQuellen", f.key, f.text);
+        } else if (f.satz == TSatz::SolarListe) {
+            SetzeZeile(dateiZeilen, u"SolarAnlagen", f.key, f.text);
+        } else {
+            SetzeZeile(dateiZeilen, satz, f.key, f.text);
+        }
+        testsupport::WriteDatabaseFile(datei, dateiZeilen);
         const std::string vorher = testsupport::ReadFileBytes(datei);
         StarteWieder();
         const std::vector<std::u16string> boxen = OeffneUndSieheAlles(projekt);
@@ -114,12 +168,21 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         std::u16string zeile;
         if (f.zeile == kOhneSatz)
             zeile = Anfang(kOhneSatz, {f.text});
-        else
+        else if (f.zeile == kOhneWert)
+            zeile = Anfang(kOhneWert, {projekt, f.key});
+        else if (f.zeile != 0)
             zeile = Anfang(f.zeile, {satz, f.key, f.text});
         if (f.zeile == kNichtGanz) zeile += u"13.";
         std::vector<std::u16string> eigene;
         for (const std::u16string& box : boxen)
             if (std::find(immer.begin(), immer.end(), box) == immer.end()) eigene.push_back(box);
+        if (f.zeile == 0) {
+            EXPECT_TRUE(eigene.empty()) << testing::PrintToString(eigene);
+            Beende();
+            EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
+                << "opening, viewing and closing write nothing:\n" << Unterschied(datei, dateiZeilen);
+            continue;
+        }
         ASSERT_EQ(eigene.size(), 1u) << testing::PrintToString(boxen);
         // Its lines between the head and the note on saving: this one alone.
         std::vector<std::u16string> zeilen;
@@ -127,14 +190,19 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
             const size_t ende = eigene[0].find(u'\n', start + 1);
             const std::u16string z = eigene[0].substr(start + 1, ende - start - 1);
             if (z.empty()) break;
-            zeilen.push_back(z);
+            // A line every opening's box holds is not the case's.
+            const bool immerDa = std::any_of(immer.begin(), immer.end(), [&](const std::u16string& b) {
+                return b.find(u"\n" + z + u"\n") != std::u16string::npos;
+            });
+            if (!immerDa) zeilen.push_back(z);
             start = ende;
         }
         ASSERT_EQ(zeilen.size(), 1u) << testing::PrintToString(eigene[0]);
         EXPECT_TRUE(zeilen[0].starts_with(zeile)) << testing::PrintToString(zeilen[0]) << "\n"
                                                   << testing::PrintToString(zeile);
         Beende();
-        EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher) << "opening, viewing and closing write nothing";
+        EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
+            << "opening, viewing and closing write nothing:\n" << Unterschied(datei, dateiZeilen);
     }
 }
 

@@ -13,7 +13,6 @@ class OrtOhneKlimaNutzerTest : public AuslegungNutzerTest {};
 
 TEST_F(OrtOhneKlimaNutzerTest, NurDieRechteBox) {
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
-    uitest::dialogs().expectMessageBox(OK);  // the components it lacks
     dokument = &OeffneUeberMenu(projekt);
     const CVRMString haus = dokument->Haus().getConsumerName();
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());

@@ -24,10 +24,10 @@ class WerteAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture {
         });
         Neustart();
     }
-    // File > Open: the sample's copy says at every opening that the name of the solar plant
-    // it would make is taken; then the one box of the values.
+    // File > Open: the one box of the values (the sample's copy takes the solar plant it
+    // lacks in memory, without a word).
     void OeffneMitBox(const CVRMString& projekt) {
-        for (int i = 0; i < 2; ++i) uitest::dialogs().expectMessageBox(platform::id::OK);
+        uitest::dialogs().expectMessageBox(platform::id::OK);
         dokument = &OeffneUeberMenu(projekt);
     }
     static std::u16string Zeile(const CVRMString& satz, const char16_t* key, const char16_t* gespeichert,
@@ -45,12 +45,11 @@ class WerteAusserhalbNutzerTest : public quellentest::QuellenSeitenFixture {
 };
 
 TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneBox) {
-    // A project of the user database with a probe field of its own: opened once, so that it
-    // takes the components it lacks (the program says so), then the program ended.
+    // A project of the user database with a probe field of its own: opened once, which
+    // says nothing, then the program ended.
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
-    uitest::dialogs().expectMessageBox(platform::id::OK);
     dokument = &OeffneUeberMenu(projekt);
-    ASSERT_EQ(BoxTexte().size(), 1u);
+    ASSERT_EQ(BoxTexte().size(), 0u) << testing::PrintToString(BoxTexte());
     const CVRMString quelle = Quelle();
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     Beende();
@@ -64,8 +63,7 @@ TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneB
     StarteWieder();
     const size_t boxen = BoxTexte().size();
     OeffneMitBox(projekt);
-    ASSERT_EQ(BoxTexte().size(), boxen + 2) << testing::PrintToString(BoxTexte());
-    EXPECT_EQ(BoxTexte()[boxen], BoxTexte()[0]);
+    ASSERT_EQ(BoxTexte().size(), boxen + 1) << testing::PrintToString(BoxTexte());
     EXPECT_EQ(BoxTexte().back(),
               Box(projekt, {Zeile(projekt, u"TAnteil1", u"150", u"0 to 100", u"100"),
                             Zeile(projekt, u"StromAbtauen", u"12000000", u"0 to 10000000", u"10000000"),
@@ -98,7 +96,7 @@ TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneB
     const std::string danach = Bytes(datei);
     StarteWieder();
     OeffneMitBox(projekt);
-    ASSERT_EQ(BoxTexte().size(), nachSpeichern + 2) << testing::PrintToString(BoxTexte());
+    ASSERT_EQ(BoxTexte().size(), nachSpeichern + 1) << testing::PrintToString(BoxTexte());
     std::vector<std::u16string> zeilen{Zeile(projekt, u"TAnteil1", u"150", u"0 to 100", u"100"),
                                        Zeile(projekt, u"StromAbtauen", u"-5", u"0 to 10000000", u"0")};
     if (SatzEintrag(quelle, u"SoleKreise") == std::optional<std::u16string>(u"5000"))
@@ -115,9 +113,8 @@ TEST_F(WerteAusserhalbNutzerTest, AProjectWithValuesOutsideItsRulesOpensWithOneB
 // then the next start and opening say nothing.
 TEST_F(WerteAusserhalbNutzerTest, ADamagedRecordOpensAndKeepsItsTextUntilAValueIsTyped) {
     const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
-    uitest::dialogs().expectMessageBox(platform::id::OK);
     dokument = &OeffneUeberMenu(projekt);
-    ASSERT_EQ(BoxTexte().size(), 1u);
+    ASSERT_EQ(BoxTexte().size(), 0u) << testing::PrintToString(BoxTexte());
     const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
     const CVRMString haus = SatzEintrag(projekt, u"Haus").value_or(u"");
     const CVRMString quelle = Quelle();
@@ -139,10 +136,9 @@ TEST_F(WerteAusserhalbNutzerTest, ADamagedRecordOpensAndKeepsItsTextUntilAValueI
     uitest::dialogs().expectMessageBox(platform::id::OK);
     StarteWieder();
     OeffneMitBox(projekt);
-    ASSERT_EQ(BoxTexte().size(), boxen + 3) << testing::PrintToString(BoxTexte());
+    ASSERT_EQ(BoxTexte().size(), boxen + 2) << testing::PrintToString(BoxTexte());
     EXPECT_EQ(BoxTexte()[boxen], u"Record '" + tarif + u"' was read with stored values that their fields do not take:\n" +
                                      zeile(tarif, u"Preis1", u"1e999", u"11"));
-    EXPECT_EQ(BoxTexte()[boxen + 1], BoxTexte()[0]);
     EXPECT_EQ(BoxTexte().back(), u"Project '" + projekt + u"' was opened with stored values that their fields do not take:\n" +
                                      zeile(projekt, u"LaufzeitHUP", u"52h", u"5280") + u"\n" +
                                      zeile(quelle, u"SoleKreise", u"x5", u"4") + u"\n" +
@@ -206,10 +202,8 @@ TEST_F(WerteAusserhalbNutzerTest, ADamagedRecordOpensAndKeepsItsTextUntilAValueI
     Beende();
     boxen = BoxTexte().size();
     StarteWieder();
-    uitest::dialogs().expectMessageBox(platform::id::OK);
     dokument = &OeffneUeberMenu(projekt);
-    ASSERT_EQ(BoxTexte().size(), boxen + 1) << testing::PrintToString(BoxTexte());
-    EXPECT_EQ(BoxTexte().back(), BoxTexte()[0]);
+    EXPECT_EQ(BoxTexte().size(), boxen) << testing::PrintToString(BoxTexte());
 }
 
 }  // namespace

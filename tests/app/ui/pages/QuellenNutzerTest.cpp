@@ -40,7 +40,6 @@ TEST_F(QuellenNutzerTest, NutzerGibtSondenfeldEin) {
     frame.Router().updateActions(frame.menuBar()->actions());
     QAction* oeffnen = ui::findAction(frame.menuBar(), 57601);
     ASSERT_NE(oeffnen, nullptr);
-    uitest::dialogs().expectMessageBox(platform::id::OK);  // the components the sample lacks
     oeffnen->trigger();
     uitest::processEvents();
     dokument = app->GetAktivesKelvoDoc(true);

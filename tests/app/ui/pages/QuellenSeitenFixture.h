@@ -29,8 +29,7 @@ class QuellenSeitenFixture : public seitentest::SeitenFixture {
     // second start.
     CKelvoDoc& BeispielConf(std::u16string_view teil, bool deutsch = false) {
         const CVRMString projekt = StarteConfMitBeispiel(teil, deutsch);
-        // Opening a changeable project gives it the components it lacks, and says so.
-        uitest::dialogs().expectMessageBox(platform::id::OK);
+        // The sample names no solar plant: the opening takes one in memory, without a word.
         dokument = app->OpenDocumentFile(projekt);
         EXPECT_NE(dokument, nullptr);
         return *dokument;
