@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include <algorithm>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "pages/SolarPage.h"
 #include "tests/app/ui/doc/AuslegungNutzerFixture.h"
 #include "tests/app/ui/doc/JederReiter.h"
+#include "tests/app/ui/kill/ProjektFenster.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
 
 namespace {
@@ -107,102 +106,61 @@ TEST_F(LeereVerknuepfungNutzerTest, EinLeererLinkWirdGesagtUndErstMitDerSeiteGes
     Beende();
     const std::string original = testsupport::ReadFileBytes(datei);
 
+    // The house page: the heating load typed and saved, or read back.
+    const auto hausSeite = [&](bool tippen) {
+        CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
+        if (!tippen) {
+            EXPECT_EQ(Text(seite, CHausPage::kIdHeizlast).toDouble(), 12.5);
+            return;
+        }
+        Tippe(seite, CHausPage::kIdHeizlast, QStringLiteral("12.5"));
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        EXPECT_EQ(seite.m_modified, 0);
+    };
+    // The solar page: "Project has solar system" ticked and the collector area typed and
+    // saved, or read back.
+    const auto solarSeite = [&](bool tippen) {
+        if (tippen) {
+            // The plant's page wants a heat pump: the first of the list, picked in the
+            // project window (arrow down), as a new project's user does.
+            CKelvoView1& fenster = killtest::ProjektfensterVon(Frame(), dokument);
+            auto& pumpen = Element<QComboBox>(fenster, CKelvoView1::kIdcWPumpe);
+            QApplication::setActiveWindow(&Frame());
+            pumpen.setFocus();
+            uitest::key(pumpen, Qt::Key_Down);
+            auto& notiz = Element<QWidget>(fenster, CKelvoView1::kIdcNotiz);
+            uitest::click(notiz, {5, 5});
+            notiz.setFocus();
+            uitest::processEvents();
+            ASSERT_FALSE(dokument->ProjektText(ID_WPumpe).empty());
+        }
+        Befehl(kSolarDaten)->trigger();
+        uitest::processEvents();
+        auto* solar = dynamic_cast<CSolarPage*>(dokument->GetSeite(CKelvoDoc::kSolarSeite));
+        ASSERT_TRUE(solar && solar->isVisible());
+        CSolarPage& seite = *solar;
+        if (!tippen) {
+            EXPECT_TRUE(Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked());
+            EXPECT_EQ(Text(seite, CSolarPage::kIdFlaeche).toDouble(), 14);
+            return;
+        }
+        // "Project has solar system" ticked and the collector area typed.
+        if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked())
+            Druecke(seite, CSolarPage::kIdBenutzt);
+        Tippe(seite, CSolarPage::kIdFlaeche, QStringLiteral("14"));
+        Druecke(seite, CEingabeSeite::kIdSpeichern);
+        EXPECT_EQ(seite.m_modified, 0);
+    };
     const SFall faelle[] = {
-        {"house", nullptr, ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5,
-         [&](bool tippen) {
-             CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
-             if (!tippen) {
-                 EXPECT_EQ(Text(seite, CHausPage::kIdHeizlast).toDouble(), 12.5);
-                 return;
-             }
-             Tippe(seite, CHausPage::kIdHeizlast, QStringLiteral("12.5"));
-             Druecke(seite, CEingabeSeite::kIdSpeichern);
-             EXPECT_EQ(seite.m_modified, 0);
-         }},
+        {"house", nullptr, ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5, hausSeite},
         // Its own house no list names: a new name, kept in memory until its record is written.
-        {"house whose list entry is gone too", u"_HausX", ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true, u"NormwaermeBedarf", 12.5,
-         [&](bool tippen) {
-             CHausPage& seite = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
-             if (!tippen) {
-                 EXPECT_EQ(Text(seite, CHausPage::kIdHeizlast).toDouble(), 12.5);
-                 return;
-             }
-             Tippe(seite, CHausPage::kIdHeizlast, QStringLiteral("12.5"));
-             Druecke(seite, CEingabeSeite::kIdSpeichern);
-             EXPECT_EQ(seite.m_modified, 0);
-         }},
+        {"house whose list entry is gone too", u"_HausX", ID_Haus, u"Haus", vrmdb::kSektionHaeuser, true,
+         u"NormwaermeBedarf", 12.5, hausSeite},
         // A new project's heat source has no page before its design: opened and closed only.
         {"heat source", nullptr, ID_WQuelle, u"WQuelle", vrmdb::kSektionWQuellen, true, nullptr, 0, {}},
-        {"solar plant", nullptr, ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false, u"KFlaeche", 14,
-         [&](bool tippen) {
-             if (tippen) {
-                 // The plant's page wants a heat pump: the first of the list, picked in the
-                 // project window (arrow down), as a new project's user does.
-                 QMdiSubWindow* kind = Frame().Arbeitsflaeche()->currentSubWindow();
-                 auto* fenster = kind ? dynamic_cast<CKelvoView1*>(kind->widget()) : nullptr;
-                 ASSERT_NE(fenster, nullptr);
-                 auto& pumpen = Element<QComboBox>(*fenster, CKelvoView1::kIdcWPumpe);
-                 QApplication::setActiveWindow(&Frame());
-                 pumpen.setFocus();
-                 uitest::key(pumpen, Qt::Key_Down);
-                 auto& notiz = Element<QWidget>(*fenster, CKelvoView1::kIdcNotiz);
-                 uitest::click(notiz, {5, 5});
-                 notiz.setFocus();
-                 uitest::processEvents();
-                 ASSERT_FALSE(dokument->ProjektText(ID_WPumpe).empty());
-             }
-             Befehl(kSolarDaten)->trigger();
-             uitest::processEvents();
-             auto* solar = dynamic_cast<CSolarPage*>(dokument->GetSeite(CKelvoDoc::kSolarSeite));
-             ASSERT_TRUE(solar && solar->isVisible());
-             CSolarPage& seite = *solar;
-             if (!tippen) {
-                 EXPECT_TRUE(Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked());
-                 EXPECT_EQ(Text(seite, CSolarPage::kIdFlaeche).toDouble(), 14);
-                 return;
-             }
-             // "Project has solar system" ticked and the collector area typed.
-             if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked())
-                 Druecke(seite, CSolarPage::kIdBenutzt);
-             Tippe(seite, CSolarPage::kIdFlaeche, QStringLiteral("14"));
-             Druecke(seite, CEingabeSeite::kIdSpeichern);
-             EXPECT_EQ(seite.m_modified, 0);
-         }},
-        {"solar plant whose list entry is gone too", u"_Solar", ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false, u"KFlaeche", 14,
-         [&](bool tippen) {
-             if (tippen) {
-                 // The plant's page wants a heat pump: the first of the list, picked in the
-                 // project window (arrow down), as a new project's user does.
-                 QMdiSubWindow* kind = Frame().Arbeitsflaeche()->currentSubWindow();
-                 auto* fenster = kind ? dynamic_cast<CKelvoView1*>(kind->widget()) : nullptr;
-                 ASSERT_NE(fenster, nullptr);
-                 auto& pumpen = Element<QComboBox>(*fenster, CKelvoView1::kIdcWPumpe);
-                 QApplication::setActiveWindow(&Frame());
-                 pumpen.setFocus();
-                 uitest::key(pumpen, Qt::Key_Down);
-                 auto& notiz = Element<QWidget>(*fenster, CKelvoView1::kIdcNotiz);
-                 uitest::click(notiz, {5, 5});
-                 notiz.setFocus();
-                 uitest::processEvents();
-                 ASSERT_FALSE(dokument->ProjektText(ID_WPumpe).empty());
-             }
-             Befehl(kSolarDaten)->trigger();
-             uitest::processEvents();
-             auto* solar = dynamic_cast<CSolarPage*>(dokument->GetSeite(CKelvoDoc::kSolarSeite));
-             ASSERT_TRUE(solar && solar->isVisible());
-             CSolarPage& seite = *solar;
-             if (!tippen) {
-                 EXPECT_TRUE(Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked());
-                 EXPECT_EQ(Text(seite, CSolarPage::kIdFlaeche).toDouble(), 14);
-                 return;
-             }
-             // "Project has solar system" ticked and the collector area typed.
-             if (!Element<QCheckBox>(seite, CSolarPage::kIdBenutzt).isChecked())
-                 Druecke(seite, CSolarPage::kIdBenutzt);
-             Tippe(seite, CSolarPage::kIdFlaeche, QStringLiteral("14"));
-             Druecke(seite, CEingabeSeite::kIdSpeichern);
-             EXPECT_EQ(seite.m_modified, 0);
-         }},
+        {"solar plant", nullptr, ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false, u"KFlaeche", 14, solarSeite},
+        {"solar plant whose list entry is gone too", u"_Solar", ID_Solar, u"Solar", vrmdb::kSektionSolarAnlagen, false,
+         u"KFlaeche", 14, solarSeite},
     };
 
     for (const SFall& f : faelle) {
