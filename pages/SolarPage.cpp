@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/doc/DatenSeitenFabrik.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/KelvoDocSolar.h"
@@ -601,6 +602,8 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
 
 void CSolarPage::OnBerechnen() {
     if (!SollUeberschreiben()) return;
+    // Each year the calculation runs notes what it finds: said once, in one box.
+    const CHinweisSammler hinweise;
     CSolareGewinne heizung(1), warmwasser(1), erdreich(1);
     CKelvoErgebnisse ergebnisse;
     CAuswertDaten record;
@@ -627,6 +630,8 @@ void CSolarPage::OnBerechnen() {
 
 void CSolarPage::OnOptimieren() {
     if (!SollUeberschreiben()) return;
+    // The eight years the optimisation runs would each note the same: said once, in one box.
+    const CHinweisSammler hinweise;
     bool erhoeht = false;
     // What the optimisation overwrites, put back when it fails half-way: otherwise the
     // house and the library would keep the last scenario tried, shown as if chosen.

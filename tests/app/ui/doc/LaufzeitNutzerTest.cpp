@@ -1,7 +1,8 @@
 // A planner's solar project whose heat pump would run longer than the year has hours: the
 // house page takes a heat load far above the unit, and the yearly results from the menu
 // warn of the running time once, though the calculation before them evaluates the year
-// as well (its design test with the solar gains).
+// as well (its design test with the solar gains); so does the solar page's optimisation,
+// which evaluates the year for each order it tries.
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -89,6 +90,19 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
                             [](const std::u16string& t) { return t.find(kLaufzeitJahr) != std::u16string::npos; }),
               1);
     EXPECT_NE(texte[2].find(u"greater than 2000 hours"), std::u16string::npos);
+
+    // "Optimize solar input" evaluates the year for each of its orders, twice: after its
+    // question, the running time is told once, in the one box of what the runs noted.
+    CSolarPage& solar = Seite();
+    const size_t davor = BoxTexte().size();
+    uitest::dialogs().expectMessageBox(platform::id::YES);
+    uitest::dialogs().expectMessageBox(OK);
+    Druecke(solar, CSolarPage::kIdOptimieren);
+    const auto optimiert = BoxTexteAb(davor);
+    ASSERT_EQ(optimiert.size(), 2u) << testing::PrintToString(optimiert);
+    size_t stelle = 0, mal = 0;
+    while ((stelle = optimiert[1].find(kLaufzeitJahr, stelle)) != std::u16string::npos) ++mal, ++stelle;
+    EXPECT_EQ(mal, 1u) << testing::PrintToString(optimiert);
 }
 
 }  // namespace
