@@ -390,6 +390,8 @@ void CWQ1Page::UpdateSpezMasze() {
                    kIdFlaeche, kIdTextFlaeche, kIdReihe, kIdTextReihe, kIdTesten, kIdReynolds,
                    kIdTextReynolds})
         ui::showChild(this, id, !design);
+    // The wizard judges the design at its Finish; it has no second source page to test with.
+    if (IstWizard()) ui::showChild(this, kIdTesten, false);
     UpdateLuftGruppe();
     if (design) {
         for (int id : {kIdTiefe[0], kIdTiefe[1], kIdTiefe[2], kIdTiefe[3], kIdAbstand, kIdFlaeche,
@@ -633,6 +635,8 @@ void CWQ1Page::OnBodenwerte() {
 }
 
 void CWQ1Page::OnAuslegungPruefen() {
+    // The design wizard has no second source page to test with: its Finish judges the design.
+    if (IstWizard()) return;
     try {
         CKVSDatenSheetProtokoll& sheet = GetDatenSheet();
         CKVSDatenPageProtokoll* andere = sheet.GetPageByID(CKVSDatenSheetProtokoll::kWQ2);

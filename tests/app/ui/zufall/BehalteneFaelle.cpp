@@ -104,6 +104,13 @@ const std::vector<SFall> kFaelle = {
     //   "Heat source is designed to small" twice,
     //   "Brine is cooled down too much (Below -10 °C)", "Evaluation aborted".
     {"ZweiKollektorenAbgebrochenesJahr", 1074, Bereiche({{221, 275}, {1214, 1323}, {1489, 1767}})},
+    // Seed 2160 of 3,000 steps, shrunk from 2,599 steps to 897 (the time ran out before the
+    // fewest were found). In Tools > Design... (#2598) the wizard's heat-source page,
+    // reached with Next after "No hot water service" was chosen on the hot-water page,
+    // showed "Test design", which answered with the program's insides:
+    //   "Switch constant wrong (CWQ1Page::OnAuslegungPruefen)"
+    // The wizard judges its design at Finish and has no second source page to test with.
+    {"AuslegungsAssistentOhneQuellenTest", 2160, Bereiche({{486, 566}, {648, 971}, {2107, 2598}})},
 };
 
 // A failure names the case, not its bytes.
