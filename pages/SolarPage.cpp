@@ -602,8 +602,8 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
 
 void CSolarPage::OnBerechnen() {
     if (!SollUeberschreiben()) return;
-    // Each year the calculation runs notes what it finds: said once, in one box.
-    const CHinweisSammler hinweise;
+    // The years the calculation runs would each note the same: said once, when said.
+    const CHinweisSammler hinweise(true);
     CSolareGewinne heizung(1), warmwasser(1), erdreich(1);
     CKelvoErgebnisse ergebnisse;
     CAuswertDaten record;
@@ -630,8 +630,9 @@ void CSolarPage::OnBerechnen() {
 
 void CSolarPage::OnOptimieren() {
     if (!SollUeberschreiben()) return;
-    // The eight years the optimisation runs would each note the same: said once, in one box.
-    const CHinweisSammler hinweise;
+    // The eight years the optimisation runs would each note the same: said once. A note is
+    // shown when said, so that a failure in it stops the run where it is.
+    const CHinweisSammler hinweise(true);
     bool erhoeht = false;
     // What the optimisation overwrites, put back when it fails half-way: otherwise the
     // house and the library would keep the last scenario tried, shown as if chosen.

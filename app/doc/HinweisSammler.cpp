@@ -19,7 +19,8 @@ uint32_t Symbol(const std::vector<platform::MessageBoxRequest>& hinweise) {
 
 }  // namespace
 
-CHinweisSammler::CHinweisSammler() : m_vorher(platform::setMessageBoxPresenter(this)) {}
+CHinweisSammler::CHinweisSammler(bool sofort)
+    : m_vorher(platform::setMessageBoxPresenter(this)), m_sofort(sofort) {}
 
 CHinweisSammler::~CHinweisSammler() {
     platform::setMessageBoxPresenter(m_vorher);
@@ -31,12 +32,17 @@ CHinweisSammler::~CHinweisSammler() {
 }
 
 int CHinweisSammler::present(const platform::MessageBoxRequest& request) {
-    if ((request.style & mb::TYPEMASK) == mb::OK) {
-        const bool gesagt = std::any_of(m_wartend.begin(), m_wartend.end(),
-                                        [&](const auto& h) { return h.text == request.text; });
-        if (!gesagt) m_wartend.push_back(request);
+    if ((request.style & mb::TYPEMASK) != mb::OK) return Weiter(request);
+    if (std::find(m_gesagt.begin(), m_gesagt.end(), request.text) != m_gesagt.end())
         return platform::id::OK;
-    }
+    m_gesagt.push_back(request.text);
+    if (m_sofort) return Weiter(request);
+    m_wartend.push_back(request);
+    return platform::id::OK;
+}
+
+// Shown by the presenter before this one, after what waits.
+int CHinweisSammler::Weiter(const platform::MessageBoxRequest& request) {
     platform::setMessageBoxPresenter(m_vorher);
     int antwort = platform::defaultAnswer(request.style);
     try {

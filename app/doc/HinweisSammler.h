@@ -8,7 +8,9 @@
 
 class CHinweisSammler : public platform::MessageBoxPresenter {
   public:
-    CHinweisSammler();
+    // `sofort`: each note is shown when said, and only its first time (where a failure
+    // said in a box must stop the run at once).
+    explicit CHinweisSammler(bool sofort = false);
     // Shows what waits: a single note as it is, several as one box, each text once, in the
     // order they were said.
     ~CHinweisSammler() override;
@@ -22,6 +24,10 @@ class CHinweisSammler : public platform::MessageBoxPresenter {
   private:
     void ZeigeWartende();
 
+    int Weiter(const platform::MessageBoxRequest& request);
+
     platform::MessageBoxPresenter* m_vorher;
+    bool m_sofort;
     std::vector<platform::MessageBoxRequest> m_wartend;
+    std::vector<std::u16string> m_gesagt;
 };

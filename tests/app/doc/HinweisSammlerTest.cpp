@@ -1,5 +1,6 @@
 // The notes of one check run as one box: each text once, in the order said, with the
-// strongest icon; a question is asked at once, after the notes said before it.
+// strongest icon; a question is asked at once, after the notes said before it. Or each
+// note shown when said, once.
 #include "app/doc/HinweisSammler.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ TEST(HinweisSammler, AQuestionIsAskedAtOnceAfterTheNotesBeforeIt) {
     // The presenter before it is the one again.
     showMessageBox(Box(u"after", mb::OK));
     EXPECT_EQ(boxen.shown.size(), 4u);
+}
+
+// Shown when said, each text once: a failure a box raises stops the run where it is.
+TEST(HinweisSammler, ShownWhenSaidEachTextOnce) {
+    RecordingPresenter boxen;
+    const ScopedMessageBoxPresenter alle(boxen);
+    {
+        CHinweisSammler sammler(true);
+        for (int lauf = 0; lauf < 8; ++lauf) showMessageBox(Box(u"Running time too long", mb::ICONINFORMATION));
+        ASSERT_EQ(boxen.shown.size(), 1u);
+        showMessageBox(Box(u"Temperatures raised", mb::ICONINFORMATION));
+        EXPECT_EQ(boxen.shown.size(), 2u);
+    }
+    EXPECT_EQ(boxen.shown.size(), 2u);
 }
 
 }  // namespace

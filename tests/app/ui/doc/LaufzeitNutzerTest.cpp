@@ -5,6 +5,8 @@
 // which evaluates the year for each order it tries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -92,17 +94,18 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
     EXPECT_NE(texte[2].find(u"greater than 2000 hours"), std::u16string::npos);
 
     // "Optimize solar input" evaluates the year for each of its orders, twice: after its
-    // question, the running time is told once, in the one box of what the runs noted.
+    // question, the running time is told once, then that the feed temperatures were raised.
     CSolarPage& solar = Seite();
     const size_t davor = BoxTexte().size();
     uitest::dialogs().expectMessageBox(platform::id::YES);
-    uitest::dialogs().expectMessageBox(OK);
+    for (int i = 0; i < 2; ++i) uitest::dialogs().expectMessageBox(OK);
     Druecke(solar, CSolarPage::kIdOptimieren);
     const auto optimiert = BoxTexteAb(davor);
-    ASSERT_EQ(optimiert.size(), 2u) << testing::PrintToString(optimiert);
-    size_t stelle = 0, mal = 0;
-    while ((stelle = optimiert[1].find(kLaufzeitJahr, stelle)) != std::u16string::npos) ++mal, ++stelle;
-    EXPECT_EQ(mal, 1u) << testing::PrintToString(optimiert);
+    ASSERT_EQ(optimiert.size(), 3u) << testing::PrintToString(optimiert);
+    const auto mal = std::count_if(optimiert.begin(), optimiert.end(), [](const std::u16string& t) {
+        return t.find(kLaufzeitJahr) != std::u16string::npos;
+    });
+    EXPECT_EQ(mal, 1) << testing::PrintToString(optimiert);
 }
 
 }  // namespace
