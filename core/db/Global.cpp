@@ -324,14 +324,18 @@ bool IGlobal::IstBiboName(const CVRMString& name) {
 
 bool IGlobal::HatSatz(const CVRMString& name) {
     for (int bibo : {0, 1}) {
-        CVRMStringArray werte;
         try {
-            GetValuesFromSection(name, werte, bibo);
+            if (HatSatzIn(name, bibo)) return true;
         } catch (const platform::UserException&) {
         }
-        if (!werte.empty()) return true;
     }
     return false;
+}
+
+bool IGlobal::HatSatzIn(const CVRMString& name, int bibo) {
+    CVRMStringArray werte;
+    GetValuesFromSection(name, werte, bibo);
+    return !werte.empty();
 }
 
 int IGlobal::KVSMessageBox(const CVRMString& text, unsigned captionId, uint32_t style,

@@ -140,6 +140,9 @@ class IGlobal {
     // Whether the active or the library database holds a record of the name (a section with
     // entries); a read that fails counts as none.
     static bool HatSatz(const CVRMString& name);
+    // The same for one database (`bibo` 0: the active one, 1: the library); a failed read
+    // is reported and thrown.
+    static bool HatSatzIn(const CVRMString& name, int bibo);
 
     static int KVSMessageBox(const CVRMString& text, unsigned captionId, uint32_t style,
                              platform::Window* parent = nullptr);

@@ -150,9 +150,7 @@ void CProjekt2::NimmGeschriebeneKomponentenAuf() {
     Komponenten& offen = *m_ungespeicherteKomponenten;
     for (size_t i = 0; i < offen.size();) {
         const SNeueKomponente k = offen[i];
-        CVRMStringArray werte;
-        IGlobal::GetValuesFromSection(k.name, werte, 0);
-        if (k.art == kNieGelistet || werte.empty() || Text(k.id) != k.name) {
+        if (k.art == kNieGelistet || !IGlobal::HatSatzIn(k.name, 0) || Text(k.id) != k.name) {
             ++i;
             continue;
         }

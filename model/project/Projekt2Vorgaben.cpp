@@ -86,16 +86,10 @@ bool IstVerwaisteKomponente(const SProjektVerknuepfung& link, const CVRMString& 
     return IGlobal::ValueIsUsed(useKey, gesucht, wo, 0) == 0;
 }
 
-bool HatEigenenSatz(const CVRMString& name) {
-    CVRMStringArray werte;
-    IGlobal::GetValuesFromSection(name, werte, 0);
-    return !werte.empty();
-}
-
 // With `ohneSatz`, a name whose record the user database holds is not free either: a
 // component kept in memory until its record is written must not find one there.
 bool IstFrei(const SProjektVerknuepfung& link, const CVRMString& name, bool ohneSatz) {
-    return GetKelvoApp().IstNameFrei(link.liste, name) && !(ohneSatz && HatEigenenSatz(name));
+    return GetKelvoApp().IstNameFrei(link.liste, name) && !(ohneSatz && IGlobal::HatSatzIn(name, 0));
 }
 
 // The first name derived from `basis` that the link's list takes: the project's name with
