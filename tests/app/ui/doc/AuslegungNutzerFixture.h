@@ -143,6 +143,7 @@ class AuslegungNutzerTest : public quellentest::QuellenSeitenFixture {
             // The wizard judges its design at Finish: its source page offers no test of its own.
             QWidget* testen = ui::child(sheet.page(3), CWQ1Page::kIdTesten);
             EXPECT_TRUE(testen && !testen->isVisible());
+            uitest::saveArtifact(dlg, "design-wizard-source");
             while (sheet.activeIndex() < sheet.pageCount() - 1) Knopf(dlg, ui::kIdNext);
             ASSERT_EQ(sheet.activeIndex(), 4);
             // The kind of the source the user chose, from the kinds the page offers.
