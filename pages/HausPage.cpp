@@ -29,6 +29,8 @@
 #include "model/house/Haus2.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
+#include "platform/files/BenutzerName.h"
+#include "platform/modules/FremdesProgramm.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
 #include "platform/ui/Desktop.h"
@@ -49,6 +51,9 @@ constexpr unsigned kTextNAT = 4641, kTextRaum = 5701;  // the two fields' labels
 constexpr unsigned kVorlaufGeaendert = 3572;   // "You have changed the flow heating temperature ..."
 constexpr unsigned kKeinProgramm = 3525;       // "You did not provide the calculation program ..."
 constexpr unsigned kProgrammNichtAufrufbar = 3161;  // "Could not call program/document:\n%s"
+constexpr unsigned kFremdesProgramm = 8682;         // "The program\n%s\nbelongs to user %s ..."
+constexpr unsigned kAenderbaresProgramm = 8683;     // "The program\n%s\nof user %s may be changed ..."
+constexpr unsigned kFremderLinkZumProgramm = 8684;  // "The way to the program\n%s\nleads through the link ..."
 constexpr unsigned kFehlerProgramm = 3276;     // "Error when executing program"
 constexpr unsigned kOhneJahresBedarf = 8700;   // "... from the yearly heat consumption [kWh/year] ..."
 constexpr unsigned kKeineLastZumBedarf = 8701; // "No heat load gives ... %s kWh/year ... stays at %s kW."
@@ -65,6 +70,20 @@ constexpr int kGrHeizlast = 1442, kTxKW = 1833, kTxKWhJahr = 1834, kTxIntern = 1
 constexpr int kTxProzent[3] = {1840, 1841, 1842};
 constexpr TKelvoDatenID kDeckungIds[3] = {ID_DeckungFB, ID_DeckungRA, ID_DeckungWH};
 constexpr TKelvoDatenID kExponentIds[3] = {ID_ExponentFB, ID_ExponentRA, ID_ExponentWH};
+
+// One box names the program refused and whose it is (or whose link leads there).
+void SageFremdesProgramm(const std::filesystem::path& programm, const platform::SProgrammPruefung& pruefung) {
+    const CVRMString datei = CVRMString::fromUtf8(programm.string());
+    CVRMString text;
+    if (pruefung.link)
+        text.Format(kFremderLinkZumProgramm, datei, CVRMString::fromUtf8(pruefung.link->link.string()),
+                    CVRMString(platform::BenutzerName(pruefung.link->besitzer)));
+    else
+        text.Format(pruefung.urteil == platform::CodeUrteil::FremderBesitzer ? kFremdesProgramm
+                                                                              : kAenderbaresProgramm,
+                    datei, CVRMString(platform::BenutzerName(pruefung.besitzer)));
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
+}
 
 ui::ControlSpec Zahl(int id, ui::Rect du, TKelvoDatenID datenId) { return ZahlFeld(id, du, FeldRegel(datenId)); }
 
@@ -391,9 +410,21 @@ void CHausPage::OnExtern() {
             ui::postCommand(*app->GetMainFrame(), kBefehlOptionen);
         return;
     }
-    // The program is started as it is, without a command line a shell would read.
+    // The program is started as it is, without a command line a shell would read, and only
+    // when it is no code of another user: the option lies in the database the group shares.
     unsigned fehler = ProgrammFehler(programm);
-    if (!fehler && !ui::Shell::start(programm, {})) fehler = kProgrammNichtAufrufbar;
+    if (!fehler) {
+        const platform::SProgrammPruefung pruefung =
+            platform::PruefeProgramm(programm, GetKelvoApp().GetProgrammDatei().parent_path());
+        if (pruefung.urteil == platform::CodeUrteil::FremderBesitzer ||
+            pruefung.urteil == platform::CodeUrteil::FremdBeschreibbar)
+        {
+            SageFremdesProgramm(programm, pruefung);
+            return;
+        }
+        if (pruefung.urteil != platform::CodeUrteil::Gut || !ui::Shell::start(pruefung.pfad, {}))
+            fehler = kProgrammNichtAufrufbar;
+    }
     if (!fehler) return;
     CVRMString text;
     text.Format(fehler, CVRMString::fromUtf8(programm.string()));

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <unistd.h>
 
 #include "app/base/KVSDatenSheet.h"
@@ -31,6 +33,7 @@
 #include "model/errors/GlobaleTexte.h"
 #include "model/errors/KVSMessageBox.h"
 #include "platform/errors/UserException.h"
+#include "platform/files/BenutzerName.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/SingleInstance.h"
@@ -303,29 +306,56 @@ void CKelvoApp::ErmittleSprache() {
     // The character set of button texts is handed to the buttons once they exist.
 }
 
+// The module of the language asked for; when it is missing or refused, the one the modules
+// present name, then any other of the language table that lies in the folder. A module
+// refused (another user's code) is said in its language, naming the file and its owner.
 void CKelvoApp::LadeResModul() {
     CVRMString verlangtText, verlangtPfad;  // the module of the language asked for, when missing
-    for (int versuch = 0; versuch < 2; ++versuch) {
+    CVRMString verweigertText;              // the first module refused, said in its language
+    std::vector<CVRMString> versucht;
+    const auto lade = [&] {
         m_resPfad = m_programmOrdner + m_resName;
+        versucht.push_back(m_resName);
         m_resModul = platform::loadModule(std::filesystem::path(m_resPfad.toUtf8()));
-        if (m_resModul) break;
-        if (versuch == 0) {
-            verlangtText = m_nichtGefundenText;
-            verlangtPfad = m_resPfad;
-            // Detect again from the modules actually present, and keep what was found.
-            m_primaer = 0;
-            m_sub = 0;
-            ErmittleSprache();
-        }
+        const auto verweigert = platform::lastModuleRefusal();
+        if (!m_resModul && verweigert && verweigertText.empty())
+            verweigertText.Format(std::u16string_view(SucheSprachZeile(m_primaer).verweigert), m_resPfad,
+                                  CVRMString(platform::BenutzerName(verweigert->besitzer)));
+        return m_resModul != nullptr;
+    };
+    const auto versuchtSchon = [&] { return std::find(versucht.begin(), versucht.end(), m_resName) != versucht.end(); };
+    if (!lade()) {
+        verlangtText = m_nichtGefundenText;
+        verlangtPfad = m_resPfad;
+        // Detect again from the modules actually present, and keep what was found.
+        m_primaer = 0;
+        m_sub = 0;
+        ErmittleSprache();
+        if (!versuchtSchon()) lade();
+    }
+    // Only another user's module makes the program look further than before.
+    for (const SSprachZeile& zeile : SprachZeilen()) {
+        if (m_resModul || verweigertText.empty()) break;
+        if (zeile.primaer <= 0) continue;
+        m_primaer = zeile.primaer;
+        m_sub = 0;
+        ErmittleSprache();
+        if (!versuchtSchon()) lade();
     }
     if (!m_resModul) {
         CSplashThread::ZeigeFenster(m_splash, 0);
-        ShowFehlerText(m_nichtGefundenText, m_resPfad);
+        if (!verweigertText.empty())
+            ShowFehlerText(verweigertText, std::u16string_view());
+        else
+            ShowFehlerText(m_nichtGefundenText, m_resPfad);
         throw platform::UserException();
     }
-    // The user asked for a language (configuration or command line) that is not there:
-    // the program starts in another one, and says why.
-    if (!verlangtPfad.empty()) ShowFehlerText(verlangtText, verlangtPfad);
+    // The user asked for a language (configuration or command line) that is not there, or
+    // whose module is refused: the program starts in another one, and says why.
+    if (!verweigertText.empty())
+        ShowFehlerText(verweigertText, std::u16string_view());
+    else if (!verlangtPfad.empty())
+        ShowFehlerText(verlangtText, verlangtPfad);
     platform::setCurrentResourceModule(m_resModul);
     // The language is settled: the toolkit's own dialogs (the folder chooser of the backup,
     // the file choosers) speak it too. Without its translation on the system they stay English.

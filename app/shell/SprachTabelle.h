@@ -3,6 +3,7 @@
 // resource module, the language file, the language table's id, the country code, the
 // character set of button texts and the two texts shown before a language table exists.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 struct SSprachZeile {
@@ -14,9 +15,12 @@ struct SSprachZeile {
     uint8_t zeichensatz;  // 0 default, 204 Cyrillic, 238 Central European
     std::u16string_view nichtGefunden;
     std::u16string_view fehler;
+    std::u16string_view verweigert;  // the module of another user is not loaded: file, user
     std::u16string_view iso;  // ISO 639 code: the toolkit's own words in this language
 };
 
+// Every row, the last one (of every other number) included.
+std::span<const SSprachZeile> SprachZeilen();
 // The row of the primary language; every other number, 0 included, takes the last row.
 const SSprachZeile& SucheSprachZeile(int primaer);
 // The Windows language identifier (primary number, main sub-language 1) of the row whose

@@ -1,12 +1,12 @@
 #include "evaluation/binding/ModulBindung.h"
 
 #include <exception>
-#include <system_error>
 
 #include "core/db/Global.h"
 #include "core/db/VersionText.h"
 #include "model/errors/Fehler.h"
 #include "platform/errors/UserException.h"
+#include "platform/files/BenutzerName.h"
 #include "platform/modules/Module.h"
 #include "platform/resources/Resources.h"
 
@@ -16,6 +16,18 @@ namespace {
 
 constexpr unsigned kVersionZuAlt = 3272;        // "Version %s or higher of file\n%s required!"
 constexpr unsigned kVersionUnbestimmbar = 3308;  // "Error when determining file version"
+constexpr unsigned kFremdesModul = 8680;         // "The module\n%s\nwas put there by user %s ..."
+constexpr unsigned kAenderbaresModul = 8681;     // "The module\n%s\n(of user %s) may be changed ..."
+
+// The program goes on without the module; the box says whose file it is.
+void SageVerweigert(const platform::ModulVerweigert& verweigert) {
+    const CVRMString datei = CVRMString::fromUtf8(verweigert.datei.string());
+    const CVRMString benutzer(platform::BenutzerName(verweigert.besitzer));
+    CVRMString text;
+    text.Format(verweigert.urteil == platform::CodeUrteil::FremderBesitzer ? kFremdesModul : kAenderbaresModul,
+                datei, benutzer);
+    ShowFehlerText(text, std::u16string_view());
+}
 
 }  // namespace
 
@@ -34,11 +46,9 @@ CModulBindung::~CModulBindung() {
 }
 
 void CModulBindung::Laden(const std::filesystem::path& ordner) {
+    // Only the program folder counts: named with its folder, a module of that name
+    // elsewhere on the loader's search path is not looked for.
     const auto datei = ModulDatei(ordner, m_beschreibung.dateiname);
-    std::error_code ec;
-    // Only the program folder counts: a module of that name elsewhere on the loader's
-    // search path is not ours.
-    if (!std::filesystem::is_regular_file(datei, ec)) return;
     try {
         Binde(datei);
     } catch (const platform::UserException&) {
@@ -53,7 +63,11 @@ void CModulBindung::Laden(const std::filesystem::path& ordner) {
 
 void CModulBindung::Binde(const std::filesystem::path& datei) {
     platform::ModuleHandle modul = platform::loadModule(datei);
-    if (!modul) return;  // as a missing file: not loadable, nothing to say
+    if (!modul) {
+        // Not loadable is as a missing file, nothing to say; another user's code is named.
+        if (const auto verweigert = platform::lastModuleRefusal()) SageVerweigert(*verweigert);
+        return;
+    }
     m_module.push_back(modul);
     const CVRMString dateiText = CVRMString::fromUtf8(platform::moduleFile(modul).string());
 

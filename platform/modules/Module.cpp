@@ -2,9 +2,14 @@
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -12,8 +17,11 @@
 namespace platform {
 
 struct Module {
+    Module(void* h, std::filesystem::path f, bool throughDescriptor = false)
+        : handle(h), file(std::move(f)), mappedThroughDescriptor(throughDescriptor) {}
     void* handle = nullptr;
     std::filesystem::path file;
+    bool mappedThroughDescriptor = false;
 };
 
 namespace {
@@ -23,9 +31,123 @@ std::string& lastError() {
     return error;
 }
 
+// The files of the modules mapped through a descriptor: the loader knows them only by the
+// descriptor's name, which names another file (or none) once the descriptor is closed.
+struct MappedFiles {
+    std::mutex lock;
+    std::map<const void*, std::pair<std::filesystem::path, int>> files;  // link map: file, count
+};
+
+MappedFiles& mappedFiles() {
+    static MappedFiles mapped;
+    return mapped;
+}
+
+const void* linkMapOf(void* handle) {
+    link_map* map = nullptr;
+    return dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? map : nullptr;
+}
+
+void rememberFile(void* handle, const std::filesystem::path& file) {
+    MappedFiles& mapped = mappedFiles();
+    const std::lock_guard guard(mapped.lock);
+    auto& entry = mapped.files[linkMapOf(handle)];
+    if (entry.second++ == 0) entry.first = file;
+}
+
+void forgetFile(void* handle) {
+    MappedFiles& mapped = mappedFiles();
+    const std::lock_guard guard(mapped.lock);
+    const auto found = mapped.files.find(linkMapOf(handle));
+    if (found != mapped.files.end() && --found->second.second == 0) mapped.files.erase(found);
+}
+
+Module* mappedModule(void* handle, const std::filesystem::path& file) {
+    rememberFile(handle, file);
+    return new Module{handle, file, true};
+}
+
+std::optional<std::filesystem::path> fileOfLinkMap(const void* map) {
+    MappedFiles& mapped = mappedFiles();
+    const std::lock_guard guard(mapped.lock);
+    const auto found = mapped.files.find(map);
+    if (found == mapped.files.end()) return std::nullopt;
+    return found->second.first;
+}
+
+std::optional<ModulVerweigert>& lastRefusal() {
+    thread_local std::optional<ModulVerweigert> refusal;
+    return refusal;
+}
+
 void* openLibrary(const std::filesystem::path& file) {
     dlerror();
     return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+// The loader takes a name it already mapped for that object, without opening anything:
+// a descriptor's name left by a module mapped earlier through a descriptor since closed
+// must not stand for this one.
+bool nameMapped(const std::string& name) {
+    struct Search {
+        const std::string* name;
+        bool found = false;
+    } search{&name};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            if (info->dlpi_name && *s->name == info->dlpi_name) s->found = true;
+            return s->found ? 1 : 0;
+        },
+        &search);
+    return search.found;
+}
+
+// Maps the file judged as code through the very descriptor that was judged.
+void* openJudged(const CodeDatei& code) {
+    int fd = code.fd();
+    std::vector<int> copies;
+    const auto name = [&fd] { return "/proc/self/fd/" + std::to_string(fd); };
+    while (nameMapped(name())) {
+        fd = fcntl(code.fd(), F_DUPFD_CLOEXEC, fd + 1);
+        if (fd < 0) break;
+        copies.push_back(fd);
+    }
+    void* handle = fd < 0 ? nullptr : openLibrary(name());
+    for (int copy : copies) close(copy);
+    return handle;
+}
+
+// A module in a folder: judged as code, then mapped. Fehlt: nothing there to load.
+struct FolderLoad {
+    void* handle = nullptr;
+    CodeUrteil urteil = CodeUrteil::Fehlt;
+};
+
+FolderLoad loadFromFolder(const std::filesystem::path& file) {
+    const CodeDatei code = CodeDatei::Oeffne(file);
+    FolderLoad load{nullptr, code.urteil()};
+    switch (code.urteil()) {
+        case CodeUrteil::Gut: {
+            load.handle = openJudged(code);
+            const char* why = load.handle ? nullptr : dlerror();
+            if (!load.handle) lastError() = file.string() + ": " + (why ? why : "cannot be loaded");
+            break;
+        }
+        case CodeUrteil::Fehlt:
+            lastError() = file.string() + ": cannot be opened";
+            break;
+        case CodeUrteil::KeineDatei:
+            lastError() = file.string() + ": not a regular file";
+            break;
+        case CodeUrteil::FremderBesitzer:
+        case CodeUrteil::FremdBeschreibbar:
+            lastError() = file.string() + ": not loaded, user " + std::to_string(code.besitzer()) +
+                          " put it there or others may change it";
+            lastRefusal() = ModulVerweigert{file, code.urteil(), code.besitzer()};
+            break;
+    }
+    return load;
 }
 
 // The file the loader actually mapped: a bare name may have been found on its search path.
@@ -54,49 +176,54 @@ void* ownSymbol(ModuleHandle module, const char* name) {
 }  // namespace
 
 ModuleHandle loadModule(const std::filesystem::path& file) {
-    void* handle = nullptr;
+    lastRefusal().reset();
+    if (file.empty()) {
+        lastError() = "empty file name";
+        return nullptr;
+    }
     // Like the Windows loader, a bare file name is looked for in the program folder first,
     // then beside the program's own libraries. The second is looked up here rather than left
     // to the loader's search path, which follows the object that calls dlopen: an
-    // interceptor in between (a sanitizer's) would hide this library's run path.
-    if (!file.empty() && !file.has_parent_path()) {
+    // interceptor in between (a sanitizer's) would hide this library's run path. What lies
+    // there and is refused is not looked for further: another user's module in the program
+    // folder does not make the program take one of the same name elsewhere.
+    if (!file.has_parent_path()) {
         const auto ownFolder =
             moduleFileOfAddress(reinterpret_cast<const void*>(&loadModule)).parent_path();
         for (const auto& folder : {programDir(), ownFolder}) {
-            const auto local = folder / file;
-            std::error_code ec;
-            if (!folder.empty() && std::filesystem::is_regular_file(local, ec))
-                handle = openLibrary(local);
-            if (handle) break;
+            if (folder.empty()) continue;
+            const FolderLoad load = loadFromFolder(folder / file);
+            if (load.handle) return mappedModule(load.handle, folder / file);
+            if (load.urteil != CodeUrteil::Fehlt && load.urteil != CodeUrteil::KeineDatei) return nullptr;
         }
+        void* handle = openLibrary(file);
+        if (!handle) {
+            const char* why = dlerror();
+            lastError() = why ? why : "unknown error";
+            return nullptr;
+        }
+        return new Module{handle, loadedFile(handle, file)};
     }
     // What is not a regular file is not handed to the loader: another user of a shared
     // program folder may put a FIFO in a module's place, and the loader's open would wait
     // on it for ever.
-    std::error_code ec;
-    const bool keineDatei = file.has_parent_path() && std::filesystem::exists(file, ec) &&
-                            !std::filesystem::is_regular_file(file, ec);
-    if (keineDatei) {
-        lastError() = file.string() + ": not a regular file";
-        return nullptr;
-    }
-    if (!handle && !file.empty()) handle = openLibrary(file);
-    if (!handle) {
-        const char* why = file.empty() ? "empty file name" : dlerror();
-        lastError() = why ? why : "unknown error";
-        return nullptr;
-    }
-    return new Module{handle, loadedFile(handle, file)};
+    const FolderLoad load = loadFromFolder(file);
+    return load.handle ? mappedModule(load.handle, file) : nullptr;
 }
 
 void freeModule(ModuleHandle module) {
     if (!module) return;
+    if (module->mappedThroughDescriptor) forgetFile(module->handle);
     dlclose(module->handle);
     delete module;
 }
 
 std::string lastModuleError() {
     return lastError();
+}
+
+std::optional<ModulVerweigert> lastModuleRefusal() {
+    return lastRefusal();
 }
 
 std::filesystem::path moduleFile(ModuleHandle module) {
@@ -187,10 +314,12 @@ std::optional<FileVersion> readFileVersion(const std::filesystem::path& file) {
 
 std::filesystem::path moduleFileOfAddress(const void* address) {
     Dl_info info{};
-    if (!dladdr(address, &info) || !info.dli_fname) return {};
+    link_map* map = nullptr;
+    if (!dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !info.dli_fname) return {};
+    const std::filesystem::path name = fileOfLinkMap(map).value_or(std::filesystem::path(info.dli_fname));
     std::error_code ec;
-    auto path = std::filesystem::canonical(info.dli_fname, ec);
-    return ec ? std::filesystem::path(info.dli_fname) : path;
+    auto path = std::filesystem::canonical(name, ec);
+    return ec ? name : path;
 }
 
 std::filesystem::path programDir() {

@@ -11,16 +11,27 @@
 #include <optional>
 #include <string>
 
+#include "platform/modules/CodeDatei.h"
+
 namespace platform {
 
 struct Module;  // opaque
 using ModuleHandle = Module*;
 
 // Null when the file cannot be loaded; `lastModuleError` then says why. A bare file name
-// is looked for in the program folder first, then on the loader's search path.
+// is looked for in the program folder first, then on the loader's search path. A file in a
+// folder (the program folder's, or one named with its folder) is mapped only when it may
+// run as code (CodeDatei.h), through the descriptor it was judged by.
 ModuleHandle loadModule(const std::filesystem::path& file);
 void freeModule(ModuleHandle module);
 std::string lastModuleError();
+// After a loadModule that refused the file as code: which file, why, and whose it is.
+struct ModulVerweigert {
+    std::filesystem::path datei;
+    CodeUrteil urteil = CodeUrteil::FremderBesitzer;
+    unsigned besitzer = 0;
+};
+std::optional<ModulVerweigert> lastModuleRefusal();
 // The file that was loaded (with the folder it was found in).
 std::filesystem::path moduleFile(ModuleHandle module);
 

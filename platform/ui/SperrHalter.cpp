@@ -1,17 +1,17 @@
 #include "platform/ui/SperrHalter.h"
 
+#include "platform/files/BenutzerName.h"
+
 #include <QString>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
-#include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <vector>
 
 namespace ui {
 
@@ -88,13 +88,7 @@ std::optional<unsigned> UidVon(long pid) {
 }  // namespace
 
 std::u16string BenutzerName(unsigned uid) {
-    struct passwd eintrag;
-    struct passwd* gefunden = nullptr;
-    std::vector<char> puffer(16384);
-    if (::getpwuid_r(uid, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden &&
-        gefunden->pw_name && *gefunden->pw_name)
-        return QString::fromLocal8Bit(gefunden->pw_name).toStdU16String();
-    return QString::number(uid).toStdU16String();
+    return platform::BenutzerName(uid);
 }
 
 std::string SperrHalterZeile() {
