@@ -312,6 +312,7 @@ void CKelvoApp::ErmittleSprache() {
 void CKelvoApp::LadeResModul() {
     CVRMString verlangtText, verlangtPfad;  // the module of the language asked for, when missing
     CVRMString verweigertText;              // the first module refused, said in its language
+    const int verlangtPrimaer = m_primaer, verlangtSub = m_sub;
     std::vector<CVRMString> versucht;
     const auto lade = [&] {
         m_resPfad = m_programmOrdner + m_resName;
@@ -344,9 +345,13 @@ void CKelvoApp::LadeResModul() {
     }
     if (!m_resModul) {
         CSplashThread::ZeigeFenster(m_splash, 0);
-        if (!verweigertText.empty())
+        if (!verweigertText.empty()) {
+            // After every language was tried, the end is said in the one asked for.
+            m_primaer = verlangtPrimaer;
+            m_sub = verlangtSub;
+            ErmittleSprache();
             ShowFehlerText(verweigertText, std::u16string_view());
-        else
+        } else
             ShowFehlerText(m_nichtGefundenText, m_resPfad);
         throw platform::UserException();
     }
@@ -403,8 +408,9 @@ void CKelvoApp::SetzeDateinamen() {
 
 void CKelvoApp::RegistriereFensterklasse() {
     // The socket of the single instance stands in for the window class by which a later
-    // copy finds this one; it listens from the first step on.
-    if (!m_instanz || !m_instanz->lauscht())
+    // copy finds this one; it listens from the first step on. Where no folder is the
+    // user's alone (another user took every name) there is none, and this copy runs on.
+    if (!m_instanz || (m_instanz->hatKanal() && !m_instanz->lauscht()))
         BrichStillAb(CResManager::getLangText(kKlasseNichtRegistriert));
     m_fensterklasse = 1;
 }

@@ -1,10 +1,14 @@
 #include "platform/ui/SingleInstance.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTimer>
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,14 +18,80 @@ namespace {
 // The request of a later copy, and the answer of the running one once it came to the front.
 constexpr char kAktivieren[] = "activate";
 constexpr char kAktiviert[] = "activated";
+// Names in the temporary folder tried after "<key>-<uid>", when another user took it.
+constexpr int kWeitereNamen = 8;
+
+// A folder of this user's that nobody else may enter, reached without a link.
+bool NurDesBenutzers(int ordner) {
+    struct stat info;
+    return ::fstat(ordner, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-SingleInstance::SingleInstance(std::u16string_view key)
-    : name_(QString::fromStdU16String(std::u16string(key)) + QStringLiteral("-") +
-            QString::number(::getuid())) {}
+int OeffneNurDesBenutzers(int in, const char* pfad) {
+    const int ordner = ::openat(in, pfad, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordner >= 0 && NurDesBenutzers(ordner)) return ordner;
+    if (ordner >= 0) ::close(ordner);
+    return -1;
+}
+
+// The run-time folder, else the first name of the temporary folder that is the user's
+// alone or can be made so; -1 when none is.
+int OeffneKanalOrdner(const std::string& schluessel) {
+    if (const char* laufzeit = std::getenv("XDG_RUNTIME_DIR"); laufzeit && *laufzeit == '/') {
+        const int ordner = OeffneNurDesBenutzers(AT_FDCWD, laufzeit);
+        if (ordner >= 0) return ordner;
+    }
+    const int temp = ::open(QDir::tempPath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (temp < 0) return -1;
+    const std::string stamm = schluessel + "-" + std::to_string(::geteuid());
+    int ordner = -1;
+    for (int n = 1; ordner < 0 && n <= 1 + kWeitereNamen; ++n) {
+        const std::string name = n == 1 ? stamm : stamm + "." + std::to_string(n);
+        ::mkdirat(temp, name.c_str(), S_IRWXU);
+        ordner = OeffneNurDesBenutzers(temp, name.c_str());
+    }
+    ::close(temp);
+    return ordner;
+}
+
+// Whether the process at the other end of a connected socket runs as this user.
+bool VomBenutzer(qintptr socket) {
+    struct ucred wer{};
+    socklen_t laenge = sizeof wer;
+    return socket >= 0 &&
+           ::getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &wer, &laenge) == 0 &&
+           wer.uid == ::geteuid();
+}
+}  // namespace
+
+SingleInstance::SingleInstance(std::u16string_view key) {
+    const QString schluessel = QString::fromStdU16String(std::u16string(key));
+    kanalOrdner_ = OeffneKanalOrdner(schluessel.toStdString());
+    if (kanalOrdner_ >= 0)
+        name_ = QStringLiteral("/proc/self/fd/%1/").arg(kanalOrdner_) + schluessel;
+}
 
 SingleInstance::~SingleInstance() {
+    // The server removes its socket through the folder: that goes first.
+    server_.reset();
+    if (kanalOrdner_ >= 0) ::close(kanalOrdner_);
     if (sperre_ >= 0) ::close(sperre_);
+}
+
+std::filesystem::path SingleInstance::kanalOrdner() const {
+    if (kanalOrdner_ < 0) return {};
+    std::error_code fehler;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(kanalOrdner_), fehler);
+}
+
+bool SingleInstance::verbinde(QLocalSocket& socket, int timeoutMs) const {
+    if (kanalOrdner_ < 0) return false;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    if (VomBenutzer(socket.socketDescriptor())) return true;
+    socket.abort();
+    return false;
 }
 
 Sperre SingleInstance::sperre(const std::filesystem::path& datei) {
@@ -88,16 +158,14 @@ void SingleInstance::bewacheSperre() {
 
 bool SingleInstance::antwortet(int timeoutMs) const {
     QLocalSocket socket;
-    socket.connectToServer(name_);
-    const bool verbunden = socket.waitForConnected(timeoutMs);
+    const bool verbunden = verbinde(socket, timeoutMs);
     socket.abort();
     return verbunden;
 }
 
 bool SingleInstance::aktiviereLaufende(int timeoutMs) {
     QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs)) return false;
+    if (!verbinde(socket, timeoutMs)) return false;
     // The system takes a connection also for a copy that is stopped or hangs: only its
     // answer tells that it came to the front.
     socket.write(QByteArray(kAktivieren) + '\n');
@@ -120,8 +188,7 @@ bool SingleInstance::aktiviereLaufende(int timeoutMs) {
 
 bool SingleInstance::sende(std::string_view zeile, int timeoutMs) {
     QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs)) return false;
+    if (!verbinde(socket, timeoutMs)) return false;
     QByteArray daten(zeile.data(), static_cast<qsizetype>(zeile.size()));
     daten.append('\n');
     socket.write(daten);
@@ -132,6 +199,8 @@ bool SingleInstance::sende(std::string_view zeile, int timeoutMs) {
 
 bool SingleInstance::lausche(std::function<void()> aktivieren,
                              std::function<void(std::string_view)> nachricht) {
+    // Without a folder of the user's alone this copy runs as the only one it knows of.
+    if (kanalOrdner_ < 0) return true;
     server_ = std::make_unique<QLocalServer>();
     // Bound in place, so that a name in use makes listening fail: with access options Qt
     // binds elsewhere and renames the socket over the name, taking it from a copy that
@@ -155,6 +224,12 @@ bool SingleInstance::lausche(std::function<void()> aktivieren,
                          while (QLocalSocket* socket = server->nextPendingConnection()) {
                              QObject::connect(socket, &QLocalSocket::disconnected, socket,
                                               &QObject::deleteLater);
+                             // Only a process of this user brings the window up or ends it.
+                             if (!VomBenutzer(socket->socketDescriptor())) {
+                                 socket->abort();
+                                 socket->deleteLater();
+                                 continue;
+                             }
                              auto lies = [socket, aktivieren, nachricht] {
                                  while (socket->canReadLine()) {
                                      const QByteArray zeile = socket->readLine().trimmed();

@@ -4,6 +4,14 @@
 // Two copies started at the same moment may both find nobody listening yet: the lock of
 // the program folder lets only one of them go on.
 //
+// The socket lies where only the user can make one: in the user's run-time folder
+// ($XDG_RUNTIME_DIR, when it is a folder of the user's that nobody else may enter), else in
+// a folder "<key>-<uid>" of the system's temporary folder that the copy makes for the user
+// alone; a name there that another user took is passed over for "<key>-<uid>.2" and so on,
+// and when every one is taken the copy runs without a channel. The folder is held open
+// and the socket reached through it, so that a folder renamed and replaced meanwhile does
+// not count; and only a process of the same user is answered or believed on either side.
+//
 //   ui::SingleInstance instanz(u"NORVANEWARE-Hauptfenster-Neu");
 //   if (instanz.aktiviereLaufende()) return false;       // another copy was told
 //   if (instanz.sperre(ordner / "varmion.lock") != ui::Sperre::Gehalten) ...  // see Sperre
@@ -11,6 +19,7 @@
 //   other.sende("VarmionClientCommunication");           // a line for the running copy
 #include <QFileSystemWatcher>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,8 +34,10 @@ namespace ui {
 
 class SingleInstance {
   public:
-    // The socket name is the key and the user's id, so that users do not meet.
+    // The socket is named after the key, in a folder of the user's alone.
     explicit SingleInstance(std::u16string_view key);
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
     ~SingleInstance();
 
     // True when another copy listens and answered the request to activate itself; a copy
@@ -64,14 +75,22 @@ class SingleInstance {
     // Sends one line to the copy that listens; false when none does.
     bool sende(std::string_view zeile, int timeoutMs = 1000);
     bool lauscht() const;
+    // Whether a folder for the socket was found: without one, listening succeeds without
+    // a socket, and no other copy is reached.
+    bool hatKanal() const { return kanalOrdner_ >= 0; }
+    // The socket's name, through the folder held open; empty without a channel.
     const QString& name() const { return name_; }
+    // Where the socket's folder lies; empty without a channel.
+    std::filesystem::path kanalOrdner() const;
 
   private:
     bool antwortet(int timeoutMs) const;
+    bool verbinde(QLocalSocket& socket, int timeoutMs) const;
     bool haeltDatei() const;
     bool ordnerDa() const;
     Sperre verliere(const SperrVersuch& versuch);
 
+    int kanalOrdner_ = -1;  // the folder of the socket, held open
     QString name_;
     std::unique_ptr<QLocalServer> server_;
     int sperre_ = -1;  // the descriptor of the locked file

@@ -99,6 +99,7 @@ class StartTest : public uitest::Fixture {
         umwelt = QProcessEnvironment::systemEnvironment();
         umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         umwelt.insert(QStringLiteral("TMPDIR"), QString::fromStdString(sockets().string()));
+        umwelt.remove(QStringLiteral("XDG_RUNTIME_DIR"));  // else the socket would lie there
         return QString::fromStdString((ordner.path() / "Varmion").string());
     }
     fs::path sockets() const { return ordner.path() / "tmp"; }
@@ -461,7 +462,8 @@ TEST_F(StartTest, VonZweiGleichzeitigGestartetenKopienBleibtEine) {
     // The survivor is the one that answers: another program closes it through its socket
     // (asked again until its main window stands and takes the message).
     const QString name = QString::fromStdString(
-        (sockets() / ("NORVANEWARE-Hauptfenster-Neu-" + std::to_string(::getuid()))).string());
+        (sockets() / ("NORVANEWARE-Hauptfenster-Neu-" + std::to_string(::getuid())) / "NORVANEWARE-Hauptfenster-Neu")
+            .string());
     bool erreicht = false;
     uhr.restart();
     while (laufend.state() == QProcess::Running && uhr.elapsed() < 20000) {
@@ -498,17 +500,19 @@ TEST_F(StartTest, EinAngehaltenerErsterWirdBeimZweitenStartGenannt) {
     ASSERT_TRUE(erste.waitForStarted(5000));
     const pid_t pid = static_cast<pid_t>(erste.processId());
     // This process's sockets beside the first's, for as long as the test runs.
-    struct TempOrdner {
+    struct Umgebung {
+        const char* name;
         std::optional<QByteArray> vorher =
-            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
-        ~TempOrdner() {
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        ~Umgebung() {
             if (vorher)
-                qputenv("TMPDIR", *vorher);
+                qputenv(name, *vorher);
             else
-                qunsetenv("TMPDIR");
+                qunsetenv(name);
         }
-    } tempOrdner;
+    } tempOrdner{"TMPDIR"}, laufzeitOrdner{"XDG_RUNTIME_DIR"};
     qputenv("TMPDIR", QByteArray::fromStdString(sockets().string()));
+    qunsetenv("XDG_RUNTIME_DIR");
     // Until it answers: its main window stands, it holds the folder and listens.
     umgebung.instanzSchluessel = u"NORVANEWARE-Hauptfenster-Neu";
     QElapsedTimer uhr;

@@ -21,9 +21,13 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <sys/stat.h>
 
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/FremderProzess.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace {
@@ -56,7 +60,7 @@ TEST_F(SingleInstanceTest, DerSocketEinerLaufendenKopieBleibtIhrer) {
     int aktiviert = 0;
     ASSERT_TRUE(erste.lausche([&] { ++aktiviert; }));
     // Another user cannot reach it.
-    const auto rechte = QFile::permissions(QDir(QDir::tempPath()).filePath(erste.name()));
+    const auto rechte = QFile::permissions(erste.name());
     EXPECT_FALSE(rechte & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther));
     SingleInstance zweite(schluessel);
     EXPECT_FALSE(zweite.lausche([] { ADD_FAILURE() << "the second copy was reached"; }));
@@ -72,7 +76,7 @@ TEST_F(SingleInstanceTest, DerSocketEinerLaufendenKopieBleibtIhrer) {
 // copy takes it over.
 TEST_F(SingleInstanceTest, EinVerwaisterSocketWirdUebernommen) {
     SingleInstance neue(schluessel);
-    const QByteArray pfad = QDir(QDir::tempPath()).filePath(neue.name()).toLocal8Bit();
+    const QByteArray pfad = neue.name().toLocal8Bit();
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un adresse{};
@@ -312,6 +316,202 @@ TEST_F(SingleInstanceTest, WasAnDerStelleDerSperrDateiLiegtBleibtUnberuehrt) {
     // Back where it was: the files there may have changed meanwhile.
     std::filesystem::rename(basis.filePath(QStringLiteral("verschoben")).toStdString(), ordner);
     EXPECT_EQ(kopie.pruefeSperre(), Sperre::OrdnerWeg);
+}
+
+// What another user may put where the socket's folder belongs, or make the run-time folder
+// the environment names: the copy neither uses it nor fails on it, and two copies of the
+// user still meet, in the user's run-time folder where it is the user's alone, else in the
+// next name of the temporary folder. Where another user took every name, the copy runs
+// without a channel. What the other user put there keeps its bytes, mode and owner.
+class FremderKanalTest : public SingleInstanceTest {
+  protected:
+    static constexpr uid_t kFremder = 61002;
+    void SetUp() override {
+        SingleInstanceTest::SetUp();
+        if (::geteuid() != 0) GTEST_SKIP() << "another user's files need root to be made";
+        // The system's temporary folder, as every user shares it.
+        temp = basis.path() / "tmp";
+        std::filesystem::create_directory(temp);
+        std::filesystem::permissions(temp, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        tempVorher = Variable("TMPDIR");
+        laufzeitVorher = Variable("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    void TearDown() override {
+        Stelle("TMPDIR", tempVorher);
+        Stelle("XDG_RUNTIME_DIR", laufzeitVorher);
+        SingleInstanceTest::TearDown();
+    }
+    static std::optional<QByteArray> Variable(const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    static void Stelle(const char* name, const std::optional<QByteArray>& wert) {
+        if (wert)
+            qputenv(name, *wert);
+        else
+            qunsetenv(name);
+    }
+    // The folder name of the temporary folder for the user, the n-th one.
+    std::filesystem::path Name(int n = 1) const {
+        const std::string stamm = QString::fromStdU16String(schluessel).toStdString() + "-" + std::to_string(::geteuid());
+        return temp / (n == 1 ? stamm : stamm + "." + std::to_string(n));
+    }
+    // A folder of `besitzer` with mode `modus`.
+    static void Ordner(const std::filesystem::path& pfad, uid_t besitzer, mode_t modus) {
+        ASSERT_EQ(::mkdir(pfad.c_str(), modus), 0);
+        ASSERT_EQ(::chown(pfad.c_str(), besitzer, besitzer), 0);
+        ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+    }
+
+    testsupport::TempFolder basis;
+    std::filesystem::path temp;
+    std::optional<QByteArray> tempVorher, laufzeitVorher;
+};
+
+struct Stand {
+    bool da = false;
+    std::string bytes;
+    mode_t modus = 0;
+    uid_t besitzer = 0;
+    static Stand Von(const std::filesystem::path& pfad) {
+        Stand s;
+        struct stat info;
+        s.da = ::lstat(pfad.c_str(), &info) == 0;
+        if (!s.da) return s;
+        s.modus = info.st_mode;
+        s.besitzer = info.st_uid;
+        if (S_ISREG(info.st_mode)) s.bytes = testsupport::ReadFileBytes(pfad);
+        return s;
+    }
+    bool operator==(const Stand&) const = default;
+};
+
+TEST_F(FremderKanalTest, ZweiKopienTreffenSichNurWoNurDerBenutzerAnlegt) {
+    enum class Art { Nichts, FremdeDatei, FremderOrdner, OffenerEigenerOrdner, FremderLinkAufEigenenOrdner,
+                     FremderLauscherAmNamen, EigenerLaufzeitOrdner, FremderLaufzeitOrdner, OffenerLaufzeitOrdner };
+    struct Fall {
+        const char* name;
+        Art art;
+        int erwarteterName;  // the n-th name of the temporary folder; 0: the run-time folder
+    };
+    const Fall faelle[] = {
+        {"nothing there", Art::Nichts, 1},
+        {"another user's file at the name", Art::FremdeDatei, 2},
+        {"another user's open folder at the name", Art::FremderOrdner, 2},
+        {"the user's folder that others may enter", Art::OffenerEigenerOrdner, 2},
+        {"another user's link to a folder of the user's alone", Art::FremderLinkAufEigenenOrdner, 2},
+        {"another user's listener answering at the name", Art::FremderLauscherAmNamen, 2},
+        {"the user's own run-time folder", Art::EigenerLaufzeitOrdner, 0},
+        {"another user's run-time folder", Art::FremderLaufzeitOrdner, 1},
+        {"a run-time folder that others may enter", Art::OffenerLaufzeitOrdner, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::filesystem::remove_all(temp);
+        std::filesystem::create_directory(temp);
+        std::filesystem::permissions(temp, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        const std::filesystem::path laufzeit = basis.path() / "laufzeit";
+        std::filesystem::remove_all(laufzeit);
+        qunsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::path fremdes = Name();  // what the other user put there
+        std::unique_ptr<fremderprozess::Lauscher> lauscher;
+        switch (fall.art) {
+            case Art::Nichts:
+                break;
+            case Art::FremdeDatei:
+                testsupport::WriteFileBytes(fremdes, "Berts Datei\n");
+                ASSERT_EQ(::chown(fremdes.c_str(), kFremder, kFremder), 0);
+                break;
+            case Art::FremderOrdner:
+                Ordner(fremdes, kFremder, 0777);
+                break;
+            case Art::OffenerEigenerOrdner:
+                Ordner(fremdes, ::geteuid(), 0755);
+                break;
+            case Art::FremderLinkAufEigenenOrdner:
+                Ordner(basis.path() / "eigen", ::geteuid(), 0700);
+                std::filesystem::create_symlink(basis.path() / "eigen", fremdes);
+                ASSERT_EQ(::lchown(fremdes.c_str(), kFremder, kFremder), 0);
+                break;
+            case Art::FremderLauscherAmNamen:
+                lauscher = std::make_unique<fremderprozess::Lauscher>(fremdes.string(), kFremder);
+                ASSERT_TRUE(lauscher->bereit());
+                break;
+            case Art::EigenerLaufzeitOrdner:
+            case Art::FremderLaufzeitOrdner:
+            case Art::OffenerLaufzeitOrdner:
+                fremdes = laufzeit;
+                Ordner(laufzeit, fall.art == Art::FremderLaufzeitOrdner ? kFremder : ::geteuid(),
+                       fall.art == Art::OffenerLaufzeitOrdner ? 0755 : 0700);
+                qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(laufzeit.string()));
+                break;
+        }
+        const Stand vorher = Stand::Von(fremdes);
+
+        SingleInstance erste(schluessel);
+        int aktiviert = 0;
+        ASSERT_TRUE(erste.hatKanal());
+        EXPECT_FALSE(erste.aktiviereLaufende(300));
+        ASSERT_TRUE(erste.lausche([&] { ++aktiviert; }));
+        EXPECT_EQ(erste.kanalOrdner(), fall.erwarteterName == 0 ? laufzeit : Name(fall.erwarteterName));
+        struct stat ordner;
+        ASSERT_EQ(::lstat(erste.kanalOrdner().c_str(), &ordner), 0);
+        EXPECT_TRUE(S_ISDIR(ordner.st_mode));
+        EXPECT_EQ(ordner.st_uid, ::geteuid());
+        EXPECT_EQ(ordner.st_mode & 077, 0u);
+
+        SingleInstance zweite(schluessel);
+        EXPECT_TRUE(zweite.aktiviereLaufende());
+        warteBis([&] { return aktiviert == 1; });
+        EXPECT_EQ(aktiviert, 1);
+        if (fall.art != Art::Nichts && fall.art != Art::EigenerLaufzeitOrdner) EXPECT_EQ(Stand::Von(fremdes), vorher);
+    }
+}
+
+// Another user took every name: the copy runs on without a channel and reaches nobody;
+// what he put there stays as it was.
+TEST_F(FremderKanalTest, JederNameGenommenHeisstOhneKanal) {
+    std::vector<std::pair<std::filesystem::path, Stand>> fremde;
+    for (int n = 1; n <= 9; ++n) {
+        testsupport::WriteFileBytes(Name(n), "Bert\n");
+        ASSERT_EQ(::chown(Name(n).c_str(), kFremder, kFremder), 0);
+        fremde.emplace_back(Name(n), Stand::Von(Name(n)));
+    }
+    SingleInstance erste(schluessel);
+    EXPECT_FALSE(erste.hatKanal());
+    EXPECT_TRUE(erste.lausche([] { ADD_FAILURE() << "reached without a channel"; }));
+    EXPECT_FALSE(erste.lauscht());
+    EXPECT_FALSE(SingleInstance(schluessel).aktiviereLaufende(300));
+    EXPECT_FALSE(SingleInstance(schluessel).sende("VarmionClientCommunication"));
+    for (const auto& [pfad, stand] : fremde) EXPECT_EQ(Stand::Von(pfad), stand) << pfad;
+}
+
+// A process of another user on the socket, on either side: its answer does not count as a
+// running copy (the copy takes the name over and is found by the user's next one), and a
+// copy that listens neither comes to the front nor takes a line for it.
+TEST_F(FremderKanalTest, EinFremderProzessWirdWederGeglaubtNochGehoert) {
+    SingleInstance neue(schluessel);
+    ASSERT_TRUE(neue.hatKanal());
+    {
+        fremderprozess::Lauscher fremd(neue.name().toStdString(), kFremder);
+        ASSERT_TRUE(fremd.bereit());
+        EXPECT_FALSE(neue.aktiviereLaufende(500));
+        int aktiviert = 0;
+        std::vector<std::string> zeilen;
+        ASSERT_TRUE(neue.lausche([&] { ++aktiviert; }, [&](std::string_view z) { zeilen.emplace_back(z); }));
+        const auto pumpe = [] { uitest::processEvents(); };
+        EXPECT_FALSE(fremderprozess::RufeAn(neue.name().toStdString(), kFremder, "activate\n", pumpe));
+        EXPECT_FALSE(fremderprozess::RufeAn(neue.name().toStdString(), kFremder, "VarmionClientCommunication\n", pumpe));
+        EXPECT_EQ(aktiviert, 0);
+        EXPECT_TRUE(zeilen.empty());
+        // The user's own next copy still finds it.
+        EXPECT_TRUE(SingleInstance(schluessel).aktiviereLaufende());
+        warteBis([&] { return aktiviert == 1; });
+        EXPECT_EQ(aktiviert, 1);
+        // ...and a process of the user's own too, as the check of the peer counts.
+        EXPECT_TRUE(fremderprozess::RufeAn(neue.name().toStdString(), ::geteuid(), "activate\n", pumpe));
+    }
 }
 
 }  // namespace

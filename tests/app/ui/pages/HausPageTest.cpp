@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include "app/frame/MainFrame.h"
 #include "controls/small/Label.h"
@@ -22,7 +23,9 @@
 #include "evaluation/binding/Solar.h"
 #include "model/app/OptionIds.h"
 #include "pages/HausPage.h"
+#include "platform/files/BenutzerName.h"
 #include "platform/ui/Menu.h"
+#include "tests/app/ui/GeteilterOrdnerFixture.h"
 #include "tests/app/ui/dialogs/StandortFenster.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
 #include "tests/support/ui/RecordingDesktop.h"
@@ -304,6 +307,82 @@ TEST_F(HausPageTest, ExternesBerechnungsprogramm) {
         // The path is named in the message.
         if (f.boxen.size() == 2) EXPECT_TRUE(Enthaelt(texte[0], u"heiz last") || Enthaelt(texte[0], u"fehlt") ||
                                              Enthaelt(texte[0], u"prog") || Enthaelt(texte[0], u"notiz"));
+    }
+    EXPECT_EQ(seite.m_modified, 0);
+}
+
+// The option lies in the database the group shares: any member may name a program there.
+// One of another user, one that others may change and one reached through another user's
+// link are not started; one box names the file (or the link) and its owner, and the file
+// stays as it was. The user's own link is followed, and the program is started where it lies.
+TEST_F(HausPageTest, ExternesProgrammEinesAnderenStartetNicht) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to be made";
+    constexpr uid_t kFremder = 61002;
+    constexpr gid_t kUnbekannteGruppe = 61000;  // a group the system has no entry of
+    NeuesProjekt(QStringLiteral("Meier"));
+    CHausPage& seite = Seite();
+    testsupport::TempFolder ordner;
+    const std::filesystem::path programme = ordner.path() / "programme";
+    std::filesystem::create_directory(programme);
+    const auto programm = [&](const char* name, uid_t besitzer, gid_t gruppe, mode_t modus) {
+        const std::filesystem::path p = programme / name;
+        std::ofstream(p) << "#!/bin/sh\n";
+        EXPECT_EQ(::chown(p.c_str(), besitzer, gruppe), 0);
+        EXPECT_EQ(::chmod(p.c_str(), modus), 0);
+        return p;
+    };
+    const auto fremd = programm("fremd", kFremder, kFremder, 0755);
+    const auto offen = programm("offen", 0, 0, 0777);
+    const auto gruppe = programm("gruppe", 0, kUnbekannteGruppe, 0775);
+    const auto eigen = programm("eigen", 0, 0, 0755);
+    const std::filesystem::path fremderLink = ordner.path() / "bert";
+    const std::filesystem::path eigenerLink = ordner.path() / "meine";
+    std::filesystem::create_directory_symlink(programme, fremderLink);
+    ASSERT_EQ(::lchown(fremderLink.c_str(), kFremder, kFremder), 0);
+    std::filesystem::create_directory_symlink(programme, eigenerLink);
+    const auto text = [](unsigned id, const std::vector<std::string>& teile) {
+        CVRMString t;
+        if (teile.size() == 2)
+            t.Format(id, CVRMString::fromUtf8(teile[0]), CVRMString::fromUtf8(teile[1]));
+        else
+            t.Format(id, CVRMString::fromUtf8(teile[0]), CVRMString::fromUtf8(teile[1]),
+                     CVRMString::fromUtf8(teile[2]));
+        return std::u16string(t);
+    };
+    struct Fall {
+        std::filesystem::path option;
+        std::u16string box;                 // empty: started
+        std::filesystem::path gestartet;
+    };
+    const std::string bert = std::to_string(kFremder);
+    const std::string wurzel = QString::fromStdU16String(platform::BenutzerName(0)).toStdString();
+    const Fall faelle[] = {
+        {fremd, text(8682, {fremd.string(), bert}), {}},
+        {offen, text(8683, {offen.string(), wurzel}), {}},
+        {gruppe, text(8683, {gruppe.string(), wurzel}), {}},
+        {fremderLink / "eigen", text(8684, {(fremderLink / "eigen").string(), fremderLink.string(), bert}), {}},
+        {eigenerLink / "eigen", u"", eigen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.option);
+        uitest::desktop().reset();
+        const programmtest::Stand vorher = programmtest::Stand::Von(programme / f.option.filename());
+        const CVRMString option = CVRMString::fromUtf8(f.option.string());
+        app->GetOptionsManager().SetStringWert(OPT_VEZIVO_VERO, &option);
+        const std::size_t ab = uitest::dialogs().boxes().size();
+        if (!f.box.empty()) uitest::dialogs().expectMessageBox(OK);
+        Druecke(seite, CHausPage::kIdExtern);
+        const auto texte = BoxTexteAb(ab);
+        if (f.box.empty()) {
+            EXPECT_TRUE(texte.empty());
+            ASSERT_EQ(uitest::desktop().started.size(), 1u);
+            EXPECT_EQ(uitest::desktop().started[0].first.toStdString(), f.gestartet.string());
+        } else {
+            ASSERT_EQ(texte.size(), 1u);
+            EXPECT_EQ(QString::fromStdU16String(texte[0]).toStdString(), QString::fromStdU16String(f.box).toStdString());
+            EXPECT_TRUE(uitest::desktop().started.empty());
+        }
+        EXPECT_TRUE(programmtest::Stand::Von(programme / f.option.filename()) == vorher);
     }
     EXPECT_EQ(seite.m_modified, 0);
 }
