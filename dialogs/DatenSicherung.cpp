@@ -1,9 +1,12 @@
 #include "dialogs/DatenSicherung.h"
 
+#include <cerrno>
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/shell/BenutzerDaten.h"
 #include "core/db/FileWrite.h"
@@ -12,7 +15,7 @@
 #include "core/db/SectionNames.h"
 #include "core/value/VRMString.h"
 #include "model/options/Option.h"
-#include "platform/files/VertrauteLinks.h"
+#include "platform/files/DateiWeg.h"
 #include "platform/ui/SperrHalter.h"
 
 namespace fs = std::filesystem;
@@ -48,11 +51,6 @@ const std::set<std::u16string>& AbschnitteDerDatenbank() {
     return abschnitte;
 }
 
-bool DieselbeDatei(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec);
-}
-
 CDatenSicherung::SAntwort Fehler(std::string text) {
     return {CDatenSicherung::Ergebnis::Fehler, 0, std::move(text), {}};
 }
@@ -78,49 +76,83 @@ fs::path CDatenSicherung::Ziel() const {
     return vrmdb::ResolvedPath(m_datenbank.string());
 }
 
-fs::path CDatenSicherung::Weg(const fs::path& ordner, SAntwort& abgelehnt) const {
-    platform::SFremderLink fremd;
-    const fs::path programmOrdner = m_datenbank.has_parent_path() ? m_datenbank.parent_path() : fs::path(".");
-    fs::path weg = platform::OhneFremdeLinksImWeg(DateiIn(ordner), programmOrdner, fremd);
-    if (weg.empty()) {
+platform::SLinkRegel CDatenSicherung::Regel() const {
+    return platform::SLinkRegel::Fuer(m_datenbank.has_parent_path() ? m_datenbank.parent_path() : fs::path("."));
+}
+
+CDatenSicherung::SAntwort CDatenSicherung::Abgelehnt(const platform::SWeg& weg, const fs::path& datei,
+                                                     bool lesen) {
+    if (!weg.fremd.link.empty()) {
         CVRMString text;
-        text.Format(kGrundFremderLink, CVRMString::fromUtf8(fremd.link.string()),
-                    CVRMString(ui::BenutzerName(fremd.besitzer)));
-        abgelehnt = {Ergebnis::FremderLink, 0, text.toUtf8(), {}};
+        text.Format(kGrundFremderLink, CVRMString::fromUtf8(weg.fremd.link.string()),
+                    CVRMString(ui::BenutzerName(weg.fremd.besitzer)));
+        return {Ergebnis::FremderLink, 0, text.toUtf8(), {}};
     }
-    return weg;
+    return Fehler(lesen ? vrmdb::ReadFailure(datei.string(), weg.fehler)
+                        : vrmdb::WriteFailure(datei.string(), weg.fehler));
+}
+
+bool CDatenSicherung::IstDatenbank(const struct stat& info) const {
+    struct stat datenbank {};
+    return ::stat(m_datenbank.c_str(), &datenbank) == 0 && datenbank.st_dev == info.st_dev &&
+           datenbank.st_ino == info.st_ino;
 }
 
 CDatenSicherung::SAntwort CDatenSicherung::Sichere(const fs::path& ordner) const {
-    SAntwort abgelehnt;
-    const fs::path ziel = Weg(ordner, abgelehnt);
-    if (ziel.empty()) return abgelehnt;
-    if (DieselbeDatei(ziel, m_datenbank)) return {Ergebnis::GleicheDatei};
+    // The folder is walked once, and the file is written through the descriptor of the
+    // folder that walk checked: one who swaps a folder on the way for a link meanwhile
+    // moves a name, not the place the copy goes.
+    const fs::path datei = DateiIn(ordner);
+    const platform::SWeg weg = platform::GeheZu(datei, Regel());
+    if (weg.fehler != 0) return Abgelehnt(weg, datei, false);
+    struct stat dort {};
+    if (::fstatat(weg.ordner.get(), weg.name.c_str(), &dort, AT_SYMLINK_NOFOLLOW) == 0 && IstDatenbank(dort))
+        return {Ergebnis::GleicheDatei};
     std::string bytes;
     if (std::string fehler = Lies(m_datenbank, bytes); !fehler.empty()) return Fehler(fehler);
     // The backup is no more readable to others than the database it copies.
     struct stat datenbank {};
-    vrmdb::ModeOf modus;
-    if (::lstat(Ziel().c_str(), &datenbank) == 0) modus.unreadable = ~datenbank.st_mode & (S_IRGRP | S_IROTH);
-    if (std::string fehler = vrmdb::ReplaceFile(ziel.string(), bytes, nullptr, modus); !fehler.empty())
-        return Fehler(fehler);
+    unsigned modus = platform::ModusBeimErsetzen(weg.ordner.get(), weg.name);
+    if (::lstat(Ziel().c_str(), &datenbank) == 0) modus &= ~(~datenbank.st_mode & (S_IRGRP | S_IROTH));
+    if (const int fehler = platform::ErsetzeImOrdner(weg.ordner.get(), weg.name, bytes, modus, vrmdb::kTemporarySuffix))
+        return Fehler(vrmdb::WriteFailure(datei.string(), fehler));
+    return {};
+}
+
+CDatenSicherung::SAntwort CDatenSicherung::LiesQuelle(const fs::path& ordner, SQuelle& quelle) const {
+    const fs::path datei = DateiIn(ordner);
+    const platform::SWeg weg = platform::GeheZu(datei, Regel());
+    quelle.stufen = weg.stufen;
+    if (weg.fehler == ENOENT) return {Ergebnis::KeineQuelle};
+    if (weg.fehler != 0) return Abgelehnt(weg, datei, true);
+    int fehler = 0;
+    const platform::Deskriptor fd = platform::OeffneZumLesen(weg.ordner.get(), weg.name, fehler, &quelle.info);
+    if (fehler == ENOENT) return {Ergebnis::KeineQuelle};
+    if (fd.offen() && IstDatenbank(quelle.info)) return {Ergebnis::GleicheDatei};
+    if (fd.offen()) fehler = platform::LiesBisZumEnde(fd.get(), quelle.bytes);
+    if (fehler != 0) return Fehler(vrmdb::ReadFailure(datei.string(), fehler));
     return {};
 }
 
 CDatenSicherung::SAntwort CDatenSicherung::Pruefe(const fs::path& ordner) const {
-    SAntwort abgelehnt;
-    const fs::path quelle = Weg(ordner, abgelehnt);
-    if (quelle.empty()) return abgelehnt;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(quelle, ec))) return {Ergebnis::KeineQuelle};
-    if (DieselbeDatei(quelle, m_datenbank)) return {Ergebnis::GleicheDatei};
-    return PruefeDatei(quelle);
+    SQuelle quelle;
+    if (SAntwort antwort = LiesQuelle(ordner, quelle); antwort.ergebnis != Ergebnis::Ok) return antwort;
+    return PruefeBytes(quelle.bytes, DateiIn(ordner));
 }
 
-CDatenSicherung::SAntwort CDatenSicherung::PruefeDatei(const fs::path& datei) const {
+CDatenSicherung::SAntwort CDatenSicherung::PruefeBytes(const std::string& bytes, const fs::path& datei) {
     CIniFile bild(0);
     std::string fehler;
-    const unsigned grund = bild.Pruefe(CVRMString::fromUtf8(datei.string()), fehler);
+    return Urteil(bild, bild.PruefeBytes(bytes, datei.string(), fehler), fehler);
+}
+
+CDatenSicherung::SAntwort CDatenSicherung::PruefeDatei(const fs::path& datei) {
+    CIniFile bild(0);
+    std::string fehler;
+    return Urteil(bild, bild.Pruefe(CVRMString::fromUtf8(datei.string()), fehler), fehler);
+}
+
+CDatenSicherung::SAntwort CDatenSicherung::Urteil(const CIniFile& bild, unsigned grund, const std::string& fehler) {
     if (!fehler.empty()) return Fehler(fehler);
     if (grund != 0) return {Ergebnis::KeineDatenbank, grund};
     bool bekannt = false;
@@ -133,20 +165,20 @@ CDatenSicherung::SAntwort CDatenSicherung::PruefeDatei(const fs::path& datei) co
     return {};
 }
 
+unsigned CDatenSicherung::Gruppe() const {
+    // The group a new file in the database's folder belongs to.
+    struct stat ordner {};
+    const fs::path pfad = fs::path(Ziel()).has_parent_path() ? fs::path(Ziel()).parent_path() : fs::path(".");
+    if (::stat(pfad.c_str(), &ordner) == 0 && (ordner.st_mode & S_ISGID) != 0) return ordner.st_gid;
+    return ::getegid();
+}
+
 CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordner) const {
-    SAntwort abgelehnt;
-    const fs::path quelle = Weg(ordner, abgelehnt);
-    if (quelle.empty()) return abgelehnt;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(quelle, ec))) return {Ergebnis::KeineQuelle};
-    if (DieselbeDatei(quelle, m_datenbank)) return {Ergebnis::GleicheDatei};
+    SQuelle quelle;
+    if (SAntwort antwort = LiesQuelle(ordner, quelle); antwort.ergebnis != Ergebnis::Ok) return antwort;
     // Like every write of the user database: only while this copy may write its folder.
     if (const CVRMString verweigert = CIniFile::FrageSchreibFreigabe(); !verweigert.empty())
         return Fehler(verweigert.toUtf8());
-    struct stat herkunft {};
-    if (::lstat(quelle.c_str(), &herkunft) != 0) return Fehler(vrmdb::Meldung(vrmdb::kTextNichtGefunden, quelle.string()));
-    std::string neu;
-    if (std::string fehler = Lies(quelle, neu); !fehler.empty()) return Fehler(fehler);
 
     // What is judged is what will be renamed into place, not the file in the folder,
     // which may change in the meantime.
@@ -159,10 +191,12 @@ CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordne
         vrmdb::RemoveWritten(wartend.string(), geschrieben);
         return antwort;
     };
-    // The restored database keeps the mode of the one it replaces (the folder's mode for a
-    // new one), but others do not get to read what they could not read where it came from.
-    const vrmdb::ModeOf modus{ziel.string(), ~herkunft.st_mode & (S_IRGRP | S_IROTH)};
-    if (std::string fehler = vrmdb::ReplaceFile(wartend.string(), neu, &geschrieben, modus); !fehler.empty())
+    // The restored database keeps the mode it would get anyway, but nobody gets to read it
+    // who could not read the backup where it came from: the folders on the way count, a
+    // file readable by all in a folder only its owner enters is read by nobody else.
+    const unsigned lesbar = platform::LesbarFuer(quelle.stufen, quelle.info, Gruppe());
+    const vrmdb::ModeOf modus{ziel.string(), ~lesbar & (S_IRGRP | S_IROTH)};
+    if (std::string fehler = vrmdb::ReplaceFile(wartend.string(), quelle.bytes, &geschrieben, modus); !fehler.empty())
         return verwirf(Fehler(fehler));
     if (SAntwort urteil = PruefeDatei(wartend); urteil.ergebnis != Ergebnis::Ok)
         return verwirf(urteil);

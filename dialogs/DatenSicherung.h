@@ -8,11 +8,19 @@
 //
 // The folder may be one that other users write (a program folder shared by a group, a
 // folder one of them made there): a backup or a restore follows no link on the way to the
-// folder's file that another user made, unless the program folder's owner made it, and a
-// restore never makes the database readable to those who could not read the file it came
-// from.
+// folder's file that another user made, unless the program folder's owner made it, and
+// reads or writes that file through the descriptor of the folder it checked, so that a
+// folder swapped for a link meanwhile does not take the file elsewhere. A restore never
+// makes the database readable to those who could not read the file it came from, the
+// folders on its way counted.
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/files/DateiWeg.h"
+
+class CIniFile;
 
 class CDatenSicherung {
   public:
@@ -53,10 +61,23 @@ class CDatenSicherung {
     SAntwort StelleWiederHer(const std::filesystem::path& ordner) const;
 
   private:
-    // The folder's file as it is reached through trusted links only; empty, with the
-    // refusal in `abgelehnt`, where another user's link lies on the way.
-    std::filesystem::path Weg(const std::filesystem::path& ordner, SAntwort& abgelehnt) const;
-    SAntwort PruefeDatei(const std::filesystem::path& datei) const;
+    // The folder's file as read, the folders passed on the way to it, and the file's status.
+    struct SQuelle {
+        std::string bytes;
+        struct stat info {};
+        std::vector<struct stat> stufen;
+    };
+    // Links on the way are judged for the program working in the database's folder.
+    platform::SLinkRegel Regel() const;
+    // Reads the folder's file in one walk: what is judged and restored is what was read.
+    SAntwort LiesQuelle(const std::filesystem::path& ordner, SQuelle& quelle) const;
+    static SAntwort Abgelehnt(const platform::SWeg& weg, const std::filesystem::path& datei, bool lesen);
+    bool IstDatenbank(const struct stat& info) const;
+    static SAntwort PruefeDatei(const std::filesystem::path& datei);
+    static SAntwort PruefeBytes(const std::string& bytes, const std::filesystem::path& datei);
+    static SAntwort Urteil(const CIniFile& bild, unsigned grund, const std::string& fehler);
+    // The group the restored database belongs to.
+    unsigned Gruppe() const;
     std::filesystem::path Ziel() const;
 
     std::filesystem::path m_datenbank;

@@ -89,8 +89,8 @@ void RegistriereDlgBenutzerVorlage() {
     ui::registerDialogTemplate(std::move(t));
 }
 
-CDlgBenutzer::CDlgBenutzer(QWidget* parent, CBenutzerDaten& daten)
-    : CHilfeDlg((RegistriereDlgBenutzerVorlage(), kIDD), u"datenben", parent), m_daten(daten) {}
+CDlgBenutzer::CDlgBenutzer(QWidget* parent, CBenutzerDaten& daten, platform::SLinkRegel regel)
+    : CHilfeDlg((RegistriereDlgBenutzerVorlage(), kIDD), u"datenben", parent), m_daten(daten), m_regel(regel) {}
 
 CPicStatic* CDlgBenutzer::Logo() const {
     return dynamic_cast<CPicStatic*>(ui::child(const_cast<CDlgBenutzer*>(this), kIdcLogo));
@@ -193,7 +193,7 @@ void CDlgBenutzer::ZeigeLogo() {
     CPicStatic* bild = Logo();
     if (!bild) return;
     m_standardLogo = m_strLogo.empty() || !DateiExistiert(m_strLogo) ||
-                     !bild->LoadFromFile(std::filesystem::path(m_strLogo.toUtf8()));
+                     !bild->LoadFromFile(std::filesystem::path(m_strLogo.toUtf8()), m_regel);
     if (m_standardLogo) bild->LoadFromResource(IDB_STANDARD_LOGO, u"BMP");
     bild->redrawNow();
 }

@@ -2,10 +2,14 @@
 // The user's own data that the reports print (dialog 5013): company name, address,
 // contact data, the person in charge and a logo picture. It reads the nine texts of the
 // user data when it opens and hands them back on OK; Cancel hands back nothing, also
-// after a logo was chosen.
+// after a logo was chosen. The logo's path is kept in the shared user database and may
+// lead anywhere: the picture is read only as the program reads every file (no other
+// user's link followed, no FIFO waited on), while the window waits, and the folder's lock
+// is held, for nothing.
 #include "app/base/HilfeDlg.h"
 #include "app/shell/BenutzerDaten.h"
 #include "core/value/VRMString.h"
+#include "platform/files/DateiWeg.h"
 
 class CPicStatic;
 
@@ -20,7 +24,9 @@ class CDlgBenutzer : public CHilfeDlg {
     static constexpr int kIdcLogo = 5389;                                 // not a text id
     static constexpr int kIdcBearbeiter = 1225;
 
-    CDlgBenutzer(QWidget* parent, CBenutzerDaten& daten);
+    // `regel`: whose links the logo's path may follow (those of the user, root and the
+    // program folder's owner; without one, the user's and root's).
+    CDlgBenutzer(QWidget* parent, CBenutzerDaten& daten, platform::SLinkRegel regel = {});
 
     const CVRMString& LogoDatei() const { return m_strLogo; }
     // The logo shown: from the file, else the default.
@@ -42,6 +48,7 @@ class CDlgBenutzer : public CHilfeDlg {
         m_strBearbeiter, m_strLogo;
     CVRMString m_filter, m_titel;
     bool m_standardLogo = true;
+    platform::SLinkRegel m_regel;
 };
 
 // Registers the layout of dialog 5013 (once).

@@ -32,7 +32,8 @@ QWidget* Hauptfenster(CKelvoApp& app) {
 void RegistriereHilfsDialogBefehle(CKelvoAppBefehle& befehle) {
     befehle.Setze(kBenutzer, {[] {
                       CKelvoApp& app = GetKelvoAppObjekt();
-                      CDlgBenutzer dlg(Hauptfenster(app), app.GetBenutzerDaten());
+                      CDlgBenutzer dlg(Hauptfenster(app), app.GetBenutzerDaten(),
+                                       platform::SLinkRegel::Fuer(app.GetProgrammDatei().parent_path()));
                       dlg.doModal();
                   }});
     befehle.Setze(kKomponentenLoeschen, {[] {

@@ -1,9 +1,12 @@
 #include "app/shell/DocKommando.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <filesystem>
+#include <string>
+
+#include "platform/files/DateiWeg.h"
 
 CVRMString DocKommandoDesSystems() {
     QProcess abfrage;
@@ -16,10 +19,13 @@ CVRMString DocKommandoDesSystems() {
     if (desktopDatei.isEmpty()) return CVRMString();
     const QString pfad =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopDatei);
-    QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly | QIODevice::Text)) return CVRMString();
-    while (!datei.atEnd()) {
-        const QString zeile = QString::fromUtf8(datei.readLine()).trimmed();
+    // Read as every file: without waiting on a FIFO, through the user's and root's links only.
+    std::string bytes;
+    if (pfad.isEmpty() ||
+        platform::LiesDatei(std::filesystem::path(pfad.toStdString()), platform::SLinkRegel{}, bytes) != 0)
+        return CVRMString();
+    for (const QString& roh : QString::fromUtf8(bytes).split(u'\n')) {
+        const QString zeile = roh.trimmed();
         if (!zeile.startsWith(QStringLiteral("Exec="))) continue;
         QString kommando = zeile.mid(5);
         kommando.remove(QRegularExpression(QStringLiteral("\\s*%[fFuUdDnNickvm]")));

@@ -2,12 +2,12 @@
 
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <cerrno>
 #include <string>
-#include <sys/stat.h>
 
 #include "core/db/FileWrite.h"
 #include "core/value/VRMString.h"
-#include "platform/files/VertrauteLinks.h"
+#include "platform/files/DateiWeg.h"
 
 namespace {
 
@@ -22,22 +22,25 @@ QVariant Hinweis(const std::string& text) {
 
 }  // namespace
 
-CHilfeBrowser::CHilfeBrowser(std::filesystem::path hilfeOrdner, QWidget* parent)
-    : QTextBrowser(parent), m_hilfeOrdner(std::move(hilfeOrdner)) {}
+CHilfeBrowser::CHilfeBrowser(std::filesystem::path hilfeOrdner, const std::filesystem::path& programmOrdner,
+                             QWidget* parent)
+    : QTextBrowser(parent),
+      m_hilfeOrdner(std::move(hilfeOrdner)),
+      m_regel(platform::SLinkRegel::Fuer(programmOrdner.empty() ? m_hilfeOrdner : programmOrdner)) {}
 
-// Why a page is not shown: missing, no regular file (a FIFO, a folder), or reached
-// through another user's link. Read only to learn that, never waiting on what lies there.
-std::string CHilfeBrowser::Grund(const std::string& pfad) {
-    struct stat info {};
-    if (::lstat(pfad.c_str(), &info) != 0) return vrmdb::Meldung(vrmdb::kTextNichtGefunden, pfad);
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-        std::string bytes;
-        bool fehlt = false;
-        if (std::string fehler = vrmdb::ReadWholeFile(pfad, bytes, fehlt); !fehler.empty()) return fehler;
+// The page in one walk: what is judged is what is read.
+std::string CHilfeBrowser::Lies(const std::string& pfad, std::string& bytes) const {
+    const std::filesystem::path weg =
+        std::filesystem::path(pfad).lexically_normal().lexically_relative(m_hilfeOrdner.lexically_normal());
+    platform::SFremderLink fremd;
+    const int fehler = weg.empty() || *weg.begin() == ".." ? ELOOP : platform::LiesDatei(pfad, m_regel, bytes, &fremd);
+    if (fehler == 0) return {};
+    if (fehler == ELOOP) {
+        CVRMString text;
+        text.Format(kTextHilfeFremd, CVRMString::fromUtf8(pfad));
+        return text.toUtf8();
     }
-    CVRMString text;
-    text.Format(kTextHilfeFremd, CVRMString::fromUtf8(pfad));
-    return text.toUtf8();
+    return vrmdb::ReadFailure(pfad, fehler);
 }
 
 QVariant CHilfeBrowser::loadResource(int type, const QUrl& name) {
@@ -45,11 +48,7 @@ QVariant CHilfeBrowser::loadResource(int type, const QUrl& name) {
     const std::string pfad = name.toLocalFile().toStdString();
     const bool seite = type == QTextDocument::HtmlResource;
     std::string bytes;
-    bool fehlt = false;
-    std::string fehler = platform::OhneFremdeLinks(m_hilfeOrdner, pfad) ? vrmdb::ReadWholeFile(pfad, bytes, fehlt)
-                                                                         : Grund(pfad);
-    if (fehlt) fehler = vrmdb::Meldung(vrmdb::kTextNichtGefunden, pfad);
-    if (!fehler.empty()) return seite ? Hinweis(fehler) : QVariant();
+    if (std::string fehler = Lies(pfad, bytes); !fehler.empty()) return seite ? Hinweis(fehler) : QVariant();
     if (seite) return QString::fromUtf8(bytes);
     return QByteArray::fromStdString(bytes);
 }

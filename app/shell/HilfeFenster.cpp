@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/shell/HilfeBrowser.h"
-#include "core/db/FileWrite.h"
 #include "core/text/ResManager.h"
+#include "platform/files/DateiWeg.h"
 #include "platform/ui/Desktop.h"
 
 namespace {
@@ -27,9 +27,10 @@ QUrl Datei(const std::filesystem::path& pfad) {
 
 }  // namespace
 
-CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent)
+CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent,
+                             const std::filesystem::path& programmOrdner)
     : QDialog(parent),
-      m_browser(new CHilfeBrowser(seite.parent_path(), this)),
+      m_browser(new CHilfeBrowser(seite.parent_path(), programmOrdner, this)),
       m_zurueck(new QPushButton(Text(kZurueck), this)),
       m_vor(new QPushButton(Text(kVor), this)),
       m_inhalt(new QPushButton(Text(kInhalt), this)),
@@ -62,8 +63,9 @@ CHilfeFenster::CHilfeFenster(const std::filesystem::path& seite, QWidget* parent
     // The pages' shared look: the browser does not follow their link to it. Read as every
     // file of the program folder is, never waiting on a FIFO another user put there.
     std::string stil;
-    bool fehlt = false;
-    if (vrmdb::ReadWholeFile((seite.parent_path() / "help.css").string(), stil, fehlt).empty() && !fehlt)
+    const platform::SLinkRegel regel =
+        platform::SLinkRegel::Fuer(programmOrdner.empty() ? seite.parent_path() : programmOrdner);
+    if (platform::LiesDatei(seite.parent_path() / "help.css", regel, stil) == 0)
         m_browser->document()->setDefaultStyleSheet(QString::fromStdString(stil));
     m_browser->setSource(Datei(seite));
     schliessen->setDefault(true);

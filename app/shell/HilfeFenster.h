@@ -15,7 +15,9 @@ class QTextBrowser;
 
 class CHilfeFenster : public QDialog {
   public:
-    CHilfeFenster(const std::filesystem::path& seite, QWidget* parent);
+    // `programmOrdner`: whose owner's links the pages may follow (empty: the page's folder).
+    CHilfeFenster(const std::filesystem::path& seite, QWidget* parent,
+                  const std::filesystem::path& programmOrdner = {});
 
     QTextBrowser& Browser() const { return *m_browser; }
     QPushButton& Zurueck() const { return *m_zurueck; }

@@ -227,11 +227,11 @@ void CKelvoApp::ShowHilfeThema(const CVRMString& topic) {
     }
     // No browser took it, at once or after the launcher's wait: the program shows the page
     // itself, over the window that asked or is in front then.
-    const auto eigenesFenster = [this, seite] {
+    const auto eigenesFenster = [this, seite, hilfe] {
         QWidget* eltern = QApplication::activeModalWidget();
         if (!eltern) eltern = QApplication::activeWindow();
         if (!eltern) eltern = m_mainFrame.get();
-        CHilfeFenster fenster(seite, eltern);
+        CHilfeFenster fenster(seite, eltern, hilfe.parent_path());
         ui::ModalDriver::runModal(fenster);
     };
     if (ui::HelpViewer::showTopic(hilfe, topic, m_mainFrame.get(), eigenesFenster)) return;

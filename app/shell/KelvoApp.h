@@ -224,7 +224,8 @@ class CKelvoApp : public IKelvoAppServices,
     void LadeResModul();
     void GibResModulFrei();
     void LadeSprachtexte();
-    // A configuration file that is another user's link, said once the language speaks.
+    // A configuration file that is another user's link, or that cannot be read (a file of
+    // another user's, a FIFO, a folder), said once, once the language speaks.
     void SageFremdeKonfiguration();
     void PruefeResModulVersion();
     void SetzeDateinamen();

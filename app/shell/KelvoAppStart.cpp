@@ -259,11 +259,8 @@ void CKelvoApp::LeseKonfiguration() {
 }
 
 void CKelvoApp::SageFremdeKonfiguration() {
-    const std::optional<unsigned> besitzer = m_konfig ? m_konfig->FremderLink() : std::nullopt;
-    if (!besitzer) return;
-    const CVRMString benutzer(ui::BenutzerName(*besitzer));
-    CVRMString text;
-    text.Format(CKonfigDatei::kTextFremderLink, m_konfig->Pfad(), benutzer, benutzer);
+    const CVRMString text = m_konfig ? m_konfig->Hinweis() : CVRMString();
+    if (text.empty()) return;
     KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
 

@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <filesystem>
+
 #include "platform/resources/Resources.h"
+#include "platform/ui/BildDatei.h"
 
 CSplashWnd::CSplashWnd() {
     // Not kept above other windows: a box that start-up raises must not open beneath it.
@@ -25,7 +28,8 @@ void CSplashWnd::LadeBild() {
             bild.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                               static_cast<int>(bytes->size()), "BMP");
     } else {
-        bild.load(QString::fromStdU16String(m_bildDatei));
+        const std::filesystem::path datei(m_bildDatei.toUtf8());
+        bild = ui::BildAusDatei(datei, platform::SLinkRegel::Fuer(datei.parent_path()));
     }
     m_bild = bild;
     m_breite = bild.isNull() ? 0 : bild.width();

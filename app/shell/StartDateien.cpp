@@ -1,6 +1,7 @@
 #include "app/shell/StartDateien.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <string>
@@ -11,7 +12,8 @@
 #include "core/db/FileWrite.h"
 #include "core/db/IniFile.h"
 #include "model/data/DateiHilfen.h"
-#include "platform/files/VertrauteLinks.h"
+#include "platform/files/DateiWeg.h"
+#include "platform/ui/SperrHalter.h"
 #include "platform/format/Format.h"
 #include "platform/numbers/Numbers.h"
 
@@ -41,7 +43,7 @@ bool IstAbsoluterPfad(const CVRMString& pfad) {
 }
 
 CKonfigDatei::CKonfigDatei(const CVRMString& programmOrdner)
-    : m_pfad(programmOrdner + kName) {}
+    : m_pfad(programmOrdner + kName), m_programmOrdner(programmOrdner) {}
 
 CKonfigDatei::~CKonfigDatei() = default;
 
@@ -63,26 +65,52 @@ void CKonfigDatei::LegeAnWennFehlt() const {
     ::fchmod(fd, vrmdb::NewFileMode(pfad.has_parent_path() ? pfad.parent_path().string() : "."));
     [[maybe_unused]] const ssize_t geschrieben = ::write(fd, "\xFF\xFE", 2);
     ::close(fd);
+    m_befund.reset();
+}
+
+const CKonfigDatei::SBefund& CKonfigDatei::Befund() const {
+    if (m_befund) return *m_befund;
+    SBefund befund;
+    const std::filesystem::path ordner = alsPfad(m_programmOrdner.empty() ? CVRMString(u".") : m_programmOrdner);
+    const platform::SWeg weg = platform::GeheZu(alsPfad(m_pfad), platform::SLinkRegel::Fuer(ordner));
+    struct stat info {};
+    if (!weg.fremd.link.empty()) {
+        befund = {Zustand::FremderLink, weg.fremd.besitzer, ELOOP};
+    } else if (weg.fehler == 0 && ::fstatat(weg.ordner.get(), weg.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        int fehler = 0;
+        const platform::Deskriptor fd = platform::OeffneZumLesen(weg.ordner.get(), weg.name, fehler);
+        befund = {fd.offen() ? Zustand::Datei : Zustand::Unlesbar, static_cast<unsigned>(info.st_uid), fehler};
+    }
+    m_befund = befund;
+    return *m_befund;
 }
 
 std::optional<unsigned> CKonfigDatei::FremderLink() const {
-    bool fremd = false;
-    const std::filesystem::path link = platform::OhneVertrauteLinks(alsPfad(m_pfad), &fremd);
-    struct stat info {};
-    if (!fremd || ::lstat(link.c_str(), &info) != 0) return std::nullopt;
-    return static_cast<unsigned>(info.st_uid);
+    if (Befund().zustand != Zustand::FremderLink) return std::nullopt;
+    return Befund().besitzer;
+}
+
+CVRMString CKonfigDatei::Hinweis() const {
+    const SBefund& befund = Befund();
+    const CVRMString benutzer(ui::BenutzerName(befund.besitzer));
+    CVRMString text;
+    if (befund.zustand == Zustand::FremderLink)
+        text.Format(kTextFremderLink, m_pfad, benutzer, benutzer);
+    else if (befund.zustand == Zustand::Unlesbar)
+        text.Format(kTextUnlesbar, m_pfad, benutzer,
+                    CVRMString::fromUtf8(vrmdb::ReadFailure(m_pfad.toUtf8(), befund.fehler)), benutzer);
+    return text;
 }
 
 int CKonfigDatei::Lese(const CVRMString& key) const {
-    std::error_code fehler;
-    if (FremderLink() || !std::filesystem::is_regular_file(alsPfad(m_pfad), fehler)) return 0;
+    if (Befund().zustand != Zustand::Datei) return 0;
     CVRMString wert;
     Datei().GetIniString(kSektion, key, CVRMString(u"0"), wert);
     return platform::parseInt32(wert);
 }
 
 void CKonfigDatei::Schreibe(const CVRMString& key, int wert) const {
-    if (FremderLink()) return;
+    if (Befund().zustand != Zustand::Datei && Befund().zustand != Zustand::Fehlt) return;
     LegeAnWennFehlt();
     CIniFile& datei = Datei();
     datei.WriteIniString(kSektion, key, platform::format(u"%i", wert), false);

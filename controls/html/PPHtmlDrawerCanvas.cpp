@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <filesystem>
+
 #include "platform/resources/Resources.h"
+#include "platform/ui/BildDatei.h"
 #include "platform/ui/Desktop.h"
 
 namespace html {
@@ -98,7 +101,8 @@ std::unique_ptr<HtmlImage> DrawContextCanvas::loadImage(const ImageSource& sourc
             image = loadBytes(platform::findResource(source.module, u"ICON", source.id), "ICO");
             break;
         case ImageSource::Kind::File:
-            image.load(QString::fromStdU16String(source.file));
+            // Only the user's and root's links: a text's picture lies where they put it.
+            image = ui::BildAusDatei(std::filesystem::path(source.file), platform::SLinkRegel{});
             break;
     }
     if (image.isNull()) return nullptr;

@@ -5,6 +5,7 @@
 
 #include "controls/small/core/PictureFit.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/BildDatei.h"
 
 namespace {
 const char* qtFormat(small::BildTyp typ) {
@@ -35,13 +36,11 @@ bool CPicStatic::LoadFromResource(unsigned id, std::u16string_view typName) {
     return uebernimm(std::move(bild));
 }
 
-bool CPicStatic::LoadFromFile(const std::filesystem::path& pfad) {
+bool CPicStatic::LoadFromFile(const std::filesystem::path& pfad, const platform::SLinkRegel& regel) {
     Free();
     const small::BildTyp typ = small::typVonPfad(pfad);
     if (typ == small::BildTyp::Keiner) return false;
-    QImage bild;
-    bild.load(QString::fromStdU16String(pfad.u16string()), qtFormat(typ));
-    return uebernimm(std::move(bild));
+    return uebernimm(ui::BildAusDatei(pfad, regel, qtFormat(typ)));
 }
 
 bool CPicStatic::uebernimm(QImage bild) {

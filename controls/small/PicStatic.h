@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/files/DateiWeg.h"
 #include "platform/ui/Window.h"
 
 class CPicStatic : public ui::WindowOf<QWidget> {
@@ -15,8 +16,10 @@ class CPicStatic : public ui::WindowOf<QWidget> {
     // `typName` is "PNG", "JPG", "GIF", "BMP" or "ICO"; pictures are resources of type
     // "BITMAP", icons of type "ICON".
     bool LoadFromResource(unsigned id, std::u16string_view typName);
-    // The type comes from the file name's final suffix, in any case.
-    bool LoadFromFile(const std::filesystem::path& pfad);
+    // The type comes from the file name's final suffix, in any case. The file is read as
+    // the program reads every file (platform/ui/BildDatei.h): links only by `regel`
+    // (without one, only the user's and root's), never waiting on a FIFO.
+    bool LoadFromFile(const std::filesystem::path& pfad, const platform::SLinkRegel& regel = {});
     void SetDrawFlag(bool glatt);
     void Free();
 

@@ -11,17 +11,13 @@
 #include <unistd.h>
 
 #include "core/value/VRMString.h"
+#include "platform/files/DateiWeg.h"
 #include "platform/files/VertrauteLinks.h"
 
 namespace vrmdb {
 namespace {
 
 // The language texts of the failures: what failed, with the file and the reason.
-constexpr unsigned kTextOeffnen = 7180;     // "Cannot open %s: %s"
-constexpr unsigned kTextLesen = 7181;       // "Cannot read %s: %s"
-constexpr unsigned kTextKeineDatei = 7182;  // "Cannot read %s: it is not a regular file"
-constexpr unsigned kTextTemporaer = 7183;   // "Cannot create a temporary file in %s: %s"
-constexpr unsigned kTextSchreiben = 7184;   // "Cannot write %s: %s"
 constexpr unsigned kTextKeinUtf16 = 7185;   // "Cannot append to %s: it is not a UTF-16 text file"
 constexpr unsigned kTextKeinName = 7186;  // "Cannot keep a copy of %s: every name for it is taken"
 constexpr unsigned kTextSchreibgeschuetzt = 7187;  // "The file\n%s\nis write-protected: ..."
@@ -94,16 +90,16 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// The new file takes the permissions of the file it replaces (or of `mode.file`). Only a
-// regular file there gives its mode: a link or a FIFO another user put in its place gives
-// nothing of its own. Of a file another user may have put there only the access bits of
-// owner, group and others are taken: a set-user-ID or set-group-ID bit would make the new
-// file, which belongs to this user, run as this user for whoever may write it.
+// The new file takes the access bits of the file it replaces (or of `mode.file`) only where
+// that is a regular file of this user's, who chose them; never its execute or special bits,
+// which would let whoever may write the new file run it as this user. Anything another
+// user put in its place (a file of mode 0777, a link, a FIFO) gives nothing of its own: the
+// new file gets the folder's mode.
 void copyMode(int fd, const std::string& path, const ModeOf& mode) {
     const std::string& from = mode.file.empty() ? path : mode.file;
     struct stat old {};
-    const bool file = ::lstat(from.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    const unsigned bits = file ? (old.st_mode & 0777) : NewFileMode(folderOf(path));
+    const bool eigene = ::lstat(from.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_uid == ::geteuid();
+    const unsigned bits = eigene ? (old.st_mode & 0666) : NewFileMode(folderOf(path));
     ::fchmod(fd, bits & ~(mode.unreadable & (S_IRGRP | S_IROTH)));
 }
 
@@ -139,6 +135,24 @@ std::string Meldung(unsigned textId, const std::string& path, int error) {
 
 std::string Reason(int error) {
     return grund(error).toUtf8();
+}
+
+std::string ReadFailure(const std::string& path, int error) {
+    switch (error) {
+        case ENOENT: return Meldung(kTextNichtGefunden, path);
+        case EISDIR: return failure(kTextLesen, path, EISDIR);
+        case platform::kKeineDatei: return Meldung(kTextKeineDatei, path);
+        case ELOOP: return failure(kTextOeffnen, path, kFremderLink);
+        default: return failure(kTextOeffnen, path, error);
+    }
+}
+
+std::string WriteFailure(const std::string& path, int error) {
+    switch (error) {
+        case platform::kSchreibgeschuetzt: return Meldung(kTextSchreibgeschuetzt, path);
+        case ELOOP: return failure(kTextSchreiben, path, kFremderLink);
+        default: return failure(kTextSchreiben, path, error);
+    }
 }
 
 std::string ResolvedPath(const std::string& path) {

@@ -19,6 +19,12 @@ inline constexpr unsigned kTextNichtGefunden = 7196;     // "File not found: %s"
 inline constexpr unsigned kTextSpeicherLesen = 7197;     // "Out of memory while reading %s"
 inline constexpr unsigned kTextSpeicherLaden = 7198;     // "Out of memory while loading %s"
 inline constexpr unsigned kTextSpeicherSchreiben = 7199; // "Out of memory while writing %s"
+// What failed, with the file and the reason.
+inline constexpr unsigned kTextOeffnen = 7180;     // "Cannot open %s: %s"
+inline constexpr unsigned kTextLesen = 7181;       // "Cannot read %s: %s"
+inline constexpr unsigned kTextKeineDatei = 7182;  // "Cannot read %s: it is not a regular file"
+inline constexpr unsigned kTextTemporaer = 7183;   // "Cannot create a temporary file in %s: %s"
+inline constexpr unsigned kTextSchreiben = 7184;   // "Cannot write %s: %s"
 // The failure `textId` of the file `path`, in the language of the loaded texts.
 std::string Meldung(unsigned textId, const std::string& path);
 // The same with the system's reason `error` (an errno value) in words of that language;
@@ -26,6 +32,11 @@ std::string Meldung(unsigned textId, const std::string& path);
 std::string Meldung(unsigned textId, const std::string& path, int error);
 // The system's reason `error` (an errno value) alone, in words of that language.
 std::string Reason(int error);
+// The failure of a read of `path` through descriptors (platform/files/DateiWeg.h): missing,
+// a folder, no regular file, another user's link (ELOOP) or the system's reason.
+std::string ReadFailure(const std::string& path, int error);
+// The failure of a write of `path` through descriptors, likewise.
+std::string WriteFailure(const std::string& path, int error);
 
 // "Cannot rename %s: %s"
 inline constexpr unsigned kTextUmbenennen = 7602;

@@ -97,6 +97,9 @@ class CIniFile {
     // when the file was read whole, else the language text that says why it is doubtful;
     // a file that cannot be read (or is missing) sets `error` and answers 0.
     unsigned Pruefe(const CVRMString& path, std::string& error);
+    // The same for the bytes of a file read already (through descriptors); `path` names
+    // it in a failure.
+    unsigned PruefeBytes(std::string_view bytes, const std::string& path, std::string& error);
 
     // 1 and the value when the key exists ("ValueFoundButEmpty" for an empty value),
     // else 0 and the default.

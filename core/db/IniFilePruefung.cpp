@@ -4,6 +4,8 @@
 #include "core/db/IniFile.h"
 #include "core/db/IniText.h"
 
+#include <cstring>
+
 unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
     error.clear();
     const std::string file = path.toUtf8();
@@ -18,6 +20,20 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
         return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, file);
+        return 0;
+    }
+}
+
+unsigned CIniFile::PruefeBytes(std::string_view bytes, const std::string& path, std::string& error) {
+    error.clear();
+    try {
+        // As ReadWholeFile stores a file: an odd last byte is the low half of the last unit.
+        std::u16string units((bytes.size() + 1) / 2, u'\0');
+        if (!bytes.empty()) std::memcpy(units.data(), bytes.data(), bytes.size());
+        Geaendert();
+        return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, bytes.size()), units).doubt);
+    } catch (const std::bad_alloc&) {
+        error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, path);
         return 0;
     }
 }

@@ -1,13 +1,14 @@
 #include "core/text/ResManager.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <unordered_map>
 
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "platform/files/DateiWeg.h"
 #include "platform/numbers/Numbers.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Text.h"
@@ -89,12 +90,12 @@ void CResManager::setLang(unsigned resourceId) {
 // start-up never goes on with a table of "Msg: n" texts.
 void CResManager::setLang(const CVRMString& file) {
     const std::filesystem::path path(file.toUtf8());
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
+    // Read as every file of the program folder: no other user's link followed, no FIFO
+    // waited on; what is no regular file gives no texts.
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    const int fehler = platform::LiesDatei(path, platform::SLinkRegel::Fuer(path.parent_path()), bytes);
+    if (fehler == ENOENT || fehler == EISDIR || fehler == ELOOP || fehler == platform::kKeineDatei) return;
+    if (fehler != 0) {
         vrmcore::ReportError(0, platform::format(u"Error reading the file %s.", file));
     }
     Table before;

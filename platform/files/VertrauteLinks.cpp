@@ -1,7 +1,10 @@
 #include "platform/files/VertrauteLinks.h"
 
 #include <deque>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/files/DateiWeg.h"
 
 namespace platform {
 
@@ -18,19 +21,20 @@ std::filesystem::path OrdnerVon(const std::filesystem::path& pfad) {
 
 bool VertrauterLink(const std::filesystem::path& link, const struct stat& info,
                     const std::filesystem::path& ordner) {
-    if (info.st_uid == ::geteuid() || info.st_uid == 0) return true;
-    struct stat eigner;
-    return ::stat((ordner.empty() ? OrdnerVon(link) : ordner).c_str(), &eigner) == 0 &&
-           eigner.st_uid == info.st_uid;
+    return SLinkRegel::Fuer(ordner.empty() ? OrdnerVon(link) : ordner).Traut(static_cast<unsigned>(info.st_uid));
 }
 
 std::filesystem::path OhneVertrauteLinks(const std::filesystem::path& pfad, bool* fremd) {
     if (fremd) *fremd = false;
     std::filesystem::path p = pfad;
+    // Every link of the chain is judged for the folder the program works in, the one the
+    // path names: a link of the user's that leads into another user's folder does not make
+    // that user's links there trusted.
+    const std::filesystem::path ordner = OrdnerVon(pfad);
     for (int i = 0; i < kMaxLinks; ++i) {
         struct stat info;
         if (::lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-        if (!VertrauterLink(p, info)) {
+        if (!VertrauterLink(p, info, ordner)) {
             if (fremd) *fremd = true;
             break;
         }
@@ -45,14 +49,11 @@ std::filesystem::path OhneVertrauteLinks(const std::filesystem::path& pfad, bool
 bool OhneFremdeLinks(const std::filesystem::path& ordner, const std::filesystem::path& datei) {
     const std::filesystem::path weg = datei.lexically_normal().lexically_relative(ordner.lexically_normal());
     if (weg.empty() || *weg.begin() == "..") return false;
-    std::filesystem::path p = ordner;
-    for (const std::filesystem::path& teil : weg) {
-        bool fremd = false;
-        p = OhneVertrauteLinks(p / teil, &fremd);
-        if (fremd) return false;
-    }
+    const SWeg ende = GeheZu(datei, SLinkRegel::Fuer(ordner));
     struct stat info;
-    return ::lstat(p.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ende.fehler == 0 &&
+           ::fstatat(ende.ordner.get(), ende.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(info.st_mode);
 }
 
 std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,

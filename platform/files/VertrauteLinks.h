@@ -6,8 +6,10 @@
 // root or by the owner of the folder the program works in (who set that folder up);
 // everything else is opened without following a link (O_NOFOLLOW), and a link another
 // user made is refused. For the program's own files the folder the program works in is the
-// one the link lies in; a folder elsewhere (a backup) is judged by the program folder's
-// owner, not by whoever made the folders on the way there.
+// one the path names; a folder elsewhere (a backup, a logo, a help page) is judged by the
+// program folder's owner, not by whoever made the folders on the way there. A read or a
+// write that must be sure to reach what was judged walks the path with descriptors
+// (DateiWeg.h) by the same rule.
 //
 //   bool fremd = false;
 //   const auto pfad = platform::OhneVertrauteLinks(ordner / "varmionDeng.dat", &fremd);
@@ -31,8 +33,9 @@ bool VertrauterLink(const std::filesystem::path& link, const struct stat& info,
 // set when the path ends at a link that is not trusted: the answer then names that link.
 std::filesystem::path OhneVertrauteLinks(const std::filesystem::path& pfad, bool* fremd = nullptr);
 
-// Whether `datei`, below `ordner`, is a regular file reached from `ordner` through no link
-// but trusted ones; `ordner` itself is taken as it is.
+// Whether `datei`, below `ordner`, is a regular file reached through no link but trusted
+// ones, each judged for the program working in `ordner` (whose owner is trusted, not the
+// owner of a folder on the way: another user may have put his own folder there).
 bool OhneFremdeLinks(const std::filesystem::path& ordner, const std::filesystem::path& datei);
 
 // A link on the way to a path that is not followed, and who made it.

@@ -5,7 +5,8 @@
 // her restore follow none of them: one box names the link and Bert, the restore asks
 // nothing first, and her private files, the shared database and the backup keep their
 // bytes and modes. Her own links are followed, and a restore from a file only she could
-// read leaves the database readable to nobody else.
+// read (by its own bits, or because it lies in a folder only she enters) leaves the
+// database readable to nobody else.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -47,7 +48,12 @@ enum class Art {
     OrdnerAlsLink,       // backup itself, pointing at Anna's private folder
     AnnasEigenerLink,    // backup itself, Anna's own link to her private folder
     AnnasEigeneDatei,    // no link: backup is Anna's private folder, holding a file only she reads
+    AnnasLesbareDatei,   // the same file readable by all (0644), but in her folder of mode 0700
 };
+// No link: the backup is a file in Anna's private folder.
+bool InAnnasOrdner(Art art) {
+    return art == Art::AnnasEigeneDatei || art == Art::AnnasLesbareDatei;
+}
 
 struct Fall {
     const char* name;
@@ -103,6 +109,9 @@ class SicherungNutzerTest : public programmtest::GeteilterOrdnerFixture,
                 break;
             case Art::AnnasEigeneDatei:
                 break;
+            case Art::AnnasLesbareDatei:
+                fs::permissions(AnnasDatenbank(programmOrdner), fs::perms(0644));
+                break;
         }
     }
 };
@@ -116,8 +125,8 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
         {"anna",
          [&](const fs::path& programmOrdner) {
              // Where she chooses: the backup folder, or her private folder itself.
-             const fs::path ordner = fall.art == Art::AnnasEigeneDatei ? AnnasOrdner(programmOrdner)
-                                                                       : Sicherung(programmOrdner);
+             const fs::path ordner = InAnnasOrdner(fall.art) ? AnnasOrdner(programmOrdner)
+                                                             : Sicherung(programmOrdner);
              ASSERT_TRUE(StarteIn(programmOrdner));
              uitest::dialogs().expectDialog(CResManager::getLangText(kCaption), [&](QDialog& dlg) {
                  uitest::dialogs().expectFolder(ordner.u16string());
@@ -207,6 +216,7 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
     if (!Abgelehnt(fall.art) && fall.wiederherstellen) {
         // Her database in the shared one's place, which keeps its mode (rw-rw-r-- in a
         // group-writable folder) but for reading, which only she could do before: rw--w----.
+        // A file readable by all in her folder of mode 0700 was no more readable to others.
         EXPECT_EQ(vorher[datenbank].modus, fs::perms(0664));
         nachher[datenbank] = vorher[AnnasDatenbank(programmOrdner)];
         nachher[datenbank].modus = fs::perms(0620);
@@ -235,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"WiederherstellenAusBertsOrdner", Art::DateiInBertsOrdner, true},
                     Fall{"WiederherstellenAusRootsOrdner", Art::DateiInRootsOrdner, true},
                     Fall{"WiederherstellenUeberBertsOrdnerLink", Art::OrdnerAlsLink, true},
-                    Fall{"WiederherstellenAusAnnasPrivaterDatei", Art::AnnasEigeneDatei, true}),
+                    Fall{"WiederherstellenAusAnnasPrivaterDatei", Art::AnnasEigeneDatei, true},
+                    Fall{"WiederherstellenAusAnnasOrdnerOhneZugang", Art::AnnasLesbareDatei, true}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 }  // namespace
