@@ -118,9 +118,54 @@ unsigned CIniFile::ReasonTextOf(Doubt doubt) {
         case Doubt::MixedEightBit: return 7140;
         case Doubt::DuplicateKey: return 7141;
         case Doubt::DuplicateSection: return 7142;
+        case Doubt::LineWithoutKey: return 7170;
+        case Doubt::EmptyKey: return 7171;
+        case Doubt::SectionWithoutOpening: return 7172;
+        case Doubt::MarkInText: return 7173;
         case Doubt::None: break;
     }
     return 0;
+}
+
+namespace {
+
+constexpr char16_t kMarkInText = 0xFEFF;  // a byte-order mark read as a character
+
+// What stands before a section line's "[" that a hand or a tool may have put there.
+std::u16string_view withoutLead(std::u16string_view line, bool& mark) {
+    mark = false;
+    while (!line.empty() && (line.front() == kMarkInText || isBlank(line.front()))) {
+        mark = mark || line.front() == kMarkInText;
+        line.remove_prefix(1);
+    }
+    return line;
+}
+
+}  // namespace
+
+CIniFile::SectionLine CIniFile::ReadSectionLine(std::u16string_view line) {
+    bool mark = false;
+    const std::u16string_view rest = withoutLead(line, mark);
+    SectionLine result;
+    if (rest.empty()) return result;
+    const bool opening = rest.front() == u'[';
+    // A line that lost its "[" is told from a keyed line by its "]" and its missing "=";
+    // one with a "[" further on holds text before its section line, whose name is in doubt.
+    if (!opening && (rest.size() < 2 || rest.back() != u']' || rest.find_first_of(u"=[") != rest.npos))
+        return result;
+    result.isSection = true;
+    if (mark) result.doubt = Doubt::MarkInText;
+    else if (!opening) result.doubt = Doubt::SectionWithoutOpening;
+    else if (rest.back() != u']') result.doubt = Doubt::OpenSectionLine;
+    return result;
+}
+
+CVRMString CIniFile::SectionKeyOfLine(std::u16string_view line) {
+    bool mark = false;
+    std::u16string_view name = withoutLead(line, mark);
+    if (!name.empty() && name.front() == u'[') name.remove_prefix(1);
+    if (!name.empty() && name.back() == u']') name.remove_suffix(1);
+    return u"[" + CVRMString(name) + u"]";
 }
 
 namespace {
@@ -140,6 +185,7 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
     // Another path may write another form, and what is loaded is no part of the last image.
     m_imageWhole = false;
     m_path = path;
+    m_streng = !isLibrary;
     const std::string file = path.toUtf8();
     std::string error;
     try {
@@ -159,10 +205,12 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
         if (error.empty()) {
             m_loadedBytes += byteCount;
             const Befund befund = ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units);
+            const std::string_view bytes(reinterpret_cast<const char*>(units.data()), byteCount);
+            m_aufbauOffen.reset();
             if (befund.doubt != Doubt::None)
-                KeepDamagedOriginal(
-                    std::string_view(reinterpret_cast<const char*>(units.data()), byteCount),
-                    befund);
+                KeepDamagedOriginal(bytes, ReasonTextOf(befund.doubt), befund.place);
+            else if (!isLibrary && m_art == Art::Datenbank)
+                m_aufbauOffen.emplace(bytes);
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -176,10 +224,10 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
 // The file as it was is kept beside it before anything can be written over it, and the
 // user learns what was doubtful and where the copy lies; the program goes on with what it
 // could read. When no copy can be made the file is not written over at all.
-void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund) {
+void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, const CVRMString& place) {
     CVRMString reason;
-    reason.LoadStringW(ReasonTextOf(befund.doubt));
-    if (!befund.place.empty()) reason += u" (" + vrmcore::Zitat(befund.place) + u")";
+    reason.LoadStringW(reasonId);
+    if (!place.empty()) reason += u" (" + vrmcore::Zitat(place) + u")";
     std::string copyPath;
     // A copy that may not write the folder keeps no copy there either.
     CVRMString notWriting;
@@ -196,6 +244,29 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, const Befund& befund)
         text.Format(kTextDamagedNotKept, ArtText(), m_path, reason, CVRMString::fromUtf8(error));
     }
     vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
+}
+
+namespace {
+CIniFile::AufbauPruefung& aufbauPruefung() {
+    static CIniFile::AufbauPruefung p;
+    return p;
+}
+}  // namespace
+
+CIniFile::AufbauPruefung CIniFile::SetzeAufbauPruefung(AufbauPruefung pruefung) {
+    return std::exchange(aufbauPruefung(), std::move(pruefung));
+}
+
+// A file whose every line the grammar took may still have lost records or keys (cut at a
+// line end, a line taken out): only the kinds of records tell, so it is judged once the
+// library they may name is loaded too.
+void CIniFile::PruefeAufbau(const CIniFile& bibo) {
+    if (!m_aufbauOffen) return;
+    const std::string bytes = std::move(*m_aufbauOffen);
+    m_aufbauOffen.reset();
+    if (!aufbauPruefung() || m_path.empty()) return;
+    const AufbauBefund befund = aufbauPruefung()(*this, bibo);
+    if (befund.grund != 0) KeepDamagedOriginal(bytes, befund.grund, befund.place);
 }
 
 CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,
@@ -243,9 +314,11 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
         anyText = true;
         // The writer ends every line; a file cut short does not.
         if (lastLine) note(Doubt::NoLastLineEnd);
-        if (line.front() == u'[') {
-            if (line.back() != u']') note(Doubt::OpenSectionLine);
-            key.assign(line);
+        const SectionLine header = m_streng ? ReadSectionLine(line) : SectionLine{line.front() == u'[', {}};
+        if (header.isSection) {
+            if (header.doubt != Doubt::None) note(header.doubt, line);
+            if (!m_streng && line.back() != u']') note(Doubt::OpenSectionLine);
+            key.assign(m_streng ? SectionKeyOfLine(line) : CVRMString(line));
             MakeStringLower(key);
             current = &SectionFor(key);
             const size_t position = static_cast<size_t>(current - m_sections.data());
@@ -269,11 +342,15 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
         }
         const size_t equals = line.find(u'=');
         if (equals == std::u16string_view::npos) {
+            // The user's files are written as keyed lines only: a bare line there is a piece
+            // of a line broken apart, kept as it is under a number so that the file loses it not.
+            if (m_streng) note(Doubt::LineWithoutKey, current->key + u" " + CVRMString(trimmed(line)));
             key.Format(numberFormat, ++valueLines);
             set(trimmed(line));
         } else {
             key.assign(trimmed(line.substr(0, equals)));
             MakeStringLower(key);
+            if (m_streng && key.empty()) note(Doubt::EmptyKey, current->key + u" " + CVRMString(trimmed(line)));
             set(trimmed(line.substr(equals + 1)));
         }
     }

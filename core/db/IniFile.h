@@ -101,6 +101,21 @@ class CIniFile {
     // it in a failure.
     unsigned PruefeBytes(std::string_view bytes, const std::string& path, std::string& error);
 
+    // What a check of a loaded file's records found: the language text that says why (0:
+    // nothing) and the record or key it concerns.
+    struct AufbauBefund {
+        unsigned grund = 0;
+        CVRMString place;
+    };
+    // Judges the records of a user database, the library beside it: the program registers
+    // it, for it knows the kinds of records and their keys. Returns the previous one.
+    using AufbauPruefung = std::function<AufbauBefund(const CIniFile& datei, const CIniFile& bibo)>;
+    static AufbauPruefung SetzeAufbauPruefung(AufbauPruefung pruefung);
+    // Once the library is loaded: the last load of this user database, if its grammar was
+    // whole, is judged for its records; what is found is told, and the file as it was kept,
+    // as for a load that was not whole.
+    void PruefeAufbau(const CIniFile& bibo);
+
     // 1 and the value when the key exists ("ValueFoundButEmpty" for an empty value),
     // else 0 and the default.
     int GetIniString(const CVRMString& section, const CVRMString& key, const CVRMString& def,
@@ -192,6 +207,11 @@ class CIniFile {
         MixedEightBit,      // UTF-8 sequences beside 8-bit characters
         DuplicateKey,       // a key twice in one section: the later value is read
         DuplicateSection,   // a section twice: read as one
+        // The user's files only (a library keeps bare lines in its lists):
+        LineWithoutKey,         // a line that is neither a section nor a key with its value
+        EmptyKey,               // a value without its key
+        SectionWithoutOpening,  // a section line without its opening "[", read as a section
+        MarkInText,             // a byte-order mark inside the text, before a section line
     };
     // The first doubt of a load, and the section or entry it concerns (may be empty).
     struct Befund {
@@ -206,10 +226,19 @@ class CIniFile {
     };
 
     static unsigned ReasonTextOf(Doubt doubt);  // the language text that says why
+    // A line of a user's file read as a section line: one that begins with "[" (after a
+    // byte-order mark or blanks), or one without "=" that ends with "]" and so lost its "[".
+    // Its name is what stands between the brackets it has.
+    struct SectionLine {
+        bool isSection = false;
+        Doubt doubt = Doubt::None;
+    };
+    static SectionLine ReadSectionLine(std::u16string_view line);
+    static CVRMString SectionKeyOfLine(std::u16string_view line);
     Befund Parse(std::u16string_view text);
     // Parses a decoded file; the decoding's own doubts come before those of the text.
     Befund ParseDecoded(const vrmdb::DecodedText& decoded, const std::u16string& units);
-    void KeepDamagedOriginal(std::string_view bytes, const Befund& befund);
+    void KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, const CVRMString& place);
     std::optional<Failure> FlushQuietly(const CVRMString& target, const CVRMStringArray* first,
                                         const CVRMStringArray* second);
     Section& SectionFor(std::u16string_view sectionKey);
@@ -258,7 +287,12 @@ class CIniFile {
     // m_image is the whole image of the own file as it is in memory but for the sections
     // marked changed, and their places in it are known.
     bool m_imageWhole = false;
+    // The file is one of the user's, which the writer writes as sections and keyed lines
+    // only: anything else in it is damage (not so the library, which has bare lines).
+    bool m_streng = false;
     size_t m_loadedBytes = 0;  // the size of what was loaded, to size the first image
+    // The bytes of a user database whose grammar was whole, until its records are judged.
+    std::optional<std::string> m_aufbauOffen;
     bool m_originalUnsaved = false;
     std::string m_unsavedOriginal;
     // The open write groups, outermost first, and whether one of their writes asked for a

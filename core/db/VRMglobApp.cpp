@@ -89,6 +89,8 @@ int CVRMglobApp::SetBiboDatei(const CVRMString& path, int biboOnly) {
         m_bibo->Init(path, true);
         ++m_wechsel;
         m_biboOnly = biboOnly != 0 ? 1 : 0;
+        // The user's records may name the library's: they are judged with both loaded.
+        m_user->PruefeAufbau(*m_bibo);
         return 1;
     });
 }

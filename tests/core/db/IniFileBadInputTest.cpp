@@ -85,6 +85,15 @@ TEST_F(IniFileTest, BadInputLoadsWhatItCanKeepsTheOriginalAndSurvivesAFlush) {
          u"it holds a key twice in one section, and the later value is read ([s] k)"},
         {"a section twice", "[s]\nk=1\n[t]\n[S]\nl=2\n", 2,
          u"it holds a section twice, and both are read as one ([s])"},
+        // The writer writes a user's file as sections and keyed lines only.
+        {"a line without =", "[s]\nheizsystemjn=111\n111\n", 1,
+         u"it holds a line that is neither a section nor a key with its value ([s] 111)"},
+        {"a value without its key", "[s]\nk=1\n=2\n", 1, u"it holds a value without its key ([s] =2)"},
+        {"a section line without [", "[s]\nk=1\nt]\nl=2\n", 2,
+         u"it holds a section line without its opening \"[\" (t])"},
+        {"a byte-order mark before [",
+         "\xFF\xFE" + platform::toUtf16LE(u"[s]\nk=1\n\uFEFF[t]\nl=2\n"), 2,
+         u"it holds a byte-order mark inside its text"},
     };
     int number = 0;
     for (const BadCase& c : cases) {
@@ -117,6 +126,27 @@ TEST_F(IniFileTest, BadInputLoadsWhatItCanKeepsTheOriginalAndSurvivesAFlush) {
             EXPECT_EQ(testsupport::ReadFileBytes(copy), c.bytes);
         }
     }
+}
+
+// A section line that lost a bracket, or has a mark or blanks before it, still begins its
+// section in a user's file, so that no record's lines join the record before; the library
+// keeps its bare list lines, where such a line is a value.
+TEST_F(IniFileTest, ADamagedSectionLineStillBeginsItsSection) {
+    const std::vector<std::u16string> lines = {u"[projekte]", u"projekt1=Alpha", u"alpha]", u"haus=H1",
+                                               u"[beta", u"haus=H2", u"\uFEFF[gamma]", u"haus=H3",
+                                               u"  [delta]", u"haus=H4"};
+    const auto user = Load("user.dat", lines);
+    EXPECT_EQ(Dump(*user), (std::vector<std::u16string>{u"[projekte]", u"projekt1=Alpha", u"[alpha]", u"haus=H1",
+                                                         u"[beta]", u"haus=H2", u"[gamma]", u"haus=H3", u"[delta]",
+                                                         u"haus=H4"}));
+    ASSERT_EQ(boxes.shown.size(), 1u);  // told once: the first of them
+    EXPECT_NE(boxes.shown[0].text.find(u"without its opening \"[\" (alpha])"), std::u16string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder.file("user.dat.damaged")));
+
+    boxes.shown.clear();
+    const auto bibo = Load("bibo.ini", {u"[Projekte]", u"Alpha", u"alpha]", u"[s]", u"k=v"});
+    EXPECT_EQ(Values(*bibo, u"projekte"), (std::vector<std::u16string>{u"Alpha", u"alpha]"}));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(IniFileTest, DoubtfulLoadSaysWhereTheOriginalIsKept) {

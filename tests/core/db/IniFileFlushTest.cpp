@@ -30,7 +30,9 @@ TEST_F(IniFileTest, FlushedUserDatabaseIsExact) {
         Utf16File(
             u"[projekte]\nprojekt1=Alpha\n1=Beta\n[haus müller]\nheizlast=8.5\nleer=\n=ohne "
             u"Schlüssel\nneu=ä€\n"));
-    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"user.dat"}));  // no temporary left
+    // No temporary left; the bare line and the value without its key are no lines the writer
+    // writes, so the file as it was is kept beside it.
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"user.dat", "user.dat.damaged"}));
 }
 
 // Each flush after the first writes anew only the sections that changed and copies the

@@ -57,9 +57,10 @@ TEST_F(IniFileTest, LoadRules) {
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::WriteDatabaseFile(folder.file("case.dat"), c.lines, c.encoding,
+        // The library's form, which alone keeps lists as bare lines.
+        testsupport::WriteDatabaseFile(folder.file("case.ini"), c.lines, c.encoding,
                                        c.encoding == DbEncoding::Latin1 ? u"\r\n" : u"\n");
-        auto file = LoadExisting("case.dat");
+        auto file = LoadExisting("case.ini");
         for (const Expect& e : c.expected)
             EXPECT_EQ(Read(*file, e.section, e.key), e.value) << platform::toUtf8(e.key);
     }
