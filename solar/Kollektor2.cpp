@@ -129,8 +129,11 @@ float CKollektor2::GetErtrag(unsigned short k, unsigned short m) const {
             oben = m_ertraege[anzahl - 1].get();
         }
     }
-    const float y = InterpoliereLinear(unten->GetKey(), oben->GetKey(), k,
-                                       unten->GetKollektorErtrag(m), oben->GetKollektorErtrag(m));
+    // Two records of one mean temperature give no line: the lower one's yield holds there.
+    const float y = unten->GetKey() == oben->GetKey()
+                        ? unten->GetKollektorErtrag(m)
+                        : InterpoliereLinear(unten->GetKey(), oben->GetKey(), k,
+                                             unten->GetKollektorErtrag(m), oben->GetKollektorErtrag(m));
     return y * Stadtfaktor(m_werte.getName());
 }
 

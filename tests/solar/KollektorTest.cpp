@@ -54,6 +54,17 @@ class KollektorTest : public SolarFixture {
                         u"KollErtrag0=" + Ertrag(20, 10, 100),
                         u"KollErtrag1=" + Ertrag(40, 8, 90),
                         u"KollErtrag2=" + Ertrag(80, 1, -10),
+                        // Two records of one mean temperature, inside and at either end.
+                        u"[Koll-Gleich]",
+                        u"KollErtrag0=" + Ertrag(20, 10, 100),
+                        u"KollErtrag1=" + Ertrag(40, 8, 90),
+                        u"KollErtrag2=" + Ertrag(40, 6, 70),
+                        u"KollErtrag3=" + Ertrag(80, 2, 30),
+                        u"[Koll-Gleich-Enden]",
+                        u"KollErtrag0=" + Ertrag(20, 10, 100),
+                        u"KollErtrag1=" + Ertrag(20, 9, 95),
+                        u"KollErtrag2=" + Ertrag(40, 8, 90),
+                        u"KollErtrag3=" + Ertrag(40, 6, 70),
                         u"[Koll-Luecke]",
                         u"KollErtrag0=" + Ertrag(20, 10, 100),
                         u"KollErtrag1=" + Ertrag(40, 8, 90),
@@ -94,6 +105,36 @@ TEST_F(KollektorTest, YieldsBetweenAndBeyondTheRecords) {
 
     EXPECT_THROW(k.GetErtrag(30, 12), platform::UserException);
     EXPECT_EQ(boxTexts(), std::vector<std::u16string>{errorBox(3105, u"CKollektor2::GetErtrag")});
+}
+
+// Two records of one mean temperature (keys 20 40 40 80) draw no line between them: the
+// lower record of the two, the later one the downward search finds first, gives the yield,
+// without a box, and the lines on either side stay as they are.
+TEST_F(KollektorTest, EqualKeysGiveTheLowerRecordsYield) {
+    CKollektor2 k;
+    Fuelle(k, u"Koll-Gleich");
+    // January 10, 8, 6, 2 at 20, 40, 40, 80:
+    //   40: the lower record at 40 (found from the last towards the first) holds 6
+    //   30: between 20 and the first 40: 10 + (30 - 20) / 20 * (8 - 10) = 9
+    //   60: between the second 40 and 80: 6 + (60 - 40) / 40 * (2 - 6) = 4
+    //   90: above every key, the last two records 40 and 80: 6 + (90 - 40) / 40 * (-4) = 1
+    const struct {
+        unsigned short key;
+        float januar;
+    } faelle[] = {{40, 6.0f}, {30, 9.0f}, {60, 4.0f}, {90, 1.0f}};
+    for (const auto& f : faelle) EXPECT_FLOAT_EQ(k.GetErtrag(f.key, 0), f.januar) << f.key;
+    // Records 20 20 40 40 (January 10, 9, 8, 6; the other months 100, 95, 90, 70): below
+    // every key the first two, 20 and 20, give the first one's 10 (100); above every key the
+    // last two, 40 and 40, the last but one's 8 (90); 30 lies between the second 20 and the
+    // first 40: 9 + (30 - 20) / 20 * (8 - 9) = 8.5.
+    CKollektor2 enden;
+    Fuelle(enden, u"Koll-Gleich-Enden");
+    EXPECT_FLOAT_EQ(enden.GetErtrag(10, 0), 10.0f);
+    EXPECT_FLOAT_EQ(enden.GetErtrag(10, 1), 100.0f);
+    EXPECT_FLOAT_EQ(enden.GetErtrag(30, 0), 8.5f);
+    EXPECT_FLOAT_EQ(enden.GetErtrag(50, 0), 8.0f);
+    EXPECT_FLOAT_EQ(enden.GetErtrag(50, 1), 90.0f);
+    EXPECT_TRUE(boxes.shown.empty()) << testing::PrintToString(boxTexts());
 }
 
 TEST_F(KollektorTest, TheCityFactorAppliesOnceWhateverTheSpelling) {
