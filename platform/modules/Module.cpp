@@ -129,25 +129,34 @@ bool mapsJudgedFile(void* handle, const std::string& name, const struct stat& ju
            ::stat(map->l_name, &named) == 0 && named.st_dev == judged.st_dev && named.st_ino == judged.st_ino;
 }
 
-// Maps the file judged as code through the very descriptor that was judged. The name of a
-// descriptor since closed may still stand for a module mapped through it: what answers to
-// it runs already, and this file is mapped under the name of another descriptor of its own.
+// Maps the file judged as code through the very descriptor that was judged. The loader
+// answers the name of a descriptor closed since with the module mapped through it, which
+// may stay mapped for good: each load takes a number above the last one (from the start
+// again at the table's end), and a name that still answers with another module is passed
+// over; what answered runs already.
 void* openJudged(const CodeDatei& code, struct stat& judged) {
     if (fstat(code.fd(), &judged) != 0) return nullptr;
-    constexpr int kVersuche = 32;
-    int fd = code.fd();
-    std::vector<int> copies;
+    constexpr int kVersuche = 4096;
+    static std::mutex lock;
+    static int next = 0;
+    const std::lock_guard guard(lock);
     void* handle = nullptr;
-    for (int versuch = 0; versuch < kVersuche && fd >= 0; ++versuch) {
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        const int fd = fcntl(code.fd(), F_DUPFD_CLOEXEC, next);
+        if (fd < 0 && next > 0) {
+            next = 0;
+            continue;
+        }
+        if (fd < 0) break;
+        next = fd + 1;
         const std::string name = "/proc/self/fd/" + std::to_string(fd);
         handle = openLibrary(name);
-        if (!handle || mapsJudgedFile(handle, name, judged)) break;
+        const bool getroffen = !handle || mapsJudgedFile(handle, name, judged);
+        close(fd);
+        if (getroffen) break;
         dlclose(handle);
         handle = nullptr;
-        fd = fcntl(code.fd(), F_DUPFD_CLOEXEC, fd + 1);
-        if (fd >= 0) copies.push_back(fd);
     }
-    for (int copy : copies) close(copy);
     return handle;
 }
 
