@@ -31,6 +31,7 @@
 #include "platform/errors/UserException.h"
 #include "platform/files/BenutzerName.h"
 #include "platform/modules/FremdesProgramm.h"
+#include "platform/modules/Module.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
 #include "platform/ui/Desktop.h"
@@ -414,8 +415,9 @@ void CHausPage::OnExtern() {
     // when it is no code of another user: the option lies in the database the group shares.
     unsigned fehler = ProgrammFehler(programm);
     if (!fehler) {
-        const platform::SProgrammPruefung pruefung =
-            platform::PruefeProgramm(programm, GetKelvoApp().GetProgrammDatei().parent_path());
+        const CKelvoApp* app = FindeKelvoAppObjekt();
+        const platform::SProgrammPruefung pruefung = platform::PruefeProgramm(
+            programm, app ? app->GetProgrammDatei().parent_path() : platform::programDir());
         if (pruefung.urteil == platform::CodeUrteil::FremderBesitzer ||
             pruefung.urteil == platform::CodeUrteil::FremdBeschreibbar)
         {

@@ -4,6 +4,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -32,10 +33,18 @@ std::string& lastError() {
 }
 
 // The files of the modules mapped through a descriptor: the loader knows them only by the
-// descriptor's name, which names another file (or none) once the descriptor is closed.
+// descriptor's name, which names another file (or none) once the descriptor is closed, and
+// it takes a name it knows for the object it knows it by, without opening anything.
+struct MappedFile {
+    std::filesystem::path file;
+    int count = 0;  // the handles of ours; 0: the object stays mapped for another reason
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
 struct MappedFiles {
     std::mutex lock;
-    std::map<const void*, std::pair<std::filesystem::path, int>> files;  // link map: file, count
+    std::map<const void*, MappedFile> files;  // by link map
 };
 
 MappedFiles& mappedFiles() {
@@ -43,36 +52,59 @@ MappedFiles& mappedFiles() {
     return mapped;
 }
 
-const void* linkMapOf(void* handle) {
+link_map* linkMapOf(void* handle) {
     link_map* map = nullptr;
     return dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? map : nullptr;
 }
 
-void rememberFile(void* handle, const std::filesystem::path& file) {
+void rememberFile(void* handle, const std::filesystem::path& file, const struct stat& judged) {
     MappedFiles& mapped = mappedFiles();
     const std::lock_guard guard(mapped.lock);
-    auto& entry = mapped.files[linkMapOf(handle)];
-    if (entry.second++ == 0) entry.first = file;
+    MappedFile& entry = mapped.files[linkMapOf(handle)];
+    if (entry.count++ == 0) entry = {file, 1, judged.st_dev, judged.st_ino};
 }
 
-void forgetFile(void* handle) {
+bool stillMapped(ElfW(Addr) base) {
+    struct Search {
+        ElfW(Addr) base;
+        bool found = false;
+    } search{base};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            if (info->dlpi_addr == s->base) s->found = true;
+            return s->found ? 1 : 0;
+        },
+        &search);
+    return search.found;
+}
+
+// After the handle was closed: an object still mapped keeps its entry, as the loader keeps
+// its names.
+void forgetFile(const void* map, ElfW(Addr) base) {
     MappedFiles& mapped = mappedFiles();
     const std::lock_guard guard(mapped.lock);
-    const auto found = mapped.files.find(linkMapOf(handle));
-    if (found != mapped.files.end() && --found->second.second == 0) mapped.files.erase(found);
+    const auto found = mapped.files.find(map);
+    if (found == mapped.files.end() || --found->second.count > 0) return;
+    if (!stillMapped(base)) mapped.files.erase(found);
 }
 
-Module* mappedModule(void* handle, const std::filesystem::path& file) {
-    rememberFile(handle, file);
+Module* mappedModule(void* handle, const std::filesystem::path& file, const struct stat& judged) {
+    rememberFile(handle, file, judged);
     return new Module{handle, file, true};
 }
 
-std::optional<std::filesystem::path> fileOfLinkMap(const void* map) {
+std::optional<MappedFile> entryOfLinkMap(const void* map) {
     MappedFiles& mapped = mappedFiles();
     const std::lock_guard guard(mapped.lock);
     const auto found = mapped.files.find(map);
     if (found == mapped.files.end()) return std::nullopt;
-    return found->second.first;
+    return found->second;
+}
+
+std::optional<std::filesystem::path> fileOfLinkMap(const void* map) {
+    const auto entry = entryOfLinkMap(map);
+    return entry ? std::optional(entry->file) : std::nullopt;
 }
 
 std::optional<ModulVerweigert>& lastRefusal() {
@@ -85,36 +117,46 @@ void* openLibrary(const std::filesystem::path& file) {
     return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-// The loader takes a name it already mapped for that object, without opening anything:
-// a descriptor's name left by a module mapped earlier through a descriptor since closed
-// must not stand for this one.
-bool nameMapped(const std::string& name) {
-    struct Search {
-        const std::string* name;
-        bool found = false;
-    } search{&name};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto* s = static_cast<Search*>(data);
-            if (info->dlpi_name && *s->name == info->dlpi_name) s->found = true;
-            return s->found ? 1 : 0;
-        },
-        &search);
-    return search.found;
+// Whether the loader's answer to `name` is the file judged: one it mapped now from the
+// descriptor, or one mapped before from the same file.
+bool mapsJudgedFile(void* handle, const std::string& name, const struct stat& judged) {
+    const link_map* map = linkMapOf(handle);
+    if (!map) return false;
+    if (const auto entry = entryOfLinkMap(map)) return entry->device == judged.st_dev && entry->inode == judged.st_ino;
+    if (map->l_name && name == map->l_name) return true;
+    struct stat named;
+    return map->l_name && std::string_view(map->l_name).rfind("/proc/self/fd/", 0) != 0 &&
+           ::stat(map->l_name, &named) == 0 && named.st_dev == judged.st_dev && named.st_ino == judged.st_ino;
 }
 
-// Maps the file judged as code through the very descriptor that was judged.
-void* openJudged(const CodeDatei& code) {
-    int fd = code.fd();
-    std::vector<int> copies;
-    const auto name = [&fd] { return "/proc/self/fd/" + std::to_string(fd); };
-    while (nameMapped(name())) {
-        fd = fcntl(code.fd(), F_DUPFD_CLOEXEC, fd + 1);
+// Maps the file judged as code through the very descriptor that was judged. The loader
+// answers the name of a descriptor closed since with the module mapped through it, which
+// may stay mapped for good: each load takes a number above the last one (from the start
+// again at the table's end), and a name that still answers with another module is passed
+// over; what answered runs already.
+void* openJudged(const CodeDatei& code, struct stat& judged) {
+    if (fstat(code.fd(), &judged) != 0) return nullptr;
+    constexpr int kVersuche = 4096;
+    static std::mutex lock;
+    static int next = 0;
+    const std::lock_guard guard(lock);
+    void* handle = nullptr;
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        const int fd = fcntl(code.fd(), F_DUPFD_CLOEXEC, next);
+        if (fd < 0 && next > 0) {
+            next = 0;
+            continue;
+        }
         if (fd < 0) break;
-        copies.push_back(fd);
+        next = fd + 1;
+        const std::string name = "/proc/self/fd/" + std::to_string(fd);
+        handle = openLibrary(name);
+        const bool getroffen = !handle || mapsJudgedFile(handle, name, judged);
+        close(fd);
+        if (getroffen) break;
+        dlclose(handle);
+        handle = nullptr;
     }
-    void* handle = fd < 0 ? nullptr : openLibrary(name());
-    for (int copy : copies) close(copy);
     return handle;
 }
 
@@ -122,6 +164,7 @@ void* openJudged(const CodeDatei& code) {
 struct FolderLoad {
     void* handle = nullptr;
     CodeUrteil urteil = CodeUrteil::Fehlt;
+    struct stat judged {};
 };
 
 FolderLoad loadFromFolder(const std::filesystem::path& file) {
@@ -129,7 +172,7 @@ FolderLoad loadFromFolder(const std::filesystem::path& file) {
     FolderLoad load{nullptr, code.urteil()};
     switch (code.urteil()) {
         case CodeUrteil::Gut: {
-            load.handle = openJudged(code);
+            load.handle = openJudged(code, load.judged);
             const char* why = load.handle ? nullptr : dlerror();
             if (!load.handle) lastError() = file.string() + ": " + (why ? why : "cannot be loaded");
             break;
@@ -193,7 +236,7 @@ ModuleHandle loadModule(const std::filesystem::path& file) {
         for (const auto& folder : {programDir(), ownFolder}) {
             if (folder.empty()) continue;
             const FolderLoad load = loadFromFolder(folder / file);
-            if (load.handle) return mappedModule(load.handle, folder / file);
+            if (load.handle) return mappedModule(load.handle, folder / file, load.judged);
             if (load.urteil != CodeUrteil::Fehlt && load.urteil != CodeUrteil::KeineDatei) return nullptr;
         }
         void* handle = openLibrary(file);
@@ -208,13 +251,15 @@ ModuleHandle loadModule(const std::filesystem::path& file) {
     // program folder may put a FIFO in a module's place, and the loader's open would wait
     // on it for ever.
     const FolderLoad load = loadFromFolder(file);
-    return load.handle ? mappedModule(load.handle, file) : nullptr;
+    return load.handle ? mappedModule(load.handle, file, load.judged) : nullptr;
 }
 
 void freeModule(ModuleHandle module) {
     if (!module) return;
-    if (module->mappedThroughDescriptor) forgetFile(module->handle);
+    const link_map* map = module->mappedThroughDescriptor ? linkMapOf(module->handle) : nullptr;
+    const ElfW(Addr) base = map ? map->l_addr : 0;
     dlclose(module->handle);
+    if (map) forgetFile(map, base);
     delete module;
 }
 

@@ -143,26 +143,30 @@ TEST(CodeDatei, NurCodeDesBenutzersRootsOderDesOrdnerBesitzersWirdGeladen) {
     }
 }
 
-// Two modules mapped one after the other, the first kept: the second's descriptor may have
-// the number the first one had, whose name the loader still knows. Each is its own module.
-TEST(CodeDatei, ZweiModuleNacheinanderSindZwei) {
+// Modules mapped one after the other, the first kept: the next one's descriptor may have
+// the number the first one had, whose name the loader still knows it by; and a module
+// mapped a second time through another descriptor is known by that name too. Each module
+// is its own, and its constructor runs.
+TEST(CodeDatei, ModuleNacheinanderSindJedesDasEigene) {
     testsupport::TempFolder ordner;
-    fs::copy_file(kKonstruktorModul, ordner.file("erstes.so"));
-    fs::copy_file(kKonstruktorModul, ordner.file("zweites.so"));
-    platform::ModuleHandle erstes = nullptr;
-    {
-        const Spur spur(ordner.file("erstes-gelaufen"));
-        erstes = platform::loadModule(ordner.file("erstes.so"));
-        ASSERT_NE(erstes, nullptr) << platform::lastModuleError();
-        EXPECT_TRUE(spur.gelaufen());
-    }
-    const Spur spur(ordner.file("zweites-gelaufen"));
-    platform::ModuleHandle zweites = platform::loadModule(ordner.file("zweites.so"));
-    ASSERT_NE(zweites, nullptr) << platform::lastModuleError();
-    EXPECT_TRUE(spur.gelaufen());
-    EXPECT_EQ(platform::moduleFile(zweites), ordner.file("zweites.so"));
-    platform::freeModule(zweites);
-    platform::freeModule(erstes);
+    for (const char* name : {"erstes.so", "zweites.so", "drittes.so"}) fs::copy_file(kKonstruktorModul, ordner.file(name));
+    const auto lade = [&](const char* name) {
+        const Spur spur(ordner.file(std::string(name) + "-gelaufen"));
+        platform::ModuleHandle modul = platform::loadModule(ordner.file(name));
+        EXPECT_NE(modul, nullptr) << platform::lastModuleError();
+        EXPECT_TRUE(spur.gelaufen()) << name;
+        if (modul) EXPECT_EQ(platform::moduleFile(modul), ordner.file(name));
+        return modul;
+    };
+    platform::ModuleHandle erstes = lade("erstes.so");
+    platform::ModuleHandle zweites = lade("zweites.so");  // under the number the first had
+    // The first again, while that number is taken: the loader knows it by a second name.
+    const int belegt = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    platform::ModuleHandle erstesWieder = platform::loadModule(ordner.file("erstes.so"));
+    ASSERT_NE(erstesWieder, nullptr) << platform::lastModuleError();
+    ::close(belegt);
+    platform::ModuleHandle drittes = lade("drittes.so");  // under that second name's number
+    for (platform::ModuleHandle modul : {drittes, erstesWieder, zweites, erstes}) platform::freeModule(modul);
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ constexpr char16_t kSchluessel[] = u"NORVANEWARE-Hauptfenster-Neu";
 std::string Utf8(const std::u16string& text) {
     return QString::fromStdU16String(text).toStdString();
 }
-CVRMString Text(std::u16string_view vorlage, const fs::path& datei, unsigned besitzer) {
+// The box naming `datei` and its owner, by the language table's text or the start's own.
+template <class Vorlage>
+CVRMString Text(Vorlage vorlage, const fs::path& datei, unsigned besitzer) {
     CVRMString text;
     text.Format(vorlage, CVRMString::fromUtf8(datei.string()), CVRMString(platform::BenutzerName(besitzer)));
     return text;
@@ -96,10 +98,10 @@ TEST_F(FremderCodeNutzerTest, FremderCodeWirdNichtGeladen) {
             ASSERT_EQ(BoxTexte().size(), 1u);
             switch (art) {
                 case Art::FremdesSolarModul:
-                    EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(Text(CResManager::getLangText(kFremdesModul), solar, kBert)));
+                    EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(Text(kFremdesModul, solar, kBert)));
                     break;
                 case Art::AenderbaresSolarModul:
-                    EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(Text(CResManager::getLangText(kAenderbaresModul), solar, 0)));
+                    EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(Text(kAenderbaresModul, solar, 0)));
                     break;
                 default:
                     // Said in English, asked for; the program then speaks German.
@@ -125,6 +127,8 @@ TEST_F(FremderCodeNutzerTest, FremderCodeWirdNichtGeladen) {
                 fremde = {programmOrdner / "Varmsun.so"};
                 break;
             case Art::AenderbaresSolarModul:
+                // Laid out by root into the shared folder: its group is the folder's.
+                ASSERT_EQ(::chown((programmOrdner / "Varmsun.so").c_str(), 0, kGruppe), 0);
                 ASSERT_EQ(::chmod((programmOrdner / "Varmsun.so").c_str(), 0775), 0);
                 fremde = {programmOrdner / "Varmsun.so"};
                 break;
