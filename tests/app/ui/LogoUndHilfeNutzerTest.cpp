@@ -154,7 +154,10 @@ TEST_F(LogoUndHilfeNutzerTest, HilfeFolgtKeinemLinkInBertsHilfeOrdner) {
              EXPECT_EQ(fenster.Browser().toPlainText().toStdString(), "Berts Seite");
              fenster.Browser().setSource(QUrl::fromLocalFile(QString::fromStdString((html / "savedat.htm").string())));
              uitest::processEvents();
-             EXPECT_EQ(fenster.Browser().toPlainText().toStdString(), Utf8(erwartet));
+             // The page shows the box's lines as paragraphs.
+             QString seite = QString::fromStdU16String(erwartet);
+             seite.remove(u'\r');
+             EXPECT_EQ(fenster.Browser().toPlainText(), seite);
              fenster.accept();
              BeendeUeberMenu();
          }},
