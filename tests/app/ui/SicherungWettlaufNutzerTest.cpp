@@ -95,17 +95,21 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
              const CDatenSicherung sicherung(datenbank);
              const fs::path ordner = Ordner(fall, programmOrdner);
              using E = CDatenSicherung::Ergebnis;
-             int gelungen = 0;
+             // Both outcomes show that the racer raced: some rounds met the folder (or file),
+             // some his link.
+             int gelungen = 0, abgelehnt = 0;
              for (int runde = 0; runde < kSicherungen; ++runde) {
                  const CDatenSicherung::SAntwort antwort = sicherung.Sichere(ordner);
                  EXPECT_TRUE(antwort.ergebnis == E::Ok || antwort.ergebnis == E::FremderLink ||
                              antwort.ergebnis == E::Fehler)
                      << antwort.fehler;
                  gelungen += antwort.ergebnis == E::Ok;
+                 abgelehnt += antwort.ergebnis != E::Ok;
                  ASSERT_TRUE(Stand::Von(geheim) == geheimVorher) << "backup " << runde;
                  ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher) << "backup " << runde;
              }
              EXPECT_GT(gelungen, 0);
+             EXPECT_GT(abgelehnt, 0);
              gelungen = 0;
              for (int runde = 0; runde < kWiederherstellungen; ++runde) {
                  const CDatenSicherung::SAntwort antwort = sicherung.StelleWiederHer(ordner);
