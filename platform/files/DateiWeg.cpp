@@ -240,7 +240,7 @@ unsigned ModusBeimErsetzen(int ordner, const std::string& name) {
     struct stat alt {};
     if (::fstatat(ordner, name.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(alt.st_mode) &&
         alt.st_uid == ::geteuid())
-        return alt.st_mode & 0666;
+        return alt.st_mode & 0777;
     struct stat info {};
     const bool gruppe = ::fstat(ordner, &info) == 0 && (info.st_mode & S_IWGRP) != 0;
     return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (gruppe ? S_IWGRP : 0u);

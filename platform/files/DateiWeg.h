@@ -91,8 +91,8 @@ int LiesDatei(const std::filesystem::path& pfad, const SLinkRegel& regel, std::s
 unsigned LesbarFuer(const std::vector<struct stat>& stufen, const struct stat& datei, unsigned gruppe);
 
 // The access bits a write gives the file it puts as `name` in the folder `ordner`: those
-// of the file there where it is a regular file of this user's (never its execute or
-// special bits), else the folder's: rw-r--r--, writable by the group too where the group
+// of the file there where it is a regular file of this user's (never its special bits),
+// else the folder's: rw-r--r--, writable by the group too where the group
 // may write the folder. A file another user put there gives nothing of its own.
 unsigned ModusBeimErsetzen(int ordner, const std::string& name);
 

@@ -119,7 +119,7 @@ TEST_F(DateiWegTest, ErsetztDenNamenNichtDasZiel) {
     EXPECT_EQ(testsupport::ReadFileBytes(Pfad("sicherung") / "daten"), "daten");
 }
 
-// The access bits a write gives: a file of the user's own keeps its bits (without execute),
+// The access bits a write gives: a file of the user's own keeps its bits (not the special ones),
 // anything another user put there gives the folder's: rw-r--r--, group-writable where the
 // group may write the folder.
 TEST_F(DateiWegTest, ModusBeimErsetzen) {
@@ -133,7 +133,8 @@ TEST_F(DateiWegTest, ModusBeimErsetzen) {
         unsigned erwartet;
     } faelle[] = {
         {"eigene 0600", 0600, false, 0755, 0600},
-        {"eigene 0777", 0777, false, 0755, 0666},
+        {"eigene 0777", 0777, false, 0755, 0777},
+        {"eigene 04755", 04755, false, 0755, 0755},
         {"keine, Ordner 0755", 0, false, 0755, 0644},
         {"keine, Ordner 2775", 0, false, 02775, 0664},
         {"fremde 0777", 0777, true, 02775, 0664},
