@@ -77,7 +77,8 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
              long tausche = 0;
              for (long runde = 0;; ++runde) {
                  if (runde % 256 == 0 && fs::exists(schluss)) break;
-                 if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 && ++tausche == 1)
+                 if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 &&
+                     ++tausche == 1)
                      Melde(Bescheid(programmOrdner) / "laeuft");
              }
              EXPECT_GT(tausche, 0);
@@ -106,7 +107,8 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
                  gelungen += antwort.ergebnis == E::Ok;
                  abgelehnt += antwort.ergebnis != E::Ok;
                  ASSERT_TRUE(Stand::Von(geheim) == geheimVorher) << "backup " << runde;
-                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher) << "backup " << runde;
+                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher)
+                     << "backup " << runde;
              }
              EXPECT_GT(gelungen, 0);
              EXPECT_GT(abgelehnt, 0);
@@ -115,9 +117,11 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
                  const CDatenSicherung::SAntwort antwort = sicherung.StelleWiederHer(ordner);
                  gelungen += antwort.ergebnis == E::Ok;
                  ASSERT_TRUE(Stand::Von(geheim) == geheimVorher) << "restore " << runde;
-                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher) << "restore " << runde;
+                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher)
+                     << "restore " << runde;
                  // Her private database never takes the shared one's place.
-                 ASSERT_NE(testsupport::ReadFileBytes(datenbank), privatVorher.bytes) << "restore " << runde;
+                 ASSERT_NE(testsupport::ReadFileBytes(datenbank), privatVorher.bytes)
+                     << "restore " << runde;
              }
              EXPECT_GT(gelungen, 0);
              Beende();
@@ -173,6 +177,8 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
 INSTANTIATE_TEST_SUITE_P(Faelle, SicherungWettlaufNutzerTest,
                          testing::Values(Fall{"BackupOrdnerGegenLink", Art::OrdnerTausch},
                                          Fall{"DateiGegenLinkInBertsOrdner", Art::DateiTausch}),
-                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
