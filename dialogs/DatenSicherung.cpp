@@ -168,7 +168,8 @@ CDatenSicherung::SAntwort CDatenSicherung::Urteil(const CIniFile& bild, unsigned
 unsigned CDatenSicherung::Gruppe() const {
     // The group a new file in the database's folder belongs to.
     struct stat ordner {};
-    const fs::path pfad = fs::path(Ziel()).has_parent_path() ? fs::path(Ziel()).parent_path() : fs::path(".");
+    const fs::path ziel = Ziel();
+    const fs::path pfad = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     if (::stat(pfad.c_str(), &ordner) == 0 && (ordner.st_mode & S_ISGID) != 0) return ordner.st_gid;
     return ::getegid();
 }

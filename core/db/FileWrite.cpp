@@ -91,15 +91,14 @@ std::string folderOf(const std::string& path) {
 }
 
 // The new file takes the access bits of the file it replaces (or of `mode.file`) only where
-// that is a regular file of this user's, who chose them; never its execute or special bits,
-// which would let whoever may write the new file run it as this user. Anything another
-// user put in its place (a file of mode 0777, a link, a FIFO) gives nothing of its own: the
-// new file gets the folder's mode.
+// that is a regular file of this user's, who chose them; never its set-user-ID,
+// set-group-ID or sticky bit. Anything another user put in its place (a file of mode 0777,
+// a link, a FIFO) gives nothing of its own: the new file gets the folder's mode.
 void copyMode(int fd, const std::string& path, const ModeOf& mode) {
     const std::string& from = mode.file.empty() ? path : mode.file;
     struct stat old {};
     const bool eigene = ::lstat(from.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_uid == ::geteuid();
-    const unsigned bits = eigene ? (old.st_mode & 0666) : NewFileMode(folderOf(path));
+    const unsigned bits = eigene ? (old.st_mode & 0777) : NewFileMode(folderOf(path));
     ::fchmod(fd, bits & ~(mode.unreadable & (S_IRGRP | S_IROTH)));
 }
 

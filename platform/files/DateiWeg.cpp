@@ -1,10 +1,10 @@
 #include "platform/files/DateiWeg.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <deque>
-#include <fcntl.h>
 #include <random>
-#include <unistd.h>
 
 namespace platform {
 
@@ -61,7 +61,8 @@ Deskriptor& Deskriptor::operator=(Deskriptor&& anderer) noexcept {
 
 SLinkRegel SLinkRegel::Fuer(const std::filesystem::path& programmOrdner) {
     struct stat info {};
-    const std::filesystem::path ordner = programmOrdner.empty() ? std::filesystem::path(".") : programmOrdner;
+    const std::filesystem::path ordner =
+        programmOrdner.empty() ? std::filesystem::path(".") : programmOrdner;
     return {::stat(ordner.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_uid)
                                                : static_cast<unsigned>(::geteuid())};
 }
@@ -96,7 +97,8 @@ SWeg GeheZu(const std::filesystem::path& pfad, const SLinkRegel& regel) {
         const bool letzter = offen.empty();
         if (teil.empty() || teil == "." || teil == "..") {
             if (teil == "..") {
-                aktuell = Deskriptor(::openat(aktuell.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                aktuell =
+                    Deskriptor(::openat(aktuell.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (!aktuell.offen()) {
                     weg.fehler = errno;
                     return weg;
@@ -109,7 +111,8 @@ SWeg GeheZu(const std::filesystem::path& pfad, const SLinkRegel& regel) {
             continue;
         }
         if (!letzter) {
-            Deskriptor naechster(::openat(aktuell.get(), teil.c_str(), O_PATH | O_DIRECTORY | kAlsPfad));
+            Deskriptor naechster(
+                ::openat(aktuell.get(), teil.c_str(), O_PATH | O_DIRECTORY | kAlsPfad));
             if (naechster.offen()) {
                 aktuell = std::move(naechster);
                 Stufe(weg, aktuell.get());
@@ -162,7 +165,8 @@ SWeg GeheZu(const std::filesystem::path& pfad, const SLinkRegel& regel) {
             gegangen = zielPfad.root_path();
         }
         std::deque<std::string> zielTeile;
-        for (const std::filesystem::path& t : zielPfad.relative_path()) zielTeile.push_back(t.string());
+        for (const std::filesystem::path& t : zielPfad.relative_path())
+            zielTeile.push_back(t.string());
         // "dir/" names the folder: its last name is no file.
         if (!zielTeile.empty() && zielTeile.back().empty()) zielTeile.back() = ".";
         offen.insert(offen.begin(), zielTeile.begin(), zielTeile.end());
@@ -173,7 +177,8 @@ SWeg GeheZu(const std::filesystem::path& pfad, const SLinkRegel& regel) {
 
 Deskriptor OeffneZumLesen(int ordner, const std::string& name, int& fehler, struct stat* info) {
     // Without O_NONBLOCK opening a FIFO would wait for a writer that never comes.
-    Deskriptor fd(::openat(ordner, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    Deskriptor fd(
+        ::openat(ordner, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.offen()) {
         fehler = errno;
         return fd;
@@ -221,7 +226,8 @@ int LiesDatei(const std::filesystem::path& pfad, const SLinkRegel& regel, std::s
     return LiesBisZumEnde(fd.get(), bytes);
 }
 
-unsigned LesbarFuer(const std::vector<struct stat>& stufen, const struct stat& datei, unsigned gruppe) {
+unsigned LesbarFuer(const std::vector<struct stat>& stufen, const struct stat& datei,
+                    unsigned gruppe) {
     // A member of the group meets the group's bits where the group owns the entry, else
     // (as far as this can tell) those of the others.
     const auto darf = [gruppe](const struct stat& s, mode_t gruppenBit, mode_t andereBit) {
@@ -240,7 +246,7 @@ unsigned ModusBeimErsetzen(int ordner, const std::string& name) {
     struct stat alt {};
     if (::fstatat(ordner, name.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(alt.st_mode) &&
         alt.st_uid == ::geteuid())
-        return alt.st_mode & 0666;
+        return alt.st_mode & 0777;
     struct stat info {};
     const bool gruppe = ::fstat(ordner, &info) == 0 && (info.st_mode & S_IWGRP) != 0;
     return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (gruppe ? S_IWGRP : 0u);
@@ -262,7 +268,8 @@ int SchreibeAlles(int fd, std::string_view bytes) {
 }
 
 std::string ZufallsName() {
-    static constexpr char kZeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kZeichen[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static thread_local std::mt19937 zufall{std::random_device{}()};
     std::uniform_int_distribution<size_t> wahl(0, sizeof kZeichen - 2);
     std::string name(6, ' ');
@@ -272,8 +279,8 @@ std::string ZufallsName() {
 
 bool Benennt(int ordner, const std::string& name, const struct stat& datei) {
     struct stat info {};
-    return ::fstatat(ordner, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-           info.st_dev == datei.st_dev && info.st_ino == datei.st_ino;
+    return ::fstatat(ordner, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(info.st_mode) && info.st_dev == datei.st_dev && info.st_ino == datei.st_ino;
 }
 
 }  // namespace
@@ -289,7 +296,8 @@ int ErsetzeImOrdner(int ordner, const std::string& name, std::string_view bytes,
     for (int versuch = 0; versuch < 100 && !fd.offen(); ++versuch) {
         temporaer = name + std::string(endung) + ZufallsName();
         fd = Deskriptor(::openat(ordner, temporaer.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                 0600));
         if (!fd.offen() && errno != EEXIST) return errno;
     }
     if (!fd.offen()) return EEXIST;
@@ -302,7 +310,8 @@ int ErsetzeImOrdner(int ordner, const std::string& name, std::string_view bytes,
     // Only the file written here goes into place: another user who may write the folder
     // may have put his own under the temporary name meanwhile.
     if (fehler == 0 && !Benennt(ordner, temporaer, geschrieben)) fehler = EEXIST;
-    if (fehler == 0 && ::renameat(ordner, temporaer.c_str(), ordner, name.c_str()) != 0) fehler = errno;
+    if (fehler == 0 && ::renameat(ordner, temporaer.c_str(), ordner, name.c_str()) != 0)
+        fehler = errno;
     if (fehler != 0) {
         if (Benennt(ordner, temporaer, geschrieben)) ::unlinkat(ordner, temporaer.c_str(), 0);
         return fehler;

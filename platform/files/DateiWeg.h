@@ -9,13 +9,13 @@
 //
 //   const platform::SLinkRegel regel = platform::SLinkRegel::Fuer(programmOrdner);
 //   platform::SWeg weg = platform::GeheZu("/media/stick/sicherung/varmionDeng.dat", regel);
-//   if (weg.fehler == 0) platform::ErsetzeImOrdner(weg.ordner.get(), weg.name, bytes, 0644, ".flush-");
-//   std::string bytes;
-//   platform::LiesDatei(logo, regel, bytes);  // a FIFO there: kKeineDatei, at once
+//   if (weg.fehler == 0) platform::ErsetzeImOrdner(weg.ordner.get(), weg.name, bytes, 0644,
+//   ".flush-"); std::string bytes; platform::LiesDatei(logo, regel, bytes);  // a FIFO there:
+//   kKeineDatei, at once
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 #include "platform/files/VertrauteLinks.h"
@@ -75,7 +75,8 @@ SWeg GeheZu(const std::filesystem::path& pfad, const SLinkRegel& regel);
 // Opens the name `name` in `ordner` for reading, never following a link and never waiting
 // (a FIFO opens at once): a regular file, else -1 with `fehler` (errno, EISDIR for a
 // folder, kKeineDatei).
-Deskriptor OeffneZumLesen(int ordner, const std::string& name, int& fehler, struct stat* info = nullptr);
+Deskriptor OeffneZumLesen(int ordner, const std::string& name, int& fehler,
+                          struct stat* info = nullptr);
 // Reads from `fd` to its end; 0 or errno.
 int LiesBisZumEnde(int fd, std::string& bytes);
 // The file of `pfad` whole, reached as GeheZu walks: 0, else errno (ENOENT when missing,
@@ -88,11 +89,12 @@ int LiesDatei(const std::filesystem::path& pfad, const SLinkRegel& regel, std::s
 // The read bits (of group and others) of those who could read the file `datei` through
 // the folders `stufen`: a folder they may not search hides it from them. `gruppe` is the
 // group whose members count as "group".
-unsigned LesbarFuer(const std::vector<struct stat>& stufen, const struct stat& datei, unsigned gruppe);
+unsigned LesbarFuer(const std::vector<struct stat>& stufen, const struct stat& datei,
+                    unsigned gruppe);
 
 // The access bits a write gives the file it puts as `name` in the folder `ordner`: those
-// of the file there where it is a regular file of this user's (never its execute or
-// special bits), else the folder's: rw-r--r--, writable by the group too where the group
+// of the file there where it is a regular file of this user's (never its special bits),
+// else the folder's: rw-r--r--, writable by the group too where the group
 // may write the folder. A file another user put there gives nothing of its own.
 unsigned ModusBeimErsetzen(int ordner, const std::string& name);
 

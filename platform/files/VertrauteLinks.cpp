@@ -1,6 +1,5 @@
 #include "platform/files/VertrauteLinks.h"
 
-#include <deque>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,48 +53,6 @@ bool OhneFremdeLinks(const std::filesystem::path& ordner, const std::filesystem:
     return ende.fehler == 0 &&
            ::fstatat(ende.ordner.get(), ende.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISREG(info.st_mode);
-}
-
-std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,
-                                           const std::filesystem::path& programmOrdner,
-                                           SFremderLink& fremd) {
-    std::error_code fehler;
-    const std::filesystem::path absolut = std::filesystem::absolute(pfad, fehler);
-    if (fehler) return pfad;
-    std::filesystem::path p = absolut.root_path();
-    const std::filesystem::path rest = absolut.relative_path();
-    std::deque<std::filesystem::path> offen(rest.begin(), rest.end());
-    int links = 0;
-    while (!offen.empty()) {
-        const std::filesystem::path teil = offen.front();
-        offen.pop_front();
-        // p holds no link, so its parent is the folder above it.
-        if (teil.empty() || teil == ".") continue;
-        if (teil == "..") {
-            p = p.parent_path();
-            continue;
-        }
-        const std::filesystem::path naechster = p / teil;
-        struct stat info;
-        if (::lstat(naechster.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) || ++links > kMaxLinks) {
-            // A loop is left to the system, which refuses it when the path is opened.
-            p = naechster;
-            continue;
-        }
-        if (!VertrauterLink(naechster, info, programmOrdner)) {
-            fremd = {naechster, static_cast<unsigned>(info.st_uid)};
-            return {};
-        }
-        const std::filesystem::path ziel = std::filesystem::read_symlink(naechster, fehler);
-        if (fehler) {
-            p = naechster;
-            continue;
-        }
-        if (ziel.is_absolute()) p = ziel.root_path();
-        const std::filesystem::path zielRest = ziel.relative_path();
-        offen.insert(offen.begin(), zielRest.begin(), zielRest.end());
-    }
-    return p;
 }
 
 }  // namespace platform

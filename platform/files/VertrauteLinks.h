@@ -15,8 +15,6 @@
 //   const auto pfad = platform::OhneVertrauteLinks(ordner / "varmionDeng.dat", &fremd);
 //   ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW);      // fremd: fails with ELOOP
 //   platform::OhneFremdeLinks(ordner, ordner / "varmionEn/html/index.htm");  // a help page
-//   platform::SFremderLink link;
-//   platform::OhneFremdeLinksImWeg("/media/stick/sicherung/varmionDeng.dat", programmOrdner, link);
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -43,13 +41,5 @@ struct SFremderLink {
     std::filesystem::path link;
     unsigned besitzer = 0;
 };
-
-// The path from the root on with every link on its way followed, each only where it is
-// trusted for the program working in `programmOrdner`: the answer holds no link then (what
-// does not exist yet is taken as written). Empty, and `fremd` filled, at the first link
-// that is not trusted.
-std::filesystem::path OhneFremdeLinksImWeg(const std::filesystem::path& pfad,
-                                           const std::filesystem::path& programmOrdner,
-                                           SFremderLink& fremd);
 
 }  // namespace platform

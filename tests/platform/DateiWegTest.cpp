@@ -46,11 +46,11 @@ TEST_F(DateiWegTest, LiestNurRegulaereDateienOhneZuWarten) {
         const char* bytes;
     } faelle[] = {
         {"sicherung/daten", 0, "daten"},
-        {"eigener", 0, "daten"},                // the user's own link, absolute
-        {"relativ", 0, "daten"},                // and relative to its folder
-        {"ordnerlink/geheim", 0, "geheim"},     // a link to a folder on the way
+        {"eigener", 0, "daten"},             // the user's own link, absolute
+        {"relativ", 0, "daten"},             // and relative to its folder
+        {"ordnerlink/geheim", 0, "geheim"},  // a link to a folder on the way
         {"sicherung/../privat/geheim", 0, "geheim"},
-        {"fifo", platform::kKeineDatei, ""},   // at once, not waiting for a writer
+        {"fifo", platform::kKeineDatei, ""},  // at once, not waiting for a writer
         {"sicherung", EISDIR, ""},
         {"fehlt", ENOENT, ""},
         {"fehlt/daten", ENOENT, ""},
@@ -75,7 +75,8 @@ TEST_F(DateiWegTest, FremderLinkWirdBenannt) {
     fs::create_symlink(Pfad("privat"), Pfad("bertsordner"));
     for (const char* link : {"bert/datei", "bertsordner"})
         ASSERT_EQ(::lchown(Pfad(link).c_str(), kAnderer, kAnderer), 0);
-    for (const auto& [pfad, link] : {std::pair{"bert/datei", "bert/datei"}, {"bertsordner/geheim", "bertsordner"}}) {
+    for (const auto& [pfad, link] :
+         {std::pair{"bert/datei", "bert/datei"}, {"bertsordner/geheim", "bertsordner"}}) {
         SCOPED_TRACE(pfad);
         std::string bytes;
         platform::SFremderLink fremd;
@@ -109,17 +110,19 @@ TEST_F(DateiWegTest, SchreibtInDenGeprueftenOrdner) {
 // A write replaces a link at the name itself, never what it points at, and refuses a file
 // its owner protected; a failed write leaves the old file.
 TEST_F(DateiWegTest, ErsetztDenNamenNichtDasZiel) {
-    const platform::Deskriptor sicherung(::open(Pfad("sicherung").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const platform::Deskriptor sicherung(
+        ::open(Pfad("sicherung").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     fs::create_symlink(Pfad("privat") / "geheim", Pfad("sicherung") / "link");
     EXPECT_EQ(platform::ErsetzeImOrdner(sicherung.get(), "link", "neu", 0644, ".flush-"), 0);
     EXPECT_EQ(testsupport::ReadFileBytes(Pfad("privat") / "geheim"), "geheim");
     EXPECT_EQ(testsupport::ReadFileBytes(Pfad("sicherung") / "link"), "neu");
     fs::permissions(Pfad("sicherung") / "daten", fs::perms(0444));
-    EXPECT_EQ(platform::ErsetzeImOrdner(sicherung.get(), "daten", "neu", 0644, ".flush-"), platform::kSchreibgeschuetzt);
+    EXPECT_EQ(platform::ErsetzeImOrdner(sicherung.get(), "daten", "neu", 0644, ".flush-"),
+              platform::kSchreibgeschuetzt);
     EXPECT_EQ(testsupport::ReadFileBytes(Pfad("sicherung") / "daten"), "daten");
 }
 
-// The access bits a write gives: a file of the user's own keeps its bits (without execute),
+// The access bits a write gives: a file of the user's own keeps its bits (not the special ones),
 // anything another user put there gives the folder's: rw-r--r--, group-writable where the
 // group may write the folder.
 TEST_F(DateiWegTest, ModusBeimErsetzen) {
@@ -132,13 +135,10 @@ TEST_F(DateiWegTest, ModusBeimErsetzen) {
         unsigned ordnerModus;
         unsigned erwartet;
     } faelle[] = {
-        {"eigene 0600", 0600, false, 0755, 0600},
-        {"eigene 0777", 0777, false, 0755, 0666},
-        {"keine, Ordner 0755", 0, false, 0755, 0644},
-        {"keine, Ordner 2775", 0, false, 02775, 0664},
-        {"fremde 0777", 0777, true, 02775, 0664},
-        {"fremde 0666", 0666, true, 0755, 0644},
-        {"fremde 0600", 0600, true, 0755, 0644},
+        {"eigene 0600", 0600, false, 0755, 0600},      {"eigene 0777", 0777, false, 0755, 0777},
+        {"eigene 04755", 04755, false, 0755, 0755},    {"keine, Ordner 0755", 0, false, 0755, 0644},
+        {"keine, Ordner 2775", 0, false, 02775, 0664}, {"fremde 0777", 0777, true, 02775, 0664},
+        {"fremde 0666", 0666, true, 0755, 0644},       {"fremde 0600", 0600, true, 0755, 0644},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -174,7 +174,10 @@ TEST(LesbarFuer, ZaehltDieOrdnerAufDemWeg) {
         {"0644 in 0700", {eintrag(0755, 0), eintrag(0700, G)}, eintrag(0644, G), 0},
         {"0644 in 0750 of the group", {eintrag(0755, 0), eintrag(0750, G)}, eintrag(0644, G), 0040},
         // The group of another folder's group bits is not the database's group: others' bits count.
-        {"0644 in 0750 of another group", {eintrag(0755, 0), eintrag(0750, H)}, eintrag(0644, G), 0},
+        {"0644 in 0750 of another group",
+         {eintrag(0755, 0), eintrag(0750, H)},
+         eintrag(0644, G),
+         0},
         {"0640 of another group in 0755", {eintrag(0755, 0)}, eintrag(0640, H), 0},
         {"0600 in 0755", {eintrag(0755, 0)}, eintrag(0600, G), 0},
         {"0604 in 0711", {eintrag(0711, G)}, eintrag(0604, G), 0004},

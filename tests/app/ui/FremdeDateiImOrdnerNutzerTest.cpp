@@ -18,6 +18,7 @@
 #include "app/shell/StartDateien.h"
 #include "core/db/FileWrite.h"
 #include "core/text/ResManager.h"
+#include "platform/files/DateiWeg.h"
 #include "platform/ui/SperrHalter.h"
 #include "tests/app/ui/AlsBenutzer.h"
 #include "tests/app/ui/FifoWaechter.h"
@@ -204,7 +205,9 @@ TEST_P(UnlesbareKonfigurationNutzerTest, WirdEinmalInDerSpracheDesProgrammsGesag
     EXPECT_EQ(nachher.st_mode, vorher.st_mode);
     EXPECT_EQ(nachher.st_uid, vorher.st_uid);
     EXPECT_TRUE(Stand::Von(konfig) == inhalt);
-    if (fall.art == Konfig::Ordner) EXPECT_TRUE(fs::is_empty(konfig));
+    if (fall.art == Konfig::Ordner) {
+        EXPECT_TRUE(fs::is_empty(konfig));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, UnlesbareKonfigurationNutzerTest,

@@ -6,12 +6,12 @@
 // shows none of her private file: it names the page Bert's link stands for.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QColor>
 #include <QImage>
 #include <QTextBrowser>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -47,7 +47,9 @@ class LogoUndHilfeNutzerTest : public programmtest::GeteilterOrdnerFixture {
     }
     // A folder of Bert's in the program folder.
     static fs::path BertsOrdner(const fs::path& programmOrdner) { return programmOrdner / "bert"; }
-    static void GehoertBert(const fs::path& p) { ASSERT_EQ(::lchown(p.c_str(), kBert, kGruppe), 0); }
+    static void GehoertBert(const fs::path& p) {
+        ASSERT_EQ(::lchown(p.c_str(), kBert, kGruppe), 0);
+    }
 };
 
 enum class Logo { FifoImOrdner, BertsLink, AnnasLink };
@@ -61,7 +63,8 @@ void PrintTo(const LogoFall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-class LogoNutzerTest : public LogoUndHilfeNutzerTest, public testing::WithParamInterface<LogoFall> {};
+class LogoNutzerTest : public LogoUndHilfeNutzerTest,
+                       public testing::WithParamInterface<LogoFall> {};
 
 // Anna opens Tools > User information with the logo's path set to what Bert laid out.
 TEST_P(LogoNutzerTest, ZeigtNurWasZuLesenIst) {
@@ -71,7 +74,8 @@ TEST_P(LogoNutzerTest, ZeigtNurWasZuLesenIst) {
          [&](const fs::path& programmOrdner) {
              const fs::path logo = programmOrdner / fall.datei;
              ASSERT_TRUE(StarteIn(programmOrdner));
-             app->GetBenutzerDaten().SetWert(ID_BenLogo, CVRMwert(CVRMString::fromUtf8(logo.string())));
+             app->GetBenutzerDaten().SetWert(ID_BenLogo,
+                                             CVRMwert(CVRMString::fromUtf8(logo.string())));
              app->GetBenutzerDaten().Speichern();
              bool gezeigt = false;
              uitest::dialogs().expectDialog({}, [&](QDialog& d) {
@@ -126,11 +130,12 @@ TEST_P(LogoNutzerTest, ZeigtNurWasZuLesenIst) {
     EXPECT_TRUE(Stand::Von(bild) == vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, LogoNutzerTest,
-                         testing::Values(LogoFall{"FifoImOrdner", Logo::FifoImOrdner, "logo.bmp", true},
-                                         LogoFall{"BertsLinkInSeinemOrdner", Logo::BertsLink, "bert/logo.bmp", true},
-                                         LogoFall{"AnnasEigenerLink", Logo::AnnasLink, "annas-logo.bmp", false}),
-                         [](const testing::TestParamInfo<LogoFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LogoNutzerTest,
+    testing::Values(LogoFall{"FifoImOrdner", Logo::FifoImOrdner, "logo.bmp", true},
+                    LogoFall{"BertsLinkInSeinemOrdner", Logo::BertsLink, "bert/logo.bmp", true},
+                    LogoFall{"AnnasEigenerLink", Logo::AnnasLink, "annas-logo.bmp", false}),
+    [](const testing::TestParamInfo<LogoFall>& info) { return std::string(info.param.name); });
 
 // Bert made his own help folder, its page savedat.htm a link to Anna's private file. Her
 // help for the backup dialog says the page is reached through another user's link, and the
@@ -144,7 +149,8 @@ TEST_F(LogoUndHilfeNutzerTest, HilfeFolgtKeinemLinkInBertsHilfeOrdner) {
              uitest::dialogs().expectMessageBox(platform::id::OK);
              app->ShowHilfeThema(CVRMString(u"savedat"));
              CVRMString erwartet;
-             erwartet.Format(kTextHilfeFremd, CVRMString::fromUtf8((html / "savedat.htm").string()));
+             erwartet.Format(kTextHilfeFremd,
+                             CVRMString::fromUtf8((html / "savedat.htm").string()));
              ASSERT_EQ(BoxTexte().size(), 1u);
              EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(erwartet));
 
@@ -152,9 +158,13 @@ TEST_F(LogoUndHilfeNutzerTest, HilfeFolgtKeinemLinkInBertsHilfeOrdner) {
              fenster.show();
              uitest::processEvents();
              EXPECT_EQ(fenster.Browser().toPlainText().toStdString(), "Berts Seite");
-             fenster.Browser().setSource(QUrl::fromLocalFile(QString::fromStdString((html / "savedat.htm").string())));
+             fenster.Browser().setSource(
+                 QUrl::fromLocalFile(QString::fromStdString((html / "savedat.htm").string())));
              uitest::processEvents();
-             EXPECT_EQ(fenster.Browser().toPlainText().toStdString(), Utf8(erwartet));
+             // The page shows the box's lines as paragraphs.
+             QString seite = QString::fromStdU16String(erwartet);
+             seite.remove(u'\r');
+             EXPECT_EQ(fenster.Browser().toPlainText(), seite);
              fenster.accept();
              BeendeUeberMenu();
          }},
@@ -167,7 +177,8 @@ TEST_F(LogoUndHilfeNutzerTest, HilfeFolgtKeinemLinkInBertsHilfeOrdner) {
     fs::create_directories(hilfe / "html");
     Melde(hilfe / "html" / "index.htm", "<html><body>Berts Seite</body></html>");
     fs::create_symlink(AnnasOrdner(programmOrdner) / "geheim", hilfe / "html" / "savedat.htm");
-    for (const fs::path& p : {hilfe, hilfe / "html", hilfe / "html" / "index.htm", hilfe / "html" / "savedat.htm"})
+    for (const fs::path& p :
+         {hilfe, hilfe / "html", hilfe / "html" / "index.htm", hilfe / "html" / "savedat.htm"})
         GehoertBert(p);
     const Stand vorher = Stand::Von(AnnasOrdner(programmOrdner) / "geheim");
 

@@ -77,7 +77,8 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
              long tausche = 0;
              for (long runde = 0;; ++runde) {
                  if (runde % 256 == 0 && fs::exists(schluss)) break;
-                 if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 && ++tausche == 1)
+                 if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 &&
+                     ++tausche == 1)
                      Melde(Bescheid(programmOrdner) / "laeuft");
              }
              EXPECT_GT(tausche, 0);
@@ -95,25 +96,32 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
              const CDatenSicherung sicherung(datenbank);
              const fs::path ordner = Ordner(fall, programmOrdner);
              using E = CDatenSicherung::Ergebnis;
-             int gelungen = 0;
+             // Both outcomes show that the racer raced: some rounds met the folder (or file),
+             // some his link.
+             int gelungen = 0, abgelehnt = 0;
              for (int runde = 0; runde < kSicherungen; ++runde) {
                  const CDatenSicherung::SAntwort antwort = sicherung.Sichere(ordner);
                  EXPECT_TRUE(antwort.ergebnis == E::Ok || antwort.ergebnis == E::FremderLink ||
                              antwort.ergebnis == E::Fehler)
                      << antwort.fehler;
                  gelungen += antwort.ergebnis == E::Ok;
+                 abgelehnt += antwort.ergebnis != E::Ok;
                  ASSERT_TRUE(Stand::Von(geheim) == geheimVorher) << "backup " << runde;
-                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher) << "backup " << runde;
+                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher)
+                     << "backup " << runde;
              }
              EXPECT_GT(gelungen, 0);
+             EXPECT_GT(abgelehnt, 0);
              gelungen = 0;
              for (int runde = 0; runde < kWiederherstellungen; ++runde) {
                  const CDatenSicherung::SAntwort antwort = sicherung.StelleWiederHer(ordner);
                  gelungen += antwort.ergebnis == E::Ok;
                  ASSERT_TRUE(Stand::Von(geheim) == geheimVorher) << "restore " << runde;
-                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher) << "restore " << runde;
+                 ASSERT_TRUE(Stand::Von(AnnasDatenbank(programmOrdner)) == privatVorher)
+                     << "restore " << runde;
                  // Her private database never takes the shared one's place.
-                 ASSERT_NE(testsupport::ReadFileBytes(datenbank), privatVorher.bytes) << "restore " << runde;
+                 ASSERT_NE(testsupport::ReadFileBytes(datenbank), privatVorher.bytes)
+                     << "restore " << runde;
              }
              EXPECT_GT(gelungen, 0);
              Beende();
@@ -169,6 +177,8 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
 INSTANTIATE_TEST_SUITE_P(Faelle, SicherungWettlaufNutzerTest,
                          testing::Values(Fall{"BackupOrdnerGegenLink", Art::OrdnerTausch},
                                          Fall{"DateiGegenLinkInBertsOrdner", Art::DateiTausch}),
-                         [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

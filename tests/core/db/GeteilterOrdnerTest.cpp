@@ -82,21 +82,26 @@ TEST_F(IniFileTest, ALinkAnotherUserMadeIsNeitherFollowedNorWrittenThrough) {
     }
 }
 
-// A database written where another user put a link or a FIFO in its place gets the mode
-// of the folder's new files, not one of its own: rw-r--r--, and rw-rw-r-- where the group
-// may write the folder (as its other files are). Modes in octal.
+// A database written where another user put a link, a FIFO or a file of his own (of mode
+// 0777 or 0666) in its place gets the mode of the folder's new files, not one of its own:
+// rw-r--r--, and rw-rw-r-- where the group may write the folder (as its other files are).
+// Modes in octal.
 TEST_F(IniFileTest, ADatabaseInPlaceOfALinkOrFifoGetsTheModeOfTheFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
     const EigeneDatei geheim(folder.file("geheim"));
+    enum Art { Link, Fifo, Datei0777, Datei0666 };
     const struct {
         const char* name;
-        bool fifo;
+        Art art;
         fs::perms ordner, datei;
     } faelle[] = {
-        {"link, folder rwxr-xr-x", false, fs::perms(0755), fs::perms(0644)},
-        {"link, folder rwxrwsr-x", false, fs::perms(02775), fs::perms(0664)},
-        {"FIFO, folder rwxr-xr-x", true, fs::perms(0755), fs::perms(0644)},
-        {"FIFO, folder rwxrwsr-x", true, fs::perms(02775), fs::perms(0664)},
+        {"link, folder rwxr-xr-x", Link, fs::perms(0755), fs::perms(0644)},
+        {"link, folder rwxrwsr-x", Link, fs::perms(02775), fs::perms(0664)},
+        {"FIFO, folder rwxr-xr-x", Fifo, fs::perms(0755), fs::perms(0644)},
+        {"FIFO, folder rwxrwsr-x", Fifo, fs::perms(02775), fs::perms(0664)},
+        {"his file 0777, folder rwxr-xr-x", Datei0777, fs::perms(0755), fs::perms(0644)},
+        {"his file 0777, folder rwxrwsr-x", Datei0777, fs::perms(02775), fs::perms(0664)},
+        {"his file 0666, folder rwxr-xr-x", Datei0666, fs::perms(0755), fs::perms(0644)},
     };
     const fs::path datenbank = folder.file("user.dat");
     for (const auto& fall : faelle) {
@@ -104,11 +109,15 @@ TEST_F(IniFileTest, ADatabaseInPlaceOfALinkOrFifoGetsTheModeOfTheFolder) {
         fs::permissions(folder.path(), fall.ordner);
         auto file = Load("user.dat", {u"[s]", u"k=alt"});
         fs::remove(datenbank);
-        if (fall.fifo) {
-            ASSERT_EQ(::mkfifo(datenbank.c_str(), 0600), 0);
-            ASSERT_EQ(::lchown(datenbank.c_str(), kAndererBenutzer, kAndererBenutzer), 0);
-        } else {
+        if (fall.art == Link) {
             FremderLink(geheim.pfad, datenbank);
+        } else {
+            if (fall.art == Fifo)
+                ASSERT_EQ(::mkfifo(datenbank.c_str(), 0600), 0);
+            else
+                testsupport::WriteDatabaseFile(datenbank, {u"[s]", u"k=seine"});
+            ASSERT_EQ(::chmod(datenbank.c_str(), fall.art == Datei0777 ? 0777 : fall.art == Datei0666 ? 0666 : 0600), 0);
+            ASSERT_EQ(::lchown(datenbank.c_str(), kAndererBenutzer, kAndererBenutzer), 0);
         }
         file->WriteIniString(u"s", u"k", u"neu", true);
         EXPECT_EQ(testsupport::ReadDatabaseLines(datenbank), (std::vector<std::u16string>{u"[s]", u"k=neu"}));
@@ -173,9 +182,9 @@ TEST_F(IniFileTest, OnlyTheFileAWriteMadeIsRenamedOrRemoved) {
     }
 }
 
-// The database a write replaces gives its mode to the new file, which belongs to the user
-// who writes: of a file another user put there only the access bits are taken, never a
-// set-user-ID, set-group-ID or sticky bit. Modes in octal.
+// The user's own database a write replaces gives its mode to the new file: only the access
+// bits, never a set-user-ID, set-group-ID or sticky bit. (A file another user put there
+// gives nothing: the new file takes the folder's mode.) Modes in octal.
 TEST_F(IniFileTest, AWriteTakesOnlyTheAccessBitsOfTheFileItReplaces) {
     const struct {
         fs::perms vorher, nachher;
