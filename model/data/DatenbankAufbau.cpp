@@ -24,7 +24,6 @@ namespace {
 constexpr unsigned kOhneListe = 7174;       // a record that no list names
 constexpr unsigned kListeOhneSatz = 7175;   // a list or record names one the file does not hold
 constexpr unsigned kFremderSchluessel = 7176;
-constexpr unsigned kFehlenderSchluessel = 7177;  // a project lacks a link to its components
 
 using Schluessel = std::unordered_set<std::u16string>;
 
@@ -38,11 +37,11 @@ CVRMString kopf(const CVRMString& name) {
 }
 
 // The keys a kind of record may hold: those of the values its class reads and saves (the
-// one list of its values), each lower-cased as the file holds it. A save writes only the
-// values it has, so only the links a project is made with are always there.
+// one list of its values), each lower-cased as the file holds it. A key missing tells
+// nothing: a save writes only the values it has, and the opening of a project tells a link
+// it lacks with what it uses instead.
 struct SArt {
     Schluessel bekannt;
-    Schluessel noetig;
 };
 
 void Nimm(IDatenConsumer&& satz, SArt& art) {
@@ -65,8 +64,6 @@ const SArten& Arten() {
         SArten a;
         SArt& projekt = a.nachListe[LISTE_PROJEKTE];
         Nimm(CProjekt2(), projekt);
-        for (const TKelvoDatenID id : {ID_Haus, ID_WQuelle, ID_WPumpe, ID_Tarif})
-            projekt.noetig.insert(klein(CVRMwerteListe::getKey(id)));
         Nimm(CHaus2(), a.nachListe[LISTE_HAEUSER]);
         SArt& tarif = a.nachListe[LISTE_TARIFE];
         Nimm(CTarif2(), tarif);
@@ -108,21 +105,18 @@ CVRMString ListenName(int liste) {
 // Every record judged, with the kinds it is of: a section that several lists name is a
 // record of each (a project and its house may share a name).
 struct SSatz {
-    Schluessel bekannt, noetig;
+    Schluessel bekannt;
 };
 
 void Ordne(SSatz& satz, const SArt& art) {
     satz.bekannt.insert(art.bekannt.begin(), art.bekannt.end());
-    satz.noetig.insert(art.noetig.begin(), art.noetig.end());
 }
 
 // A record no list or link reaches is told where it is a project's (taken out of the list,
 // or its section line damaged): what else a hand left unlinked opens where it is named.
 bool IstProjekt(const CIniFile::Section& s, const SArt& projekt) {
     return std::all_of(s.entries.begin(), s.entries.end(),
-                       [&projekt](const auto& entry) { return projekt.bekannt.count(entry.first) != 0; }) &&
-           std::any_of(projekt.noetig.begin(), projekt.noetig.end(),
-                       [&s](const std::u16string& key) { return s.find(key) != IniKeyIndex::npos; });
+                       [&projekt](const auto& entry) { return projekt.bekannt.count(entry.first) != 0; });
 }
 
 }  // namespace
@@ -191,8 +185,6 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
         }
         for (const auto& [key, wert] : s.entries)
             if (!satz->second.bekannt.count(key)) return {kFremderSchluessel, s.key + u" " + key};
-        for (const std::u16string& key : satz->second.noetig)
-            if (s.find(key) == IniKeyIndex::npos) return {kFehlenderSchluessel, s.key + u" " + CVRMString(key)};
     }
     return {};
 }

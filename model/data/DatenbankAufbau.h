@@ -2,8 +2,7 @@
 // The records of a user database judged by their kinds, once it and the library are loaded:
 // what its lines still hold but its records have lost is damage, told with the load's own
 // box: a list or link naming a record the file lacks (cut at a line end), a project no list
-// names, a key no record of its kind has (misspelt), a project without a link to one of its
-// components.
+// names, a key no record of its kind has (misspelt).
 #include <vector>
 
 #include "core/db/IniFile.h"

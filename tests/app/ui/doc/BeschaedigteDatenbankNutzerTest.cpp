@@ -1,6 +1,6 @@
 // A user database damaged in its lines as a lost byte, a cut or a hand edit leaves it: a
 // section line that lost a bracket or has a byte-order mark before it, a file cut at a line
-// end, a value broken over two lines, a key emptied, misspelt or taken out, a project taken
+// end, a value broken over two lines, a key emptied or misspelt, a project taken
 // out of its list. The program starts on it and tells the damage in the one box of the load,
 // which names the copy of the file as it was; every project File > Open offers opens with
 // every page, Test design and the year, none of which tells the damage again; File > New
@@ -78,7 +78,7 @@ const SFall kFaelle[] = {
      [](Zeilen& z) { z[Kopf(z, Wert(z[Zeile(z, kBeschaedigt, u"haus")]))].insert(0, 1, u'\uFEFF'); }},
     {"cut at a line end after a quarter", Schnitt(0.25)},
     {"cut at a line end after half", Schnitt(0.5)},
-    {"cut at a line end after three quarters", Schnitt(0.75)},
+    {"cut at the line end before a project's record", [](Zeilen& z) { z.resize(Kopf(z, kBeschaedigt)); }},
     {"a line end inside a value",
      [](Zeilen& z) {
          const size_t i = Zeile(z, kBeschaedigt, u"haus");
@@ -88,7 +88,6 @@ const SFall kFaelle[] = {
      }},
     {"an empty key", [](Zeilen& z) { z[Zeile(z, kBeschaedigt, u"tarif")] = u"=" + Wert(z[Zeile(z, kBeschaedigt, u"tarif")]); }},
     {"a misspelt key", [](Zeilen& z) { z[Zeile(z, kBeschaedigt, u"wquelle")].erase(2, 1); }},
-    {"a key taken out", [](Zeilen& z) { z.erase(z.begin() + static_cast<std::ptrdiff_t>(Zeile(z, kBeschaedigt, u"tarif"))); }},
     {"a project taken out of its list",
      [](Zeilen& z) {
          for (size_t i = Kopf(z, u"Projekte") + 1; i < z.size() && !z[i].starts_with(u"["); ++i)

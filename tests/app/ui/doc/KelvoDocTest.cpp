@@ -330,7 +330,7 @@ TEST_F(KelvoDocTest, ProjektMitBeschaedigtemKopfOeffnetMitSeinenWerten) {
     EXPECT_TRUE(d.boxes()[0].text.ends_with(CVRMString::fromUtf8(datei.string() + ".damaged")));
     CKelvoDoc* geoeffnet = app->OpenDocumentFile(u"Meier");
     ASSERT_NE(geoeffnet, nullptr);
-    EXPECT_EQ(geoeffnet->GetProjekt()->Text(ID_Notiz), u"mein Haus");
+    EXPECT_EQ(geoeffnet->GetProjekt()->GetWert(ID_Notiz).GetStringVal(), u"mein Haus");
     EXPECT_EQ(d.boxes().size(), 1u);
     EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
 }
