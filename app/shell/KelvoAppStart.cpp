@@ -11,6 +11,7 @@
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/Hinweise.h"
 #include "app/frame/MainFrame.h"
+#include "app/shell/BenutzerDaten.h"
 #include "app/shell/KelvoApp.h"
 #include "app/shell/OrdnerSchreibFreigabe.h"
 #include "app/shell/SplashThread.h"
@@ -29,6 +30,7 @@
 #include "evaluation/binding/Kuehl.h"
 #include "evaluation/binding/Report.h"
 #include "evaluation/binding/Solar.h"
+#include "model/data/DatenbankAufbau.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/errors/KVSMessageBox.h"
@@ -468,6 +470,8 @@ void CKelvoApp::InitialisiereKern() {
     // program holds the folder now, so nothing else is still writing it. A copy that only
     // reads the folder leaves it to the one that writes it.
     if (DarfOrdnerSchreiben()) vrmdb::RemoveWaitingCopy(m_datenPfad.toUtf8());
+    // The user database's records are judged by their kinds once the library is loaded.
+    datenbankaufbau::Registriere({kBenutzerDatenSektion});
     IGlobal::SetDatenDatei(m_datenPfad);
     IGlobal::SetDatenDir(ProgrammOrdnerAus(m_datenPfad));
     m_biboPfad = m_programmOrdner + m_biboDateiName;

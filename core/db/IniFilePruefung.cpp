@@ -17,7 +17,6 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
         if (missing) error = vrmdb::Meldung(vrmdb::kTextNichtGefunden, file);
         if (!error.empty()) return 0;
         Geaendert();
-        m_streng = true;  // only the user's database is judged before it replaces one
         return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, file);

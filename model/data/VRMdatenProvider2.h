@@ -27,6 +27,8 @@ class CVRMdatenProvider2 {
     static constexpr int kNullGradKlasse = 50;
     // A heat pump keeps at most this many performance records.
     static constexpr int kMaxLeistDaten = 8;
+    // The key of a heat pump's performance record of that number in its section.
+    static CVRMString LeistDatenKey(int index);
 
     using MonatsWerte = std::span<float, kMonate>;
     using KonstMonatsWerte = std::span<const float, kMonate>;

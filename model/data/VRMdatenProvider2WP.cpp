@@ -17,13 +17,13 @@ namespace {
 // What a record without its own second flow temperature was measured at.
 constexpr float kStandardVorlauf2 = 50.0f;
 
-CVRMString LeistDatenKey(int index) {
+}  // namespace
+
+CVRMString CVRMdatenProvider2::LeistDatenKey(int index) {
     CVRMString key;
     key.Format(u"%s%i", u"LeistDaten", index);
     return key;
 }
-
-}  // namespace
 
 std::array<CVRMString, CVRMdatenProvider2::kMaxLeistDaten> CVRMdatenProvider2::LeseLeistDatenZeilen(
     const CVRMString& wpName) {

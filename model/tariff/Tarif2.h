@@ -7,6 +7,7 @@
 // keeps the periods until the user saves the tariff on its page.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/value/DatenConsumer.h"
 #include "core/value/DatenId.h"
@@ -80,6 +81,9 @@ class CTarif2 : public IDatenConsumer {
     // Sums the periods into the blocked hours of each window, in memory.
     void BerechneSperrzeiten();
 
+    // The keys of the period form, which a record keeps beside the values of its class.
+    static std::vector<CVRMString> PeriodenSchluessel();
+
   private:
     void PruefeInit(const char16_t* ort) const;
     float Float(TKelvoDatenID id) const { return m_werte.get(id).GetFloatVal(); }
@@ -87,6 +91,7 @@ class CTarif2 : public IDatenConsumer {
     unsigned UInt(TKelvoDatenID id) const { return m_werte.get(id).GetUIntVal(); }
     // Whether the record still holds its blocking in the period form.
     bool HatPeriodenForm() const;
+
 
     CTarifBerechnung m_berechnung;
     MonatsAnteile m_tarif1Monate;

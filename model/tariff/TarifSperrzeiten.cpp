@@ -31,12 +31,17 @@ CVRMString Schluessel(const char16_t* stamm, int periode) {
     return platform::format(u"%s%i", CVRMString(stamm), periode);
 }
 
+// The stems of a period's keys: its switch, its first hour, its end hour.
+constexpr const char16_t* kSchalter = u"SperrZ";
+constexpr const char16_t* kVon = u"SZVon";
+constexpr const char16_t* kBis = u"SZBis";
+
 // Reading the periods never fails: a missing entry reads 0.
 SSperrPeriode LesePeriode(const CVRMString& section, int periode) {
     SSperrPeriode p;
-    p.aktiv = IGlobal::ReadIniInt(section, Schluessel(u"SperrZ", periode), 0) != 0;
-    p.von = static_cast<unsigned>(IGlobal::ReadIniInt(section, Schluessel(u"SZVon", periode), 0));
-    p.bis = static_cast<unsigned>(IGlobal::ReadIniInt(section, Schluessel(u"SZBis", periode), 0));
+    p.aktiv = IGlobal::ReadIniInt(section, Schluessel(kSchalter, periode), 0) != 0;
+    p.von = static_cast<unsigned>(IGlobal::ReadIniInt(section, Schluessel(kVon, periode), 0));
+    p.bis = static_cast<unsigned>(IGlobal::ReadIniInt(section, Schluessel(kBis, periode), 0));
     return p;
 }
 
@@ -66,6 +71,13 @@ unsigned GemeinsameStunden(const SSperrPeriode& p, const STarifFenster& fenster)
 
 }  // namespace
 
+std::vector<CVRMString> CTarif2::PeriodenSchluessel() {
+    std::vector<CVRMString> keys;
+    for (int periode = 1; periode <= kPerioden; ++periode)
+        for (const char16_t* stamm : {kSchalter, kVon, kBis}) keys.push_back(Schluessel(stamm, periode));
+    return keys;
+}
+
 bool CTarif2::HatPeriodenForm() const {
     // The key of the blocked hours of tariff 1 holds the switch of period 1 in the period
     // form: a whole number there means the record has not been converted yet. A whole
@@ -79,7 +91,7 @@ bool CTarif2::HatPeriodenForm() const {
     const CVRMString sperrzeit = eintrag(CVRMwerteListe::getKey(ID_SperrZ1));
     if (sperrzeit.Find(u'.') >= 0 || sperrzeit.Find(u',') >= 0) return false;
     for (int periode = 1; periode <= kPerioden; ++periode)
-        if (!eintrag(Schluessel(u"SZVon", periode)).IsEmpty() || !eintrag(Schluessel(u"SZBis", periode)).IsEmpty())
+        if (!eintrag(Schluessel(kVon, periode)).IsEmpty() || !eintrag(Schluessel(kBis, periode)).IsEmpty())
             return true;
     return false;
 }

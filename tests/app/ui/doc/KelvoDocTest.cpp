@@ -300,10 +300,10 @@ TEST_F(KelvoDocTest, ProjektDasNichtAufgehtMeldet3584) {
     EXPECT_FALSE(Eintrag(u"Kaputt", u"AnzahlWP").has_value());
 }
 
-// A project whose section header is damaged in the file keeps its values only in the copy
-// the database keeps of the file: opening it is refused with its name, and nothing is
-// written in place of its record.
-TEST_F(KelvoDocTest, ProjektOhneLesbarenRecordWirdAbgelehnt) {
+// A project whose section line lost its closing bracket is still read as its section: the
+// start tells the file damaged and keeps it as it was, and the project opens with its
+// values, writing nothing.
+TEST_F(KelvoDocTest, ProjektMitBeschaedigtemKopfOeffnetMitSeinenWerten) {
     Starte();
     CKelvoDoc& doc = NeuesProjekt(u"Meier");
     ASSERT_EQ(doc.SetProjektDaten(ID_Notiz, CVRMString(u"mein Haus"), 1), 1);
@@ -327,14 +327,12 @@ TEST_F(KelvoDocTest, ProjektOhneLesbarenRecordWirdAbgelehnt) {
     ASSERT_TRUE(app->InitInstance(umgebung));
     ASSERT_EQ(d.boxes().size(), 1u);
     const std::string vorher = testsupport::ReadFileBytes(datei);
-    d.expectMessageBox(1);
-    d.expectMessageBox(1);
-    EXPECT_THROW(app->OpenDocumentFile(u"Meier"), platform::UserException);
-    ASSERT_EQ(d.boxes().size(), 3u);
-    EXPECT_EQ(d.boxes()[1].text, u"Could not initialize project 'Meier'!");
-    EXPECT_TRUE(app->Dokumente().empty());
+    EXPECT_TRUE(d.boxes()[0].text.ends_with(CVRMString::fromUtf8(datei.string() + ".damaged")));
+    CKelvoDoc* geoeffnet = app->OpenDocumentFile(u"Meier");
+    ASSERT_NE(geoeffnet, nullptr);
+    EXPECT_EQ(geoeffnet->GetProjekt()->GetWert(ID_Notiz).GetStringVal(), u"mein Haus");
+    EXPECT_EQ(d.boxes().size(), 1u);
     EXPECT_EQ(testsupport::ReadFileBytes(datei), vorher);
-    EXPECT_EQ(Eintrag(u"Meier", u"Notiz"), std::nullopt);
 }
 
 // Open project without any project in either database: 3278 and no dialog.

@@ -156,13 +156,18 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinUnvollstaendigerSatzWirdBeimOeffnenGe
     }
 }
 
-// A project the list names without its record is not offered: the project choice says so
-// in one box, and every other project opens.
+// A project the list names without its record is not offered: the start tells the file
+// damaged (it may be cut short) and keeps it as it was, the project choice says which
+// project it leaves out in one box, and every other project opens.
 TEST_F(UnvollstaendigeSaetzeNutzerTest, EinGelistetesProjektOhneSatzWirdNichtAngeboten) {
     const fs::path datei = NeuesProjektUndEnde();
     SetzeInDatei(datei, {{u"Projekte", u"projekt7", u"Geist"}});
     const std::string vorher = Bytes(datei);
+    uitest::dialogs().expectMessageBox(platform::id::OK);
     Neustart();
+    ASSERT_FALSE(BoxTexte().empty());
+    EXPECT_TRUE(BoxTexte().back().ends_with(CVRMString::fromUtf8(datei.string() + ".damaged")))
+        << testing::PrintToString(BoxTexte().back());
     const std::size_t boxen = BoxTexte().size();
     uitest::dialogs().expectMessageBox(platform::id::OK);
     uitest::dialogs().expectDialog(u"", [&](QDialog& dlg) {
@@ -189,6 +194,7 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinGelistetesProjektOhneSatzWirdNichtAng
     uitest::processEvents();
     EXPECT_EQ(BoxTexte().size(), boxen + 1) << testing::PrintToString(BoxTexte());
     // A new start tells it again.
+    uitest::dialogs().expectMessageBox(platform::id::OK);
     Neustart();
     const std::size_t nachStart = BoxTexte().size();
     uitest::dialogs().expectMessageBox(platform::id::OK);
