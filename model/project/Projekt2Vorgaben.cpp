@@ -221,6 +221,11 @@ void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link,
     }
     switch (link.ersatz) {
         case Ersatz::NeueKomponente:
+            // A solar plant read from no record gives no gains: the project has none.
+            if (link.id == ID_Solar) {
+                m_werte.get(link.id).defval();
+                Merke(abweichend::kZeileOhneSolar, link, name, {});
+            }
             return;
         case Ersatz::TarifOption: {
             CVRMString tarif;
