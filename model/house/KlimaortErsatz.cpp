@@ -2,12 +2,13 @@
 
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
-#include "core/value/VRMdatenProvider.h"
 #include "core/value/AbweichendeWerte.h"
+#include "core/value/VRMdatenProvider.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoOptionen.h"
 #include "model/app/OptionIds.h"
 #include "model/errors/GlobaleTexte.h"
+#include "platform/errors/UserException.h"
 
 namespace klimaort {
 
@@ -19,11 +20,18 @@ bool IstLeer(CVRMString name) {
 
 }  // namespace
 
-// A location of the list is known even where its record lacks its months: that the year
+// A location of the list is known even where the database lacks its months: that the year
 // cannot be computed there is told by what misses them.
 bool IstBekannt(const CVRMString& name) {
-    return !IstLeer(name) && IstOrtGewaehlt(name) &&
-           (IGlobal::HatSatz(name) || CVRMdatenProvider::get().istInListe(LISTE_KLIMAORTE, name));
+    if (IstLeer(name) || !IstOrtGewaehlt(name)) return false;
+    CVRMdatenProvider& store = CVRMdatenProvider::get();
+    try {
+        if (!store.getWert(name, ID_207).GetStringVal().IsEmpty()) return true;
+    } catch (const platform::UserException&) {
+        // A series that cannot be read is the location's: its read tells what is wrong.
+        return true;
+    }
+    return store.istInListe(LISTE_KLIMAORTE, name) || IGlobal::HatSatz(name);
 }
 
 CVRMString Benutzt(const CVRMString& gespeichert) {

@@ -81,6 +81,19 @@ const SFall kFaelle[] = {
     {"a probe spacing of -1", TSatz::Quelle, u"WQuelleAbstand", TArt::Text, u"-1", kZeileRegel, false},
 };
 
+// The sample's records kept in the user database and the program started as a user starts
+// it, without the switch that lets a library project change: its own component stands in for
+// a link that names nothing, and a heat pump that is not there is none.
+const SFall kOhneConfFaelle[] = {
+    {"a house that is not there", TSatz::Projekt, u"Haus", TArt::Text, u"Nowhere", abweichend::kZeileOhneSatzErsetzt,
+     false},
+    {"an empty house", TSatz::Projekt, u"Haus", TArt::Text, u"", abweichend::kZeileOhneWert, false},
+    {"a heat source of -1", TSatz::Projekt, u"WQuelle", TArt::Text, u"-1", abweichend::kZeileOhneSatzErsetzt, false},
+    {"an empty heat source", TSatz::Projekt, u"WQuelle", TArt::Text, u"", abweichend::kZeileOhneWert, false},
+    {"a heat pump that is not there", TSatz::Projekt, u"WPumpe", TArt::Text, u"Nowhere", abweichend::kZeileOhneSatzLeer,
+     true},
+};
+
 // A solar plant that is not there gives no gains: the project has none.
 const SFall kSolarFaelle[] = {
     {"a solar plant that is not there", TSatz::Projekt, u"Solar", TArt::Text, u"Nowhere", abweichend::kZeileOhneSolar,
@@ -96,7 +109,10 @@ class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
         SGezeigt jahr;
     };
 
-    void StarteWieder() {
+    // The program started again on its file; `conf`: with the switch the sample's copy was
+    // made with, else as a user starts it.
+    void StarteWieder(bool conf = true) {
+        if (!conf) umgebung.argumente.clear();
         uitest::dialogs().expectDialog(GetParam() ? u"" : u"Program options", [](QDialog& d) {
             uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
         });
@@ -127,7 +143,7 @@ class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
     // Each case on the sample whose name holds `teil`, in the file as the sample's copy
     // leaves it.
     template <size_t N>
-    void PruefeFaelle(std::u16string_view teil, const SFall (&faelle)[N]);
+    void PruefeFaelle(std::u16string_view teil, const SFall (&faelle)[N], bool conf = true);
 };
 
 TEST_P(UnlesbareWerteNutzerTest, JederWertWirdEinmalGesagtUndNichtsGeht) {
@@ -138,8 +154,12 @@ TEST_P(UnlesbareWerteNutzerTest, EineSolaranlageOhneSatz) {
     PruefeFaelle(u"ground probe solar", kSolarFaelle);
 }
 
+TEST_P(UnlesbareWerteNutzerTest, BeispielOhneConf) {
+    PruefeFaelle(u"ground probe monovalent", kOhneConfFaelle, false);
+}
+
 template <size_t N>
-void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFall (&faelle)[N]) {
+void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFall (&faelle)[N], bool conf) {
     const bool deutsch = GetParam();
     const CVRMString projekt = StarteConfMitBeispiel(teil, deutsch);
     const fs::path datei(app->GetAktDatenbank().toUtf8());
@@ -150,7 +170,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
     const std::string original = testsupport::ReadFileBytes(datei);
 
     // What every opening of the sound file shows.
-    StarteWieder();
+    StarteWieder(conf);
     const SGesehen immer = OeffneUndSieheAlles(projekt, true);
     Beende();
     ASSERT_EQ(testsupport::ReadFileBytes(datei), original) << "opening the sound file writes nothing";
@@ -171,7 +191,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
         }
         testsupport::WriteDatabaseFile(datei, zeilen);
         const std::string vorher = testsupport::ReadFileBytes(datei);
-        StarteWieder();
+        StarteWieder(conf);
         const SGesehen g = OeffneUndSieheAlles(projekt, !f.ohneQuelle);
 
         // The opening: what every opening says, and one box more with the one line.
