@@ -27,6 +27,7 @@
 #include "model/errors/KVSMessageBox.h"
 #include "model/heatpump/WPGrenzen.h"
 #include "model/house/Haus2.h"
+#include "model/house/KlimaortErsatz.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "platform/errors/UserException.h"
 #include "platform/files/BenutzerName.h"
@@ -239,13 +240,12 @@ bool CHausPage::onSetActive() {
     CVRMwert& ort = m_haus.get(ID_Klimaort);
     CVRMwert& nat = m_haus.get(ID_NAT);
     CVRMdatenProvider2& orte = CVRMdatenProvider2::Get();
-    if (!IstOrtGewaehlt(ort.GetStringVal())) {
-        // A house without a location takes the program's default location.
-        CVRMString vorgabe;
-        GetKelvoApp().GetOptionsManager().GetStringWert(OPT_DEF_KLIMAORT, vorgabe);
-        ort = vorgabe;
-        ort.setDefault(CVRMVariant(vorgabe));
-        if (IstOrtGewaehlt(vorgabe)) nat = orte.getNormAussenTemp(vorgabe).GetFloatVal();
+    // A house without a known location shows the one it computes with, as the opening told
+    // it; its design temperature stays its own.
+    const CVRMString benutzt = klimaort::Benutzt(ort.GetStringVal());
+    if (benutzt != ort.GetStringVal()) {
+        ort = benutzt;
+        ort.setDefault(CVRMVariant(benutzt));
     }
     if (nat.GetFloatVal() > datenbereich::kNormAussenTempAusKlimaort && IstOrtGewaehlt(ort.GetStringVal()))
         nat = orte.getNormAussenTemp(ort.GetStringVal()).GetFloatVal();

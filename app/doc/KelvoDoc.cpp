@@ -96,6 +96,7 @@ void CKelvoDoc::FuelleKomponenten() {
     const CVRMString haus = ProjektText(ID_Haus);
     if (!haus.empty()) store.fill(m_haus, haus);
     ErsterQuelleKlimaort();
+    if (m_haus.IstInitialisiert()) PruefeSolarSatz();
     const CVRMString solar = ProjektText(ID_Solar);
     if (!solar.empty() && ISolar::IstGeladen()) ISolar::InitSolarAnlage(solar);
     const CVRMString kuehl = ProjektText(ID_Kuehl);
@@ -120,9 +121,7 @@ void CKelvoDoc::PruefeSaetze() {
         // writes one (a new project may have chosen its heat pump already): only a link to
         // another record names something that is missing.
         if (id == ID_WQuelle && name == m_projekt.getConsumerName() + CWQuelle2::kEndung) continue;
-        SAbweichenderWert notiz{name, {}, {}, {}, {}};
-        notiz.ohneSatz = true;
-        abweichend::Merke(std::move(notiz));
+        abweichend::Merke(OhneSatz(id, name));
     }
     if (!m_haus.IstInitialisiert()) return;
     try {
@@ -137,6 +136,35 @@ void CKelvoDoc::PruefeSaetze() {
         CVRMdatenProvider2::Get().PruefeMonatsWerte(ort);
     } catch (const platform::UserException&) {
     }
+}
+
+// The line of a component without a record: a heat source is read from no defaults (the
+// project then has none, and the year says what it lacks), the others are.
+SAbweichenderWert CKelvoDoc::OhneSatz(TKelvoDatenID id, const CVRMString& name) const {
+    if (id != ID_WQuelle) {
+        SAbweichenderWert notiz{name, {}, {}, {}, {}};
+        notiz.ohneSatz = true;
+        return notiz;
+    }
+    SAbweichenderWert notiz{m_projekt.getConsumerName(), CVRMwerteListe::getKey(id), name, {}, {}};
+    notiz.wertZeileId = abweichend::kZeileOhneQuelle;
+    return notiz;
+}
+
+// A house that uses a solar plant whose record is gone (its list entry kept) would compute
+// with a plant of no gains and refuse every month: the project has none, as the opening tells.
+// A plant an opening keeps in memory, or a new project's without a record yet, names nothing
+// that is missing.
+void CKelvoDoc::PruefeSolarSatz() {
+    const CVRMString solar = ProjektText(ID_Solar);
+    if (solar.empty() || !m_haus.HatSolarAnlage() || IGlobal::HatSatz(solar) ||
+        m_projekt.IstUngespeicherteKomponente(solar))
+        return;
+    m_projekt.GetWert(ID_Solar).defval();
+    if (!abweichend::Sammelt()) return;
+    SAbweichenderWert notiz{m_projekt.getConsumerName(), CVRMwerteListe::getKey(ID_Solar), solar, {}, {}};
+    notiz.wertZeileId = abweichend::kZeileOhneSolar;
+    abweichend::Merke(std::move(notiz));
 }
 
 bool CKelvoDoc::OrtOhneKlimaReihe() {

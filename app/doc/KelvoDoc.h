@@ -34,6 +34,7 @@
 
 class CAuswertDaten;
 struct SAuswertWerte;
+struct SAbweichenderWert;
 namespace platform {
 struct MessageBoxRequest;
 }
@@ -417,6 +418,8 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     std::optional<unsigned> BerechneteAbtauEnergie(bool still);
     void FuelleKomponenten();
     void PruefeSaetze();
+    SAbweichenderWert OhneSatz(TKelvoDatenID id, const CVRMString& name) const;
+    void PruefeSolarSatz();
     // Whether the house names a climate location whose monthly temperatures the database
     // does not hold (a deleted location, an emptied series): no figure of the year can be
     // made, and the opening has said so.

@@ -47,6 +47,11 @@ inline constexpr unsigned kZeileOhneSatzErsetzt = 8601;   // "%s, %s = %s: ... n
 inline constexpr unsigned kZeileOhneSatzLeer = 8602;      // "... no record of this name; the program leaves the field empty."
 inline constexpr unsigned kZeileOhneWert = 8603;          // "%s, %s: the record holds no value; the program uses %s."
 inline constexpr unsigned kZeileNichtInListe = 8780;      // "%s, %s = %s: no entry of its list has this name; ..."
+// A link to a component that nothing stands in for: the project goes without it.
+inline constexpr unsigned kZeileOhneQuelle = 8792;  // "%s, %s = %s: ... no record of this name, so the project has no heat source."
+inline constexpr unsigned kZeileOhneSolar = 8793;   // "%s, %s = %s: ... no record of this name, so the project has no solar plant."
+// A location name that is the marker of none.
+inline constexpr unsigned kZeileKeinOrt = 8791;     // "%s, %s = %s: this names no climate location; the program uses %s."
 // The lines of a number the value cannot hold as it stands.
 inline constexpr unsigned kZeileNichtGanz = 8604;   // "%s, %s = %s: the number is not whole; ..."
 inline constexpr unsigned kZeileUebergross = 8605;  // "%s, %s = %s: the number is beyond what ..."

@@ -22,16 +22,6 @@
 
 namespace {
 
-// The stored text; none when neither database holds the key (a value never entered).
-std::optional<CVRMString> GespeicherterText(const CVRMString& section, const CVRMString& key) {
-    // No line of a file holds this character: it comes back only for a key that is not there.
-    static const CVRMString kFehlt(u"\uFFFF");
-    CVRMString text;
-    IGlobal::ReadIniString(section, key, text, kFehlt);
-    if (text == kFehlt) return std::nullopt;
-    return text;
-}
-
 // The value as its field would show it; a value without a field as the store writes it.
 CVRMString Anzeige(const CVRMwert& wert, const SFeldRegel* regel) {
     switch (wert.GetVRMType()) {
@@ -217,6 +207,15 @@ void NimmMarke(TKelvoDatenID id, CVRMwert& wert) {
 }
 
 }  // namespace
+
+std::optional<CVRMString> GespeicherterText(const CVRMString& section, const CVRMString& key) {
+    // No line of a file holds this character: it comes back only for a key that is not there.
+    static const CVRMString kFehlt(u"\uFFFF");
+    CVRMString text;
+    IGlobal::ReadIniString(section, key, text, kFehlt);
+    if (text == kFehlt) return std::nullopt;
+    return text;
+}
 
 void LeseOrtsNormAussenTemp(const CVRMString& section, const CVRMString& ort, const CVRMString& key,
                             CVRMwert& wert) {

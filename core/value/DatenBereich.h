@@ -8,6 +8,8 @@
 // that holds no text at all, is reported as damaged and fails the read; while a project opens
 // it is noted for that box instead, and the value takes its default, marked unreadable
 // (CVRMwert::istUnlesbar) so that the file keeps the text until a value is entered.
+#include <optional>
+
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
 
@@ -43,3 +45,6 @@ void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, 
 // location is saved.
 void LeseOrtsNormAussenTemp(const CVRMString& section, const CVRMString& ort, const CVRMString& key,
                             CVRMwert& wert);
+// The stored text of `key` in record `section`, as the databases hold it; none when neither
+// holds the key (a value never entered), an empty text when it holds nothing.
+std::optional<CVRMString> GespeicherterText(const CVRMString& section, const CVRMString& key);

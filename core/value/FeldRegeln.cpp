@@ -132,8 +132,9 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     // second collector form, air at a given temperature.
     Auswahl(ID_QuellMediumIdx, 6),
     {ID_WaermeleitAbs, {0.1, 500, 2}},   // W/(m K)
-    // m; a collector's is its area by its length.
-    {ID_WQuelleAbstand, {0, 100000, 2}},
+    // m; a collector's is its area by its length. The source's temperature divides by it: a
+    // stored 0 or less reads as the default spacing of a probe field.
+    {ID_WQuelleAbstand, {0.01, 100000, 2}, true, TAusserhalb::Vorgabe},
     // mm. A tube below 1 mm carries no brine: the flow through it and its Reynolds number
     // divide by the inner diameter, and the source's check refuses it.
     {ID_RohrAussen, {1, 1000, 1}},

@@ -129,8 +129,7 @@ void CVRMdatenProvider::saveWert(const CVRMString& name, TKelvoDatenID id, CVRMw
 int CVRMdatenProvider::istWertVorhanden(const CVRMString& section, TKelvoDatenID id) {
     if (id != ID_QuellMediumIdx)
         vrmcore::ReportError(textid::kFalscheKonstante, u"CVRMdatenProvider::istWertVorhanden");
-    // Held as it stands: a damaged number is reported by the read of the value itself.
-    CVRMString text;
-    IGlobal::ReadIniString(section, CVRMwerteListe::getKey(id), text, CVRMString());
-    return text.empty() ? 0 : 1;
+    // Held as it stands, even empty: a damaged or emptied number is reported by the read of
+    // the value itself, and the source is read with what stands in for it.
+    return GespeicherterText(section, CVRMwerteListe::getKey(id)) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "core/db/Global.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/AbweichendeWerte.h"
 #include "core/value/DatenBereich.h"
@@ -15,6 +16,7 @@
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
+#include "model/house/KlimaortErsatz.h"
 #include "platform/errors/UserException.h"
 #include "platform/numbers/Numbers.h"
 
@@ -85,19 +87,32 @@ void CHaus2::HeizflaecheVorhanden() {
     abweichend::Merke(std::move(notiz));
 }
 
+// A stored record whose location names none the databases hold computes at the options'
+// default location, told by the opening; a house without a record yet (a new project's, or
+// one an opening keeps in memory) takes it without a word. The design temperature stays the
+// house's own unless it asks for the location's.
+void CHaus2::NimmBekanntenKlimaort() {
+    CVRMwert& klimaort = m_werte.get(ID_Klimaort);
+    const CVRMString gespeichert = klimaort.GetStringVal();
+    const CVRMString benutzt = klimaort::Benutzt(gespeichert);
+    if (benutzt == gespeichert) return;
+    klimaort.setDefault(CVRMVariant(benutzt));
+    klimaort = benutzt;
+    if (!abweichend::Sammelt() || !IGlobal::HatSatz(m_werte.getName())) return;
+    SAbweichenderWert notiz{m_werte.getName(), CVRMwerteListe::getKey(ID_Klimaort), gespeichert, benutzt, {}};
+    // A blank name holds no value either.
+    if (CVRMString(gespeichert).Trim().IsEmpty()) notiz.gespeichert.Empty();
+    notiz.wertZeileId = klimaort::ErsatzZeile(gespeichert);
+    abweichend::Merke(std::move(notiz));
+}
+
 void CHaus2::InitWerte() {
     LeseSolarWohin();
 
     CVRMdatenProvider2& orte = CVRMdatenProvider2::Get();
     CVRMwert& klimaort = m_werte.get(ID_Klimaort);
     CVRMwert& nat = m_werte.get(ID_NAT);
-    if (klimaort.IsEmptyStr()) {
-        CVRMString standard;
-        GetKelvoApp().GetOptionsManager().GetStringWert(OPT_DEF_KLIMAORT, standard);
-        klimaort.setDefault(CVRMVariant(standard));
-        klimaort = standard;
-        nat = orte.getNormAussenTemp(standard).GetFloatVal();
-    }
+    NimmBekanntenKlimaort();
     if (nat.GetFloatVal() > datenbereich::kNormAussenTempAusKlimaort) {
         nat = orte.getNormAussenTemp(klimaort.GetStringVal()).GetFloatVal();
     }

@@ -149,6 +149,7 @@ class CHaus2 : public IDatenConsumer {
     void PruefeInit(const char16_t* ort) const;
     void InitWerte();
     void HeizflaecheVorhanden();
+    void NimmBekanntenKlimaort();
     void SetSolarWohin(const CVRMString& text, unsigned short system);
     void LeseKlima(MonatsWerte out);
     // What a month's demand reads of the house and its climate.

@@ -125,6 +125,7 @@ class CProjekt2 : public IDatenConsumer {
     void FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
                                  CVRMStringArray& wiederVerknuepft);
     void NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link, const CVRMString& name);
+    bool NimmEigeneKomponente(const SProjektVerknuepfung& link, const CVRMString& gespeichert);
     // A line of the opening's box on a link (a text of "record, key = stored: ... used").
     void Merke(unsigned zeileId, const SProjektVerknuepfung& link, const CVRMString& gespeichert,
                const CVRMString& benutzt) const;

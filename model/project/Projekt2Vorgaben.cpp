@@ -3,8 +3,9 @@
 // file holds it: what it lacks, or names in vain, is used in memory, told in the opening's
 // one box, and written by the user's next save. A project that may not be changed (a
 // library project without the "conf" switch) is repaired in memory only: nothing of it
-// reaches the user database, no component is created for it, and the user is not told
-// again at every opening about a fault that he cannot mend.
+// reaches the user database and no component is created for it; a link of it that names
+// nothing (a copy of its records in the user database, edited) takes the component of the
+// project's own name, or none, as its opening tells.
 #include "core/db/Global.h"
 #include "core/db/Lists.h"
 #include "core/db/TextCompare.h"
@@ -157,11 +158,27 @@ void CProjekt2::PruefeVerknuepfung(const SProjektVerknuepfung& link, bool aender
             meldung.Format(kKomponenteFehlt, name);
             KVSMessageBoxText(meldung, getConsumerName(),
                               platform::mb::OK | platform::mb::ICONINFORMATION);
+        } else if (!m_neu && NimmEigeneKomponente(link, name)) {
+            return;
         }
         // Empty, as loaded too: the dropped name is not written anywhere.
         wert.defval();
+        if (!aenderbar && !m_neu && link.ersatz == Ersatz::Keiner) Merke(abweichend::kZeileOhneSatzLeer, link, name, {});
     }
     FuelleLeereVerknuepfung(link, aenderbar, wiederVerknuepft);
+}
+
+// A project that may not be changed (a library project whose records a copy of the user
+// database keeps) takes no new component: where its link names nothing, the component of its
+// own name stands in where the databases hold it, as the opening tells; true when it did.
+bool CProjekt2::NimmEigeneKomponente(const SProjektVerknuepfung& link, const CVRMString& gespeichert) {
+    if (link.ersatz != Ersatz::NeueKomponente || link.gebunden != ImmerDa) return false;
+    const CVRMString eigene = getConsumerName() + link.endung;
+    if (!IGlobal::HatSatz(eigene)) return false;
+    m_werte.get(link.id) = eigene;
+    Merke(gespeichert.IsEmpty() ? abweichend::kZeileOhneWert : abweichend::kZeileOhneSatzErsetzt, link, gespeichert,
+          eigene);
+    return true;
 }
 
 void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool aenderbar,
@@ -169,7 +186,10 @@ void CProjekt2::FuelleLeereVerknuepfung(const SProjektVerknuepfung& link, bool a
     switch (link.ersatz) {
         case Ersatz::NeueKomponente: {
             // Creating a component adds it to a list of the user database.
-            if (!aenderbar) return;
+            if (!aenderbar) {
+                if (!m_neu) NimmEigeneKomponente(link, {});
+                return;
+            }
             const CVRMString eigene = getConsumerName() + link.endung;
             if (IstVerwaisteKomponente(link, eigene)) {
                 // An opening takes it in memory and tells it; a new project links it.
@@ -221,6 +241,11 @@ void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link,
     }
     switch (link.ersatz) {
         case Ersatz::NeueKomponente:
+            // A solar plant read from no record gives no gains: the project has none.
+            if (link.id == ID_Solar) {
+                m_werte.get(link.id).defval();
+                Merke(abweichend::kZeileOhneSolar, link, name, {});
+            }
             return;
         case Ersatz::TarifOption: {
             CVRMString tarif;

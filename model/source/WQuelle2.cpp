@@ -136,16 +136,16 @@ void CWQuelle2::SetzeVorgaben() {
     }
 }
 
-// While a project opens, a name of a soil or of the pipe's material that names no record (a hand edit,
-// a record deleted elsewhere) would show blank and compute as nothing: it is taken as not
-// given, so that what stands for a missing one stands in (the soil of the source for its
-// first layer, none for a layer below, the options' pipe material), and the opening's box
-// tells it.
+// While a project opens, a name of a soil, of the pipe's material or of the antifreeze that
+// names no record (a hand edit, a record deleted elsewhere) would show blank and compute as
+// nothing: it is taken as not given, so that what stands for a missing one stands in (the
+// soil of the source for its first layer, none for a layer below, the options' pipe material
+// and antifreeze), and the opening's box tells it.
 // The file keeps the name until the record is saved. The depths stay as stored.
 std::vector<std::pair<TKelvoDatenID, CVRMString>> CWQuelle2::LasseNamenOhneSatzWeg() {
     std::vector<std::pair<TKelvoDatenID, CVRMString>> weg;
     if (!abweichend::Sammelt()) return weg;
-    for (TKelvoDatenID id : {ID_Bodenart, ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4, ID_AbsMaterial}) {
+    for (TKelvoDatenID id : {ID_Bodenart, ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4, ID_AbsMaterial, ID_FSMittel}) {
         const CVRMString name = Text(id);
         if (name.IsEmpty() || IGlobal::HatSatz(name)) continue;
         m_werte.get(id) = CVRMString();

@@ -13,6 +13,7 @@
 #include "core/text/ResManager.h"
 #include "core/value/AbweichendeWerte.h"
 #include "platform/text/Text.h"
+#include "tests/app/ui/doc/DateiZeilen.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
 #include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
@@ -20,20 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A language text with its first "%s" filled in order, cut before the first one not given:
-// the beginning of a line whose end is the program's own choice (a default name).
-std::u16string Anfang(unsigned id, std::initializer_list<std::u16string> teile) {
-    std::u16string text = CResManager::getLangText(static_cast<uint16_t>(id));
-    size_t stelle = 0;
-    for (const std::u16string& teil : teile) {
-        stelle = text.find(u"%s", stelle);
-        text.replace(stelle, 2, teil);
-        stelle += teil.size();
-    }
-    const size_t rest = text.find(u"%s", stelle);
-    return rest == std::u16string::npos ? text : text.substr(0, rest);
-}
+using dateizeilen::Anfang;
+using dateizeilen::SetzeZeile;
+using dateizeilen::Unterschied;
 
 // Where a case writes: the project's record or its heat source's, or the user's list of
 // heat sources or of solar plants (the sample's records are the library's: their lists
@@ -62,9 +52,10 @@ const SFall kFaelle[] = {
     {"a third soil layer of -1", TSatz::Quelle, u"Boden3", u"-1", kOhneSatzLeer},
     {"a soil of the library that is not there", TSatz::Quelle, u"Bodenart", u"Nowhere_(bib)", kOhneSatzErsetzt},
     {"brine circuits stored with decimals", TSatz::Quelle, u"SoleKreise", u"12.7", kNichtGanz},
-    {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", kOhneSatz},
+    // A heat source has no defaults to be read from: the project has none.
+    {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", abweichend::kZeileOhneQuelle},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
-    {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", kOhneSatz},
+    {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", abweichend::kZeileOhneQuelle},
     {"an emptied entry of the list of heat sources", TSatz::QuellenListe, u"WQuelle4", u"", 0},
     {"a solar plant's list entry of 1e308", TSatz::SolarListe, u"Solar2", u"1e308", 0},
     // An empty link of an opened project: a component of its own, in memory until a save.
@@ -72,42 +63,6 @@ const SFall kFaelle[] = {
     {"the project's link to its heat source emptied", TSatz::Projekt, u"WQuelle", u"", kOhneWert},
     // (The sample's project names no solar plant: every opening below takes one in memory.)
 };
-
-// `key`=`text` in the section `satz` of the file's lines, a blank text kept as such;
-// a section the file lacks is added at its end.
-void SetzeZeile(std::vector<std::u16string>& zeilen, const std::u16string& satz, const std::u16string& key,
-                const std::u16string& text) {
-    const auto klein = [](std::u16string_view t) {
-        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toLower().toStdU16String();
-    };
-    auto kopf = std::find_if(zeilen.begin(), zeilen.end(),
-                             [&](const std::u16string& z) { return klein(z) == klein(u"[" + satz + u"]"); });
-    if (kopf == zeilen.end()) {
-        zeilen.push_back(u"[" + satz + u"]");
-        kopf = zeilen.end() - 1;
-    }
-    auto zeile = kopf + 1;
-    while (zeile != zeilen.end() && !zeile->starts_with(u"[") && !klein(*zeile).starts_with(klein(key) + u"="))
-        ++zeile;
-    if (zeile != zeilen.end() && !zeile->starts_with(u"["))
-        *zeile = klein(key) + u"=" + text;
-    else
-        zeilen.insert(kopf + 1, klein(key) + u"=" + text);
-}
-
-// The lines one file holds and the other does not, to tell what a write changed.
-std::string Unterschied(const fs::path& datei, const std::vector<std::u16string>& vorher) {
-    const std::vector<std::u16string> nachher = testsupport::ReadDatabaseLines(datei);
-    std::string text;
-    for (const std::u16string& z : vorher)
-        if (std::find(nachher.begin(), nachher.end(), z) == nachher.end())
-            text += "- " + QString::fromStdU16String(z).toStdString() + "\n";
-    for (const std::u16string& z : nachher)
-        if (std::find(vorher.begin(), vorher.end(), z) == vorher.end())
-            text += "+ " + QString::fromStdU16String(z).toStdString() + "\n";
-    return text;
-}
-
 
 class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
                                     public testing::WithParamInterface<bool> {

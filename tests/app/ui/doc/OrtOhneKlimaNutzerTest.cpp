@@ -1,8 +1,11 @@
 // A house whose climate location the databases do not hold (a record an older version or a
-// hand edit left): the opening says so, and Test design and Yearly results each say why
-// they cannot judge in the planner's words, with no second box naming the program's insides.
+// hand edit left): the opening says so and names the location the house computes at
+// instead, and Test design and Yearly results open their windows without a word of it.
 #include <gtest/gtest.h>
 
+#include "core/value/AbweichendeWerte.h"
+#include "model/app/OptionIds.h"
+#include "tests/app/ui/doc/DateiZeilen.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
 
 namespace {
@@ -26,20 +29,23 @@ TEST_F(OrtOhneKlimaNutzerTest, NurDieRechteBox) {
     {
         AlleBoxen boxen;
         dokument = &OeffneUeberMenu(projekt);
-        const bool genannt = std::any_of(boxen.texte.begin(), boxen.texte.end(), [](const std::u16string& b) {
-            return b.find(u"97 Nirgendwo (D)") != std::u16string::npos;
+        CVRMString vorgabe;
+        app->GetOptionsManager().GetStringWert(OPT_DEF_KLIMAORT, vorgabe);
+        const std::u16string zeile = dateizeilen::Anfang(abweichend::kZeileOhneSatzErsetzt,
+                                                         {haus, u"Klimaort", u"97 Nirgendwo (D)", vorgabe});
+        const auto genannt = std::count_if(boxen.texte.begin(), boxen.texte.end(), [&](const std::u16string& b) {
+            return b.find(zeile) != std::u16string::npos;
         });
-        EXPECT_TRUE(genannt) << "the opening did not name the location: " << testing::PrintToString(boxen.texte);
+        EXPECT_EQ(genannt, 1) << "the opening names the location and the one used: " << testing::PrintToString(boxen.texte);
     }
     const std::optional<std::string> vorher = Bytes();
-    const std::u16string nichtMoeglich = Sprachtext(textid::kTestNichtMoeglich);
 
     const SGezeigt test = FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
     const SGezeigt jahr = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
     for (const SGezeigt* g : {&test, &jahr}) {
-        EXPECT_TRUE(g->fenster.empty()) << testing::PrintToString(g->fenster);
-        EXPECT_EQ(g->boxen.size(), 1u) << testing::PrintToString(g->boxen);
-        for (const std::u16string& box : g->boxen) EXPECT_FALSE(box.starts_with(nichtMoeglich)) << QString::fromStdU16String(box).toStdString();
+        EXPECT_FALSE(g->fenster.empty()) << testing::PrintToString(g->boxen);
+        for (const std::u16string& box : g->boxen)
+            EXPECT_EQ(box.find(u"97 Nirgendwo (D)"), std::u16string::npos) << QString::fromStdU16String(box).toStdString();
         PruefePlanerWorte(*g, {});
     }
     EXPECT_EQ(Bytes(), vorher);
