@@ -85,7 +85,7 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({W::kIDD, {420, 250}, 0, u"Wirtschaftlichkeit", std::move(c)});
 }
 
-std::u16string Zahl(uint64_t wert) { return ergebnistext::Summe(wert); }
+std::u16string Zahl(uint64_t wert) { return ergebnistext::PeriodenSumme(wert); }
 
 // A bar's value in the range a progress bar holds: the totals of a long period with steep
 // prices are beyond it, and all bars are scaled alike.

@@ -38,7 +38,7 @@ CVRMString Summe(std::uint32_t wert) {
     return text;
 }
 
-CVRMString Summe(std::uint64_t wert) {
+CVRMString PeriodenSumme(std::uint64_t wert) {
     if (wert == UINT64_MAX || static_cast<double>(wert) > kHoechstens) return NichtVorhanden();
     const std::string ziffern = std::to_string(wert);
     return CVRMString(std::u16string(ziffern.begin(), ziffern.end()));
