@@ -625,8 +625,12 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
         ISolar::SetSolareGewinne(m_anlage, 1, warmwasser);
         ISolar::SetSolareGewinne(m_anlage, 3, erdreich);
         {
+            // What the year notes, an abort with the limit it stopped at too, in one box as
+            // Yearly results says it; a box that fails stops the run.
+            CHinweisSammler jahr;
             CAuswertModus modus(dok);
             dok.GetAuswertDaten(ergebnisse, record, monate, 0, 0.0f);
+            jahr.Ende();
         }
         if (kelvodocsolar::GetAuswertStatus(dok) != 1) break;
         ResetAlleBerechnungen();
@@ -642,23 +646,24 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
 }
 
 bool CSolarPage::UnterJahresSchutz(const std::function<void()>& lauf) {
+    CKelvoDoc& dok = Dokument();
     std::optional<CEinspeisungsStand> stand;
     bool gelaufen = false;
-    Dokument().ImJahresSchutz([&] {
+    dok.ImJahresSchutz([&] {
+        stand.emplace(*m_haus, m_anlage);
         try {
-            // What the years note, an abort with the limit it stopped at too, in one box as
-            // Yearly results says it.
-            const CHinweisSammler jahr;
-            stand.emplace(*m_haus, m_anlage);
             lauf();
             gelaufen = true;
         } catch (const platform::UserException&) {
-            // The year told why, in its words.
+            // A year stopped at a limit has said so in its box, as Yearly results says it;
+            // any other failure ends as it ends there.
+            const bool grenze = dok.AuswertManager().VerletzteGrenze().has_value();
+            stand->StelleWiederHer();
+            if (!grenze) throw;
         } catch (...) {
-            if (stand) stand->StelleWiederHer();
+            stand->StelleWiederHer();
             throw;
         }
-        if (!gelaufen && stand) stand->StelleWiederHer();
     });
     return gelaufen;
 }
