@@ -362,11 +362,18 @@ void CHausPage::OnSchaetzen() {
         text.Format(kOhneJahresBedarf, last);
         return behalte(text);
     }
-    const float gefunden = HausDerEingaben()->BerechneNormHeizlast(m_jahresBedarf);
-    if (!(gefunden > 0.0f)) {
-        text.Format(kKeineLastZumBedarf, CVRMString(ui::childText(this, kIdJahresBedarf)), last);
-        return behalte(text);
+    const std::unique_ptr<CHaus2> haus = HausDerEingaben();
+    text.Format(kKeineLastZumBedarf, CVRMString(ui::childText(this, kIdJahresBedarf)), last);
+    // Without a heating month the search has nothing to find: why, and what stays, in one box,
+    // with the heating limit to change, as Save says it.
+    if (haus->AnzahlHeizMonate() == 0) {
+        KVSMessageBoxCaptionID(CResManager::getLangText(CHaus2::kKeinHeizmonat) + u"\n" + text, kTitel,
+                               platform::mb::ICONINFORMATION);
+        if (QWidget* feld = ui::child(this, kIdGrenzTemp)) feld->setFocus();
+        return;
     }
+    const float gefunden = haus->BerechneNormHeizlast(m_jahresBedarf);
+    if (!(gefunden > 0.0f)) return behalte(text);
     m_heizlast = gefunden;
     ZeigeZahl(kIdHeizlast, m_heizlast);
     Geaendert();
@@ -490,6 +497,10 @@ bool CHausPage::PruefeEingaben() {
     }
     if (!IstOrtGewaehlt(m_klimaort)) {
         KVSMessageBoxID(kKeinKlima, kTitel, platform::mb::ICONINFORMATION);
+        return false;
+    }
+    if (!HausDerEingaben()->NormAussenTempPasstZumKlima()) {
+        if (QWidget* feld = ui::child(this, kIdNAT)) feld->setFocus();
         return false;
     }
     // A heating limit below every month's mean leaves the house without a heating month:

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <exception>
+#include <optional>
 
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/HinweisSammler.h"
@@ -53,6 +54,11 @@ constexpr unsigned kPufferGeaendert = 3571;
 constexpr unsigned kUnvollstaendig = 3260;
 constexpr unsigned kAuslegungFehlt = 7780;   // "The design of this project is not finished ..."
 constexpr unsigned kErstSpeichern = 3167;    // "Please save the solar data first."
+// "The collector area is %.2f m² ('Area of collector [m²]', page Solar system data): the solar
+// input is computed for more than %.1f m² only."
+constexpr unsigned kFlaecheZuKlein = 8874;
+// The feed-in divides the tank volume by the collector area: at or below this it is no figure.
+constexpr float kKleinsteFlaeche = 0.1f;  // m²
 constexpr unsigned kUeberschreiben = 3764;   // "This function will overwrite the actual solar feeds. ..."
 constexpr unsigned kTempsErhoeht = 3664;
 constexpr unsigned kKeineTabelle = 3179;     // "Could not create table!"
@@ -133,6 +139,32 @@ class CAuswertModus {
 
   private:
     CKelvoDoc& m_dok;
+};
+
+// What a run of the feed-in overwrites, the house's orders and the plant's three gains, put
+// back when the run fails half-way: otherwise the house and the library would keep the last
+// scenario tried, shown as if chosen.
+class CEinspeisungsStand {
+  public:
+    CEinspeisungsStand(CHaus2& haus, const CVRMString& anlage)
+        : m_haus(haus), m_anlage(anlage), m_wohin(HausReihenfolgen(haus)) {
+        for (unsigned short art = 1; art <= 3; ++art) ISolar::GetSolareGewinne(m_anlage, art, m_gewinne[art - 1]);
+    }
+    void StelleWiederHer() {
+        try {
+            for (unsigned short rang = 1; rang <= 3; ++rang)
+                m_haus.SetSolarWohin(m_wohin[rang - 1], rang, rang == 3);
+            for (unsigned short art = 1; art <= 3; ++art) ISolar::SetSolareGewinne(m_anlage, art, m_gewinne[art - 1]);
+            ResetAlleBerechnungen();
+        } catch (const std::exception&) {
+        }
+    }
+
+  private:
+    CHaus2& m_haus;
+    CVRMString m_anlage;
+    Reihenfolgen m_wohin;
+    std::array<CSolareGewinne, 3> m_gewinne{CSolareGewinne(1), CSolareGewinne(1), CSolareGewinne(1)};
 };
 
 }  // namespace
@@ -557,7 +589,16 @@ bool CSolarPage::Vorbedingungen() {
         KVSMessageBoxID(kErstSpeichern, textid::kProduktCaption, kHinweis);
         return false;
     }
-    return !WirdVerworfen();
+    if (WirdVerworfen()) return false;
+    const float flaeche = ISolar::get(m_anlage, ID_KFlaeche).GetFloatVal();
+    if (!(flaeche > kKleinsteFlaeche)) {
+        CVRMString text;
+        text.Format(kFlaecheZuKlein, static_cast<double>(flaeche), static_cast<double>(kKleinsteFlaeche));
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
+        if (QWidget* feld = ui::child(this, kIdFlaeche)) feld->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool CSolarPage::SollUeberschreiben() {
@@ -584,8 +625,12 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
         ISolar::SetSolareGewinne(m_anlage, 1, warmwasser);
         ISolar::SetSolareGewinne(m_anlage, 3, erdreich);
         {
+            // What the year notes, an abort with the limit it stopped at too, in one box as
+            // Yearly results says it; a box that fails stops the run.
+            CHinweisSammler jahr;
             CAuswertModus modus(dok);
             dok.GetAuswertDaten(ergebnisse, record, monate, 0, 0.0f);
+            jahr.Ende();
         }
         if (kelvodocsolar::GetAuswertStatus(dok) != 1) break;
         ResetAlleBerechnungen();
@@ -600,6 +645,29 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
     return erhoeht;
 }
 
+bool CSolarPage::UnterJahresSchutz(const std::function<void()>& lauf) {
+    CKelvoDoc& dok = Dokument();
+    std::optional<CEinspeisungsStand> stand;
+    bool gelaufen = false;
+    dok.ImJahresSchutz([&] {
+        stand.emplace(*m_haus, m_anlage);
+        try {
+            lauf();
+            gelaufen = true;
+        } catch (const platform::UserException&) {
+            // A year stopped at a limit has said so in its box, as Yearly results says it;
+            // any other failure ends as it ends there.
+            const bool grenze = dok.AuswertManager().VerletzteGrenze().has_value();
+            stand->StelleWiederHer();
+            if (!grenze) throw;
+        } catch (...) {
+            stand->StelleWiederHer();
+            throw;
+        }
+    });
+    return gelaufen;
+}
+
 void CSolarPage::OnBerechnen() {
     if (!SollUeberschreiben()) return;
     // The years the calculation runs would each note the same: said once, when said.
@@ -608,7 +676,13 @@ void CSolarPage::OnBerechnen() {
     CKelvoErgebnisse ergebnisse;
     CAuswertDaten record;
     std::array<float, 12> monate{};
-    const bool erhoeht = Einspeisung(m_wohin, heizung, warmwasser, erdreich, ergebnisse, record, monate);
+    bool erhoeht = false;
+    // The year the calculation runs aborts as Yearly results tells it, and the plant keeps
+    // the feeds it had.
+    if (!UnterJahresSchutz([&] {
+            erhoeht = Einspeisung(m_wohin, heizung, warmwasser, erdreich, ergebnisse, record, monate);
+        }))
+        return;
     if (erhoeht) KVSMessageBoxID(kTempsErhoeht, textid::kProduktCaption, kHinweis);
     if (GetKelvoAppObjekt().GetDiagnoseSchalter()) {
         CVRMString text(u"SolarBerechnung:\n\n");
@@ -634,29 +708,9 @@ void CSolarPage::OnOptimieren() {
     // shown when said, so that a failure in it stops the run where it is.
     const CHinweisSammler hinweise(true);
     bool erhoeht = false;
-    // What the optimisation overwrites, put back when it fails half-way: otherwise the
-    // house and the library would keep the last scenario tried, shown as if chosen.
-    const Reihenfolgen vorher = HausReihenfolgen(*m_haus);
-    std::array<CSolareGewinne, 3> gewinneVorher{CSolareGewinne(1), CSolareGewinne(1), CSolareGewinne(1)};
-    bool gesichert = false;
-    try {
-        for (unsigned short art = 1; art <= 3; ++art)
-            ISolar::GetSolareGewinne(m_anlage, art, gewinneVorher[art - 1]);
-        gesichert = true;
-        Optimiere(erhoeht);
-    } catch (const std::exception&) {
-        if (gesichert) {
-            try {
-                for (unsigned short rang = 1; rang <= 3; ++rang)
-                    m_haus->SetSolarWohin(vorher[rang - 1], rang, rang == 3);
-                for (unsigned short art = 1; art <= 3; ++art)
-                    ISolar::SetSolareGewinne(m_anlage, art, gewinneVorher[art - 1]);
-                ResetAlleBerechnungen();
-            } catch (const std::exception&) {
-            }
-        }
-        ShowFehler(textid::kKeineErgebnisse, u"Solardaten-Optimierung");
-    }
+    // A year that aborts stops the optimisation as Yearly results tells it, the house and
+    // the plant back at what they had.
+    UnterJahresSchutz([&] { Optimiere(erhoeht); });
     if (erhoeht) KVSMessageBoxID(kTempsErhoeht, textid::kProduktCaption, kHinweis);
     m_wohin = HausReihenfolgen(*m_haus);
     FuelleGrid();

@@ -7,6 +7,7 @@
 // fixed orders. The order arrays and the switch live in the house record, the design data
 // in the plant's record, the pump power in the project record.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ class CSolarPage : public CEingabeSeite {
                      CKelvoErgebnisse& ergebnisse, CAuswertDaten& record,
                      std::array<float, 12>& monate);
     void Optimiere(bool& erhoeht);
+    // `lauf`, which runs the year, behind the guard of Yearly results: an aborted year is
+    // told as Yearly results tells it, and what the run overwrote is put back. False then.
+    bool UnterJahresSchutz(const std::function<void()>& lauf);
 
     CHaus2* m_haus;
     // Held as the page always held it; no control of the page opens it.

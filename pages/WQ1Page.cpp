@@ -48,7 +48,12 @@ constexpr unsigned kKeinBoden = 3182, kKeineFeuchte = 3183, kKeineRichtung = 318
 constexpr unsigned kBohrtiefe = 3528;   // "Attention: Drill depth is deeper than %u m !"
 constexpr unsigned kSchichtenZuFlach = 3427;  // "The soil layers are not given up to ..."
 constexpr unsigned kUngeradeAnzahl = 3271;
-constexpr unsigned kFlaecheZuKlein = 3532, kLaengeZuKlein = 3533;
+// "%s (page %s) is %u: the calculation needs at least 1."
+constexpr unsigned kFeldZuKlein = 8871;
+// "... the first layer reaches down to 0 m (column 'Up to [m]' ...): it must reach at least 1 m."
+constexpr unsigned kErsteSchichtOhneTiefe = 8872;
+// "... layer %i reaches down to %u m (column 'Up to [m]' ...), which must lie deeper than the %u m of layer %i."
+constexpr unsigned kSchichtNichtTiefer = 8873;
 constexpr unsigned kKeinRohrPasst = 8403;  // "The laying distance (= area / length) %u m² / %u m ..."
 constexpr unsigned kFalscheLaenge = 3217, kQuellWechsel = 3187;
 constexpr unsigned kErstSeite2Speichern = 4768;
@@ -591,12 +596,11 @@ void CWQ1Page::OnLuftvorwaermung() {
 
 void CWQ1Page::OnErdluft() {
     CKelvoDoc& doc = Dokument();
-    int ausreichend = 1;
-    if (!doc.BerechneProjekt(ausreichend, 1, 0)) return;
     CKelvoErgebnisse ergebnisse;
     CAuswertDaten record;
     std::array<float, 12> summen{};
-    doc.GetAuswertDaten(ergebnisse, record, summen, 0, 0.0f);
+    // The year the dialog shows, asked as Yearly results asks it.
+    if (doc.GetJahresErgebnisse(ergebnisse, record, summen, 0, 0.0f) == 0) return;
     CDlgErdluftDaten dlg(record, this);
     dlg.doModal();
 }
@@ -604,8 +608,19 @@ void CWQ1Page::OnErdluft() {
 bool CWQ1Page::PruefeSchichtung() {
     if (!LeseWerte()) return false;
     if (!IstErdreich(m_art)) return true;
-    if (SchichtungOK(m_schichten)) return true;
-    KVSMessageBoxID(kSchichtungFalsch, TitelTextId(), platform::mb::ICONINFORMATION);
+    const int schicht = FehlerhafteSchicht(m_schichten);
+    if (schicht < 0) return true;
+    const auto i = static_cast<std::size_t>(schicht);
+    CVRMString text;
+    if (schicht == 0)
+        text.Format(kErsteSchichtOhneTiefe, CVRMString(Sprache(kSchichtungFalsch).toStdU16String()),
+                    CVRMString(Sprache(TitelTextId()).toStdU16String()));
+    else
+        text.Format(kSchichtNichtTiefer, CVRMString(Sprache(kSchichtungFalsch).toStdU16String()), schicht + 1,
+                    m_schichten.tiefe[i], CVRMString(Sprache(TitelTextId()).toStdU16String()),
+                    m_schichten.tiefe[i - 1], schicht);
+    KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
+    if (QWidget* feld = ui::child(this, kIdTiefe[i])) feld->setFocus();
     return false;
 }
 
@@ -740,9 +755,16 @@ bool CWQ1Page::PruefeEingaben() {
         KVSMessageBoxID(kUngeradeAnzahl, TitelTextId(), platform::mb::ICONINFORMATION);
         return false;
     }
-    if (m_flaeche < 1 || m_laenge < 1) {
-        KVSMessageBoxID(m_flaeche < 1 ? kFlaecheZuKlein : kLaengeZuKlein, TitelTextId(),
-                        platform::mb::ICONINFORMATION);
+    if (m_flaeche < 1 || m_laenge < 1 || (m_art == kSonde && m_anzahl < 1)) {
+        // A probe's area follows from the number of probes: that is the field to name.
+        const int feld = m_laenge < 1 ? kIdLaenge : m_art == kSonde ? kIdAnzahl : kIdFlaeche;
+        const int beschriftung = m_laenge < 1 ? kIdTextLaenge : m_art == kSonde ? kIdTextAnzahl : kIdTextFlaeche;
+        const unsigned wert = m_laenge < 1 ? m_laenge : m_art == kSonde ? m_anzahl : m_flaeche;
+        CVRMString text;
+        text.Format(kFeldZuKlein, CVRMString(ui::childText(this, beschriftung)),
+                    CVRMString(Sprache(TitelTextId()).toStdU16String()), wert);
+        KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
+        if (QWidget* w = ui::child(this, feld)) w->setFocus();
         return false;
     }
     // Tubes laid no farther apart than their radius leave no ground between them, and no

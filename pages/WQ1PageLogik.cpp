@@ -75,11 +75,13 @@ std::vector<unsigned> Reihenzahlen(unsigned anzahl) {
     return zahlen;
 }
 
-bool SchichtungOK(const SSchichten& s) {
-    if (s.tiefe[0] == 0) return false;
+bool SchichtungOK(const SSchichten& s) { return FehlerhafteSchicht(s) < 0; }
+
+int FehlerhafteSchicht(const SSchichten& s) {
+    if (s.tiefe[0] == 0) return 0;
     for (std::size_t i = 1; i < s.tiefe.size(); ++i)
-        if (!s.boden[i].empty() && s.tiefe[i] <= s.tiefe[i - 1]) return false;
-    return true;
+        if (!s.boden[i].empty() && s.tiefe[i] <= s.tiefe[i - 1]) return static_cast<int>(i);
+    return -1;
 }
 
 unsigned GetSchichtTiefe(const SSchichten& s) {

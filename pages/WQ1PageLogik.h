@@ -42,6 +42,9 @@ std::vector<unsigned> Reihenzahlen(unsigned anzahl);
 // The layering holds together: layer 1 has a depth and each further layer with a soil
 // lies deeper than the one above it.
 bool SchichtungOK(const SSchichten& s);
+// The first layer (0..3) that breaks it: the first without a depth, or one with a soil not
+// deeper than the one above it; -1 when the layering holds together.
+int FehlerhafteSchicht(const SSchichten& s);
 // The depth of the deepest layer that has a soil (0 for none).
 unsigned GetSchichtTiefe(const SSchichten& s);
 // The distance stored with the source (m): area / length for a collector, 0.05 for kind 5,

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <cstdint>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -84,7 +85,15 @@ void RegistriereVorlage() {
     ui::registerDialogTemplate({W::kIDD, {420, 250}, 0, u"Wirtschaftlichkeit", std::move(c)});
 }
 
-std::u16string Zahl(uint32_t wert) { return ergebnistext::Summe(wert); }
+std::u16string Zahl(uint64_t wert) { return ergebnistext::PeriodenSumme(wert); }
+
+// A bar's value in the range a progress bar holds: the totals of a long period with steep
+// prices are beyond it, and all bars are scaled alike.
+int BalkenWert(uint64_t wert, uint64_t max) {
+    constexpr uint64_t kGroesster = INT32_MAX;
+    if (max <= kGroesster) return static_cast<int>(wert);
+    return static_cast<int>(static_cast<double>(wert) / static_cast<double>(max) * kGroesster);
+}
 
 }  // namespace
 
@@ -198,10 +207,10 @@ void CWirtschaftPage::Rechne() {
 
 void CWirtschaftPage::Zeige() {
     const std::u16string aus = CResManager::getLangText(kAus);
-    const uint32_t max = m_ergebnis.BalkenMax();
+    const uint64_t max = m_ergebnis.BalkenMax();
     for (size_t pos = 0; pos < kVergleichsSysteme; ++pos) {
         const bool an = m_e.flags[pos] != 0;
-        const auto zelle = [&](int id, uint32_t wert) {
+        const auto zelle = [&](int id, uint64_t wert) {
             ui::setChildText(this, id, an ? Zahl(wert) : aus);
         };
         zelle(kIdBetrieb[pos], m_ergebnis.betrieb[pos]);
@@ -210,8 +219,8 @@ void CWirtschaftPage::Zeige() {
         zelle(kIdSumme[pos], m_ergebnis.summe[pos]);
         if (auto* balken = qobject_cast<QProgressBar*>(ui::child(this, kIdBalken[pos]))) {
             // A range of 0..0 would make the bar an endless busy indicator.
-            balken->setRange(0, static_cast<int>(std::max<uint32_t>(max, 1)));
-            balken->setValue(static_cast<int>(m_ergebnis.summe[pos]));
+            balken->setRange(0, std::max(BalkenWert(max, max), 1));
+            balken->setValue(BalkenWert(m_ergebnis.summe[pos], max));
         }
     }
 }

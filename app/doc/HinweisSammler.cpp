@@ -23,12 +23,20 @@ CHinweisSammler::CHinweisSammler(bool sofort)
     : m_vorher(platform::setMessageBoxPresenter(this)), m_sofort(sofort) {}
 
 CHinweisSammler::~CHinweisSammler() {
+    if (m_beendet) return;
     platform::setMessageBoxPresenter(m_vorher);
     try {
         ZeigeWartende();
     } catch (...) {
         // A box that cannot be shown takes nothing else with it.
     }
+}
+
+void CHinweisSammler::Ende() {
+    if (m_beendet) return;
+    m_beendet = true;
+    platform::setMessageBoxPresenter(m_vorher);
+    ZeigeWartende();
 }
 
 int CHinweisSammler::present(const platform::MessageBoxRequest& request) {

@@ -17,6 +17,10 @@ class CHinweisSammler : public platform::MessageBoxPresenter {
     CHinweisSammler(const CHinweisSammler&) = delete;
     CHinweisSammler& operator=(const CHinweisSammler&) = delete;
 
+    // Ends the collection at once and shows what waits: unlike the end of its scope, a box
+    // that fails here stops the caller where it is.
+    void Ende();
+
     // A box that only informs (its one button OK) waits; a question is asked at once, after
     // what waits.
     int present(const platform::MessageBoxRequest& request) override;
@@ -28,6 +32,7 @@ class CHinweisSammler : public platform::MessageBoxPresenter {
 
     platform::MessageBoxPresenter* m_vorher;
     bool m_sofort;
+    bool m_beendet = false;
     std::vector<platform::MessageBoxRequest> m_wartend;
     std::vector<std::u16string> m_gesagt;
 };

@@ -270,6 +270,11 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // refused or an error was reported (3125), or when the heat pump has no year (below).
     int GetJahresErgebnisse(CKelvoErgebnisse& ergebnisse, CAuswertDaten& record,
                             std::array<float, 12>& monatsSummen, uint16_t key, float wwEnergie);
+    // Runs `jahr`, which evaluates the year, behind the guard Yearly results has: a failure
+    // the error layer told (the limit the year stopped at) stays told, any other is told in
+    // its words, and "No evaluation possible" follows; false then. Every command that runs
+    // the year takes it, so that an aborted year reads alike wherever it was asked for.
+    bool ImJahresSchutz(const std::function<void()>& jahr);
     // Whether the hot water has stand-by or circulation losses to work with; `meldung`
     // becomes the text to show (5641, 5642) or 0.
     bool CheckWarmwasserVerluste(unsigned& meldung);

@@ -103,17 +103,26 @@ void CKelvoDoc::GetAuswertDaten(CKelvoErgebnisse& ergebnisse, CAuswertDaten& rec
 int CKelvoDoc::GetJahresErgebnisse(CKelvoErgebnisse& ergebnisse, CAuswertDaten& record,
                                    std::array<float, 12>& monatsSummen, uint16_t key,
                                    float wwEnergie) {
-    try {
+    int ergebnis = 0;
+    ImJahresSchutz([&] {
         int ausreichend = 1;
-        if (!BerechneProjekt(ausreichend, 1, 0)) return 0;
+        if (!BerechneProjekt(ausreichend, 1, 0)) return;
         GetAuswertDaten(ergebnisse, record, monatsSummen, key, wwEnergie);
-        return MeldeOhneHeizbedarf(record) ? 1 : 0;
+        ergebnis = MeldeOhneHeizbedarf(record) ? 1 : 0;
+    });
+    return ergebnis;
+}
+
+bool CKelvoDoc::ImJahresSchutz(const std::function<void()>& jahr) {
+    try {
+        jahr();
+        return true;
     } catch (const platform::UserException&) {
     } catch (const std::exception& e) {
         ShowFehlerText(CVRMString::fromUtf8(e.what()), u"CKelvoDoc::GetJahresErgebnisse");
     }
     ShowFehler(kKeineAuswertung, nullptr);
-    return 0;
+    return false;
 }
 
 bool CKelvoDoc::MeldeOhneHeizbedarf(const CAuswertDaten& jahr) {

@@ -13,21 +13,31 @@ namespace {
 // Heating kind of the second generator: gas, oil, night storage, direct, own system.
 constexpr std::array<int, 5> kArtVonZweitemWE = {2, 1, 3, 4, 5};
 
-uint32_t Abgeschnitten(double wert) {
+uint64_t Abgeschnitten64(double wert) {
     if (!(wert > 0.0)) return 0;
-    if (wert >= 4294967295.0) return UINT32_MAX;
-    return static_cast<uint32_t>(wert);
+    if (wert >= 18446744073709551615.0) return UINT64_MAX;
+    return static_cast<uint64_t>(wert);
 }
 
-uint32_t Abzueglich(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
+uint32_t Abgeschnitten(double wert) {
+    return static_cast<uint32_t>(std::min<uint64_t>(Abgeschnitten64(wert), UINT32_MAX));
+}
+
+uint32_t Schmal(uint64_t wert) { return static_cast<uint32_t>(std::min<uint64_t>(wert, UINT32_MAX)); }
+
+template <class T>
+T Abzueglich(T a, T b) { return a > b ? a - b : 0; }
+
+// a + b, stopping at the largest value rather than wrapping round to a small one.
+uint64_t Plus(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
 // menge x preis / teiler, cut to whole units, as the decimal product of the price's shortest
 // decimal form: in binary 4.1 is 4.0999..., and 10 000 kWh x 4.1 ct / 100 would come to
 // 409.99... and cut to 409. A price whose decimal form is beyond 19 digits (or places) is
 // computed in binary; at that size no unit is lost to it.
-uint32_t DezimalesProdukt(uint32_t menge, double preis, uint32_t teiler) {
+uint64_t DezimalesProdukt(uint32_t menge, double preis, uint32_t teiler) {
     if (teiler == 0 || !(preis > 0.0)) return 0;
-    if (!std::isfinite(preis)) return Abgeschnitten(preis);
+    if (!std::isfinite(preis)) return Abgeschnitten64(preis);
     char text[400];
     const auto [ende, fehler] =
         std::to_chars(text, text + sizeof text, preis, std::chars_format::fixed);
@@ -45,9 +55,16 @@ uint32_t DezimalesProdukt(uint32_t menge, double preis, uint32_t teiler) {
         if (nachKomma) nenner *= 10, ++stellen;
     }
     if (!passt())
-        return Abgeschnitten(static_cast<double>(menge) * preis / teiler);
+        return Abgeschnitten64(static_cast<double>(menge) * preis / teiler);
     const unsigned __int128 wert = ziffern * menge / nenner;
-    return wert >= UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(wert);
+    return wert >= UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(wert);
+}
+
+uint64_t KonventionelleKosten64(uint32_t waerme, uint32_t wirkungsgrad, double preis,
+                                uint64_t zusatz, uint64_t extra) {
+    // Percent and hundredth unit cancel: the product is in whole currency units. A missing
+    // efficiency buys nothing rather than dividing by zero.
+    return Plus(Plus(DezimalesProdukt(waerme, preis, wirkungsgrad), zusatz), extra);
 }
 
 // The price as entered: the shortest decimal that gives the stored float, so that 4.1 ct
@@ -68,9 +85,7 @@ int ArtDesZweitenWE(uint32_t zweiterWE) {
 
 uint32_t KonventionelleKosten(uint32_t waerme, uint32_t wirkungsgrad, double preis,
                               uint32_t zusatz, uint32_t extra) {
-    // Percent and hundredth unit cancel: the product is in whole currency units. A missing
-    // efficiency buys nothing rather than dividing by zero.
-    return DezimalesProdukt(waerme, preis, wirkungsgrad) + zusatz + extra;
+    return Schmal(KonventionelleKosten64(waerme, wirkungsgrad, preis, zusatz, extra));
 }
 
 bool CBKVergleichRechnung::ZweiterWEAktiv() const {
@@ -88,27 +103,35 @@ bool CBKVergleichRechnung::Berechne() {
     return Berechne(daten.wpKosten, daten.zweitKosten, p);
 }
 
-bool CBKVergleichRechnung::Berechne(uint32_t wpKosten, uint32_t zweitKosten,
-                                    const std::array<double, kVergleichsSysteme>& p) {
+CBKVergleichRechnung::SJahr CBKVergleichRechnung::RechneJahr(
+    uint64_t wpKosten, uint64_t zweitKosten, const std::array<double, kVergleichsSysteme>& p) const {
     // kWh x hundredth unit / 100: whole currency units.
-    const uint32_t a = DezimalesProdukt(umwaelzEnergie, p[0], 100);
-    const uint32_t b = DezimalesProdukt(daten.hilfsEnergie, p[0], 100);
-    summe.fill(0);
-    if (flags[0]) summe[0] = zusatzSumme[0] + wpKosten;
+    const uint64_t a = DezimalesProdukt(umwaelzEnergie, p[0], 100);
+    const uint64_t b = DezimalesProdukt(daten.hilfsEnergie, p[0], 100);
+    SJahr j;
+    if (flags[0]) j.summe[0] = Plus(zusatzSumme[0], wpKosten);
     for (int pos = 1; pos < kVergleichsSysteme; ++pos) {
         if (!flags[pos]) continue;
         const auto i = static_cast<size_t>(pos);
         // The electric systems need no heat circulation pump of a boiler.
-        const uint32_t extra = pos <= 3 ? a + b : b;
-        summe[i] = KonventionelleKosten(daten.jahresWaerme, wirkungsgrad[i], p[i],
-                                        zusatzSumme[static_cast<size_t>(kArtVonPosition[i])], extra);
+        const uint64_t extra = pos <= 3 ? Plus(a, b) : b;
+        j.summe[i] = KonventionelleKosten64(daten.jahresWaerme, wirkungsgrad[i], p[i],
+                                            zusatzSumme[static_cast<size_t>(kArtVonPosition[i])], extra);
     }
-    abzug = zweitKosten;
-    if (!ZweiterWEAktiv()) return false;
+    j.abzug = zweitKosten;
+    if (!ZweiterWEAktiv()) return j;
     const uint32_t zweiter = ZweiterWEZusatz();
-    summe[0] += zweiter;
-    abzug += zweiter;
-    return zweiter == 0;
+    j.summe[0] = Plus(j.summe[0], zweiter);
+    j.abzug = Plus(j.abzug, zweiter);
+    return j;
+}
+
+bool CBKVergleichRechnung::Berechne(uint32_t wpKosten, uint32_t zweitKosten,
+                                    const std::array<double, kVergleichsSysteme>& p) {
+    const SJahr j = RechneJahr(wpKosten, zweitKosten, p);
+    std::transform(j.summe.begin(), j.summe.end(), summe.begin(), Schmal);
+    abzug = Schmal(j.abzug);
+    return ZweiterWEAktiv() && ZweiterWEZusatz() == 0;
 }
 
 uint32_t CBKVergleichRechnung::BalkenMax() const {
@@ -136,33 +159,30 @@ CBKVergleichRechnung::SMittel CBKVergleichRechnung::MittlereJahreskosten(
     float steigerung, uint32_t jahre, const std::array<uint32_t, 7>& anteile) {
     // A period of no years would divide by zero: it is one year.
     jahre = std::max(jahre, 1u);
-    const PositionsWerte alteSummen = summe;
-    const uint32_t alterAbzug = abzug;
     std::array<double, kVergleichsSysteme> p{};
     std::transform(preise.begin(), preise.end(), p.begin(), EingegebenerPreis);
-    uint32_t wp = daten.wpKosten, zweit = daten.zweitKosten;
+    uint64_t wp = daten.wpKosten, zweit = daten.zweitKosten;
     SMittel m;
     // In double: 1.05 as a float is 1.0499999..., which would cut 400 x 1.05 to 419 and
     // 4.0 ct x 1.05 to 4.1999998 ct.
     const double faktor = 1.0 + static_cast<double>(steigerung) * 0.01;
     for (uint32_t jahr = 0; jahr < jahre; ++jahr) {
-        Berechne(wp, zweit, p);
-        m.zweiterAnteil += Abzueglich(abzug, anteile[6]);
+        const SJahr j = RechneJahr(wp, zweit, p);
+        m.zweiterAnteil = Plus(m.zweiterAnteil, Abzueglich<uint64_t>(j.abzug, anteile[6]));
         for (size_t pos = 0; pos < kVergleichsSysteme; ++pos) {
             if (!flags[pos]) continue;
-            const uint32_t gesamt = pos == 0 ? Abzueglich(summe[0], abzug) : summe[pos];
-            m.kosten[pos] += Abzueglich(gesamt, anteile[pos]);
+            const uint64_t gesamt = pos == 0 ? Abzueglich(j.summe[0], j.abzug) : j.summe[pos];
+            m.kosten[pos] = Plus(m.kosten[pos], Abzueglich<uint64_t>(gesamt, anteile[pos]));
         }
         for (double& preis : p) preis *= faktor;
-        const uint32_t neuZweit = Abgeschnitten(zweit * faktor);
-        const uint32_t neuWp = Abgeschnitten(Abzueglich(wp, zweit) * faktor + zweit * faktor);
+        const uint64_t neuZweit = Abgeschnitten64(static_cast<double>(zweit) * faktor);
+        const uint64_t neuWp = Abgeschnitten64(static_cast<double>(Abzueglich(wp, zweit)) * faktor +
+                                               static_cast<double>(zweit) * faktor);
         zweit = neuZweit;
         wp = neuWp;
     }
-    for (uint32_t& k : m.kosten) k /= jahre;
+    for (uint64_t& k : m.kosten) k /= jahre;
     m.zweiterAnteil /= jahre;
-    summe = alteSummen;
-    abzug = alterAbzug;
     return m;
 }
 
@@ -213,16 +233,16 @@ bool IstInvestKomplett(const CProjekt2::InvestKosten& paare, int kategorie, int 
     }
 }
 
-uint32_t SWirtschaftErgebnis::BalkenMax() const {
+uint64_t SWirtschaftErgebnis::BalkenMax() const {
     return *std::max_element(summe.begin(), summe.end());
 }
 
 SWirtschaftErgebnis BerechneWirtschaft(const SWirtschaftEingabe& e) {
     SWirtschaftErgebnis r;
     r.betrieb = e.betrieb.kosten;
-    r.betrieb[0] += e.betrieb.zweiterAnteil;
+    r.betrieb[0] = Plus(r.betrieb[0], e.betrieb.zweiterAnteil);
     for (size_t i = 0; i < kVergleichsSysteme; ++i) r.wartung[i] = e.anteile[i];
-    r.wartung[0] += e.anteile[6];
+    r.wartung[0] = Plus(r.wartung[0], e.anteile[6]);
     r.bivalent = e.flags[0] != 0 && betrweise::IstBivalent(static_cast<int>(e.betriebsweise));
     const int zweiteArt = ArtDesZweitenWE(e.zweiterWE);
     if (r.bivalent && zweiteArt >= 0) {
@@ -239,8 +259,8 @@ SWirtschaftErgebnis BerechneWirtschaft(const SWirtschaftEingabe& e) {
         }
         if (!IstInvestKomplett(e.invest.paare, art, e.medium)) r.unvollstaendig.push_back(art);
         r.invest[pos] = Annuitaet(e.invest, art, true, e.mitSpeicher);
-        if (pos == 0) r.invest[0] += r.zweitInvest;
-        r.summe[pos] = r.betrieb[pos] + r.wartung[pos] + r.invest[pos];
+        if (pos == 0) r.invest[0] = Plus(r.invest[0], r.zweitInvest);
+        r.summe[pos] = Plus(Plus(r.betrieb[pos], r.wartung[pos]), r.invest[pos]);
     }
     return r;
 }

@@ -17,6 +17,9 @@
 inline constexpr int kVergleichsSysteme = 6;
 using SystemFlags = std::array<int, kVergleichsSysteme>;
 using PositionsWerte = std::array<uint32_t, kVergleichsSysteme>;
+// Figures over a period: 50 years of prices rising 50 % a year make a mean yearly cost some
+// 25 million times the first year's, far beyond 32 bits.
+using PeriodenWerte = std::array<uint64_t, kVergleichsSysteme>;
 
 // The heating kind of a comparison position.
 inline constexpr std::array<int, kVergleichsSysteme> kArtVonPosition = {0, 1, 2, 5, 3, 4};
@@ -69,14 +72,23 @@ class CBKVergleichRechnung {
         const std::array<CProjekt2::ZusatzKosten, kVergleichsSysteme>& eintraege) const;
 
     struct SMittel {
-        PositionsWerte kosten{};
-        uint32_t zweiterAnteil = 0;  // the second carrier's part, a mean like the costs
+        PeriodenWerte kosten{};
+        uint64_t zweiterAnteil = 0;  // the second carrier's part, a mean like the costs
     };
     // The mean yearly operating costs over `jahre` years, prices rising by `steigerung`
     // percent a year, less the servicing parts `anteile` (ZusatzKostenAnteile, or zeros).
     // Fewer than one year counts as one. The totals are left as they were.
     SMittel MittlereJahreskosten(float steigerung, uint32_t jahre,
                                  const std::array<uint32_t, 7>& anteile);
+
+  private:
+    // One year's totals and deduction, in a width that holds a late year of a long period.
+    struct SJahr {
+        PeriodenWerte summe{};
+        uint64_t abzug = 0;
+    };
+    SJahr RechneJahr(uint64_t wpKosten, uint64_t zweitKosten,
+                     const std::array<double, kVergleichsSysteme>& p) const;
 };
 
 // The cost of one conventional system: the heat bought at `preis` with `wirkungsgrad`
@@ -108,12 +120,12 @@ struct SWirtschaftEingabe {
     int medium = 0;
 };
 struct SWirtschaftErgebnis {
-    PositionsWerte betrieb{}, wartung{}, invest{}, summe{};
+    PeriodenWerte betrieb{}, wartung{}, invest{}, summe{};
     uint32_t zweitInvest = 0;
     bool bivalent = false;            // the heat pump is on and bivalent: notice shown
     bool zweitInvestFehlt = false;    // ... and its second generator has no investment
     std::vector<int> unvollstaendig;  // heating kinds switched on without complete investment
-    uint32_t BalkenMax() const;
+    uint64_t BalkenMax() const;
 };
 SWirtschaftErgebnis BerechneWirtschaft(const SWirtschaftEingabe& e);
 

@@ -1,6 +1,7 @@
 #include "core/text/ErgebnisText.h"
 
 #include <cmath>
+#include <string>
 
 namespace ergebnistext {
 
@@ -35,6 +36,12 @@ CVRMString Summe(std::uint32_t wert) {
     CVRMString text;
     text.Format(u"%u", wert);
     return text;
+}
+
+CVRMString PeriodenSumme(std::uint64_t wert) {
+    if (wert == UINT64_MAX || static_cast<double>(wert) > kHoechstens) return NichtVorhanden();
+    const std::string ziffern = std::to_string(wert);
+    return CVRMString(std::u16string(ziffern.begin(), ziffern.end()));
 }
 
 }  // namespace ergebnistext

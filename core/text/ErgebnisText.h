@@ -23,6 +23,9 @@ CVRMString Zahl(unsigned formatId, double wert);
 // A whole sum of the cost comparison, which stops at the largest whole number it holds
 // rather than wrap around: that one is beyond every plant and shows "n/a".
 CVRMString Summe(std::uint32_t wert);
+// A whole sum over a period of years, held in 64 bits: beyond kHoechstens (or stopped at the
+// largest value) it shows "n/a".
+CVRMString PeriodenSumme(std::uint64_t wert);
 // "n/a" in the program's language.
 CVRMString NichtVorhanden();
 

@@ -134,6 +134,10 @@ class CHaus2 : public IDatenConsumer {
 
     // Checks: each shows its message and answers false.
     bool DatenOK(bool wetterPruefen, const CVRMString& solarAnlage);
+    // Whether the design temperature lies at or below the coldest month of the location: the
+    // heating curve runs from the design day to the room, and a colder month would drive the
+    // flow beyond every heating. False after saying so, in one box.
+    bool NormAussenTempPasstZumKlima();
     bool SolarDatenOK(const CVRMString& solarAnlage);
     bool PruefeSolarWohin(const CVRMString& solarAnlage, bool keineErdEinspeisung);
     // The destinations `wohin` (ranks 1 to 3) may take: hot water only where the heat pump

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/db/TextIds.h"
 #include "core/text/TextIdConstants.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoOptionen.h"
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr unsigned kVorlaufZuHoch = 3107;  // "Calculated flow ... greater than designed"
+// "The outdoor design temperature of the building, %.1f °C (page Building data), lies above the
+// mean of %s at %s (%.1f °C) ..."
+constexpr unsigned kNormUeberKlima = 8876;
 constexpr float kStundenJeMonat = 720.0f;
 constexpr float kStartLeistung = 10.0f;  // kW, where the search for a design load begins
 constexpr float kKeineHeizlast = 0.1f;   // kW
@@ -32,6 +36,20 @@ void Hinweis(unsigned textId) {
 
 bool CHaus2::HatKeineHeizlast() {
     return Float(ID_NormwaermeBedarf) < kKeineHeizlast;
+}
+
+bool CHaus2::NormAussenTempPasstZumKlima() {
+    std::array<float, kMonate> temps;
+    LeseKlima(temps);
+    const auto kaeltester = std::ranges::min_element(temps);
+    const float norm = Float(ID_NAT);
+    if (!(norm > *kaeltester)) return true;
+    CVRMString text;
+    text.Format(kNormUeberKlima, static_cast<double>(norm),
+                CVRMString(getMonatAbkIDS(static_cast<int>(kaeltester - temps.begin())), nullptr),
+                Text(ID_Klimaort), static_cast<double>(*kaeltester));
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::OK | platform::mb::ICONINFORMATION);
+    return false;
 }
 
 uint16_t CHaus2::AnzahlHeizMonate() {

@@ -168,6 +168,7 @@ bool CHaus2::DatenOK(bool wetterPruefen, const CVRMString& solarAnlage) {
         Hinweis(textid::kKeinWetterort);
         return false;
     }
+    if (!NormAussenTempPasstZumKlima()) return false;
     return SolarDatenOK(solarAnlage);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/errors/UserException.h"
+
 namespace {
 
 using namespace platform;
@@ -62,6 +64,32 @@ TEST(HinweisSammler, ShownWhenSaidEachTextOnce) {
         EXPECT_EQ(boxen.shown.size(), 2u);
     }
     EXPECT_EQ(boxen.shown.size(), 2u);
+}
+
+// Ended at once, what waits is said as one box there; a box that fails there stops the
+// caller where it is, where the end of the scope would have taken the failure with it.
+TEST(HinweisSammler, EndedAtOnceAFailingBoxStopsTheCaller) {
+    struct Werfen : MessageBoxPresenter {
+        std::vector<std::u16string> texte;
+        int present(const MessageBoxRequest& request) override {
+            texte.push_back(request.text);
+            throw UserException();
+        }
+    } werfen;
+    const ScopedMessageBoxPresenter alle(werfen);
+    bool weiter = false;
+    try {
+        CHinweisSammler sammler;
+        showMessageBox(Box(u"Brine is cooled down too much", mb::ICONINFORMATION));
+        showMessageBox(Box(u"Evaluation aborted", mb::ICONINFORMATION));
+        sammler.Ende();
+        weiter = true;
+    } catch (const UserException&) {
+    }
+    EXPECT_FALSE(weiter);
+    EXPECT_EQ(werfen.texte, std::vector<std::u16string>{u"Brine is cooled down too much\n\nEvaluation aborted"});
+    // Ended, the collector is no presenter any more, also not at the end of its scope.
+    EXPECT_EQ(setMessageBoxPresenter(&werfen), &werfen);
 }
 
 }  // namespace

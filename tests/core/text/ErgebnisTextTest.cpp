@@ -55,6 +55,18 @@ TEST_F(ErgebnisTextTest, SummeDesKostenvergleichs) {
     EXPECT_EQ(ergebnistext::Summe(4294967295u), u"n/a");  // was shown as 4294967295
 }
 
+// A mean over 50 years at prices rising 50 % a year is some 25 million times the first
+// year's: beyond 32 bits, shown whole up to a thousand billion, "n/a" beyond.
+TEST_F(ErgebnisTextTest, PeriodenSummeHaeltMehrAls32Bit) {
+    CResManager::setEntry(3456, u"n/a");
+    EXPECT_EQ(ergebnistext::PeriodenSumme(0), u"0");
+    EXPECT_EQ(ergebnistext::PeriodenSumme(4294967295u), u"4294967295");
+    EXPECT_EQ(ergebnistext::PeriodenSumme(25504859968ull), u"25504859968");  // 1000 x 25,504,859.97
+    EXPECT_EQ(ergebnistext::PeriodenSumme(1000000000000ull), u"1000000000000");
+    EXPECT_EQ(ergebnistext::PeriodenSumme(1000000000001ull), u"n/a");
+    EXPECT_EQ(ergebnistext::PeriodenSumme(UINT64_MAX), u"n/a");
+}
+
 TEST_F(ErgebnisTextTest, NichtVorhandenInDerSpracheDesProgramms) {
     CResManager::setEntry(3456, u"k.A.");
     EXPECT_EQ(ergebnistext::Zahl(u"%.1f", kNaN), u"k.A.");

@@ -2,6 +2,7 @@
 // data file; weather bins through the model's inverse library transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -47,6 +48,8 @@ TEST_F(LibraryValuesTest, ClimateLocationsHoldTheirMonthlyAndDesignTemperatures)
             EXPECT_NEAR(temps[m], quelle.Number(spalte("t_", m + 1)), 0.051) << t.name << m;
         EXPECT_FLOAT_EQ(LiesFloat(u"Klimadaten", n.klima + u"NAT"), *t.normAussenTemp) << t.name;
         EXPECT_EQ(Lies(u"Klimadaten", n.klima + u"WORT"), n.wetter) << t.name;
+        // The year refuses a design day warmer than a month: no shipped location has one.
+        EXPECT_LE(*t.normAussenTemp, *std::min_element(temps.begin(), temps.end())) << t.name;
     }
     EXPECT_EQ(klimaorte, static_cast<int>(Liste(LISTE_KLIMAORTE).GetSize()));
 

@@ -650,6 +650,89 @@ TEST_F(KostenVergleichTest, WirtschaftNeuBerechnenSpeichertAlleDrei) {
     EXPECT_EQ(Eintrag(u"Haus Meier", u"Steigerung").value_or(u"").substr(0, 1), u"3");
 }
 
+// The economics page at the ends of its fields: 1 and 50 years, interest 0, prices rising 0
+// to 50 % a year. Each mean yearly operating cost is the first year's energy cost (the total
+// the operating-cost page shows less its additional costs, which do not rise) times the mean
+// growth factor G = (f^n - 1) / ((f - 1) n) with f = 1 + increase, plus the additional costs
+// less their servicing part: at 30 % over 50 years G = (1.3^50 - 1) / (0.3 x 50) = 33,195.
+// Summed in 32 bits the years wrapped from about 28 % on, and direct electric heating came
+// out cheaper than the heat pump. Tolerance: each year's three products (the energy and the
+// two pumps) are cut to whole units, less than three units a year; the heat pump's energy
+// cost is cut before it rises again, which compounds to at most 1 / ((f - 1) x first-year
+// cost) of the figure.
+TEST_F(KostenVergleichTest, WirtschaftAnDenEndenDerFelderRechnetWahr) {
+    Starte();
+    auto& d = uitest::dialogs();
+    CKelvoDoc& doc = OeffneUeberMenu(EigenesProjekt(u"Haus Meier", u"ground probe monovalent"));
+    Vergleiche(doc, [&](QDialog& sheet) {
+        BK& seite = BKSeite(sheet);
+        const CBKVergleichRechnung& r = seite.Rechnung();
+        const std::array<uint32_t, 7> anteile = seite.GetZusatzKostenAnteile();
+        // The first year's energy costs before they are cut to whole units (the cut, times
+        // G, would be thousands): kWh x ct / % efficiency, and the pumps' kWh x the heat
+        // pump's ct / 100 (the boilers' circulation A, everybody's hot-water circulation B).
+        const double p0 = Text(sheet, BK::kIdPreis[0]).toDouble();
+        const double a = r.umwaelzEnergie * p0 / 100, b = r.daten.hilfsEnergie * p0 / 100;
+        const double waerme = Zahl(sheet, BK::kIdJahresWaerme);
+        std::array<double, 6> energie{}, fest{};
+        energie[0] = r.daten.wpKosten;
+        for (size_t pos = 0; pos < 6; ++pos) {
+            fest[pos] = Text(sheet, BK::kIdZusatz[pos]).toDouble();
+            if (pos == 0) continue;
+            energie[pos] = waerme * Text(sheet, BK::kIdPreis[pos]).toDouble() /
+                               Zahl(sheet, BK::kIdWirkungsgrad[pos]) + (pos <= 3 ? a : 0) + b;
+            EXPECT_NEAR(energie[pos] + fest[pos], Zahl(sheet, BK::kIdSumme[pos]), 3.0) << "as the page shows it";
+        }
+        ASSERT_GT(energie[0], 100.0) << "the heat pump's energy cost";
+        ASSERT_GT(energie[5], energie[0]) << "direct electric heating costs more than the heat pump";
+        QWidget& wirtschaft = *static_cast<CVRMPropertySheet&>(sheet).page(1);
+        d.expectMessageBox(1);  // no investment costs
+        Tabs(sheet).setCurrentIndex(1);
+        uitest::processEvents();
+        struct SFall {
+            const char* jahre;
+            const char* steigerung;
+            double g;  // mean growth factor, by hand
+        };
+        const SFall faelle[] = {
+            {"1", "50", 1.0},                   // one year: the first year's cost
+            {"50", "0", 1.0},                   // no increase
+            {"50", "30", 33195.2149},           // (1.3^50 - 1) / 15 = 497,928.22 / 15
+            {"50", "35", 187780.3931},          // (1.35^50 - 1) / 17.5 = 3,286,156.88 / 17.5
+            {"50", "50", 25504859.9686},        // (1.5^50 - 1) / 25 = 637,621,499.2 / 25
+            {"20", "50", 332.4256730},          // (1.5^20 - 1) / 10 = 3,324.2567 / 10
+        };
+        for (const SFall& f : faelle) {
+            SCOPED_TRACE(std::string(f.jahre) + " years at " + f.steigerung + " %");
+            Tippe(sheet, WI::kIdJahre, QString::fromLatin1(f.jahre));
+            Tippe(sheet, WI::kIdZins, QStringLiteral("0"));
+            Tippe(sheet, WI::kIdSteigerung, QString::fromLatin1(f.steigerung));
+            d.expectMessageBox(1);  // no investment costs
+            Klicke(sheet, WI::kIdNeuRechnen);
+            const double steigerung = QString::fromLatin1(f.steigerung).toDouble() * 0.01;
+            for (size_t pos = 0; pos < 6; ++pos) {
+                SCOPED_TRACE(pos);
+                const double hand = energie[pos] * f.g + fest[pos] - anteile[pos];
+                const double toleranz =
+                    3.0 + (pos == 0 && steigerung > 0 ? hand / (steigerung * energie[0]) : hand * 1e-9);
+                const QString betrieb = Text(sheet, WI::kIdBetrieb[pos]);
+                EXPECT_NEAR(betrieb.toDouble(), hand, toleranz) << betrieb.toStdString();
+                // No investment costs: the total is the operating and the servicing cost.
+                EXPECT_EQ(Text(sheet, WI::kIdSumme[pos]).toULongLong(),
+                          betrieb.toULongLong() + Text(sheet, WI::kIdWartung[pos]).toULongLong());
+            }
+            EXPECT_LT(Text(sheet, WI::kIdBetrieb[0]).toDouble(), Text(sheet, WI::kIdBetrieb[5]).toDouble());
+            // The bars keep the totals' order within the range a bar holds.
+            auto* wp = qobject_cast<QProgressBar*>(ui::child(&wirtschaft, WI::kIdBalken[0]));
+            auto* direkt = qobject_cast<QProgressBar*>(ui::child(&wirtschaft, WI::kIdBalken[5]));
+            EXPECT_LT(wp->value(), direkt->value());
+            EXPECT_LE(direkt->value(), direkt->maximum());
+        }
+        Klicke(sheet, 2);
+    });
+    EXPECT_EQ(Eintrag(u"Haus Meier", u"VergleichJahre"), std::optional<std::u16string>(u"20"));
+}
+
 // The economics page of a library project: a period outside 1..50 is refused, and a valid
 // one counts but is not stored (the model tells why); it holds for the session instead of
 // the stored 20 years.

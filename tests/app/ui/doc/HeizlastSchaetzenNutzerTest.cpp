@@ -37,7 +37,8 @@ TEST_F(HeizlastSchaetzen, OhneErgebnisBleibtDieHeizlast) {
         return std::u16string(t);
     };
 
-    // Each row: what the planner types before "<- Calculate", and the boxes it answers with.
+    // Each row: what the planner types before "<- Calculate", and the boxes it answers with:
+    // one a click, the reason and the load that stays together.
     // Sevilla's coldest month is January at 10.7 °C: with a heating limit of 10 °C no month
     // is colder, and no heat load gives the house any heat for heating.
     const struct {
@@ -48,7 +49,7 @@ TEST_F(HeizlastSchaetzen, OhneErgebnisBleibtDieHeizlast) {
     } faelle[] = {
         {"nothing typed (the field's 0)", QStringLiteral("0"), {}, {text(kOhneJahresBedarf, CVRMString(u"9"))}},
         {"no heating month", QStringLiteral("15000"), QStringLiteral("10"),
-         {text(kKeinHeizmonat), text(kKeineLastZumBedarf, CVRMString(u"15000"), CVRMString(u"9"))}},
+         {text(kKeinHeizmonat) + u"\n" + text(kKeineLastZumBedarf, CVRMString(u"15000"), CVRMString(u"9"))}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -62,6 +63,17 @@ TEST_F(HeizlastSchaetzen, OhneErgebnisBleibtDieHeizlast) {
         boxen.erase(boxen.begin(), boxen.begin() + static_cast<std::ptrdiff_t>(vorher));
         EXPECT_EQ(boxen, f.boxen);
         EXPECT_EQ(Text(*seite, CHausPage::kIdHeizlast), QStringLiteral("9"));  // as typed
+        EXPECT_EQ(feldtabelle::Zahl(Eintrag(haus, lastKey)), 9.0);
+    }
+
+    // Save without a heating month refuses in one box, the reason alone, and writes nothing.
+    {
+        const std::size_t vorher = BoxTexte().size();
+        uitest::dialogs().expectMessageBox(OK);
+        Druecke(*seite, CEingabeSeite::kIdSpeichern);
+        std::vector<std::u16string> boxen = BoxTexte();
+        boxen.erase(boxen.begin(), boxen.begin() + static_cast<std::ptrdiff_t>(vorher));
+        EXPECT_EQ(boxen, std::vector<std::u16string>{text(kKeinHeizmonat)});
         EXPECT_EQ(feldtabelle::Zahl(Eintrag(haus, lastKey)), 9.0);
     }
 

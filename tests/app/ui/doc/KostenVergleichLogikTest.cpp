@@ -3,6 +3,8 @@
 // the investment and the economics table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/doc/KostenVergleichLogik.h"
 #include "platform/errors/UserException.h"
 #include "tests/support/ui/ScriptedDialogs.h"
@@ -121,7 +123,7 @@ TEST(KostenVergleichLogik, MittlereJahreskosten) {
         CBKVergleichRechnung r = Beispiel();
         r.Berechne();
         const auto m = r.MittlereJahreskosten(0.0f, jahre, keine);
-        EXPECT_EQ(m.kosten, kBeispielSummen) << jahre;
+        EXPECT_TRUE(std::equal(m.kosten.begin(), m.kosten.end(), kBeispielSummen.begin())) << jahre;
         EXPECT_EQ(r.summe, kBeispielSummen) << "the shown totals stay";
     }
     // 10 % a year over 2 years. Second year: oil 8.8 ct -> 20000 / 90 x 8.8 = 1955.6 -> 1955
@@ -156,10 +158,10 @@ TEST(KostenVergleichLogik, PreissteigerungDerKonventionellenOhneRundungsverlust)
     // Boilers (oil, gas, own) with both pumps: (400 + 80 + 420 + 84 + 441 + 88) / 3 = 504.3;
     // night storage and direct with the hot-water circulation alone:
     // (400 + 40 + 420 + 42 + 441 + 44) / 3 = 462.3.
-    EXPECT_EQ(m.kosten, (PositionsWerte{0, 504, 504, 504, 462, 462}));
+    EXPECT_EQ(m.kosten, (PeriodenWerte{0, 504, 504, 504, 462, 462}));
     // Without the pumps each system's mean is (400 + 420 + 441) / 3 = 420.3.
     r.daten.hilfsEnergie = r.umwaelzEnergie = 0;
-    EXPECT_EQ(r.MittlereJahreskosten(5.0f, 3, {}).kosten, (PositionsWerte{0, 420, 420, 420, 420, 420}));
+    EXPECT_EQ(r.MittlereJahreskosten(5.0f, 3, {}).kosten, (PeriodenWerte{0, 420, 420, 420, 420, 420}));
     EXPECT_EQ(KonventionelleKosten(10000, 100, 4.0 * 1.05, 0, 0), 420u);
 }
 

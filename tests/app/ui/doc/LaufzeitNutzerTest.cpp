@@ -24,28 +24,6 @@ constexpr std::u16string_view kLaufzeitJahr = u"greater than the annual availabl
 
 class LaufzeitNutzerTest : public solartest::SolarFixture {
   protected:
-    // The copy of the solar sample with a heat source of its own as well (the house page
-    // writes the source's location too, which the library's record would refuse), opened
-    // by the program started again on its user database.
-    CKelvoDoc& MeierMitQuelle() {
-        CKelvoDoc& bib = Meier();
-        CVRMdatenProvider& store = CVRMdatenProvider::get();
-        // A single source keeps its values in the combination's own record.
-        CVRMString kombi = u"Solar Meier_WQX";
-        EXPECT_EQ(AddNeuesObjekt(2, kombi), 1);
-        CVRMwerteListe k;
-        k.copy(store.getWerte(bib.ProjektText(ID_WQuelle)));
-        k.setName(kombi);
-        store.save(k, false);
-        CVRMwerteListe p;
-        p.copy(store.getWerte(CVRMString(solartest::kMeier)));
-        p.setName(CVRMString(solartest::kMeier));
-        p.get(ID_WQuelle) = CVRMVariant(kombi);
-        store.save(p, true);
-        Neustart();
-        EXPECT_EQ(dokument->GetWQuelle(1)->getConsumerName(), kombi);
-        return *dokument;
-    }
     std::vector<std::u16string> BoxTexteAb(size_t ab) const {
         const auto alle = BoxTexte();
         return {alle.begin() + static_cast<std::ptrdiff_t>(std::min(ab, alle.size())), alle.end()};

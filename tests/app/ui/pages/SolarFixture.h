@@ -76,6 +76,30 @@ class SolarFixture : public seitentest::SeitenFixture {
 
     CSolarPage& Seite() { return Zeige<CSolarPage>(CKelvoDoc::kSolarSeite); }
 
+    // The copy with a heat source of its own as well (the house page writes the source's
+    // location too, which the library's record would refuse), opened by the program started
+    // again on its user database; `werte` are set in the source's record first.
+    CKelvoDoc& MeierMitQuelle(const std::vector<std::pair<TKelvoDatenID, CVRMVariant>>& werte = {}) {
+        CKelvoDoc& bib = Meier();
+        CVRMdatenProvider& store = CVRMdatenProvider::get();
+        // A single source keeps its values in the combination's own record.
+        CVRMString kombi = u"Solar Meier_WQX";
+        EXPECT_EQ(AddNeuesObjekt(2, kombi), 1);
+        CVRMwerteListe k;
+        k.copy(store.getWerte(bib.ProjektText(ID_WQuelle)));
+        k.setName(kombi);
+        for (const auto& [id, wert] : werte) k.get(id) = wert;
+        store.save(k, false);
+        CVRMwerteListe p;
+        p.copy(store.getWerte(CVRMString(kMeier)));
+        p.setName(CVRMString(kMeier));
+        p.get(ID_WQuelle) = CVRMVariant(kombi);
+        store.save(p, true);
+        Neustart();
+        EXPECT_EQ(dokument->GetWQuelle(1)->getConsumerName(), kombi);
+        return *dokument;
+    }
+
     // The program started again on the same folder, the copy opened.
     void Neustart() {
         dokument = nullptr;

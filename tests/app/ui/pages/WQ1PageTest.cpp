@@ -228,8 +228,10 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     };
     // A first layer or a probe of no depth the fields' own rules refuse.
     const Fall faelle[] = {
+        // The layering's words, then which layer and column, and the limit.
         {"Schicht 2 nicht tiefer als Schicht 1", [&] { Tippe(seite, P::kIdTiefe[1], QStringLiteral("2")); },
-         Sprachtext(5696)},
+         Sprachtext(5696) + u" Layer 2 reaches down to 2 m (column 'Up to [m]', page Heat source data (1)), "
+                            u"which must lie deeper than the 2 m of layer 1."},
         {"Schicht 1 ohne Tiefe",
          [&] {
              Tippe(seite, P::kIdTiefe[1], QStringLiteral("10"));
@@ -242,6 +244,14 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
              Tippe(seite, P::kIdLaenge, QStringLiteral("0"));
          },
          u"between 1 and 100000"},
+        // The field takes 0 probes; the save names it, not the area it makes (0 x 25 m²).
+        {"Anzahl 0",
+         [&] {
+             Tippe(seite, P::kIdLaenge, QStringLiteral("90"));
+             Tippe(seite, P::kIdAnzahl, QStringLiteral("0"));
+             Verlasse(seite, P::kIdAnzahl);
+         },
+         u"'" + Sprachtext(3555) + u"' (page Heat source data (1)) is 0, but must be at least 1."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -252,6 +262,8 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
         EXPECT_EQ(seite.m_modified, 1);
         EXPECT_EQ(Datei(ID_QTiefe3), std::optional<std::u16string>(u"100"));
     }
+    Tippe(seite, P::kIdAnzahl, QStringLiteral("4"));
+    Verlasse(seite, P::kIdAnzahl);
     // 120 m: deeper than the option's 100 m, and within the layers given.
     Tippe(seite, P::kIdLaenge, QStringLiteral("120"));
     uitest::dialogs().expectMessageBox(OK);

@@ -1,0 +1,112 @@
+// The solar page's "Calculate solar input" and "Optimize solar input" on the planner's copy
+// of the solar sample run the year as Yearly results does: a year that aborts is told in the
+// words of Yearly results, in its one box, and leaves the plant's feeds and orders as they
+// were; a collector area the field takes but the feed-in cannot run on is refused in one box
+// that names the field and its limit, never in a place of the program.
+#include <gtest/gtest.h>
+
+#include "core/text/ResManager.h"
+#include "evaluation/binding/Solar.h"
+#include "model/source/QuellGrenzen.h"
+#include "tests/app/ui/doc/FensterOderBox.h"
+#include "tests/app/ui/pages/SolarFixture.h"
+
+namespace {
+
+using namespace solartest;
+using auslegungtest::FuehreAus;
+using auslegungtest::PruefeWorte;
+using auslegungtest::SGezeigt;
+
+constexpr int kJahresergebnisse = 32853;
+constexpr unsigned kUeberschreiben = 3764;  // "This function will overwrite the actual solar feeds. ..."
+
+std::u16string Wort(unsigned id) { return CResManager::getLangText(static_cast<uint16_t>(id)); }
+
+std::vector<std::u16string> Grenzen() {
+    std::vector<std::u16string> texte;
+    for (const SQuellGrenze& g :
+         {quellgrenze::kErdreich, quellgrenze::kSole, quellgrenze::kWasser, quellgrenze::kGefrierpunkt})
+        texte.push_back(g.Text());
+    return texte;
+}
+
+using SolarLaeufeNutzerTest = SolarFixture;
+
+// Probes of 5 m under the copy's house: the brine gets too cold and the year aborts. Yearly
+// results says so in one box; each run of the solar page asks its question and then says the
+// very same box, nothing more (no "Unhandled error", no "No evaluation possible", no place of
+// the program), opens no window and leaves the plant's gains and the house's orders, in memory
+// and in the file, as they were.
+TEST_F(SolarLaeufeNutzerTest, EinAbgebrochenesJahrSagenBeideLaeufeWieDieJahresergebnisse) {
+    MeierMitQuelle({{ID_WQuelleLaenge, CVRMVariant(5u)}});
+    const SGezeigt jahr = FuehreAus([&] { Befehl(kJahresergebnisse)->trigger(); });
+    ASSERT_TRUE(jahr.fenster.empty()) << "the year of 5 m probes was evaluated";
+    ASSERT_EQ(jahr.boxen.size(), 1u) << testing::PrintToString(jahr.boxen);
+    ASSERT_TRUE(jahr.boxen[0].starts_with(quellgrenze::kSole.Text())) << testing::PrintToString(jahr.boxen);
+
+    const auto gewinne = DateiGewinne();
+    const auto wohin = DateiWohin();
+    const auto wohinImHaus = [&] {
+        std::array<std::vector<unsigned>, 3> w;
+        for (unsigned short rang = 1; rang <= 3; ++rang) w[rang - 1] = dokument->Haus().GetSolarWohin(rang);
+        return w;
+    };
+    const auto vorher = wohinImHaus();
+    CSolareGewinne erdeVorher(1);
+    ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 3, erdeVorher);
+    for (int knopf : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
+        SCOPED_TRACE(knopf == CSolarPage::kIdBerechnen ? "Calculate" : "Optimise");
+        const SGezeigt g = FuehreAus([&] { Druecke(Seite(), knopf); });
+        EXPECT_TRUE(g.fenster.empty()) << testing::PrintToString(g.fenster);
+        ASSERT_FALSE(g.boxen.empty());
+        EXPECT_EQ(g.boxen.front(), Wort(kUeberschreiben));
+        EXPECT_EQ(std::vector<std::u16string>(g.boxen.begin() + 1, g.boxen.end()), jahr.boxen);
+        PruefeWorte(g.boxen, Grenzen());
+        EXPECT_EQ(DateiGewinne(), gewinne);
+        EXPECT_EQ(DateiWohin(), wohin);
+        EXPECT_EQ(wohinImHaus(), vorher) << "the house keeps its orders";
+        CSolareGewinne erde(1);
+        ISolar::GetSolareGewinne(CVRMString(kMeierAnlage), 3, erde);
+        for (unsigned short m = 0; m < 12; ++m) {
+            EXPECT_EQ(erde.GetGewinnWert(m), erdeVorher.GetGewinnWert(m)) << m;
+            EXPECT_EQ(erde.GetGewinnTemp(m), erdeVorher.GetGewinnTemp(m)) << m;
+        }
+    }
+}
+
+// The collector area field takes 0 to 10,000 m², and the feed-in divides the tank volume by
+// it: at 0.1 m² and below both runs refuse before their question, in one box naming the field
+// and the limit; above it they run, told in the planner's words.
+TEST_F(SolarLaeufeNutzerTest, EineFlaecheBis01QuadratmeterLehnenBeideLaeufeAb) {
+    Meier();
+    const struct {
+        const char* flaeche;
+        double wert;
+        bool abgelehnt;
+    } faelle[] = {{"0", 0.0, true}, {"0.05", 0.05, true}, {"0.1", 0.1, true}, {"0.11", 0.11, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.flaeche);
+        CSolarPage& seite = Seite();
+        Tippe(seite, CSolarPage::kIdFlaeche, QString::fromLatin1(f.flaeche));
+        const SGezeigt gespeichert = FuehreAus([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); });
+        EXPECT_TRUE(gespeichert.boxen.empty()) << testing::PrintToString(gespeichert.boxen);
+        ASSERT_EQ(seite.m_modified, 0);
+        CVRMString ablehnung;
+        ablehnung.Format(8874u, f.wert, 0.1);
+        for (int knopf : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
+            const SGezeigt g = FuehreAus([&] { Druecke(Seite(), knopf); });
+            EXPECT_TRUE(g.fenster.empty());
+            PruefeWorte(g.boxen, Grenzen());
+            if (f.abgelehnt) {
+                EXPECT_EQ(g.boxen, std::vector<std::u16string>{ablehnung});
+            } else {
+                ASSERT_FALSE(g.boxen.empty());
+                EXPECT_EQ(g.boxen.front(), Wort(kUeberschreiben)) << "asked, then run";
+                for (const std::u16string& box : g.boxen) EXPECT_NE(box, std::u16string(ablehnung));
+            }
+        }
+    }
+}
+
+}  // namespace
