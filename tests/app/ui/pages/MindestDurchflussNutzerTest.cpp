@@ -1,11 +1,13 @@
 // The computed minimum brine flow, as the planner meets it on the shipped samples: a tube it
 // cannot be computed for is refused by its field where it is typed, and a source whose tubes
 // are not the planner's to size (the second collector form) derives its flow from its power,
-// as the judging of the flow leaves its tubes aside; every calculation of its project works.
+// as the judging of the flow leaves its tubes aside; every calculation of its project works;
+// a computed flow above its field is used, never written.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 
+#include "app/doc/ProjektAblaufBefehle.h"
 #include "core/value/FeldRegeln.h"
 #include "model/source/QuellArtBetriebsweise.h"
 #include "platform/format/Format.h"
@@ -150,6 +152,59 @@ TEST_F(MindestDurchflussNutzerTest, ComputedFlowAboveItsFieldIsNotSaved) {
     // What the opening says of the sample's copy is its own matter; of stored values its
     // fields do not take, nothing.
     const std::vector<std::u16string> oeffnen = NeustartUndOeffne(projekt);
+    PruefeWorte(oeffnen, {});
+    for (unsigned id : {7870u, 7871u}) {
+        const std::u16string text = Sprachtext(id);
+        const std::u16string satz = text.substr(text.find(u"%s") + 2);
+        for (const std::u16string& box : oeffnen) EXPECT_EQ(box.find(satz), std::u16string::npos) << id;
+    }
+}
+
+// A project of the user's own, designed with a ground probe, whose source's record asks for
+// the computed flow of 999 probes of 999 mm tubes (inner 998 mm) and holds a flow its field
+// takes (as the record holds it after its tubes were widened with the flow typed, and the
+// box ticked in another version): the first page shows the Reynolds number of the flow
+// derived for the year, far above the field's 1000 m³/h. Tools > Add a second heat source
+// writes the first source again from memory: its record keeps the flow it held, and the
+// project opens again without a word of stored values outside their fields.
+TEST_F(MindestDurchflussNutzerTest, ComputedFlowAboveItsFieldStaysOutOfTheRecordWhenASecondSourceIsAdded) {
+    NeuesProjektImLaufenden(QStringLiteral("Sondenfeld"));
+    Auslegen({Sprachtext(kPumpenPruefen)}, {}, true, kMonovalent, quellart::kSonde);
+    ASSERT_EQ(dokument->GetWQuelle(1)->GetWert(ID_QuellMediumIdx).GetIntVal(), quellart::kSonde);
+    const CVRMString projekt = dokument->GetPathName();
+    const CVRMString quelle = Quelle();
+    const std::filesystem::path datei(app->GetAktDatenbank().toUtf8());
+    Beende();
+    SetzeInDatei(datei, {{quelle, u"SoleKreise", u"999"},
+                         {quelle, u"RohrAussen", u"999"},
+                         {quelle, u"RohrInnen", u"998"},
+                         {quelle, u"VolStrom", u"12.5"},
+                         {quelle, u"BerechneVolStrom", u"1"}});
+    // The next day: the project opened through the menu; the boxes of the opening.
+    const auto oeffneWieder = [&] {
+        AlleBoxen oeffnen;
+        Neustart();
+        dokument = &OeffneUeberMenu(projekt);
+        return oeffnen.texte;
+    };
+    PruefeWorte(oeffneWieder(), {});
+    {
+        AlleBoxen boxen;  // what the page says of so many probes is its own matter
+        Druecke(Seite1(), CEingabeSeite::kIdSchliessen);
+    }
+    ASSERT_GT(dokument->GetWQuelle(1)->GetWert(ID_VolStrom).GetFloatVal(), FeldRegel(ID_VolStrom).max);
+    ASSERT_TRUE(Befehl(kBefehlZweiteQuelle)->isEnabled());
+    {
+        AlleBoxen boxen;
+        Befehl(kBefehlZweiteQuelle)->trigger();
+        uitest::processEvents();
+        PruefeWorte(boxen.texte, {});
+    }
+    ASSERT_EQ(dokument->KombiWQuelle().GetAnzahlWQuellen(), 2);
+    EXPECT_EQ(SatzEintrag(quelle, u"VolStrom"), std::optional<std::u16string>(u"12.5"));
+    EXPECT_EQ(SatzEintrag(quelle, u"BerechneVolStrom"), std::optional<std::u16string>(u"1"));
+
+    const std::vector<std::u16string> oeffnen = oeffneWieder();
     PruefeWorte(oeffnen, {});
     for (unsigned id : {7870u, 7871u}) {
         const std::u16string text = Sprachtext(id);

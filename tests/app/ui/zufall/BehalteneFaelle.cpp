@@ -111,6 +111,22 @@ const std::vector<SFall> kFaelle = {
     //   "Switch constant wrong (CWQ1Page::OnAuslegungPruefen)"
     // The wizard judges its design at Finish and has no second source page to test with.
     {"AuslegungsAssistentOhneQuellenTest", 2160, Bereiche({{486, 566}, {648, 971}, {2107, 2598}})},
+    // Seed 3 of 1,000 steps, shrunk from 455 steps to 7 in 51 trials (99 s). A project of
+    // the user's own made ("Anlage 7-643"), opened again after a new start, a second one made
+    // with New project ("Anlage 430-270"), a heat pump chosen in the project data's list and
+    // "-25" typed into the list beside it; then Tools > Design on the first project, through
+    // the wizard with Next, a heat pump searched and chosen on its last page, Finish:
+    //   "Program not in design mode! (CKelvoDoc::BroadcastDimDaten)", "Error when finishing design"
+    // Not mended yet: the design of one project while the other holds the windows.
+    {"DISABLED_AuslegungNebenNeuemProjekt", 3, {6, 7, 427, 430, 436, 452, 454}},
+    // Seed 9 of 1,000 steps, not shrunk below 95 steps in ./test's 120 s. A project of the
+    // user's own made with New project and designed ("Anlage 21-934"), its data pages edited;
+    // at the round of opening again after Exit, one of its pages said on showing:
+    //   "There is at least one month with solar feed into hot water tank. That's only possible
+    //   when hot water is serviced by the heat pump."
+    // Not mended yet: the project was saved in a state its own page refuses.
+    {"DISABLED_SolareEinspeisungOhneWarmwasserDerWaermepumpe", 9,
+     Bereiche({{3, 48}, {63, 74}, {90, 119}, {142, 148}})},
 };
 
 // A failure names the case, not its bytes.

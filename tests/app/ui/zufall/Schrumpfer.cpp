@@ -26,12 +26,15 @@ SSchrumpfung Schrumpfe(long letzter, const std::function<bool(const std::vector<
         if (besser) besser(aktuell);
     };
 
-    // The shortest ending of the run, to a factor of two, that fails alone.
-    std::size_t laenge = 1;
-    for (; laenge < aktuell.size() && !zeitUm(); laenge *= 2) {
-        std::vector<long> schluss(aktuell.end() - static_cast<long>(laenge), aktuell.end());
-        if (scheitertNeu(schluss)) {
-            nimm(std::move(schluss));
+    // The fewest first and last steps, to a factor of two, that fail alone: a fault mostly
+    // follows from a few steps just before it and often from a few at the start (the project
+    // it shows in was made there). A trial's time goes with the steps it runs, and these are
+    // short, where the halves of a long run that the chunks begin with cost minutes each.
+    for (std::size_t rand = 1; 2 * rand < aktuell.size() && !zeitUm(); rand *= 2) {
+        std::vector<long> rahmen(aktuell.begin(), aktuell.begin() + static_cast<long>(rand));
+        rahmen.insert(rahmen.end(), aktuell.end() - static_cast<long>(rand), aktuell.end());
+        if (scheitertNeu(rahmen)) {
+            nimm(std::move(rahmen));
             break;
         }
     }

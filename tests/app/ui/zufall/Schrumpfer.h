@@ -1,9 +1,11 @@
 #pragma once
 // The few steps of a failed run that still fail. A trial runs some of the run's steps and
-// tells whether the same fault shows; the shrinker looks for a short ending of the run that
-// fails (faults mostly follow from the last steps before them: a sample opened, a page
-// shown, a box ticked, a value typed), then leaves out chunks of it, large ones first and
-// smaller ones when none of a size can go, until no single step can go or the time is up.
+// tells whether the same fault shows, and takes the longer the more steps it runs. The
+// shrinker looks for the fewest first and last steps of the run that fail together (faults
+// mostly follow from the last steps before them: a sample opened, a page shown, a box
+// ticked, a value typed; and from a project made at the start), then leaves out chunks of
+// them, large ones first and smaller ones when none of a size can go, until no single step
+// can go or the time is up.
 // Trials of lists already tried are not run again.
 #include <chrono>
 #include <functional>

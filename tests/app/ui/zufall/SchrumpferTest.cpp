@@ -1,5 +1,6 @@
 // The shrinking of a failed run, on trials that fail when the run holds certain steps: it
-// must find just those within few trials, as each trial of the real program costs seconds.
+// must find just those within few trials and few steps run, as each step of the real
+// program costs some 20 ms and a trial of a whole run of 3,000 steps a minute.
 #include "tests/app/ui/zufall/Schrumpfer.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,24 @@ struct SFall {
     long letzter;                  // the fault's step
     std::vector<long> noetig;      // the steps a trial must hold to fail
     int hoechstensVersuche;        // what it takes now, and a little room
+    long hoechstensSchritte;       // the steps of all trials together, the same
 };
 
 const SFall kFaelle[] = {
-    // The fault's step alone: the first trial.
-    {"DerLetzteAllein", 2999, {2999}, 1},
-    // A page opened a few steps before the value typed into it: the endings find it in
-    // 5 trials (1, 2, 4, 8, 16 steps), leaving out chunks of 8, 4, 2 and 1 takes 11 more.
-    {"KurzVorDemFehler", 2999, {2990, 2999}, 20},
-    // A project made early and changed late: no short ending holds both (60 trials now).
-    {"FruehUndSpaet", 2999, {3, 17, 2998}, 80},
-    {"VerstreuteFuenf", 999, {0, 250, 251, 600, 999}, 100},
+    // The fault's step alone: the first and the last step (2 steps), then the last alone.
+    {"DerLetzteAllein", 2999, {2999}, 2, 3},
+    // A page opened a few steps before the value typed into it: first and last 16 steps
+    // hold both (5 trials, 62 steps), leaving out chunks of 16 down to 1 takes 15 more.
+    {"KurzVorDemFehler", 2999, {2990, 2999}, 25, 200},
+    // A project made early and changed late: first and last 32 steps hold them (38 trials,
+    // 682 steps now; the endings searched first took 60 trials and 19,825 steps).
+    {"FruehUndSpaet", 2999, {3, 17, 2998}, 45, 1000},
+    // A project made at the start and its source added late, the fault's step (the last
+    // step before opening again) not among them: first and last 128 steps (40 trials, 1,860
+    // steps now; 65 trials and 21,353 steps, some seven minutes, with the endings first).
+    {"ProjektFruehQuelleSpaet", 2999, {40, 41, 2888}, 45, 2500},
+    // Spread over the whole run: no frame holds them, the chunks find them (78 trials).
+    {"VerstreuteFuenf", 999, {0, 250, 251, 600, 999}, 85, 16000},
 };
 
 // A failure names the case, not its bytes.
@@ -35,7 +43,9 @@ class SchrumpferTest : public testing::TestWithParam<SFall> {};
 
 TEST_P(SchrumpferTest, FindetDieNoetigenSchritteInWenigenVersuchen) {
     const SFall& fall = GetParam();
+    long gelaufen = 0;
     const auto scheitert = [&](const std::vector<long>& schritte) {
+        gelaufen += static_cast<long>(schritte.size());
         return std::includes(schritte.begin(), schritte.end(), fall.noetig.begin(), fall.noetig.end());
     };
     std::vector<std::size_t> laengen;
@@ -44,6 +54,7 @@ TEST_P(SchrumpferTest, FindetDieNoetigenSchritteInWenigenVersuchen) {
     EXPECT_EQ(e.schritte, fall.noetig);
     EXPECT_TRUE(e.minimal);
     EXPECT_LE(e.versuche, fall.hoechstensVersuche);
+    EXPECT_LE(gelaufen, fall.hoechstensSchritte);
     // Each list it told of was shorter than the one before.
     EXPECT_TRUE(std::is_sorted(laengen.rbegin(), laengen.rend()) &&
                 std::adjacent_find(laengen.begin(), laengen.end()) == laengen.end());

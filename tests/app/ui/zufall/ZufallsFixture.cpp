@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/main/FensterRegistrierung.h"
+#include "model/app/KelvoDocServices.h"
+#include "model/project/Projekt2.h"
 #include "platform/text/Text.h"
 #include "tests/app/ui/zufall/Waechter.h"
 #include "tests/app/ui/zufall/Wiederoeffnen.h"
@@ -35,6 +37,18 @@ std::string Zeile(std::string art, const std::string& ordner) {
     return OhneOrdner(std::move(art), ordner);
 }
 
+// The help pages of both languages beside the program, as ./run lays them out, so that
+// Help opens its page; linked, not copied, as every trial of a shrinking lays a folder.
+void LegeHilfeSeitenAn(const fs::path& ziel) {
+    for (const auto& eintrag : fs::directory_iterator(VARM_PROGRAM_DIR)) {
+        if (!fs::is_directory(eintrag.path() / "html")) continue;
+        const fs::path hin = ziel / eintrag.path().filename();
+        std::error_code fehler;
+        fs::copy(eintrag.path(), hin, fs::copy_options::recursive | fs::copy_options::create_hard_links, fehler);
+        if (fehler) fs::copy(eintrag.path(), hin, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+}
+
 }  // namespace
 
 SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
@@ -58,9 +72,15 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
             h.fenster = &Frame();
             h.menu = Frame().menuBar();
             h.erneuere = [this] { Frame().Router().updateActions(Frame().menuBar()->actions()); };
+            h.eigenesProjekt = [this] {
+                IKelvoDocServices* dokument = app ? app->GetAktDokument(true) : nullptr;
+                CProjekt2* projekt = dokument ? dokument->GetProjekt() : nullptr;
+                return projekt && projekt->IstAenderbar(false);
+            };
             return h;
         };
         LegeProgrammOrdnerAn(hier, nutzer.Wuerfel(0.5));
+        LegeHilfeSeitenAn(hier);
         umgebung.programmDatei = hier / "Varmion";
         umgebung.argumente.clear();
         Neustart();

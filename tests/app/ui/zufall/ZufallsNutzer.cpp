@@ -24,12 +24,18 @@
 #include <sstream>
 #include <thread>
 
+#include "app/doc/ErgebnisBefehle.h"
+#include "app/doc/KostenBefehle.h"
+#include "app/doc/ProjektAblaufBefehle.h"
 #include "controls/grid/GridMenu.h"
 #include "controls/small/FloatEdit.h"
 #include "core/text/ResManager.h"
 #include "core/value/FeldRegeln.h"
+#include "pages/DimPage.h"
+#include "pages/SolarPage.h"
 #include "platform/errors/UserException.h"
 #include "platform/text/Text.h"
+#include "platform/ui/CommandIds.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PropertySheet.h"
@@ -62,7 +68,20 @@ constexpr std::size_t kLetzteZeilen = 60;
 // How likely the next step acts in the window of the step before.
 constexpr double kBleiben = 0.7;
 constexpr int kTiefsteModalEbene = 4;
+// The name field of the prompts for a new name (of a project, a component, an entry).
+constexpr int kNamensFeld = 1033;
 constexpr int kNeuesProjekt = 57600, kAuslegung = 32854, kBeenden = 57665;
+// What a user does with a project of his own once it is designed: the year, the costs, the
+// results of the source and the heat pump, the calculator, a second source.
+constexpr int kGebaeudeErgebnisse = 32851, kQuellenErgebnisse = 32852;
+constexpr int kRechenBefehle[] = {kBefehlJahresergebnisse, kBefehlKostenvergleich, kBefehlZweiteQuelle,
+                                  kBefehlVDI4650,          kBefehlDimensionieren,  kGebaeudeErgebnisse,
+                                  kQuellenErgebnisse};
+// How often a step in the main window on a project of the user's own takes one of them.
+constexpr double kRechnen = 0.35;
+// How often a name prompt gets a fresh plain name and OK, and a wizard is gone through
+// with Next to its Finish, a few of its fields typed on the way.
+constexpr double kNameGegeben = 0.5, kZuegig = 0.4, kZuegigTippen = 0.3;
 
 std::string utf8(std::u16string_view t) { return platform::toUtf8(t); }
 std::string utf8(const QString& t) { return t.toStdString(); }
@@ -399,7 +418,15 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
     uitest::processEvents();
     // Sheets and wizards have pages to go through.
     const bool blaetter = dynamic_cast<ui::PropertySheet*>(&dialog) != nullptr;
-    const int schritte = m_modal.size() > kTiefsteModalEbene ? 0 : Zahl(blaetter ? 40 : 14);
+    const bool tief = m_modal.size() > kTiefsteModalEbene;
+    const QWidget* weiter = ui::child(&dialog, ui::kIdNext);
+    if (tief) {
+    } else if (!blaetter && qobject_cast<QLineEdit*>(ui::child(&dialog, kNamensFeld)) && Wuerfel(kNameGegeben)) {
+        GibNamen(dialog);
+    } else if (blaetter && weiter && weiter->isVisible() && Wuerfel(kZuegig)) {
+        GeheZuegigDurch(dialog);
+    }
+    const int schritte = tief ? 0 : Zahl(blaetter ? 40 : 14);
     for (int i = 0; i < schritte && d && d->isVisible(); ++i) {
         ++m_zaehler;
         SchrittIn(*d, nullptr);
@@ -442,6 +469,67 @@ void CZufallsNutzer::Schliesse(QDialog& dialog) {
         Notiere("close: window's close button");
         dialog.close();
     }
+    uitest::processEvents();
+}
+
+// A name no project or record has yet, typed into the prompt, and OK.
+void CZufallsNutzer::GibNamen(QDialog& dialog) {
+    QWidget* feld = ui::child(&dialog, kNamensFeld);
+    QWidget* ok = ui::child(&dialog, ui::kIdOk);
+    if (!feld || !ok || !feld->isVisible()) return;
+    const QString name = QStringLiteral("Anlage %1-%2").arg(m_schritt).arg(Zahl(1000));
+    Notiere("name prompt: type \"" + utf8(name) + "\", then OK");
+    QPointer<QDialog> d(&dialog);
+    uitest::type(*feld, name);
+    if (d && ok->isVisible() && ok->isEnabled()) uitest::click(*ok, ok->rect().center());
+    uitest::processEvents();
+}
+
+// Through a wizard with Next, now and then an action on its page (a value at a field's
+// edge, a choice), to its Finish: a design that the program then judges.
+void CZufallsNutzer::GeheZuegigDurch(QDialog& dialog) {
+    Notiere("through the wizard with Next");
+    QPointer<QDialog> d(&dialog);
+    for (int seite = 0; seite < 20 && d && d->isVisible(); ++seite) {
+        if (Wuerfel(kZuegigTippen)) {
+            ++m_zaehler;
+            SchrittIn(*d, nullptr);
+            if (!d || !d->isVisible()) return;
+        }
+        QWidget* weiter = ui::child(d.data(), ui::kIdNext);
+        const bool geht = weiter && weiter->isVisible() && weiter->isEnabled();
+        if (!geht) WaehleWaermepumpe(*d);
+        if (!d || !d->isVisible()) return;
+        QWidget* knopf = geht ? weiter : ui::child(d.data(), ui::kIdFinish);
+        if (!knopf || !knopf->isVisible() || !knopf->isEnabled()) return;
+        ++m_zaehler;
+        BeginneAktion();
+        Notiere("click " + Name(knopf));
+        uitest::click(*knopf, knopf->rect().center());
+        uitest::processEvents();
+        if (!geht) return;
+    }
+}
+
+// On the design's last page: the heat pumps that fit searched, and one of them chosen.
+void CZufallsNutzer::WaehleWaermepumpe(QDialog& dialog) {
+    QPointer<QDialog> d(&dialog);
+    QWidget* suchen = ui::child(&dialog, CDimPage::kIdcSuchen);
+    if (!suchen || !suchen->isVisible() || !suchen->isEnabled()) return;
+    ++m_zaehler;
+    BeginneAktion();
+    Notiere("click " + Name(suchen));
+    uitest::click(*suchen, suchen->rect().center());
+    uitest::processEvents();
+    if (!d) return;
+    auto* liste = qobject_cast<QAbstractItemView*>(ui::child(d.data(), CDimPage::kIdcKandidaten));
+    if (!liste || !liste->isVisible() || !liste->model() || liste->model()->rowCount(liste->rootIndex()) == 0) return;
+    const QModelIndex eintrag = liste->model()->index(Zahl(liste->model()->rowCount(liste->rootIndex())), 0, liste->rootIndex());
+    liste->scrollTo(eintrag);
+    ++m_zaehler;
+    BeginneAktion();
+    Notiere("list entry " + std::to_string(eintrag.row()) + " of " + Name(liste));
+    uitest::click(*liste->viewport(), liste->visualRect(eintrag).center());
     uitest::processEvents();
 }
 
@@ -533,7 +621,7 @@ void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
     }
     if (getan) {
     } else if (haupt && r < 30) getan = Menubefehl(*haupt);
-    else if (r < 48) getan = Klicke(fenster);
+    else if (r < 48) getan = (Wuerfel(0.2) && Rechne(fenster)) || Klicke(fenster);
     else if (r < 68) getan = Tippe(fenster);
     else if (r < 78) getan = Waehle(fenster);
     else if (r < 84) getan = Reiter(fenster);
@@ -582,6 +670,18 @@ bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
         const int id = ui::commandId(e.befehl);
         if (id == kNeuesProjekt || id == kAuslegung) bevorzugt.push_back(&e);
     }
+    // On a project of his own a user calculates.
+    const bool eigenes = haupt.eigenesProjekt && haupt.eigenesProjekt();
+    std::vector<const SEintrag*> rechnen;
+    for (const SEintrag& e : befehle)
+        if (std::ranges::find(kRechenBefehle, ui::commandId(e.befehl)) != std::end(kRechenBefehle))
+            rechnen.push_back(&e);
+    if (eigenes && !rechnen.empty() && Wuerfel(kRechnen)) {
+        const SEintrag& e = *rechnen[static_cast<std::size_t>(Zahl(static_cast<int>(rechnen.size())))];
+        Notiere("menu " + e.pfad + " (own project)");
+        e.befehl->trigger();
+        return true;
+    }
     if (!bevorzugt.empty() && Wuerfel(0.15)) {
         const SEintrag& e = *bevorzugt[static_cast<std::size_t>(Zahl(static_cast<int>(bevorzugt.size())))];
         Notiere("menu " + e.pfad);
@@ -589,8 +689,28 @@ bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
         return true;
     }
     const SEintrag& e = befehle[static_cast<std::size_t>(Zahl(static_cast<int>(befehle.size())))];
-    Notiere("menu " + e.pfad);
+    Notiere("menu " + e.pfad + (eigenes ? " (own project)" : ""));
     e.befehl->trigger();
+    return true;
+}
+
+// The buttons that run a calculation on a page: the solar page's Calculate and Optimise.
+bool CZufallsNutzer::Rechne(QWidget& fenster) {
+    std::vector<QWidget*> knoepfe;
+    for (QWidget* w : Bedienbare(fenster)) {
+        const int id = ui::controlId(w);
+        if (!qobject_cast<QAbstractButton*>(w) || (id != CSolarPage::kIdBerechnen && id != CSolarPage::kIdOptimieren))
+            continue;
+        for (QWidget* eltern = w->parentWidget(); eltern; eltern = eltern->parentWidget())
+            if (dynamic_cast<CSolarPage*>(eltern)) {
+                knoepfe.push_back(w);
+                break;
+            }
+    }
+    if (knoepfe.empty()) return false;
+    QWidget& knopf = *knoepfe[static_cast<std::size_t>(Zahl(static_cast<int>(knoepfe.size())))];
+    Notiere("click " + Name(&knopf));
+    uitest::click(knopf, knopf.rect().center());
     return true;
 }
 

@@ -64,6 +64,9 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
         QWidget* fenster = nullptr;
         QMenuBar* menu = nullptr;
         std::function<void()> erneuere;
+        // Whether the project in front is one of the user's own, which takes his edits (the
+        // samples of the library refuse them).
+        std::function<bool()> eigenesProjekt;
     };
     // The step `nummer`: one action on the window in front; `haupt` is the program's main
     // window.
@@ -112,6 +115,10 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     void SchrittIn(QWidget& fenster, const SHauptfenster* haupt);
     bool Menubefehl(const SHauptfenster& haupt);
     bool Klicke(QWidget& fenster);
+    bool Rechne(QWidget& fenster);
+    void GeheZuegigDurch(QDialog& dialog);
+    void WaehleWaermepumpe(QDialog& dialog);
+    void GibNamen(QDialog& dialog);
     bool Tippe(QWidget& fenster);
     bool Waehle(QWidget& fenster);
     bool Reiter(QWidget& fenster);

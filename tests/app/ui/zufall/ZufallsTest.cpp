@@ -178,7 +178,8 @@ TEST_F(ZufallsTest, Lauf) {
             << "); they run again with\n"
             << "  VARM_ZUFALL_SAMEN=" << lauf.samen << " VARM_ZUFALL_SCHRITTE=" << Bereiche(kurz.schritte)
             << " VARM_ZUFALL_AKTIONEN=" << kurz.schritte.back() + 1
-            << " VARM_ZUFALL_SCHRUMPFEN=0 VARM_ZUFALL_PROTOKOLL=1 build/tests-bin/test_zufall\n"
+            << " VARM_ZUFALL_SCHRUMPFEN=0 VARM_ZUFALL_PROTOKOLL=1 build/tests-bin/test_zufall"
+            << " --gtest_filter=ZufallsTest.Lauf\n"
             << "and as a kept case in the table of tests/app/ui/zufall/BehalteneFaelle.cpp:\n";
     const std::string fall = Fall(lauf.samen, kurz.schritte, versuch.ziel, protokoll);
     ADD_FAILURE() << bericht.str() << fall;
