@@ -44,7 +44,8 @@ struct SFall {
     const char16_t* key;
     const char16_t* text;
     unsigned zeile;      // the text id of the opening's line
-    bool ohneQuelle;     // the project has no heat source: the year refuses in words
+    bool ohneQuelle;     // the project has no heat source or heat pump: the year refuses in
+                         // words, or the menu does not offer it
 };
 
 constexpr const char16_t* kOhneOrtEnglisch = u"<without location>";
@@ -99,6 +100,7 @@ class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
         std::vector<std::u16string> oeffnen;  // the boxes of the opening and of every page
         std::optional<SGezeigt> test;         // Test design, where the project has a heat source
         SGezeigt jahr;
+        bool jahrAn = false;  // whether the menu offers the year (a project without a heat pump: not)
     };
 
     // The program started again on its file; `conf`: with the switch the sample's copy was
@@ -126,6 +128,7 @@ class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
             g.oeffnen = boxen.texte;
         }
         if (mitTest) g.test = auslegungtest::FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
+        g.jahrAn = Befehl(kBefehlJahresergebnisse)->isEnabled();
         g.jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
         return g;
     }
@@ -224,7 +227,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
         // Told once: no page, Test design or year speaks of the stored name again, nor in the
         // program's own words; the year runs or refuses in the planner's.
         std::vector<std::u16string> spaeter;
-        for (const SGezeigt* s : {g.test ? &*g.test : nullptr, &g.jahr}) {
+        for (const SGezeigt* s : {g.test ? &*g.test : nullptr, g.jahrAn ? &g.jahr : nullptr}) {
             if (!s) continue;
             auslegungtest::PruefePlanerWorte(*s, {});
             spaeter.insert(spaeter.end(), s->boxen.begin(), s->boxen.end());
@@ -234,6 +237,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
                 EXPECT_EQ(box.find(gespeichert), std::u16string::npos) << QString::fromStdU16String(box).toStdString();
         if (!f.ohneQuelle) {
             EXPECT_EQ(g.test->fenster, immer.test->fenster) << testing::PrintToString(g.test->boxen);
+            EXPECT_TRUE(g.jahrAn);
             EXPECT_FALSE(g.jahr.fenster.empty()) << testing::PrintToString(g.jahr.boxen);
         }
         EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)
