@@ -124,7 +124,7 @@ void CProjekt2::SetzeVorgaben() {
 
     static const SProjektVerknuepfung kLinks[] = {
         {ID_Haus, Liste::Datenbank, LISTE_HAEUSER, Ersatz::NeueKomponente, 0, u"_HausX", ImmerDa},
-        {ID_Solar, Liste::Datenbank, LISTE_SOLARANLAGEN, Ersatz::NeueKomponente, 9, u"_Solar",
+        {ID_Solar, Liste::Datenbank, LISTE_SOLARANLAGEN, Ersatz::NeueKomponente, 9, CProjekt2::kSolarEndung,
          [] { return GetKelvoBindungen().IstSolarGebunden(); }},
         {ID_Kuehl, Liste::Datenbank, LISTE_KUEHLANLAGEN, Ersatz::NeueKomponente, 12, u"_Kuehl",
          [] { return GetKelvoBindungen().IstKuehlGebunden(); }},
