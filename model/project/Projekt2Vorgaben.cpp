@@ -241,8 +241,9 @@ void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link,
     }
     switch (link.ersatz) {
         case Ersatz::NeueKomponente:
-            // A solar plant read from no record gives no gains: the project has none.
-            if (link.id == ID_Solar) {
+            // A solar plant read from no record gives no gains: the project has none. Its own,
+            // whose record its page writes, is the project's until then.
+            if (link.id == ID_Solar && name != getConsumerName() + link.endung) {
                 m_werte.get(link.id).defval();
                 Merke(abweichend::kZeileOhneSolar, link, name, {});
             }
