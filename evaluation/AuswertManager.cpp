@@ -178,7 +178,8 @@ void CAuswertManager::LeseWarmwasser() {
 
 bool CAuswertManager::mitSolarenGewinnen() const {
     if (!m_haus) ThrowFehler(textid::kNichtInitialisiert, u"CAuswertManager::mitSolarenGewinnen");
-    return m_haus->HatSolarAnlage() && (m_key & kOhneSolar) == 0;
+    // A house that uses a plant the project does not name (its record gone) gains nothing.
+    return m_haus->IstSolarProjekt(m_solarAnlage) && (m_key & kOhneSolar) == 0;
 }
 
 bool CAuswertManager::mitAbluftGewinnen() const {

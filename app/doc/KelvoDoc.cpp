@@ -153,15 +153,17 @@ SAbweichenderWert CKelvoDoc::OhneSatz(TKelvoDatenID id, const CVRMString& name) 
 
 // A house that uses a solar plant whose record is gone (its list entry kept) would compute
 // with a plant of no gains and refuse every month: the project has none, as the opening tells.
-// A plant an opening keeps in memory, or a new project's without a record yet, names nothing
-// that is missing.
+// A plant an opening keeps in memory, or the project's own without a record yet (a new
+// project's, until its page is saved), names nothing that is missing.
+// Only an opening judges it: a plant the user is making in the running program (the house
+// ticked before the plant's page is saved) is the project's.
 void CKelvoDoc::PruefeSolarSatz() {
+    if (!abweichend::Sammelt()) return;
     const CVRMString solar = ProjektText(ID_Solar);
     if (solar.empty() || !m_haus.HatSolarAnlage() || IGlobal::HatSatz(solar) ||
-        m_projekt.IstUngespeicherteKomponente(solar))
+        m_projekt.IstUngespeicherteKomponente(solar) || solar == m_projekt.getConsumerName() + CProjekt2::kSolarEndung)
         return;
     m_projekt.GetWert(ID_Solar).defval();
-    if (!abweichend::Sammelt()) return;
     SAbweichenderWert notiz{m_projekt.getConsumerName(), CVRMwerteListe::getKey(ID_Solar), solar, {}, {}};
     notiz.wertZeileId = abweichend::kZeileOhneSolar;
     abweichend::Merke(std::move(notiz));

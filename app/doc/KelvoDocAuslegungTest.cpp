@@ -126,7 +126,7 @@ void CKelvoDoc::DoAuslegungTestWQ(CKVSDatenPage* mediumSeite, CKVSDatenPage* abs
         const float ruecklauf = m_haus.GetWert(ID_HeizRuecklauf).GetFloatVal();
         const bool direkt = IstDirektverdampfer();
         const float anteil = CAuswertManager::GetQuellenAnteil(m_kombiQuelle, &quelle, m_haus, direkt);
-        const int mitEinspeisung = m_haus.HatSolarAnlage() || m_haus.HatAbluftAnlage() || m_haus.HatKuehlAnlage();
+        const int mitEinspeisung = m_haus.IstSolarProjekt(ProjektText(ID_Solar)) || m_haus.HatAbluftAnlage() || m_haus.HatKuehlAnlage();
         float e1 = 0.0f, e2 = 0.0f;
         KaelteLeistungen(e1, e2, &m_wpumpe, vorlauf, ruecklauf, vorlauf, dim.quellTemp, quelle, false, ort);
         // Without a plant that feeds the ground the year's evaluation adds nothing to the figures.

@@ -374,7 +374,7 @@ void CKelvoDoc::PruefeAuslegung(int& ausreichend, const SDimWerte& dim) {
     }
 
     const float v = m_haus.GetWert(ID_HeizVorlauf).GetFloatVal();
-    const bool mitZusatz = m_haus.HatSolarAnlage() || m_haus.HatAbluftAnlage() ||
+    const bool mitZusatz = m_haus.IstSolarProjekt(ProjektText(ID_Solar)) || m_haus.HatAbluftAnlage() ||
                            m_haus.HatKuehlAnlage();
     const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
     const auto teste = [&](CWQuelle2& quelle, bool mitGewinnenNachErfolg) {

@@ -88,8 +88,8 @@ void CHaus2::HeizflaecheVorhanden() {
 }
 
 // A stored record whose location names none the databases hold computes at the options'
-// default location, told by the opening; a house without a record yet (a new project's, or
-// one an opening keeps in memory) takes it without a word. The design temperature stays the
+// default location, told by the opening; a house without a stored location (a new project's,
+// or one an opening keeps in memory) takes it without a word. The design temperature stays the
 // house's own unless it asks for the location's.
 void CHaus2::NimmBekanntenKlimaort() {
     CVRMwert& klimaort = m_werte.get(ID_Klimaort);
@@ -98,7 +98,10 @@ void CHaus2::NimmBekanntenKlimaort() {
     if (benutzt == gespeichert) return;
     klimaort.setDefault(CVRMVariant(benutzt));
     klimaort = benutzt;
-    if (!abweichend::Sammelt() || !IGlobal::HatSatz(m_werte.getName())) return;
+    // A record that never held a location (a new project's house, whose location the
+    // program's default is until its page is saved) has nothing to tell.
+    if (!abweichend::Sammelt() || !GespeicherterText(m_werte.getName(), CVRMwerteListe::getKey(ID_Klimaort)))
+        return;
     SAbweichenderWert notiz{m_werte.getName(), CVRMwerteListe::getKey(ID_Klimaort), gespeichert, benutzt, {}};
     // A blank name holds no value either.
     if (CVRMString(gespeichert).Trim().IsEmpty()) notiz.gespeichert.Empty();

@@ -44,6 +44,8 @@ struct SBKostenPaar {
 
 class CProjekt2 : public IDatenConsumer {
   public:
+    // The ending of the name of the project's own solar plant.
+    static constexpr char16_t kSolarEndung[] = u"_Solar";
     static constexpr int kKostenArten = 6;
     static constexpr int kHeizsysteme = 6;
     using ZusatzKosten = std::array<uint32_t, 6>;

@@ -124,7 +124,7 @@ void CProjekt2::SetzeVorgaben() {
 
     static const SProjektVerknuepfung kLinks[] = {
         {ID_Haus, Liste::Datenbank, LISTE_HAEUSER, Ersatz::NeueKomponente, 0, u"_HausX", ImmerDa},
-        {ID_Solar, Liste::Datenbank, LISTE_SOLARANLAGEN, Ersatz::NeueKomponente, 9, u"_Solar",
+        {ID_Solar, Liste::Datenbank, LISTE_SOLARANLAGEN, Ersatz::NeueKomponente, 9, CProjekt2::kSolarEndung,
          [] { return GetKelvoBindungen().IstSolarGebunden(); }},
         {ID_Kuehl, Liste::Datenbank, LISTE_KUEHLANLAGEN, Ersatz::NeueKomponente, 12, u"_Kuehl",
          [] { return GetKelvoBindungen().IstKuehlGebunden(); }},
@@ -241,8 +241,9 @@ void CProjekt2::NimmVerknuepfungWieGespeichert(const SProjektVerknuepfung& link,
     }
     switch (link.ersatz) {
         case Ersatz::NeueKomponente:
-            // A solar plant read from no record gives no gains: the project has none.
-            if (link.id == ID_Solar) {
+            // A solar plant read from no record gives no gains: the project has none. Its own,
+            // whose record its page writes, is the project's until then.
+            if (link.id == ID_Solar && name != getConsumerName() + link.endung) {
                 m_werte.get(link.id).defval();
                 Merke(abweichend::kZeileOhneSolar, link, name, {});
             }

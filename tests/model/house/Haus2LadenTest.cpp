@@ -86,7 +86,8 @@ TEST_F(Haus2Laden, NoClimateTakesTheDefaultLocationOption) {
     auto h = LadeHaus();
     EXPECT_EQ(h->GetWert(ID_Klimaort).GetStringVal(), u"Klein");
     EXPECT_EQ(h->GetWert(ID_Klimaort).getDefault().GetStringVal(), u"Klein");
-    EXPECT_EQ(h->GetNormAussenTemp().GetFloatVal(), -12.0f);
+    // The location stands in; the house's own design temperature stays (Klein's is -12).
+    EXPECT_EQ(h->GetNormAussenTemp().GetFloatVal(), -3.0f);
 }
 
 TEST_F(Haus2Laden, WeatherAndSunFollowTheClimateLocation) {
@@ -196,13 +197,17 @@ TEST_F(Haus2Laden, ParseRule) {
 namespace {
 
 // A failure while loading is reported once more with the record's name.
-TEST_F(Haus2Laden, UnselectedClimateFailsTheLoad) {
-    haus[u"Klimaort"] = u"<without location>";
-    EXPECT_THROW(LadeHaus(), platform::UserException);
-    EXPECT_EQ(boxTexts(),
-              (std::vector<std::u16string>{u"No building location selected on building data page",
-                                           fehler(3122, u"VRMdatenProvider2::getKlimaortDaten"),
-                                           fehler(3101, u"Haus1_HausX")}));
+// The marker of no location, a blank name or one no database holds: the house computes at
+// the default location, without a box outside an opening (whose box tells it).
+TEST_F(Haus2Laden, UnselectedOrUnknownClimateTakesTheDefaultLocation) {
+    for (const char16_t* ort : {u"<without location>", u"   ", u"Nirgendwo"}) {
+        SCOPED_TRACE(CVRMString(ort).toUtf8());
+        haus[u"Klimaort"] = ort;
+        auto h = LadeHaus();
+        EXPECT_EQ(h->GetWert(ID_Klimaort).GetStringVal(), u"Klein");
+        EXPECT_EQ(h->GetNormAussenTemp().GetFloatVal(), -10.0f);
+        EXPECT_TRUE(boxTexts().empty()) << testing::PrintToString(boxTexts());
+    }
 }
 
 // So is one that is not a user exception: the caller still sees the one exception it expects.

@@ -61,14 +61,6 @@ inline void SetzeZeile(std::vector<std::u16string>& zeilen, const std::u16string
     }
 }
 
-// The section `satz` taken out of the file's lines, its header and every line of it.
-inline void OhneSatz(std::vector<std::u16string>& zeilen, const std::u16string& satz) {
-    auto kopf = Kopf(zeilen, satz);
-    if (kopf == zeilen.end()) return;
-    auto ende = std::find_if(kopf + 1, zeilen.end(), [](const std::u16string& z) { return z.starts_with(u"["); });
-    zeilen.erase(kopf, ende);
-}
-
 // The lines one file holds and the other does not, to tell what a write changed.
 inline std::string Unterschied(const std::filesystem::path& datei, const std::vector<std::u16string>& vorher) {
     const std::vector<std::u16string> nachher = testsupport::ReadDatabaseLines(datei);

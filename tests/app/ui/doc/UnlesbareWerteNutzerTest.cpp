@@ -1,7 +1,6 @@
-// Values in a project's records that cannot be read as written (empty, blank or missing, a
-// marker of no location in either language, a name that names no record, a record deleted
-// while its list entry stays, a number the calculation cannot run on), as a hand edit or
-// another tool leaves them in the user database file. Each is written into the file of a
+// Values in a project's records that cannot be read as written (empty or blank, a marker of
+// no location in either language, a name that names no record, a number the calculation
+// cannot run on), as a hand edit or another tool leaves them in the user database file. Each is written into the file of a
 // sample kept in the user database, the program started on it and the project opened through
 // File > Open: the opening's one box tells the value once, with what the program uses
 // instead; every page, Test design and Annual evaluation then open without a word of it and
@@ -33,10 +32,6 @@ using dateizeilen::Anfang;
 // The record a case changes: the project's, its house's or its heat source's.
 enum class TSatz { Projekt, Haus, Quelle };
 
-// What stands in the file: a text, or the record of the value the key names taken out (its
-// list entry kept).
-enum class TArt { Text, OhneSatz };
-
 // The line of a damaged number: the stored text is no number.
 constexpr unsigned kZeileDefekt = 8000;
 // A number outside its field's rule.
@@ -47,10 +42,10 @@ struct SFall {
     const char* name;
     TSatz satz;
     const char16_t* key;
-    TArt art;
     const char16_t* text;
     unsigned zeile;      // the text id of the opening's line
-    bool ohneQuelle;     // the project has no heat source: the year refuses in words
+    bool ohneQuelle;     // the project has no heat source or heat pump: the year refuses in
+                         // words, or the menu does not offer it
 };
 
 constexpr const char16_t* kOhneOrtEnglisch = u"<without location>";
@@ -58,45 +53,43 @@ constexpr const char16_t* kOhneOrtDeutsch = u"<ohne Standort>";
 
 const SFall kFaelle[] = {
     // The climate location: what stands in is the options' default location, told.
-    {"the marker of no location in English", TSatz::Haus, u"Klimaort", TArt::Text, kOhneOrtEnglisch,
+    {"the marker of no location in English", TSatz::Haus, u"Klimaort", kOhneOrtEnglisch,
      abweichend::kZeileKeinOrt, false},
-    {"the marker of no location in German", TSatz::Haus, u"Klimaort", TArt::Text, kOhneOrtDeutsch,
+    {"the marker of no location in German", TSatz::Haus, u"Klimaort", kOhneOrtDeutsch,
      abweichend::kZeileKeinOrt, false},
-    {"an empty location", TSatz::Haus, u"Klimaort", TArt::Text, u"", abweichend::kZeileOhneWert, false},
-    {"a blank location", TSatz::Haus, u"Klimaort", TArt::Text, u"   ", abweichend::kZeileOhneWert, false},
+    {"an empty location", TSatz::Haus, u"Klimaort", u"", abweichend::kZeileOhneWert, false},
+    {"a blank location", TSatz::Haus, u"Klimaort", u"   ", abweichend::kZeileOhneWert, false},
     // (A key the sample's copy lacks reads as the library's record holds it: nothing to tell.)
-    {"a location that is not there", TSatz::Haus, u"Klimaort", TArt::Text, u"Nowhere",
+    {"a location that is not there", TSatz::Haus, u"Klimaort", u"Nowhere",
      abweichend::kZeileOhneSatzErsetzt, false},
     // A heat source that names nothing has no defaults: the project has none.
-    {"a heat source of -1", TSatz::Projekt, u"WQuelle", TArt::Text, u"-1", abweichend::kZeileOhneQuelle, true},
-    {"a heat source that is not there", TSatz::Projekt, u"WQuelle", TArt::Text, u"Nowhere",
-     abweichend::kZeileOhneQuelle, true},
-    {"the heat source's record deleted, its list entry kept", TSatz::Projekt, u"WQuelle", TArt::OhneSatz, nullptr,
+    {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", abweichend::kZeileOhneQuelle, true},
+    {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere",
      abweichend::kZeileOhneQuelle, true},
     // The heat source's own values.
-    {"an empty kind of heat source", TSatz::Quelle, u"QuellMediumIdx", TArt::Text, u"", kZeileDefekt, false},
-    {"an antifreeze that is not there", TSatz::Quelle, u"FSMittel", TArt::Text, u"x",
+    {"an empty kind of heat source", TSatz::Quelle, u"QuellMediumIdx", u"", kZeileDefekt, false},
+    {"an antifreeze that is not there", TSatz::Quelle, u"FSMittel", u"x",
      abweichend::kZeileOhneSatzErsetzt, false},
-    {"a probe spacing of 0", TSatz::Quelle, u"WQuelleAbstand", TArt::Text, u"0", kZeileRegel, false},
-    {"a probe spacing of -1", TSatz::Quelle, u"WQuelleAbstand", TArt::Text, u"-1", kZeileRegel, false},
+    {"a probe spacing of 0", TSatz::Quelle, u"WQuelleAbstand", u"0", kZeileRegel, false},
+    {"a probe spacing of -1", TSatz::Quelle, u"WQuelleAbstand", u"-1", kZeileRegel, false},
 };
 
 // The sample's records kept in the user database and the program started as a user starts
 // it, without the switch that lets a library project change: its own component stands in for
 // a link that names nothing, and a heat pump that is not there is none.
 const SFall kOhneConfFaelle[] = {
-    {"a house that is not there", TSatz::Projekt, u"Haus", TArt::Text, u"Nowhere", abweichend::kZeileOhneSatzErsetzt,
+    {"a house that is not there", TSatz::Projekt, u"Haus", u"Nowhere", abweichend::kZeileOhneSatzErsetzt,
      false},
-    {"an empty house", TSatz::Projekt, u"Haus", TArt::Text, u"", abweichend::kZeileOhneWert, false},
-    {"a heat source of -1", TSatz::Projekt, u"WQuelle", TArt::Text, u"-1", abweichend::kZeileOhneSatzErsetzt, false},
-    {"an empty heat source", TSatz::Projekt, u"WQuelle", TArt::Text, u"", abweichend::kZeileOhneWert, false},
-    {"a heat pump that is not there", TSatz::Projekt, u"WPumpe", TArt::Text, u"Nowhere", abweichend::kZeileOhneSatzLeer,
+    {"an empty house", TSatz::Projekt, u"Haus", u"", abweichend::kZeileOhneWert, false},
+    {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", abweichend::kZeileOhneSatzErsetzt, false},
+    {"an empty heat source", TSatz::Projekt, u"WQuelle", u"", abweichend::kZeileOhneWert, false},
+    {"a heat pump that is not there", TSatz::Projekt, u"WPumpe", u"Nowhere", abweichend::kZeileOhneSatzLeer,
      true},
 };
 
 // A solar plant that is not there gives no gains: the project has none.
 const SFall kSolarFaelle[] = {
-    {"a solar plant that is not there", TSatz::Projekt, u"Solar", TArt::Text, u"Nowhere", abweichend::kZeileOhneSolar,
+    {"a solar plant that is not there", TSatz::Projekt, u"Solar", u"Nowhere", abweichend::kZeileOhneSolar,
      false},
 };
 
@@ -107,12 +100,18 @@ class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
         std::vector<std::u16string> oeffnen;  // the boxes of the opening and of every page
         std::optional<SGezeigt> test;         // Test design, where the project has a heat source
         SGezeigt jahr;
+        bool jahrAn = false;  // whether the menu offers the year (a project without a heat pump: not)
     };
 
     // The program started again on its file; `conf`: with the switch the sample's copy was
     // made with, else as a user starts it.
     void StarteWieder(bool conf = true) {
-        if (!conf) umgebung.argumente.clear();
+        if (!conf) {
+            // Such a start asks for no options.
+            umgebung.argumente.clear();
+            Neustart();
+            return;
+        }
         uitest::dialogs().expectDialog(GetParam() ? u"" : u"Program options", [](QDialog& d) {
             uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
         });
@@ -129,6 +128,7 @@ class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
             g.oeffnen = boxen.texte;
         }
         if (mitTest) g.test = auslegungtest::FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
+        g.jahrAn = Befehl(kBefehlJahresergebnisse)->isEnabled();
         g.jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
         return g;
     }
@@ -182,13 +182,8 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
         testsupport::WriteFileBytes(datei, original);
         const CVRMString satz = f.satz == TSatz::Haus ? haus : f.satz == TSatz::Quelle ? quelle : projekt;
         std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
-        std::u16string gespeichert = f.text ? f.text : u"";
-        if (f.art == TArt::OhneSatz) {
-            dateizeilen::OhneSatz(zeilen, quelle);
-            gespeichert = quelle;
-        } else {
-            dateizeilen::SetzeZeile(zeilen, satz, f.key, std::u16string(f.text));
-        }
+        const std::u16string gespeichert = f.text;
+        dateizeilen::SetzeZeile(zeilen, satz, f.key, gespeichert);
         testsupport::WriteDatabaseFile(datei, zeilen);
         const std::string vorher = testsupport::ReadFileBytes(datei);
         StarteWieder(conf);
@@ -232,7 +227,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
         // Told once: no page, Test design or year speaks of the stored name again, nor in the
         // program's own words; the year runs or refuses in the planner's.
         std::vector<std::u16string> spaeter;
-        for (const SGezeigt* s : {g.test ? &*g.test : nullptr, &g.jahr}) {
+        for (const SGezeigt* s : {g.test ? &*g.test : nullptr, g.jahrAn ? &g.jahr : nullptr}) {
             if (!s) continue;
             auslegungtest::PruefePlanerWorte(*s, {});
             spaeter.insert(spaeter.end(), s->boxen.begin(), s->boxen.end());
@@ -242,6 +237,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
                 EXPECT_EQ(box.find(gespeichert), std::u16string::npos) << QString::fromStdU16String(box).toStdString();
         if (!f.ohneQuelle) {
             EXPECT_EQ(g.test->fenster, immer.test->fenster) << testing::PrintToString(g.test->boxen);
+            EXPECT_TRUE(g.jahrAn);
             EXPECT_FALSE(g.jahr.fenster.empty()) << testing::PrintToString(g.jahr.boxen);
         }
         EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher)

@@ -109,10 +109,11 @@ TEST_F(UnvollstaendigeSaetzeNutzerTest, EinUnvollstaendigerSatzWirdBeimOeffnenGe
          },
          u"Mein Ort (X): the database holds no monthly temperatures of this climate location, so the "
          u"year is not computed. Please choose another location for the building."},
+        // A location that is nowhere at all: the house computes at the options' default.
         {"the house's location deleted",
          [](const fs::path& datei) { SetzeInDatei(datei, {{kHaus, u"Klimaort", u"Weg Ort"}}); },
-         u"Weg Ort: the database holds no monthly temperatures of this climate location, so the year "
-         u"is not computed. Please choose another location for the building."},
+         u"Kurz_HausX, Klimaort = Weg Ort: the database holds no record of this name; the program uses "
+         u"Dublin (IRL) (bib)."},
         {"the house's section deleted",
          [](const fs::path& datei) {
              std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
