@@ -72,19 +72,6 @@ class Fd {
     int fd_;
 };
 
-// Writes everything, retrying short writes; answers 0 or errno.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return 0;
-}
-
 std::string folderOf(const std::string& path) {
     const auto parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
@@ -250,7 +237,7 @@ class Temporary {
         id_ = idOf(info);
         copyMode(fd_.get(), path, mode);
         for (const std::string_view piece : pieces)
-            if (error_ == 0) error_ = writeAll(fd_.get(), piece);
+            if (error_ == 0) error_ = platform::SchreibeAlles(fd_.get(), piece);
         if (error_ == 0 && ::fsync(fd_.get()) != 0) error_ = errno;
     }
     ~Temporary() {

@@ -252,9 +252,6 @@ unsigned ModusBeimErsetzen(int ordner, const std::string& name) {
     return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (gruppe ? S_IWGRP : 0u);
 }
 
-namespace {
-
-// Writes everything, retrying short writes; answers 0 or errno.
 int SchreibeAlles(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -266,6 +263,8 @@ int SchreibeAlles(int fd, std::string_view bytes) {
     }
     return 0;
 }
+
+namespace {
 
 std::string ZufallsName() {
     static constexpr char kZeichen[] =

@@ -77,6 +77,8 @@ SWeg GeheZu(const std::filesystem::path& pfad, const SLinkRegel& regel);
 // folder, kKeineDatei).
 Deskriptor OeffneZumLesen(int ordner, const std::string& name, int& fehler,
                           struct stat* info = nullptr);
+// Writes all of `bytes` to `fd`, short writes retried; 0 or errno.
+int SchreibeAlles(int fd, std::string_view bytes);
 // Reads from `fd` to its end; 0 or errno.
 int LiesBisZumEnde(int fd, std::string& bytes);
 // The file of `pfad` whole, reached as GeheZu walks: 0, else errno (ENOENT when missing,
