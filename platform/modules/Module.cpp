@@ -136,7 +136,7 @@ bool mapsJudgedFile(void* handle, const std::string& name, const struct stat& ju
 // over; what answered runs already.
 void* openJudged(const CodeDatei& code, struct stat& judged) {
     if (fstat(code.fd(), &judged) != 0) return nullptr;
-    constexpr int kVersuche = 4096;
+    constexpr int kVersuche = 4096;  // not a text id
     static std::mutex lock;
     static int next = 0;
     const std::lock_guard guard(lock);
