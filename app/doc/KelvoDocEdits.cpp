@@ -289,7 +289,10 @@ void CKelvoDoc::BerechneAbtauEnergie(bool still) {
 }
 
 bool CKelvoDoc::WechsleWPumpe(const CVRMString& name, unsigned anzahl) {
-    if (name.empty() || anzahl == 0) return false;
+    // While the design wizard is open the heat pump is the design's to choose: a choice the
+    // project view takes over when its list loses the focus to the wizard would end the
+    // design mode under the wizard and write outside the design's own write.
+    if (name.empty() || anzahl == 0 || m_beschaeftigt) return false;
     bool uebernommen = false;
     try {
         CWPumpe2 neue;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +103,56 @@ TEST_F(DimWizardProgrammTest, ZweiteQuelleUndAuslegungUeberDieMenues) {
     EXPECT_EQ(QuellWert(kQuelle1, ID_BetrWeiseIdx), std::optional<std::u16string>(u"1"));
     EXPECT_NE(QuellWert(kQuelle1, ID_WQuelleLaenge), std::optional<std::u16string>(u"100"));
     EXPECT_EQ(QuellWert(kQuelle1, ID_SoleKreise), std::optional<std::u16string>(u"2"));
+}
+
+// A heat pump typed into the project window's list is taken over when the list loses the
+// focus. Tools > Design with the typed name still in the list moves the focus into the
+// wizard: the project keeps its heat pump then (the design chooses it), the wizard stays in
+// design mode, and its Finish writes the unit chosen on its last page.
+TEST_F(DimWizardProgrammTest, GetippteWPumpeBeimOeffnenDesAssistenten) {
+    Starte();
+    for (int kind : {1, 2, 3, 4, 5, 9}) RegistriereDatenSeite(kind, {});
+    CKelvoDoc& doc = EigenesProjekt();
+    auto& d = uitest::dialogs();
+    auto* view = dynamic_cast<CKelvoView1*>(
+        app->GetMainFrame()->Arbeitsflaeche()->currentSubWindow()->widget());
+    ASSERT_NE(view, nullptr);
+    auto* liste = qobject_cast<QComboBox*>(ui::child(view, CKelvoView1::kIdcWPumpe));
+    ASSERT_NE(liste, nullptr);
+    const CVRMString vorher = doc.ProjektText(ID_WPumpe);
+    QString getippt;
+    for (int i = 0; i < liste->count() && getippt.isEmpty(); ++i)
+        if (liste->itemText(i).toStdU16String() != vorher) getippt = liste->itemText(i);
+    ASSERT_FALSE(getippt.isEmpty());
+    liste->setFocus();
+    liste->lineEdit()->selectAll();
+    uitest::type(*liste->lineEdit(), getippt);
+    uitest::processEvents();
+    ASSERT_EQ(doc.ProjektText(ID_WPumpe), vorher) << "taken over only when the list is left";
+
+    CVRMString gewaehlt;
+    int beschaeftigt = -1;
+    d.expectDialog(kName, [&](QDialog& dlg) {
+        beschaeftigt = doc.IstBeschaeftigt();
+        Druecke(dlg, ui::kIdNext);
+        auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
+        ASSERT_GT(kandidaten->count(), 0);
+        QListWidgetItem* eintrag = kandidaten->item(0);
+        uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(eintrag).center());
+        gewaehlt = eintrag->text().toStdU16String();
+        d.expectMessageBox(platform::id::OK);
+        Druecke(dlg, ui::kIdFinish);
+    });
+    Befehl(kBefehlDimensionieren)->trigger();
+    uitest::processEvents();
+    EXPECT_EQ(beschaeftigt, 1);
+    for (const auto& box : d.boxes()) EXPECT_EQ(box.text.find(u"design mode"), std::u16string::npos) << QString::fromStdU16String(box.text).toStdString();
+    ASSERT_FALSE(d.boxes().empty());
+    EXPECT_EQ(d.boxes().back().text.rfind(u"Please check, if the power consumption of the pumps", 0), 0u);
+    ASSERT_FALSE(gewaehlt.empty());
+    EXPECT_EQ(doc.IstBeschaeftigt(), 0);
+    EXPECT_EQ(Eintrag(kName, CVRMwerteListe::getKey(ID_WPumpe)), std::optional<std::u16string>(gewaehlt));
+    EXPECT_EQ(doc.ProjektText(ID_WPumpe), gewaehlt);
 }
 
 // After the design the wizard opens the project page; the user saves it and closes the

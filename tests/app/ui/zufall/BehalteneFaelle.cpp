@@ -117,8 +117,9 @@ const std::vector<SFall> kFaelle = {
     // "-25" typed into the list beside it; then Tools > Design on the first project, through
     // the wizard with Next, a heat pump searched and chosen on its last page, Finish:
     //   "Program not in design mode! (CKelvoDoc::BroadcastDimDaten)", "Error when finishing design"
-    // Not mended yet: the design of one project while the other holds the windows.
-    {"DISABLED_AuslegungNebenNeuemProjekt", 3, {6, 7, 427, 430, 436, 452, 454}},
+    // The heat pump chosen in the project window's list was taken over only when the list
+    // lost the focus to the opening wizard, and that exchange ended the design mode under it.
+    {"AuslegungNebenNeuemProjekt", 3, {6, 7, 427, 430, 436, 452, 454}},
     // Seed 9 of 1,000 steps, not shrunk below 95 steps in ./test's 120 s. A project of the
     // user's own made with New project and designed ("Anlage 21-934"), its data pages edited;
     // at the round of opening again after Exit, one of its pages said on showing:
