@@ -412,9 +412,10 @@ bool CWWPage::PruefeEingaben() {
         KVSMessageBoxID(kEintrittZuKlein, kTitel, platform::mb::ICONINFORMATION);
         return false;
     }
-    // The project's solar plant may feed the tank: then only the heat pump may heat it.
+    // The project's solar plant may feed the tank: then only the heat pump may heat it. The
+    // page names the house by its record, which a new project's house has with an ending.
     CHaus2& haus = Dokument().Haus();
-    return !haus.IstInitialisiert() || haus.GetName() != m_name ||
+    return !haus.IstInitialisiert() || Dokument().ProjektText(ID_Haus) != m_name ||
            haus.PruefeWarmwasserDienst(Dokument().ProjektText(ID_Solar), m_dienst);
 }
 

@@ -28,6 +28,10 @@ class SolarFixture : public seitentest::SeitenFixture {
   protected:
     ~SolarFixture() override { SetGridMenuTracker({}); }
 
+    // The record name of the copy's house; a project made through Project > New names its
+    // house with the ending "_HausX".
+    const char16_t* m_meierHaus = kMeierHaus;
+
     // The copy of the sample in the user database, opened.
     CKelvoDoc& Meier(bool deutsch = false) {
         Starte(deutsch);
@@ -37,13 +41,13 @@ class SolarFixture : public seitentest::SeitenFixture {
         CVRMdatenProvider& store = CVRMdatenProvider::get();
         const CVRMString haus = bib->ProjektText(ID_Haus);
         const CVRMString anlage = bib->ProjektText(ID_Solar);
-        for (auto [art, name] : {std::pair{7, kMeier}, {0, kMeierHaus}, {9, kMeierAnlage}}) {
+        for (auto [art, name] : {std::pair{7, kMeier}, {0, m_meierHaus}, {9, kMeierAnlage}}) {
             CVRMString n(name);
             EXPECT_EQ(AddNeuesObjekt(art, n), 1) << art;
         }
         CVRMwerteListe h;
         h.copy(store.getWerte(haus));
-        h.setName(CVRMString(kMeierHaus));
+        h.setName(CVRMString(m_meierHaus));
         store.save(h, false);
         for (TKelvoDatenID id : {ID_KFlaeche, ID_KNeigung, ID_KAusrichtung, ID_SolSollTemp,
                                  ID_SolTauschVerlust, ID_SolSollTempH, ID_SolTauschVerlustH,
@@ -61,7 +65,7 @@ class SolarFixture : public seitentest::SeitenFixture {
         CVRMwerteListe p;
         p.copy(store.getWerte(bib->GetPathName()));
         p.setName(CVRMString(kMeier));
-        p.get(ID_Haus) = CVRMVariant(CVRMString(kMeierHaus));
+        p.get(ID_Haus) = CVRMVariant(CVRMString(m_meierHaus));
         p.get(ID_Solar) = CVRMVariant(CVRMString(kMeierAnlage));
         store.save(p, true);
         dokument = app->OpenDocumentFile(CVRMString(kMeier));
@@ -164,8 +168,8 @@ class SolarFixture : public seitentest::SeitenFixture {
     }
     // The three destination arrays of the copy's house as the file holds them.
     std::array<std::u16string, 3> DateiWohin() const {
-        return {Datei(kMeierHaus, u"SolarWohin1"), Datei(kMeierHaus, u"SolarWohin2"),
-                Datei(kMeierHaus, u"SolarWohin3")};
+        return {Datei(m_meierHaus, u"SolarWohin1"), Datei(m_meierHaus, u"SolarWohin2"),
+                Datei(m_meierHaus, u"SolarWohin3")};
     }
     // The plant's gains of the three kinds as the file holds them, month by month.
     std::vector<std::u16string> DateiGewinne() const {

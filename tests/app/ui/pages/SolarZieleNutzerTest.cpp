@@ -107,6 +107,27 @@ TEST_F(SolarZieleNutzerTest, EveryPageRefusesSolarHotWaterWithoutTheHeatPump) {
     EXPECT_EQ(Datei(kMeierHaus, u"WWmitWP"), u"2");
 }
 
+// A new project's house record carries the ending "_HausX", which the house's own name drops:
+// the hot-water page of such a project refuses an electric heater all the same, and the
+// project opens again without a word.
+TEST_F(SolarZieleNutzerTest, AHouseRecordWithItsEndingIsGuardedToo) {
+    constexpr char16_t kHausX[] = u"Solar Meier_HausX";
+    m_meierHaus = kHausX;
+    Meier();
+    ASSERT_EQ(dokument->ProjektText(ID_Haus), CVRMString(kHausX));
+    ASSERT_EQ(Datei(kHausX, u"WWmitWP"), u"1");
+    ASSERT_NE(DateiWohin()[0].find(u"1#"), std::u16string::npos);
+
+    Warmwasser(CWWPage::kElektrisch, true);
+    EXPECT_EQ(Datei(kHausX, u"WWmitWP"), u"1");
+
+    NeustartUeberMenu();
+    const size_t vorher = BoxTexte().size();
+    Seite();
+    Zeige<CWWPage>(CKelvoDoc::kWWSeite);
+    EXPECT_EQ(BoxTexte().size(), vorher);
+}
+
 // The sample feeds the ground from May to August: a heat pump of another medium typed into
 // the project window is refused, and the project keeps its brine unit.
 TEST_F(SolarZieleNutzerTest, AHeatPumpThatTakesNoGroundFeedIsRefused) {

@@ -125,8 +125,9 @@ const std::vector<SFall> kFaelle = {
     // at the round of opening again after Exit, one of its pages said on showing:
     //   "There is at least one month with solar feed into hot water tank. That's only possible
     //   when hot water is serviced by the heat pump."
-    // Not mended yet: the project was saved in a state its own page refuses.
-    {"DISABLED_SolareEinspeisungOhneWarmwasserDerWaermepumpe", 9,
+    // The hot-water page let "No hot water" be saved: it looked for the house by its name
+    // without the record's "_HausX" ending, which a new project's house has.
+    {"SolareEinspeisungOhneWarmwasserDerWaermepumpe", 9,
      Bereiche({{3, 48}, {63, 74}, {90, 119}, {142, 148}})},
 };
 
