@@ -63,12 +63,18 @@ CodeUrteil UrteilUeber(const struct stat& info, uid_t programmOrdnerBesitzer) {
 }
 
 CodeDatei CodeDatei::Oeffne(const std::filesystem::path& datei, std::optional<uid_t> programmOrdnerBesitzer) {
-    CodeDatei code;
     const std::filesystem::path ordner = datei.has_parent_path() ? datei.parent_path() : ".";
-    const std::string name = datei.filename().string();
-    if (name.empty()) return code;
     const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordnerFd < 0) return code;
+    if (ordnerFd < 0) return CodeDatei();
+    CodeDatei code = OeffneIn(ordnerFd, datei.filename().string(), programmOrdnerBesitzer);
+    ::close(ordnerFd);
+    return code;
+}
+
+CodeDatei CodeDatei::OeffneIn(int ordnerFd, const std::string& name,
+                              std::optional<uid_t> programmOrdnerBesitzer) {
+    CodeDatei code;
+    if (name.empty()) return code;
     struct stat ordnerInfo;
     struct stat info;
     const bool ordnerGelesen = ::fstat(ordnerFd, &ordnerInfo) == 0;
@@ -81,10 +87,8 @@ CodeDatei CodeDatei::Oeffne(const std::filesystem::path& datei, std::optional<ui
             code.besitzer_ = info.st_uid;
             code.urteil_ = UrteilUeber(info, besitzerDesOrdners);
         }
-        ::close(ordnerFd);
         return code;
     }
-    ::close(ordnerFd);
     if (!ordnerGelesen || ::fstat(fd, &info) != 0) {
         ::close(fd);
         return code;

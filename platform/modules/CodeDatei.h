@@ -13,6 +13,7 @@
 //   else ... modul.besitzer() ...  // who put it there, for the box
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -32,6 +33,9 @@ class CodeDatei {
     // folder; by default the owner of the folder `datei` lies in.
     static CodeDatei Oeffne(const std::filesystem::path& datei,
                             std::optional<uid_t> programmOrdnerBesitzer = std::nullopt);
+    // The name `name` in the open folder `ordnerFd`, as a walk of descriptors reached it.
+    static CodeDatei OeffneIn(int ordnerFd, const std::string& name,
+                              std::optional<uid_t> programmOrdnerBesitzer = std::nullopt);
     CodeDatei(CodeDatei&& other) noexcept;
     CodeDatei& operator=(CodeDatei&&) = delete;
     CodeDatei(const CodeDatei&) = delete;

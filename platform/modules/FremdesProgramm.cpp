@@ -39,8 +39,10 @@ SProgrammPruefung PruefeProgramm(const std::filesystem::path& programm,
     struct stat ordner;
     const std::optional<uid_t> ordnerBesitzer =
         ::stat(programmOrdner.c_str(), &ordner) == 0 ? std::optional<uid_t>(ordner.st_uid) : std::nullopt;
-    // Without the program folder only root and the user are trusted.
-    const CodeDatei datei = CodeDatei::Oeffne(pruefung.pfad, ordnerBesitzer.value_or(::geteuid()));
+    // Judged where the walk ended, not by walking the path again. Without the program
+    // folder only root and the user are trusted.
+    const CodeDatei datei =
+        CodeDatei::OeffneIn(weg.ordner.get(), weg.name, ordnerBesitzer.value_or(::geteuid()));
     pruefung.urteil = datei.urteil();
     pruefung.besitzer = datei.besitzer();
     return pruefung;
