@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/text/ErrorReport.h"
@@ -56,12 +59,27 @@ bool IstGespeicherterGanzteil(std::u16string_view text) {
     return ganzteil(text).has_value();
 }
 
+namespace {
+
+// The damaged elements an opening told, by record, key and text: what the box said the
+// program uses in their place is what every later read of them uses, without a word.
+std::set<std::tuple<std::u16string, std::u16string, std::u16string>>& Gesagt() {
+    static std::set<std::tuple<std::u16string, std::u16string, std::u16string>> gesagt;
+    return gesagt;
+}
+
+}  // namespace
+
 // While a project opens, a damaged element reads as a blank one does, noted for the
 // opening's box: the series stays as the file holds it.
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort) {
     if (text.find_first_not_of(u" \t") == std::u16string_view::npos) return 0.0;
+    if (!abweichend::Sammelt() && !Gesagt().empty() && !platform::parseStoredNumber(text, art) &&
+        Gesagt().count({std::u16string(ort.satz), std::u16string(ort.schluessel), std::u16string(text)}))
+        return 0.0;
     if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
+        Gesagt().emplace(std::u16string(ort.satz), std::u16string(ort.schluessel), std::u16string(text));
         SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
                                 u"0", {}};
         // A number the element cannot hold ("1e308") is said to be one.
