@@ -245,6 +245,13 @@ namespace {
 
 // ---- loading ----
 
+namespace {
+CIniFile::AufbauPruefung& aufbauPruefung() {
+    static CIniFile::AufbauPruefung p;
+    return p;
+}
+}  // namespace
+
 void CIniFile::Init(const CVRMString& path, bool isLibrary) {
     if (path.empty()) vrmcore::ReportError(kEmptyParameter, u"CIniFile::Init");
     SchreibeVorgaengeVorDemLaden();
@@ -274,10 +281,18 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
             const Befund befund = ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units);
             const std::string_view bytes(reinterpret_cast<const char*>(units.data()), byteCount);
             m_aufbauOffen.reset();
-            if (befund.doubt != Doubt::None)
-                KeepDamagedOriginal(bytes, ReasonTextOf(befund.doubt), befund.place);
-            else if (!isLibrary && m_art == Art::Datenbank)
-                m_aufbauOffen.emplace(bytes);
+            m_grammatikGrund.clear();
+            const bool aufbau = !isLibrary && m_art == Art::Datenbank && aufbauPruefung();
+            if (aufbau) m_aufbauOffen.emplace(bytes);
+            if (befund.doubt != Doubt::None && aufbau) {
+                // Its records are judged too, and both are told in one box: what its lines
+                // hide would otherwise show only at the next start, after a save.
+                m_grammatikGrund = ReasonText(ReasonTextOf(befund.doubt), befund.place);
+                m_unsavedOriginal = bytes;
+                m_originalUnsaved = true;
+            } else if (befund.doubt != Doubt::None) {
+                KeepDamagedOriginal(bytes, ReasonText(ReasonTextOf(befund.doubt), befund.place));
+            }
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -291,10 +306,14 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
 // The file as it was is kept beside it before anything can be written over it, and the
 // user learns what was doubtful and where the copy lies; the program goes on with what it
 // could read. When no copy can be made the file is not written over at all.
-void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, const CVRMString& place) {
+CVRMString CIniFile::ReasonText(unsigned reasonId, const CVRMString& place) {
     CVRMString reason;
     reason.LoadStringW(reasonId);
     if (!place.empty()) reason += u" (" + vrmcore::Zitat(place) + u")";
+    return reason;
+}
+
+void CIniFile::KeepDamagedOriginal(std::string_view bytes, const CVRMString& reason) {
     std::string copyPath;
     // A copy that may not write the folder keeps no copy there either.
     CVRMString notWriting;
@@ -304,6 +323,8 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, co
                                   : notWriting.toUtf8();
     CVRMString text;
     if (error.empty()) {
+        m_originalUnsaved = false;
+        std::string().swap(m_unsavedOriginal);
         text.Format(kTextDamagedKept, ArtText(), m_path, reason, CVRMString::fromUtf8(copyPath));
     } else {
         m_unsavedOriginal = bytes;
@@ -313,12 +334,6 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, co
     vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
 
-namespace {
-CIniFile::AufbauPruefung& aufbauPruefung() {
-    static CIniFile::AufbauPruefung p;
-    return p;
-}
-}  // namespace
 
 CIniFile::AufbauPruefung CIniFile::SetzeAufbauPruefung(AufbauPruefung pruefung) {
     return std::exchange(aufbauPruefung(), std::move(pruefung));
@@ -331,9 +346,11 @@ void CIniFile::PruefeAufbau(const CIniFile& bibo) {
     if (!m_aufbauOffen) return;
     const std::string bytes = std::move(*m_aufbauOffen);
     m_aufbauOffen.reset();
+    CVRMString grund = std::exchange(m_grammatikGrund, CVRMString());
     if (!aufbauPruefung() || m_path.empty()) return;
     const AufbauBefund befund = aufbauPruefung()(*this, bibo);
-    if (befund.grund != 0) KeepDamagedOriginal(bytes, befund.grund, befund.place);
+    if (befund.grund != 0) grund += (grund.empty() ? u"" : u"; ") + ReasonText(befund.grund, befund.place);
+    if (!grund.empty()) KeepDamagedOriginal(bytes, grund);
 }
 
 CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,

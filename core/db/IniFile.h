@@ -255,7 +255,8 @@ class CIniFile {
     static ZeilenEnde HaeufigstesEnde(const std::array<size_t, 4>& anzahl);
     // Parses a decoded file; the decoding's own doubts come before those of the text.
     Befund ParseDecoded(const vrmdb::DecodedText& decoded, const std::u16string& units);
-    void KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, const CVRMString& place);
+    void KeepDamagedOriginal(std::string_view bytes, const CVRMString& reason);
+    static CVRMString ReasonText(unsigned reasonId, const CVRMString& place);
     std::optional<Failure> FlushQuietly(const CVRMString& target, const CVRMStringArray* first,
                                         const CVRMStringArray* second);
     Section& SectionFor(std::u16string_view sectionKey);
@@ -311,6 +312,8 @@ class CIniFile {
     size_t m_loadedBytes = 0;  // the size of what was loaded, to size the first image
     // The bytes of a user database whose grammar was whole, until its records are judged.
     std::optional<std::string> m_aufbauOffen;
+    // What its grammar doubted, told with what its records lack in the load's one box.
+    CVRMString m_grammatikGrund;
     bool m_originalUnsaved = false;
     std::string m_unsavedOriginal;
     // The open write groups, outermost first, and whether one of their writes asked for a

@@ -35,15 +35,7 @@ void CSolareGewinne::SetGewinn(unsigned short monat, const CVRMString& text, int
     std::u16string_view rest = text.view();
     float temperatur = 0.0f;
     if (!NimmZahl(rest, temperatur, ort)) {
-        // An empty month is written empty. Anything else without its separator is no pair
-        // the writer writes: it is read as a damaged number is (told while a project opens,
-        // no gain in that month), not as a month left out, which would refuse the year.
-        if (rest.find_first_not_of(u" \t") == std::u16string_view::npos) {
-            m_gewinne[monat].reset();
-            return;
-        }
-        temperatur = static_cast<float>(vrmcore::GespeichertesElement(rest, platform::StoredNumber::Float, ort));
-        SetGewinn(monat, temperatur, 0.0f, flag);
+        m_gewinne[monat].reset();
         return;
     }
     float gewinn = 0.0f;

@@ -18,6 +18,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "core/db/Global.h"
 #include "pages/WQ1Page.h"
+#include "platform/text/Text.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
 #include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
@@ -100,6 +101,20 @@ const SFall kFaelle[] = {
      [](Zeilen& z) {
          for (size_t i = Kopf(z, u"Projekte") + 1; i < z.size() && !z[i].starts_with(u"["); ++i)
              if (Wert(z[i]) == kBeschaedigt) return void(z.erase(z.begin() + static_cast<std::ptrdiff_t>(i)));
+         ADD_FAILURE() << "not listed";
+     }, true, false},
+    // A value that spells a project's name elsewhere opens nothing: only its list reaches it.
+    {"a project taken out of its list while a note names it",
+     [](Zeilen& z) {
+         for (size_t i = Kopf(z, u"Projekte") + 1; i < z.size() && !z[i].starts_with(u"["); ++i)
+             if (Wert(z[i]) == kBeschaedigt) {
+                 z.erase(z.begin() + static_cast<std::ptrdiff_t>(i));
+                 size_t notiz = Kopf(z, u"Alpha") + 1;
+                 while (notiz < z.size() && !z[notiz].starts_with(u"[") && !z[notiz].starts_with(u"notiz=")) ++notiz;
+                 if (notiz < z.size() && z[notiz].starts_with(u"notiz=")) z[notiz] = u"notiz=" + std::u16string(kBeschaedigt);
+                 else z.insert(z.begin() + static_cast<std::ptrdiff_t>(Kopf(z, u"Alpha")) + 1, u"notiz=" + std::u16string(kBeschaedigt));
+                 return;
+             }
          ADD_FAILURE() << "not listed";
      }, true, false},
     {"an empty entry in the project list",
