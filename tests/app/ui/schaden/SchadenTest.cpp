@@ -43,6 +43,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSchliessen = 57602;  // File > Close
 constexpr int kBeenden = 57665;     // File > Exit
+// The reasons a load tells (language texts): its lines', then its records'.
+constexpr unsigned kErsterGrund = 7131, kLetzterGrund = 7177;
 
 std::string Utf8(std::u16string_view t) {
     return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())).toStdString();
@@ -260,16 +262,23 @@ std::vector<std::string> SchadenTest::Lauf(unsigned samen, const std::string& by
         }
     }
 
-    // The start again: what the program wrote reads as written.
-    const std::vector<std::u16string> wieder = Start();
-    for (const std::u16string& box : wieder) {
-        const std::u16string grund = box.substr(0, box.rfind(kopie));
-        const bool wieVorher = std::any_of(start.begin(), start.end(), [&](const std::u16string& b) {
-            const size_t doppelpunkt = grund.find(u": ");
-            return doppelpunkt != std::u16string::npos && b.find(grund.substr(doppelpunkt)) != std::u16string::npos;
-        });
-        if (!wieVorher) melde("the start after a save tells what the first did not", box);
+    if (const char* behalten = std::getenv("VARM_SCHADEN_BEHALTEN"); behalten && *behalten) {
+        testsupport::WriteFileBytes(fs::path(behalten) / (std::to_string(samen) + ".damaged.dat"), bytes);
+        testsupport::WriteFileBytes(fs::path(behalten) / (std::to_string(samen) + ".saved.dat"), testsupport::ReadFileBytes(m_datei));
     }
+
+    // The start again: what the program wrote reads as written, and a damage kept is told
+    // for what the first start told.
+    const std::vector<std::u16string> wieder = Start();
+    for (const std::u16string& box : wieder)
+        for (unsigned id = kErsterGrund; id <= kLetzterGrund; ++id) {
+            const std::u16string grund = CResManager::getLangText(static_cast<uint16_t>(id));
+            if (grund.empty() || box.find(grund) == std::u16string::npos) continue;
+            if (std::none_of(start.begin(), start.end(), [&](const std::u16string& b) { return b.find(grund) != std::u16string::npos; }))
+                melde("the start after a save tells what the first did not (first: " +
+                          (start.empty() ? std::string("nothing") : Utf8(start[0])) + ")",
+                      box);
+        }
     Beende();
     return fehler;
 }
