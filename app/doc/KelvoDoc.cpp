@@ -81,6 +81,20 @@ void LeseKostenListen(CProjekt2& projekt) {
     }
 }
 
+// The soils of a source are read by its calculations alone: read now, so that a damaged
+// value of theirs is told in the opening's box and every later figure takes what it says.
+void LeseBoeden(CWQuelle2* quelle) {
+    if (!quelle) return;
+    for (TKelvoDatenID schicht : {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4}) {
+        try {
+            const CVRMString boden = quelle->GetWert(schicht).GetStringVal();
+            if (boden.IsEmpty()) continue;
+            for (TKelvoDatenID id : {ID_Waermeleitzahl, ID_SpezWaerme, ID_Dichte}) CVRMdatenProvider::get().getWert(boden, id);
+        } catch (const platform::UserException&) {
+        }
+    }
+}
+
 constexpr unsigned kProjektNichtInitialisiert = 3297;  // "Could not initialize project '%s'!"
 constexpr unsigned kKeineErgebnisse = 3122;            // "Could not compute results"
 constexpr unsigned kOrtOhneReihe = 7146;  // "%s: the database holds no monthly temperatures ..."
@@ -183,6 +197,13 @@ void CKelvoDoc::PruefeSaetze() {
     }
     PruefeErsteQuelle(ProjektText(ID_WQuelle));
     LeseKostenListen(m_projekt);
+    try {
+        if (m_kombiQuelle.IstGueltig() && m_kombiQuelle.GetAnzahlWQuellen() > 0) {
+            LeseBoeden(m_kombiQuelle.GetErsteWQuelle());
+            if (m_kombiQuelle.GetAnzahlWQuellen() > 1) LeseBoeden(m_kombiQuelle.GetWQuelle(2));
+        }
+    } catch (const platform::UserException&) {
+    }
     if (!m_haus.IstInitialisiert()) return;
     try {
         const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();

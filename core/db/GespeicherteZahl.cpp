@@ -61,25 +61,32 @@ bool IstGespeicherterGanzteil(std::u16string_view text) {
 
 namespace {
 
-// The damaged elements an opening told, by record, key and text: what the box said the
-// program uses in their place is what every later read of them uses, without a word.
-std::set<std::tuple<std::u16string, std::u16string, std::u16string>>& Gesagt() {
-    static std::set<std::tuple<std::u16string, std::u16string, std::u16string>> gesagt;
+using Stelle = std::tuple<std::u16string, std::u16string, std::u16string>;
+
+std::set<Stelle>& Gesagt() {
+    static std::set<Stelle> gesagt;
     return gesagt;
 }
 
 }  // namespace
+
+void MerkeGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text) {
+    Gesagt().emplace(satz, key, text);
+}
+
+bool IstGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text) {
+    return !Gesagt().empty() && Gesagt().count(Stelle(satz, key, text)) != 0;
+}
 
 // While a project opens, a damaged element reads as a blank one does, noted for the
 // opening's box: the series stays as the file holds it.
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort) {
     if (text.find_first_not_of(u" \t") == std::u16string_view::npos) return 0.0;
-    if (!abweichend::Sammelt() && !Gesagt().empty() && !platform::parseStoredNumber(text, art) &&
-        Gesagt().count({std::u16string(ort.satz), std::u16string(ort.schluessel), std::u16string(text)}))
+    if (!abweichend::Sammelt() && IstGesagt(ort.satz, ort.schluessel, text) && !platform::parseStoredNumber(text, art))
         return 0.0;
     if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
-        Gesagt().emplace(std::u16string(ort.satz), std::u16string(ort.schluessel), std::u16string(text));
+        MerkeGesagt(ort.satz, ort.schluessel, text);
         SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
                                 u"0", {}};
         // A number the element cannot hold ("1e308") is said to be one.

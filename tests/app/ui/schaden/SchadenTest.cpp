@@ -208,6 +208,9 @@ std::vector<std::string> SchadenTest::Lauf(unsigned samen, const std::string& by
     for (const CVRMString& p : m_projekte) {
         if (!Angeboten(p)) continue;
         const SProjektGesehen g = OeffneUndSieheAlles(p);
+        if (std::getenv("VARM_SCHADEN_PROTOKOLL"))
+            for (const auto* boxen : {&g.oeffnen, &g.spaeter})
+                for (const std::u16string& b : *boxen) std::cout << "  " << Utf8(p) << ": " << Utf8(b) << std::endl;
         const auto it = immer.find(p);
         const SProjektGesehen* gesund = it == immer.end() ? nullptr : &it->second;
         const bool gesagt = !start.empty() ||
