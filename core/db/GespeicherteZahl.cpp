@@ -74,6 +74,10 @@ void MerkeGesagt(std::u16string_view satz, std::u16string_view key, std::u16stri
     Gesagt().emplace(satz, key, text);
 }
 
+void VergissGesagt() {
+    Gesagt().clear();
+}
+
 bool IstGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text) {
     return !Gesagt().empty() && Gesagt().count(Stelle(satz, key, text)) != 0;
 }

@@ -39,5 +39,7 @@ double GespeichertesElement(std::u16string_view text, platform::StoredNumber art
 // uses in its place is what every later read of it uses, without a word.
 void MerkeGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text);
 bool IstGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text);
+// A database loaded anew: what was told of the last one is told again where it is met.
+void VergissGesagt();
 
 }  // namespace vrmcore
