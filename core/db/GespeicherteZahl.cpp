@@ -87,21 +87,20 @@ bool IstGesagt(std::u16string_view satz, std::u16string_view key, std::u16string
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort) {
     if (text.find_first_not_of(u" \t") == std::u16string_view::npos) return 0.0;
-    if (!abweichend::Sammelt() && IstGesagt(ort.satz, ort.schluessel, text) && !platform::parseStoredNumber(text, art))
-        return 0.0;
-    if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
-        MerkeGesagt(ort.satz, ort.schluessel, text);
-        SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
-                                u"0", {}};
-        // A number the element cannot hold ("1e308") is said to be one.
-        if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
-            notiz.wertZeileId = abweichend::kZeileUebergross;
-        else
-            notiz.defekt = true;
-        abweichend::Merke(std::move(notiz));
-        return 0.0;
+    if (const std::optional<double> zahl = platform::parseStoredNumber(text, art)) return *zahl;
+    if (!abweichend::Sammelt()) {
+        if (IstGesagt(ort.satz, ort.schluessel, text)) return 0.0;
+        meldeDefekt(text, ort);
     }
-    return GespeicherteZahl(text, art, ort);
+    MerkeGesagt(ort.satz, ort.schluessel, text);
+    SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text), u"0", {}};
+    // A number the element cannot hold ("1e308") is said to be one.
+    if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
+        notiz.wertZeileId = abweichend::kZeileUebergross;
+    else
+        notiz.defekt = true;
+    abweichend::Merke(std::move(notiz));
+    return 0.0;
 }
 
 }  // namespace vrmcore
