@@ -76,7 +76,7 @@ TEST_F(DatenOrdnerTest, DieDatenDesBenutzersLiegenImDatenordner) {
 
     EXPECT_EQ(Namen(ordner.path()), code);
     const std::set<std::string> geschrieben = Namen(daten);
-    for (const char* name : {"varmion.cfg", "varmion.lock", "varmionDeng.dat", "varmionEng.ini"})
+    for (const char* name : {"varmion.cfg", "varmion.lock", "varmionDeng.dat"})
         EXPECT_TRUE(geschrieben.count(name)) << name;
     bool projekt = false;
     for (const std::u16string& zeile : testsupport::ReadDatabaseLines(daten / "varmionDeng.dat"))

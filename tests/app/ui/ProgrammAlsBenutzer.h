@@ -100,14 +100,16 @@ inline int WarteAufEnde(Lauf& lauf, std::chrono::seconds grenze = kGrenze) {
     return WIFEXITED(lauf.status) ? WEXITSTATUS(lauf.status) : -1;
 }
 
-// The first socket below the folders (the program's single-instance channel).
-inline fs::path FindeKanal(const std::vector<fs::path>& ordner) {
+// The sockets below the folders (the program's single-instance channel among them; one
+// that an ended copy left behind answers nobody).
+inline std::vector<fs::path> FindeKanaele(const std::vector<fs::path>& ordner) {
+    std::vector<fs::path> kanaele;
     std::error_code fehler;
     for (const fs::path& o : ordner)
         for (auto it = fs::recursive_directory_iterator(o, fehler); !fehler && it != fs::recursive_directory_iterator();
              it.increment(fehler))
-            if (it->is_socket(fehler)) return it->path();
-    return {};
+            if (it->is_socket(fehler)) kanaele.push_back(it->path());
+    return kanaele;
 }
 
 // Asks the program through its channel, as `benutzer`, to end as another program of the
@@ -116,8 +118,7 @@ inline fs::path FindeKanal(const std::vector<fs::path>& ordner) {
 inline int BeendeUeberKanal(Lauf& lauf, Benutzer benutzer, const std::vector<fs::path>& kanalOrdner) {
     const auto bis = std::chrono::steady_clock::now() + kGrenze;
     while (Laeuft(lauf) && std::chrono::steady_clock::now() < bis) {
-        const fs::path kanal = FindeKanal(kanalOrdner);
-        if (!kanal.empty())
+        for (const fs::path& kanal : FindeKanaele(kanalOrdner))
             FuehreAusAls(benutzer, [&] {
                 sockaddr_un adresse{};
                 adresse.sun_family = AF_UNIX;
