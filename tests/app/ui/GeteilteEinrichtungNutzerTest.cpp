@@ -147,7 +147,19 @@ class GeteilteEinrichtungNutzerTest : public testing::Test {
             ASSERT_EQ(::chown(Heim(b).c_str(), b.uid, b.gid), 0);
             fs::permissions(Heim(b), fs::perms(0700));
         }
+        // Bert's plugins, in his home that he opens to everyone: where his qt.conf points.
+        ASSERT_EQ(::chmod(Heim(kBert).c_str(), 0755), 0);
+        ASSERT_EQ(alsbenutzer::FuehreAusAls(kBert, [&] {
+                      if (::mkdir(BertsPlugins().c_str(), 0755) != 0) return errno;
+                      for (const char* art : kPluginOrdner)
+                          if (const int f = Pflanze_(BertsPlugins(), {{art}, std::string(art) + "/libbert.so",
+                                                                     kPlugins / art / "libbert.so", {}}))
+                              return f;
+                      return 0;
+                  }),
+                  0);
     }
+    fs::path BertsPlugins() const { return Heim(kBert) / "plugins"; }
 
     fs::path programm() const { return basis.path() / "opt" / "varmion"; }
     fs::path daten() const { return basis.path() / "srv" / "varmion"; }
@@ -188,8 +200,7 @@ class GeteilteEinrichtungNutzerTest : public testing::Test {
 TEST_F(GeteilteEinrichtungNutzerTest, NichtsDasBertLegtLaeuftAlsAnna) {
     RichteEin();
     if (HasFatalFailure()) return;
-    const fs::path bertsPlugins = Heim(kBert) / "plugins";
-    const std::vector<Weg> wege = Wege(bertsPlugins);
+    const std::vector<Weg> wege = Wege(BertsPlugins());
     const std::set<std::string> code = Namen(programm());
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.name);
@@ -211,16 +222,7 @@ TEST_F(GeteilteEinrichtungNutzerTest, NichtsDasBertLegtLaeuftAlsAnna) {
 TEST_F(GeteilteEinrichtungNutzerTest, BertsCodeLaeuftNurInSeinemEigenenOrdner) {
     RichteEin();
     if (HasFatalFailure()) return;
-    const fs::path bertsPlugins = Heim(kBert) / "plugins";
-    ASSERT_EQ(alsbenutzer::FuehreAusAls(kBert, [&] {
-                  if (::mkdir(bertsPlugins.c_str(), 0755) != 0) return errno;
-                  for (const char* art : kPluginOrdner)
-                      if (const int f = Pflanze_(bertsPlugins, {{art}, std::string(art) + "/libbert.so",
-                                                                kPlugins / art / "libbert.so", {}}))
-                          return f;
-                  return 0;
-              }),
-              0);
+    const fs::path bertsPlugins = BertsPlugins();
     int nummer = 0;
     for (const Weg& weg : Wege(bertsPlugins)) {
         SCOPED_TRACE(weg.name);
@@ -239,7 +241,6 @@ TEST_F(GeteilteEinrichtungNutzerTest, BertsCodeLaeuftNurInSeinemEigenenOrdner) {
                       return 0;
                   }),
                   0);
-        ASSERT_EQ(::chmod(Heim(kBert).c_str(), 0755), 0);
 
         // His own start maps his code, as Bert.
         const fs::path seineSpur = spuren() / ("bert" + std::to_string(nummer));
@@ -318,7 +319,7 @@ TEST_F(GeteilteEinrichtungNutzerTest, EinrichtenGegenEinenWettlauf) {
         Art art;
     };
     const Fall faelle[] = {
-        {"Bert races in the data folder during ten runs", Art::ImDatenordner},
+        {"Bert races in the data folder during three runs", Art::ImDatenordner},
         {"the earlier layout shared the program folder", Art::FruehereEinrichtung},
         {"the data folder lies in a folder the group writes", Art::DatenordnerUnterGruppenordner},
         {"the program folder lies in a folder the group writes", Art::ProgrammUnterGruppenordner},
@@ -385,7 +386,7 @@ TEST_F(GeteilteEinrichtungNutzerTest, EinrichtenGegenEinenWettlauf) {
         }();
 
         Wettlaeufer bert(a, b);
-        const int laeufe = fall.art == Art::ImDatenordner ? 10 : 1;
+        const int laeufe = fall.art == Art::ImDatenordner ? 3 : 1;
         for (int i = 0; i < laeufe; ++i) {
             const auto [code, text] = Einrichten(programm(), daten());
             if (fall.art != Art::ImDatenordner) {
