@@ -286,6 +286,84 @@ std::vector<std::string> SchadenTest::Lauf(unsigned samen, const std::string& by
     return fehler;
 }
 
+// The file as UTF-16 text and back, as the program wrote it (little-endian with its mark).
+std::u16string AlsText(const std::string& bytes) {
+    std::u16string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+std::string AlsBytes(const std::u16string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes;
+}
+
+// `alt` replaced by `neu` at its first place, which the file must hold.
+std::u16string Ersetze(std::u16string text, std::u16string_view alt, std::u16string_view neu) {
+    const size_t stelle = text.find(alt);
+    EXPECT_NE(stelle, std::u16string::npos) << Utf8(std::u16string(alt));
+    if (stelle != std::u16string::npos) text.replace(stelle, alt.size(), neu);
+    return text;
+}
+
+// The damages a hand, another editor or a single byte made of user databases in the field,
+// each in one language (the seed's parity picks it), each expected to come through clean.
+TEST_F(SchadenTest, BekannteSchaedenKommenSauberDurch) {
+    struct SFall {
+        const char* name;
+        std::u16string (*schaden)(std::u16string);
+    };
+    const SFall faelle[] = {
+        {"an empty entry of the project list",
+         [](std::u16string t) { return Ersetze(t, u"projekt2=Beta\n", u"projekt2=Beta\nprojekt3=\n"); }},
+        {"blanks inside the project list's brackets", [](std::u16string t) { return Ersetze(t, u"[projekte]", u"[ projekte ]"); }},
+        {"a control character in the fuel costs",
+         [](std::u16string t) { return Ersetze(t, u"bkostendaten=34.7#100#8.7", u"bkostendaten=34.7#1\x01" u"0#8.7"); }},
+        {"a line of text without a key in a project", [](std::u16string t) { return Ersetze(t, u"[alpha]\n", u"[alpha]\njust text\n"); }},
+        {"a lone CR between two keys", [](std::u16string t) { return Ersetze(t, u"notiz=\nwpumpe=", u"notiz=\rwpumpe="); }},
+        {"every line ended by CR alone",
+         [](std::u16string t) {
+             std::replace(t.begin(), t.end(), u'\n', u'\r');
+             return t;
+         }},
+        {"every line ended by CR LF",
+         [](std::u16string t) {
+             std::u16string crlf;
+             for (const char16_t c : t) crlf += c == u'\n' ? std::u16string(u"\r\n") : std::u16string(1, c);
+             return crlf;
+         }},
+        {"a combined source whose second source is not there",
+         [](std::u16string t) {
+             return Ersetze(t, u"[alpha_hausx]\n",
+                            u"[alpha_wqx]\nkquelle1=Alpha_WQX_(1)\nkquelle2=Nowhere\n[alpha_wqx_(1)]\nquellmediumidx=0\n[alpha_hausx]\n");
+         }},
+        {"the same, in the other language",
+         [](std::u16string t) {
+             return Ersetze(t, u"[alpha_hausx]\n",
+                            u"[alpha_wqx]\nkquelle1=Alpha_WQX_(1)\nkquelle2=Nowhere\n[alpha_wqx_(1)]\nquellmediumidx=0\n[alpha_hausx]\n");
+         }},
+        {"a solar gain of a month as x", [](std::u16string t) { return Ersetze(t, u"solargewinnw4=50.00#28.02#", u"solargewinnw4=x"); }},
+        // (An emptied month is no damage: the solar page itself writes a month without a gain
+        // empty, and the year tells the planner of it.)
+        {"a key no solar plant has", [](std::u16string t) { return Ersetze(t, u"[alpha_solar]\n", u"[alpha_solar]\nfrei=1\n"); }},
+        {"a sample's source record renamed by one byte",
+         [](std::u16string t) { return Ersetze(t, u"[sample ground probe monovalent_(bib)_wqx]", u"[sample ground probe monovalent_(bib)_wqy]"); }},
+    };
+    LegeGrundlageAn();
+    const std::u16string grundlage = AlsText(m_grundlage);
+    unsigned samen = 0;
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<std::string> fehler = Lauf(samen++, AlsBytes(f.schaden(grundlage)));
+        EXPECT_TRUE(fehler.empty()) << testing::PrintToString(fehler);
+    }
+}
+
 TEST_F(SchadenTest, Lauf) {
     const unsigned erster = Umgebung("VARM_SCHADEN_SAMEN", 1);
     const unsigned anzahl = Umgebung("VARM_SCHADEN_ANZAHL", 1);
