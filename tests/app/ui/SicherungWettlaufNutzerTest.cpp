@@ -43,12 +43,6 @@ void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-// Tells the racer to stop when it goes, also when a failed assertion leaves early.
-struct Schluss {
-    fs::path datei;
-    ~Schluss() { testsupport::WriteFileBytes(datei, ""); }
-};
-
 class SicherungWettlaufNutzerTest : public programmtest::GeteilterOrdnerFixture,
                                     public testing::WithParamInterface<Fall> {
   protected:
@@ -73,19 +67,11 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
         {"bert",
          [&](const fs::path& programmOrdner) {
              const auto [a, b] = Namen(fall, programmOrdner);
-             const fs::path schluss = Bescheid(programmOrdner) / "schluss";
-             long tausche = 0;
-             for (long runde = 0;; ++runde) {
-                 if (runde % 256 == 0 && fs::exists(schluss)) break;
-                 if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 &&
-                     ++tausche == 1)
-                     Melde(Bescheid(programmOrdner) / "laeuft");
-             }
-             EXPECT_GT(tausche, 0);
+             EXPECT_GT(TauscheBisSchluss(a, b, Bescheid(programmOrdner)), 0);
          }},
         {"anna",
          [&](const fs::path& programmOrdner) {
-             const Schluss schluss{Bescheid(programmOrdner) / "schluss"};
+             const programmtest::Schluss schluss{Bescheid(programmOrdner) / "schluss"};
              const fs::path datenbank = programmOrdner / "varmionDeng.dat";
              const fs::path geheim = AnnasOrdner(programmOrdner) / "geheim";
              const Stand geheimVorher = Stand::Von(geheim);
