@@ -16,6 +16,7 @@
 #include "core/value/VRMString.h"
 #include "model/options/Option.h"
 #include "platform/files/DateiWeg.h"
+#include "platform/modules/CodeDatei.h"
 #include "platform/ui/SperrHalter.h"
 
 namespace fs = std::filesystem;
@@ -137,7 +138,22 @@ CDatenSicherung::SAntwort CDatenSicherung::LiesQuelle(const fs::path& ordner, SQ
 CDatenSicherung::SAntwort CDatenSicherung::Pruefe(const fs::path& ordner) const {
     SQuelle quelle;
     if (SAntwort antwort = LiesQuelle(ordner, quelle); antwort.ergebnis != Ergebnis::Ok) return antwort;
-    return PruefeBytes(quelle.bytes, DateiIn(ordner));
+    SAntwort antwort = PruefeBytes(quelle.bytes, DateiIn(ordner));
+    if (antwort.ergebnis == Ergebnis::Ok) antwort.verschlossenFuer = VerschlossenFuer(quelle);
+    return antwort;
+}
+
+std::optional<unsigned> CDatenSicherung::VerschlossenFuer(const SQuelle& quelle) const {
+    const unsigned gruppe = Gruppe();
+    if (platform::LesbarFuer(quelle.stufen, quelle.info, gruppe) & S_IRGRP) return std::nullopt;
+    const platform::SWeg weg = platform::GeheZu(Ziel(), Regel());
+    struct stat jetzt {};
+    if (weg.fehler != 0 || ::fstatat(weg.ordner.get(), weg.name.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;  // no database yet: nobody loses it
+    if (!(platform::LesbarFuer(weg.stufen, jetzt, gruppe) & S_IRGRP)) return std::nullopt;
+    // A group of the user's alone (as a single user's own group) loses nobody.
+    if (platform::NurVertrauteInGruppe(gruppe, ::geteuid())) return std::nullopt;
+    return gruppe;
 }
 
 CDatenSicherung::SAntwort CDatenSicherung::PruefeBytes(const std::string& bytes, const fs::path& datei) {
@@ -176,9 +192,16 @@ unsigned CDatenSicherung::Gruppe() const {
     return ::getegid();
 }
 
-CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordner) const {
+CDatenSicherung::SAntwort CDatenSicherung::StelleWiederHer(const fs::path& ordner, bool gruppeDarfVerlieren) const {
     SQuelle quelle;
     if (SAntwort antwort = LiesQuelle(ordner, quelle); antwort.ergebnis != Ergebnis::Ok) return antwort;
+    // Judged again on what was read now: the backup's folders may have changed since the
+    // user was asked.
+    if (const std::optional<unsigned> gruppe = VerschlossenFuer(quelle); gruppe && !gruppeDarfVerlieren) {
+        SAntwort antwort{Ergebnis::GruppeVerliert};
+        antwort.verschlossenFuer = gruppe;
+        return antwort;
+    }
     // Like every write of the user database: only while this copy may write its folder.
     if (const CVRMString verweigert = CIniFile::FrageSchreibFreigabe(); !verweigert.empty())
         return Fehler(verweigert.toUtf8());

@@ -12,8 +12,11 @@
 // reads or writes that file through the descriptor of the folder it checked, so that a
 // folder swapped for a link meanwhile does not take the file elsewhere. A restore never
 // makes the database readable to those who could not read the file it came from, the
-// folders on its way counted.
+// folders on its way counted; where that closes the database to a group that could read
+// it (the other members of a shared folder, whose copies then cannot start), the restore
+// is done only when the caller says the user agreed.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -32,12 +35,17 @@ class CDatenSicherung {
         Fehler,          // reading or writing failed (fehler says why)
         FremderLink,     // the way to the folder's file leads through another user's link
                          // (fehler names the link and who made it)
+        GruppeVerliert,  // the restore would close the database to `verschlossenFuer`, and
+                         // that was not agreed to: nothing changed
     };
     struct SAntwort {
         Ergebnis ergebnis = Ergebnis::Ok;
         unsigned grundTextId = 0;     // with KeineDatenbank: the language text of the reason
         std::string fehler;           // with Fehler: the description of the failure
         std::filesystem::path kopie;  // after a restore: where the old database is kept
+        // From Pruefe and with GruppeVerliert: the group that can read the database now and
+        // could not read the restored one, with members besides the user and root.
+        std::optional<unsigned> verschlossenFuer;
     };
 
     // Language texts of the reasons a file is no user database (beside the reasons a
@@ -58,7 +66,8 @@ class CDatenSicherung {
     SAntwort Sichere(const std::filesystem::path& ordner) const;
     // Judges the folder's file as StelleWiederHer would, and changes nothing.
     SAntwort Pruefe(const std::filesystem::path& ordner) const;
-    SAntwort StelleWiederHer(const std::filesystem::path& ordner) const;
+    // `gruppeDarfVerlieren`: the user agreed to close the database to the group Pruefe named.
+    SAntwort StelleWiederHer(const std::filesystem::path& ordner, bool gruppeDarfVerlieren = false) const;
 
   private:
     // The folder's file as read, the folders passed on the way to it, and the file's status.
@@ -78,6 +87,8 @@ class CDatenSicherung {
     static SAntwort Urteil(const CIniFile& bild, unsigned grund, const std::string& fehler);
     // The group the restored database belongs to.
     unsigned Gruppe() const;
+    // The group that a restore of `quelle` would close the database to (see SAntwort).
+    std::optional<unsigned> VerschlossenFuer(const SQuelle& quelle) const;
     std::filesystem::path Ziel() const;
 
     std::filesystem::path m_datenbank;

@@ -4,6 +4,7 @@
 #include "core/text/TextIdConstants.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/errors/KVSMessageBox.h"
+#include "platform/files/BenutzerName.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/DialogTemplate.h"
@@ -25,6 +26,8 @@ constexpr unsigned kTextOhneAlte = 7471;    // restored where there was none; th
 constexpr unsigned kNichtWiederher = 7467;  // could not be restored: why; nothing changed
 constexpr unsigned kKeineDatenbank = 7463;  // the folder's file is no user database: why
 constexpr unsigned kGleicheDatei = 7468;    // the folder holds the database in use
+// "...can be read only by you ... the other members of group %s ... Restore ... all the same?"
+constexpr unsigned kFrageGruppeVerliert = 8730;
 constexpr int kOrtGruppeId = 1958;
 
 CVRMString Text(unsigned id) {
@@ -162,8 +165,15 @@ void CDlgSaveDat::StelleWiederHer() {
         Hinweis(text, platform::mb::ICONEXCLAMATION);
         return;
     }
-    if (!Frage(kFrageWiederher, m_strOrdner)) return;
-    const CDatenSicherung::SAntwort antwort = m_sicherung.StelleWiederHer(ordner);
+    // A restore that closes the database to the others of a shared folder is asked about
+    // in those words instead: their copies would not start on it.
+    if (vorab.verschlossenFuer ? !FrageGruppeVerliert(*vorab.verschlossenFuer) : !Frage(kFrageWiederher, m_strOrdner))
+        return;
+    CDatenSicherung::SAntwort antwort = m_sicherung.StelleWiederHer(ordner, vorab.verschlossenFuer.has_value());
+    if (antwort.ergebnis == CDatenSicherung::Ergebnis::GruppeVerliert) {
+        if (!FrageGruppeVerliert(*antwort.verschlossenFuer)) return;
+        antwort = m_sicherung.StelleWiederHer(ordner, true);
+    }
     switch (antwort.ergebnis) {
         case CDatenSicherung::Ergebnis::Ok:
             if (antwort.kopie.empty())
@@ -185,8 +195,17 @@ void CDlgSaveDat::StelleWiederHer() {
             break;
         case CDatenSicherung::Ergebnis::Fehler:
         case CDatenSicherung::Ergebnis::FremderLink:
+        case CDatenSicherung::Ergebnis::GruppeVerliert:
             text.Format(kNichtWiederher, m_strOrdner, CVRMString::fromUtf8(antwort.fehler));
             break;
     }
     Hinweis(text, platform::mb::ICONEXCLAMATION);
+}
+
+bool CDlgSaveDat::FrageGruppeVerliert(unsigned gruppe) const {
+    CVRMString text;
+    text.Format(kFrageGruppeVerliert, m_strOrdner, Pfad(m_sicherung.Datenbank()),
+                CVRMString(platform::GruppenName(gruppe)));
+    return KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::YESNO | platform::mb::ICONQUESTION) ==
+           platform::id::YES;
 }

@@ -34,6 +34,8 @@ class CDlgSaveDat : public CHilfeDlg {
     bool OrdnerGewaehlt();
     void Sichere();
     void StelleWiederHer();
+    // Whether the user restores all the same where the restore closes the database to `gruppe`.
+    bool FrageGruppeVerliert(unsigned gruppe) const;
 
     CVRMString m_strOrdner;
     // The location: 1, the folder (the only one offered).

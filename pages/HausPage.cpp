@@ -420,10 +420,11 @@ void CHausPage::OnExtern() {
     }
     // The program is started as it is, without a command line a shell would read, and only
     // when it is no code of another user: the option lies in the database the group shares.
+    // What starts is the file judged, in a folder of the user's own (ProgrammStart.h).
     unsigned fehler = ProgrammFehler(programm);
     if (!fehler) {
         const CKelvoApp* app = FindeKelvoAppObjekt();
-        const platform::SProgrammPruefung pruefung = platform::PruefeProgramm(
+        platform::SProgrammPruefung pruefung = platform::PruefeProgramm(
             programm, app ? app->GetProgrammDatei().parent_path() : platform::programDir());
         if (pruefung.urteil == platform::CodeUrteil::FremderBesitzer ||
             pruefung.urteil == platform::CodeUrteil::FremdBeschreibbar)
@@ -431,7 +432,7 @@ void CHausPage::OnExtern() {
             SageFremdesProgramm(programm, pruefung);
             return;
         }
-        if (pruefung.urteil != platform::CodeUrteil::Gut || !ui::Shell::start(pruefung.pfad, {}))
+        if (pruefung.urteil != platform::CodeUrteil::Gut || !ui::Shell::start(pruefung.code.get(), pruefung.pfad, {}))
             fehler = kProgrammNichtAufrufbar;
     }
     if (!fehler) return;

@@ -427,8 +427,8 @@ void CKelvoApp::SetzeDateinamen() {
 
 void CKelvoApp::RegistriereFensterklasse() {
     // The socket of the single instance stands in for the window class by which a later
-    // copy finds this one; it listens from the first step on. Where no folder is the
-    // user's alone (another user took every name) there is none, and this copy runs on.
+    // copy finds this one; it listens from the first step on. Where no folder can be the
+    // user's alone (the temporary folder takes none) there is none, and this copy runs on.
     if (!m_instanz || (m_instanz->hatKanal() && !m_instanz->lauscht()))
         BrichStillAb(CResManager::getLangText(kKlasseNichtRegistriert));
     m_fensterklasse = 1;

@@ -1,5 +1,6 @@
 #include "platform/files/BenutzerName.h"
 
+#include <grp.h>
 #include <pwd.h>
 
 #include <vector>
@@ -16,6 +17,16 @@ std::u16string BenutzerName(unsigned uid) {
         gefunden->pw_name && *gefunden->pw_name)
         return fromUtf8(gefunden->pw_name);
     return fromUtf8(std::to_string(uid));
+}
+
+std::u16string GruppenName(unsigned gid) {
+    struct group eintrag;
+    struct group* gefunden = nullptr;
+    std::vector<char> puffer(1 << 16);
+    if (::getgrgid_r(gid, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden &&
+        gefunden->gr_name && *gefunden->gr_name)
+        return fromUtf8(gefunden->gr_name);
+    return fromUtf8(std::to_string(gid));
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
-// The name by which a box names a user: the system's name of the account, else its id as
-// digits.
+// The name by which a box names a user or a group: the system's name of the account or
+// the group, else its id as digits.
 #include <string>
 
 namespace platform {
 
 std::u16string BenutzerName(unsigned uid);
+std::u16string GruppenName(unsigned gid);
 
 }  // namespace platform

@@ -1,12 +1,9 @@
 #include "platform/files/CodeOrdner.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-#include <vector>
 
 #include "platform/files/BenutzerName.h"
 #include "platform/text/Text.h"
@@ -40,14 +37,6 @@ std::optional<SFremderCodeOrdner::Wer> Urteil(const std::filesystem::path& ordne
     return std::nullopt;
 }
 
-std::string GruppenName(unsigned gid) {
-    struct group eintrag;
-    struct group* gruppe = nullptr;
-    std::vector<char> puffer(1 << 16);
-    if (::getgrgid_r(gid, &eintrag, puffer.data(), puffer.size(), &gruppe) == 0 && gruppe) return gruppe->gr_name;
-    return std::to_string(gid);
-}
-
 }  // namespace
 
 std::optional<SFremderCodeOrdner> FremdAenderbar(const std::filesystem::path& ordner) {
@@ -73,10 +62,12 @@ std::string CodeOrdnerText(const std::filesystem::path& programmOrdner, const SF
             werDe = "der Ordner " + ordner + " gehört Benutzer " + name;
             break;
         }
-        case SFremderCodeOrdner::Wer::Gruppe:
-            wer = "the folder " + ordner + " may be changed by the members of group " + GruppenName(fremd.id);
-            werDe = "den Ordner " + ordner + " dürfen die Mitglieder der Gruppe " + GruppenName(fremd.id) + " ändern";
+        case SFremderCodeOrdner::Wer::Gruppe: {
+            const std::string gruppe = toUtf8(GruppenName(fremd.id));
+            wer = "the folder " + ordner + " may be changed by the members of group " + gruppe;
+            werDe = "den Ordner " + ordner + " dürfen die Mitglieder der Gruppe " + gruppe + " ändern";
             break;
+        }
         case SFremderCodeOrdner::Wer::Alle:
             wer = "the folder " + ordner + " may be changed by every user";
             werDe = "den Ordner " + ordner + " darf jeder Benutzer ändern";

@@ -26,9 +26,10 @@ bool NameVertraut(const char* name, uid_t programmOrdnerBesitzer) {
            Vertraut(gefunden->pw_uid, programmOrdnerBesitzer);
 }
 
-// Every member of the group, named in it or having it as the first group, is trusted. A
-// group the system does not know has members nobody can tell.
-bool GruppeNurVertraute(gid_t gid, uid_t programmOrdnerBesitzer) {
+}  // namespace
+
+// A group the system does not know has members nobody can tell.
+bool NurVertrauteInGruppe(gid_t gid, uid_t programmOrdnerBesitzer) {
     struct group eintrag;
     struct group* gruppe = nullptr;
     std::vector<char> puffer(1 << 16);
@@ -46,9 +47,17 @@ bool GruppeNurVertraute(gid_t gid, uid_t programmOrdnerBesitzer) {
     return nurVertraute;
 }
 
+namespace {
+
 // An access list may give named users the right to write that the group bits only bound.
 bool HatZugriffsliste(int fd) {
     return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) >= 0;
+}
+
+// By the mode alone.
+bool NurVertrauteSchreiben(const struct stat& info, uid_t programmOrdnerBesitzer) {
+    if (info.st_mode & S_IWOTH) return false;
+    return !(info.st_mode & S_IWGRP) || NurVertrauteInGruppe(info.st_gid, programmOrdnerBesitzer);
 }
 
 }  // namespace
@@ -56,10 +65,13 @@ bool HatZugriffsliste(int fd) {
 CodeUrteil UrteilUeber(const struct stat& info, uid_t programmOrdnerBesitzer) {
     if (!Vertraut(info.st_uid, programmOrdnerBesitzer)) return CodeUrteil::FremderBesitzer;
     if (!S_ISREG(info.st_mode)) return CodeUrteil::KeineDatei;
-    if (info.st_mode & S_IWOTH) return CodeUrteil::FremdBeschreibbar;
-    if ((info.st_mode & S_IWGRP) && !GruppeNurVertraute(info.st_gid, programmOrdnerBesitzer))
-        return CodeUrteil::FremdBeschreibbar;
+    if (!NurVertrauteSchreiben(info, programmOrdnerBesitzer)) return CodeUrteil::FremdBeschreibbar;
     return CodeUrteil::Gut;
+}
+
+bool NurVertrauteAendern(int fd, const struct stat& info, uid_t programmOrdnerBesitzer) {
+    return Vertraut(info.st_uid, programmOrdnerBesitzer) && NurVertrauteSchreiben(info, programmOrdnerBesitzer) &&
+           !((info.st_mode & S_IWGRP) && HatZugriffsliste(fd));
 }
 
 CodeDatei CodeDatei::Oeffne(const std::filesystem::path& datei, std::optional<uid_t> programmOrdnerBesitzer) {

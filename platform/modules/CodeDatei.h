@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -48,6 +49,8 @@ class CodeDatei {
     int fd() const { return fd_; }
     // The name by which the open file is reached again without walking its path.
     std::filesystem::path pfadDesDeskriptors() const;
+    // Hands the open file over (for a start from this very descriptor); -1 unless Gut.
+    int gibFrei() { return std::exchange(fd_, -1); }
 
   private:
     CodeDatei() = default;
@@ -61,5 +64,14 @@ class CodeDatei {
 // change only when every member of the group is root, the user or that owner (a user's
 // own group, as a developer's build makes it).
 CodeUrteil UrteilUeber(const struct stat& info, uid_t programmOrdnerBesitzer);
+
+// Whether every member of the group `gid` (named in it or having it as the first group)
+// is root, the user or `programmOrdnerBesitzer`; false for a group the system does not know.
+bool NurVertrauteInGruppe(gid_t gid, uid_t programmOrdnerBesitzer);
+
+// Whether what is open as `fd` (described by `info`) belongs to root, the user or
+// `programmOrdnerBesitzer` and nobody else may change it, by its mode or an access list:
+// the same rule as for code, for a folder as well as a file.
+bool NurVertrauteAendern(int fd, const struct stat& info, uid_t programmOrdnerBesitzer);
 
 }  // namespace platform

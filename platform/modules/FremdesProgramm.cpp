@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/DateiWeg.h"
 
 namespace platform {
 
@@ -41,10 +40,10 @@ SProgrammPruefung PruefeProgramm(const std::filesystem::path& programm,
         ::stat(programmOrdner.c_str(), &ordner) == 0 ? std::optional<uid_t>(ordner.st_uid) : std::nullopt;
     // Judged where the walk ended, not by walking the path again. Without the program
     // folder only root and the user are trusted.
-    const CodeDatei datei =
-        CodeDatei::OeffneIn(weg.ordner.get(), weg.name, ordnerBesitzer.value_or(::geteuid()));
+    CodeDatei datei = CodeDatei::OeffneIn(weg.ordner.get(), weg.name, ordnerBesitzer.value_or(::geteuid()));
     pruefung.urteil = datei.urteil();
     pruefung.besitzer = datei.besitzer();
+    pruefung.code = Deskriptor(datei.gibFrei());
     return pruefung;
 }
 

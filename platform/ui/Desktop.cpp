@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "platform/modules/ProgrammStart.h"
+
 namespace ui {
 namespace {
 
@@ -77,8 +79,12 @@ bool QtDesktop::openUrl(const QUrl& url, QObject* kontext, std::function<void()>
     return QDesktopServices::openUrl(url);
 }
 
-bool QtDesktop::startProgram(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
+bool QtDesktop::startProgram(int programm, const QString& program, const QStringList& arguments) {
+    const platform::Deskriptor ordner = platform::ArbeitsOrdnerDesBenutzers();
+    if (!ordner.offen()) return false;
+    std::vector<std::string> argumente;
+    for (const QString& argument : arguments) argumente.push_back(argument.toStdString());
+    return platform::StarteAusDeskriptor(programm, program.toStdString(), argumente, ordner.get()) == 0;
 }
 
 void QtDesktop::setWaitCursor(bool on) {
@@ -116,10 +122,10 @@ bool Shell::open(std::u16string_view target) {
     return desktop().openUrl(targetUrl(target));
 }
 
-bool Shell::start(const std::filesystem::path& program, const std::vector<std::u16string>& args) {
+bool Shell::start(int programm, const std::filesystem::path& program, const std::vector<std::u16string>& args) {
     QStringList list;
     for (const auto& a : args) list << QString::fromStdU16String(a);
-    return desktop().startProgram(QString::fromStdString(program.string()), list);
+    return desktop().startProgram(programm, QString::fromStdString(program.string()), list);
 }
 
 std::filesystem::path HelpViewer::topicPath(const std::filesystem::path& helpFile,

@@ -4,7 +4,7 @@
 // the clipboard. QtDesktop is the default; tests install a recording one.
 //
 //   ui::Shell::open(u"https://example.org");       // or a file path, or "mailto:..."
-//   ui::Shell::start("/usr/bin/prog", {u"/path/with spaces.doc"});
+//   ui::Shell::start(pruefung.code.get(), pruefung.pfad, {u"/path/with spaces.doc"});
 //   ui::HelpViewer::showTopic(u"/opt/varmion/Varmion.chm", u"options");
 //   { ui::WaitCursor wait; longWork(); }
 //   ui::Clipboard::setImage(chart);
@@ -38,7 +38,9 @@ class DesktopService {
         (void)spaeterGescheitert;
         return openUrl(url);
     }
-    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Starts the program open as `programm` (the file judged, see ProgrammStart.h) under
+    // the name `program`.
+    virtual bool startProgram(int programm, const QString& program, const QStringList& arguments) = 0;
     virtual void setWaitCursor(bool on) = 0;
     virtual void beep() = 0;
     virtual bool setClipboardImage(const QImage& image) = 0;
@@ -48,7 +50,7 @@ class QtDesktop : public DesktopService {
   public:
     bool openUrl(const QUrl& url) override;
     bool openUrl(const QUrl& url, QObject* kontext, std::function<void()> spaeterGescheitert) override;
-    bool startProgram(const QString& program, const QStringList& arguments) override;
+    bool startProgram(int programm, const QString& program, const QStringList& arguments) override;
     void setWaitCursor(bool on) override;
     void beep() override;
     bool setClipboardImage(const QImage& image) override;
@@ -62,7 +64,8 @@ namespace Shell {
 // A URL with a scheme ("http:", "mailto:", "file:") as it is, anything else as a local path.
 QUrl targetUrl(std::u16string_view target);
 bool open(std::u16string_view target);
-bool start(const std::filesystem::path& program, const std::vector<std::u16string>& arguments);
+// `programm`: the open file of `program`, as its judgement left it.
+bool start(int programm, const std::filesystem::path& program, const std::vector<std::u16string>& arguments);
 }  // namespace Shell
 
 // Help: one HTML page per topic in the folder named after the help file without its

@@ -5,12 +5,18 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/files/DateiWeg.h"
 
 namespace ui {
 
@@ -18,8 +24,9 @@ namespace {
 // The request of a later copy, and the answer of the running one once it came to the front.
 constexpr char kAktivieren[] = "activate";
 constexpr char kAktiviert[] = "activated";
-// Names in the temporary folder tried after "<key>-<uid>", when another user took it.
-constexpr int kWeitereNamen = 8;
+// A new folder's name: "<key>-<uid>." and so many random letters and digits, tried so often.
+constexpr int kZufallsZeichen = 12;
+constexpr int kVersuche = 16;
 
 // A folder of this user's that nobody else may enter, reached without a link.
 bool NurDesBenutzers(int ordner) {
@@ -35,24 +42,73 @@ int OeffneNurDesBenutzers(int in, const char* pfad) {
     return -1;
 }
 
-// The run-time folder, else the first name of the temporary folder that is the user's
-// alone or can be made so; -1 when none is.
-int OeffneKanalOrdner(const std::string& schluessel) {
-    if (const char* laufzeit = std::getenv("XDG_RUNTIME_DIR"); laufzeit && *laufzeit == '/') {
-        const int ordner = OeffneNurDesBenutzers(AT_FDCWD, laufzeit);
-        if (ordner >= 0) return ordner;
+bool GehoertZumStamm(std::string_view name, std::string_view stamm) {
+    return name == stamm || (name.size() > stamm.size() + 1 && name.starts_with(stamm) && name[stamm.size()] == '.');
+}
+
+// The folders of this user's alone in the temporary folder `temp` named `stamm` or
+// `stamm.<anything>`: only the user can have made them, whoever took other names. `stamm`
+// comes first, the others in the order of their names.
+std::vector<platform::Deskriptor> EigeneOrdner(int temp, const std::string& stamm) {
+    std::vector<std::pair<std::string, platform::Deskriptor>> gefunden;
+    const int liste = ::openat(temp, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* ordner = liste >= 0 ? ::fdopendir(liste) : nullptr;
+    if (!ordner) {
+        if (liste >= 0) ::close(liste);
+        return {};
     }
-    const int temp = ::open(QDir::tempPath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (temp < 0) return -1;
-    const std::string stamm = schluessel + "-" + std::to_string(::geteuid());
-    int ordner = -1;
-    for (int n = 1; ordner < 0 && n <= 1 + kWeitereNamen; ++n) {
-        const std::string name = n == 1 ? stamm : stamm + "." + std::to_string(n);
-        ::mkdirat(temp, name.c_str(), S_IRWXU);
-        ordner = OeffneNurDesBenutzers(temp, name.c_str());
+    while (const struct dirent* eintrag = ::readdir(ordner)) {
+        const std::string_view name = eintrag->d_name;
+        if (!GehoertZumStamm(name, stamm)) continue;
+        if (platform::Deskriptor eigener(OeffneNurDesBenutzers(temp, eintrag->d_name)); eigener.offen())
+            gefunden.emplace_back(name == stamm ? std::string() : std::string(name), std::move(eigener));
     }
-    ::close(temp);
-    return ordner;
+    ::closedir(ordner);
+    std::sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<platform::Deskriptor> ordnerListe;
+    for (auto& [name, deskriptor] : gefunden) ordnerListe.push_back(std::move(deskriptor));
+    return ordnerListe;
+}
+
+// A folder `stamm.<random>` made for the user alone: a name nobody could take beforehand.
+int NeuerOrdner(int temp, const std::string& stamm) {
+    static constexpr char kZeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        unsigned char zufall[kZufallsZeichen];
+        if (::getrandom(zufall, sizeof zufall, 0) != static_cast<ssize_t>(sizeof zufall)) return -1;
+        std::string name = stamm + ".";
+        for (const unsigned char z : zufall) name += kZeichen[z % (sizeof kZeichen - 1)];
+        if (::mkdirat(temp, name.c_str(), S_IRWXU) == 0) return OeffneNurDesBenutzers(temp, name.c_str());
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+int OeffneTemp() {
+    return ::open(QDir::tempPath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The run-time folder, else in the temporary folder the first folder of the user's alone
+// (see EigeneOrdner), else "<key>-<uid>" made for her, else a new one of a random name;
+// -1 when none can be had (the temporary folder cannot be written).
+int OeffneKanalOrdner(const std::string& stamm, bool& laufzeit) {
+    if (const char* pfad = std::getenv("XDG_RUNTIME_DIR"); pfad && *pfad == '/') {
+        const int ordner = OeffneNurDesBenutzers(AT_FDCWD, pfad);
+        laufzeit = ordner >= 0;
+        if (laufzeit) return ordner;
+    }
+    const platform::Deskriptor temp(OeffneTemp());
+    if (!temp.offen()) return -1;
+    if (std::vector<platform::Deskriptor> eigene = EigeneOrdner(temp.get(), stamm); !eigene.empty())
+        return ::fcntl(eigene.front().get(), F_DUPFD_CLOEXEC, 0);
+    ::mkdirat(temp.get(), stamm.c_str(), S_IRWXU);
+    const int ordner = OeffneNurDesBenutzers(temp.get(), stamm.c_str());
+    return ordner >= 0 ? ordner : NeuerOrdner(temp.get(), stamm);
+}
+
+bool GleicherOrdner(int a, int b) {
+    struct stat x, y;
+    return ::fstat(a, &x) == 0 && ::fstat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 // Whether the process at the other end of a connected socket runs as this user.
@@ -65,11 +121,18 @@ bool VomBenutzer(qintptr socket) {
 }
 }  // namespace
 
-SingleInstance::SingleInstance(std::u16string_view key) {
-    const QString schluessel = QString::fromStdU16String(std::u16string(key));
-    kanalOrdner_ = OeffneKanalOrdner(schluessel.toStdString());
-    if (kanalOrdner_ >= 0)
-        name_ = QStringLiteral("/proc/self/fd/%1/").arg(kanalOrdner_) + schluessel;
+SingleInstance::SingleInstance(std::u16string_view key)
+    : schluessel_(QString::fromStdU16String(std::u16string(key))) {
+    kanalOrdner_ = OeffneKanalOrdner(Stamm(), laufzeitOrdner_);
+    if (kanalOrdner_ >= 0) name_ = NameIn(kanalOrdner_);
+}
+
+std::string SingleInstance::Stamm() const {
+    return schluessel_.toStdString() + "-" + std::to_string(::geteuid());
+}
+
+QString SingleInstance::NameIn(int ordner) const {
+    return QStringLiteral("/proc/self/fd/%1/").arg(ordner) + schluessel_;
 }
 
 SingleInstance::~SingleInstance() {
@@ -85,12 +148,25 @@ std::filesystem::path SingleInstance::kanalOrdner() const {
     return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(kanalOrdner_), fehler);
 }
 
-bool SingleInstance::verbinde(QLocalSocket& socket, int timeoutMs) const {
-    if (kanalOrdner_ < 0) return false;
-    socket.connectToServer(name_);
+bool SingleInstance::verbindeMit(QLocalSocket& socket, const QString& name, int timeoutMs) {
+    socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs)) return false;
     if (VomBenutzer(socket.socketDescriptor())) return true;
     socket.abort();
+    return false;
+}
+
+// A copy started while another user held the usual name listens in a folder of another
+// name, and that name may be free again by now: every folder of the user's is tried.
+bool SingleInstance::verbinde(QLocalSocket& socket, int timeoutMs) const {
+    if (kanalOrdner_ < 0) return false;
+    if (verbindeMit(socket, name_, timeoutMs)) return true;
+    if (laufzeitOrdner_) return false;
+    const platform::Deskriptor temp(OeffneTemp());
+    if (!temp.offen()) return false;
+    for (const platform::Deskriptor& ordner : EigeneOrdner(temp.get(), Stamm()))
+        if (!GleicherOrdner(ordner.get(), kanalOrdner_) && verbindeMit(socket, NameIn(ordner.get()), timeoutMs))
+            return true;
     return false;
 }
 

@@ -7,10 +7,13 @@
 // The socket lies where only the user can make one: in the user's run-time folder
 // ($XDG_RUNTIME_DIR, when it is a folder of the user's that nobody else may enter), else in
 // a folder "<key>-<uid>" of the system's temporary folder that the copy makes for the user
-// alone; a name there that another user took is passed over for "<key>-<uid>.2" and so on,
-// and when every one is taken the copy runs without a channel. The folder is held open
-// and the socket reached through it, so that a folder renamed and replaced meanwhile does
-// not count; and only a process of the same user is answered or believed on either side.
+// alone. Where another user took that name, the copy makes "<key>-<uid>.<random>", a name
+// nobody can take beforehand; a later copy finds it again as a folder of that name that
+// belongs to the user and nobody else may enter, which only she can have made, and tries
+// every such folder. Only where the temporary folder takes no folder at all does the copy
+// run without a channel. The folder is held open and the socket reached through it, so
+// that a folder renamed and replaced meanwhile does not count; and only a process of the
+// same user is answered or believed on either side.
 //
 //   ui::SingleInstance instanz(u"NORVANEWARE-Hauptfenster-Neu");
 //   if (instanz.aktiviereLaufende()) return false;       // another copy was told
@@ -85,12 +88,17 @@ class SingleInstance {
 
   private:
     bool antwortet(int timeoutMs) const;
+    std::string Stamm() const;
+    QString NameIn(int ordner) const;
+    static bool verbindeMit(QLocalSocket& socket, const QString& name, int timeoutMs);
     bool verbinde(QLocalSocket& socket, int timeoutMs) const;
     bool haeltDatei() const;
     bool ordnerDa() const;
     Sperre verliere(const SperrVersuch& versuch);
 
+    QString schluessel_;
     int kanalOrdner_ = -1;  // the folder of the socket, held open
+    bool laufzeitOrdner_ = false;  // it is the user's run-time folder
     QString name_;
     std::unique_ptr<QLocalServer> server_;
     int sperre_ = -1;  // the descriptor of the locked file

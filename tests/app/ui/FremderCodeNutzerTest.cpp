@@ -155,9 +155,10 @@ TEST_F(FremderCodeNutzerTest, FremderCodeWirdNichtGeladen) {
 }
 
 // Bert takes the names where Anna's copy looks for its channel, in the temporary folder
-// everyone shares, and answers "activated" there.
+// everyone shares, and answers "activated" there; or he takes every name her copy tried
+// before it made names nobody can take beforehand ("<key>-<uid>", ".2" to ".9").
 TEST_F(FremderCodeNutzerTest, FremdeKanalNamenHaltenDenStartNichtAuf) {
-    enum class Art { LauscherAmAltenOrt, OrdnerMitLauscher, Datei, LaufzeitOrdnerMitLauscher };
+    enum class Art { LauscherAmAltenOrt, OrdnerMitLauscher, Datei, LaufzeitOrdnerMitLauscher, AlleNamen };
     struct Fall {
         const char* name;
         Art art;
@@ -167,6 +168,7 @@ TEST_F(FremderCodeNutzerTest, FremdeKanalNamenHaltenDenStartNichtAuf) {
         {"folder-with-listener", Art::OrdnerMitLauscher},
         {"file-at-the-name", Art::Datei},
         {"runtime-folder-with-listener", Art::LaufzeitOrdnerMitLauscher},
+        {"all-nine-names", Art::AlleNamen},
     };
     const auto temp = [](const fs::path& programmOrdner) { return programmOrdner.parent_path() / "tmp"; };
     const auto laufzeit = [](const fs::path& programmOrdner) { return programmOrdner.parent_path() / "bert-run"; };
@@ -214,6 +216,7 @@ TEST_F(FremderCodeNutzerTest, FremdeKanalNamenHaltenDenStartNichtAuf) {
         };
         const std::string schluessel = QString::fromStdU16String(kSchluessel).toStdString();
         fs::path fremd = name(programmOrdner);
+        std::vector<fs::path> weitere;  // more of Bert's names
         std::unique_ptr<fremderprozess::Lauscher> lauscher;
         switch (fall.art) {
             case Art::LauscherAmAltenOrt:
@@ -227,6 +230,14 @@ TEST_F(FremderCodeNutzerTest, FremdeKanalNamenHaltenDenStartNichtAuf) {
                 Melde(fremd, "Bert\n");
                 ASSERT_EQ(::chown(fremd.c_str(), kBert, kGruppe), 0);
                 break;
+            case Art::AlleNamen:
+                lauscher = std::make_unique<fremderprozess::Lauscher>(fremd.string(), kBert);
+                for (int n = 2; n <= 9; ++n) {
+                    weitere.push_back(fremd.string() + "." + std::to_string(n));
+                    Melde(weitere.back(), "Bert\n");
+                    ASSERT_EQ(::chown(weitere.back().c_str(), kBert, kGruppe), 0);
+                }
+                break;
             case Art::LaufzeitOrdnerMitLauscher:
                 fremd = laufzeit(programmOrdner);
                 bertsOrdner(fremd);
@@ -237,10 +248,13 @@ TEST_F(FremderCodeNutzerTest, FremdeKanalNamenHaltenDenStartNichtAuf) {
         if (lauscher) ASSERT_TRUE(lauscher->bereit());
         const Stand vorher = Stand::Von(fremd);
         const fs::perms modusVorher = fs::symlink_status(fremd).permissions();
+        std::vector<Stand> weitereVorher;
+        for (const fs::path& datei : weitere) weitereVorher.push_back(Stand::Von(datei));
         alsbenutzer::Kind anna = alsbenutzer::Starte(fall.name, kAnna, programmOrdner);
         EXPECT_EQ(alsbenutzer::Warte(anna), "");
         EXPECT_TRUE(Stand::Von(fremd) == vorher);
         EXPECT_EQ(fs::symlink_status(fremd).permissions(), modusVorher);
+        for (std::size_t i = 0; i < weitere.size(); ++i) EXPECT_TRUE(Stand::Von(weitere[i]) == weitereVorher[i]);
     }
 }
 

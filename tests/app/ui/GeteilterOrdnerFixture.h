@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include "dialogs/KelvoView1.h"
@@ -43,6 +45,12 @@ struct Stand {
         return s;
     }
     bool operator==(const Stand&) const = default;
+};
+
+// Tells a racer to stop when it goes, also when a failed assertion leaves early.
+struct Schluss {
+    fs::path datei;
+    ~Schluss() { testsupport::WriteFileBytes(datei, ""); }
 };
 
 class GeteilterOrdnerFixture : public ProgrammFixture {
@@ -112,6 +120,16 @@ class GeteilterOrdnerFixture : public ProgrammFixture {
     }
     // Beside the program folder: what the copies tell each other and the test.
     static fs::path Bescheid(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "bescheid"; }
+    // In a racer's child: exchanges the names `a` and `b` in a tight loop until "schluss"
+    // lies in `bescheid`, and notes "laeuft" there after the first exchange; how many.
+    static long TauscheBisSchluss(const fs::path& a, const fs::path& b, const fs::path& bescheid) {
+        long tausche = 0;
+        for (long runde = 0;; ++runde) {
+            if (runde % 256 == 0 && fs::exists(bescheid / "schluss")) return tausche;
+            if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 && ++tausche == 1)
+                Melde(bescheid / "laeuft");
+        }
+    }
     // In a child: the program idles in its event loop, as it does while its user reads,
     // until `datei` exists.
     static bool WarteImProgrammAuf(const fs::path& datei) {

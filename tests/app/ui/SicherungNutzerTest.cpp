@@ -6,7 +6,8 @@
 // nothing first, and her private files, the shared database and the backup keep their
 // bytes and modes. Her own links are followed, and a restore from a file only she could
 // read (by its own bits, or because it lies in a folder only she enters) leaves the
-// database readable to nobody else.
+// database readable to nobody else: she is asked first, in those words, since the other
+// members' copies cannot start on it; answering No changes nothing.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 
 #include "core/text/ResManager.h"
 #include "dialogs/DlgSaveDat.h"
+#include "platform/files/BenutzerName.h"
 #include "platform/ui/SperrHalter.h"
 #include "tests/app/ui/AlsBenutzer.h"
 #include "tests/app/ui/GeteilterOrdnerFixture.h"
@@ -31,8 +33,9 @@ using programmtest::kAnna;
 using programmtest::kBert;
 using programmtest::kGruppe;
 constexpr int kSichern = 32831;  // Tools > Save/restore data file
-constexpr unsigned kCaption = 4815, kFrageSichern = 3393, kGesichert = 7465, kNichtGesichert = 7466,
-                   kNichtWiederher = 7467, kFremderLink = 8650, kWiederhergestellt = 7464;
+constexpr unsigned kCaption = 4815, kFrageSichern = 3393, kFrageWiederher = 3394, kGesichert = 7465, kNichtGesichert = 7466,
+                   kNichtWiederher = 7467, kFremderLink = 8650, kWiederhergestellt = 7464,
+                   kFrageGruppeVerliert = 8730;
 
 CVRMString Pfad(const fs::path& p) {
     return CVRMString::fromUtf8(p.string());
@@ -59,6 +62,7 @@ struct Fall {
     const char* name;
     Art art;
     bool wiederherstellen;  // else a backup
+    bool nein = false;      // Anna answers the question No
 };
 void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
@@ -82,6 +86,8 @@ class SicherungNutzerTest : public programmtest::GeteilterOrdnerFixture,
         return art == Art::DateiInBertsOrdner || art == Art::DateiInRootsOrdner ||
                art == Art::OrdnerAlsLink;
     }
+    // Nothing written: refused, or Anna said No.
+    static bool Unveraendert(const Fall& fall) { return Abgelehnt(fall.art) || fall.nein; }
 
     // What Bert (or Anna) lays out before Anna works.
     static void Lege(const Fall& fall, const fs::path& programmOrdner) {
@@ -132,8 +138,8 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
                  uitest::dialogs().expectFolder(ordner.u16string());
                  uitest::click(*ui::child(&dlg, CDlgSaveDat::kIdcDurchsuchen), {5, 5});
                  const bool gefragt = !(fall.wiederherstellen && Abgelehnt(fall.art));
-                 if (gefragt) uitest::dialogs().expectMessageBox(platform::id::YES);
-                 uitest::dialogs().expectMessageBox(platform::id::OK);
+                 if (gefragt) uitest::dialogs().expectMessageBox(fall.nein ? platform::id::NO : platform::id::YES);
+                 if (!fall.nein) uitest::dialogs().expectMessageBox(platform::id::OK);
                  uitest::click(
                      *ui::child(&dlg, fall.wiederherstellen ? CDlgSaveDat::kIdcWiederherstellen
                                                             : CDlgSaveDat::kIdcSichern),
@@ -144,7 +150,10 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
              uitest::processEvents();
 
              CVRMString erwartet;
-             if (Abgelehnt(fall.art)) {
+             if (fall.nein) {
+                 erwartet.Format(kFrageGruppeVerliert, Pfad(ordner), Pfad(programmOrdner / "varmionDeng.dat"),
+                                 CVRMString(platform::GruppenName(kGruppe)));
+             } else if (Abgelehnt(fall.art)) {
                  CVRMString grund;
                  grund.Format(kFremderLink, Pfad(Link(fall, programmOrdner)),
                               CVRMString(ui::BenutzerName(kBert)));
@@ -159,14 +168,21 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
              ASSERT_FALSE(BoxTexte().empty());
              EXPECT_EQ(Utf8(BoxTexte().back()), Utf8(erwartet));
              const bool gefragt = !(fall.wiederherstellen && Abgelehnt(fall.art));
-             EXPECT_EQ(BoxTexte().size(), gefragt ? 2u : 1u);
-             if (gefragt && !fall.wiederherstellen) {
+             EXPECT_EQ(BoxTexte().size(), gefragt && !fall.nein ? 2u : 1u);
+             if (gefragt && !fall.nein) {
+                 // Only a restore that closes the database to the group asks in those words.
                  CVRMString frage;
-                 frage.Format(kFrageSichern, Pfad(ordner));
+                 if (!fall.wiederherstellen)
+                     frage.Format(kFrageSichern, Pfad(ordner));
+                 else if (InAnnasOrdner(fall.art))
+                     frage.Format(kFrageGruppeVerliert, Pfad(ordner), Pfad(programmOrdner / "varmionDeng.dat"),
+                                  CVRMString(platform::GruppenName(kGruppe)));
+                 else
+                     frage.Format(kFrageWiederher, Pfad(ordner));
                  EXPECT_EQ(Utf8(BoxTexte()[0]), Utf8(frage));
              }
              // A restore ends the program; so does Anna otherwise.
-             if (fall.wiederherstellen && !Abgelehnt(fall.art))
+             if (fall.wiederherstellen && !Unveraendert(fall))
                  EXPECT_TRUE(app->IstBeendenAngefordert());
              else
                  BeendeUeberMenu();
@@ -207,13 +223,13 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
     EXPECT_EQ(alsbenutzer::Warte(anna), "");
 
     std::map<fs::path, Stand> nachher = vorher;
-    if (!Abgelehnt(fall.art) && !fall.wiederherstellen) {
+    if (!Unveraendert(fall) && !fall.wiederherstellen) {
         // Saved through her own link into her private folder: the database there, in the
         // mode of the file it replaced.
         nachher[AnnasDatenbank(programmOrdner)] = {true, vorher[datenbank].bytes,
                                                    vorher[AnnasDatenbank(programmOrdner)].modus};
     }
-    if (!Abgelehnt(fall.art) && fall.wiederherstellen) {
+    if (!Unveraendert(fall) && fall.wiederherstellen) {
         // Her database in the shared one's place, which keeps its mode (rw-rw-r-- in a
         // group-writable folder) but for reading, which only she could do before: rw--w----.
         // A file readable by all in her folder of mode 0700 was no more readable to others.
@@ -229,11 +245,11 @@ TEST_P(SicherungNutzerTest, FolgtKeinemLinkEinesAnderenBenutzers) {
             << static_cast<int>(jetzt.modus) << ", expected " << nachher[datei].bytes.size()
             << " bytes, mode " << static_cast<int>(nachher[datei].modus);
     }
-    if (Abgelehnt(fall.art)) {
+    if (Unveraendert(fall)) {
         EXPECT_EQ(Dateien(privat), privatVorher);
         EXPECT_EQ(Dateien(programmOrdner), ordnerVorher);
-        EXPECT_TRUE(fs::is_symlink(Link(fall, programmOrdner)));
     }
+    if (Abgelehnt(fall.art)) EXPECT_TRUE(fs::is_symlink(Link(fall, programmOrdner)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"WiederherstellenAusRootsOrdner", Art::DateiInRootsOrdner, true},
                     Fall{"WiederherstellenUeberBertsOrdnerLink", Art::OrdnerAlsLink, true},
                     Fall{"WiederherstellenAusAnnasPrivaterDatei", Art::AnnasEigeneDatei, true},
-                    Fall{"WiederherstellenAusAnnasOrdnerOhneZugang", Art::AnnasLesbareDatei, true}),
+                    Fall{"WiederherstellenAusAnnasOrdnerOhneZugang", Art::AnnasLesbareDatei, true},
+                    Fall{"WiederherstellenAusAnnasOrdnerNein", Art::AnnasLesbareDatei, true, true}),
     [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 }  // namespace

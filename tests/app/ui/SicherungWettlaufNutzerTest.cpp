@@ -46,12 +46,6 @@ void PrintTo(const Fall& fall, std::ostream* os) {
     *os << fall.name;
 }
 
-// Tells the racer to stop when it goes, also when a failed assertion leaves early.
-struct Schluss {
-    fs::path datei;
-    ~Schluss() { testsupport::WriteFileBytes(datei, ""); }
-};
-
 class SicherungWettlaufNutzerTest : public programmtest::GeteilterOrdnerFixture,
                                     public testing::WithParamInterface<Fall> {
   protected:
@@ -99,7 +93,7 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
          }},
         {"anna",
          [&](const fs::path& programmOrdner) {
-             const Schluss schluss{Bescheid(programmOrdner) / "schluss"};
+             const programmtest::Schluss schluss{Bescheid(programmOrdner) / "schluss"};
              const fs::path datenbank = programmOrdner / "varmionDeng.dat";
              const fs::path geheim = AnnasOrdner(programmOrdner) / "geheim";
              const Stand geheimVorher = Stand::Von(geheim);

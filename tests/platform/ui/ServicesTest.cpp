@@ -46,7 +46,7 @@ TEST_F(Services, ShellOpenKeepsTheTargetOneArgument) {
     EXPECT_TRUE(d.opened[2].isLocalFile());
     EXPECT_EQ(d.opened[2].toLocalFile(), QStringLiteral("/tmp/report; rm -rf ~.htm"));
 
-    Shell::start("/usr/bin/prog", {u"/data/my file.doc"});
+    Shell::start(-1, "/usr/bin/prog", {u"/data/my file.doc"});
     ASSERT_EQ(d.started.size(), 1u);
     EXPECT_EQ(d.started[0].second, QStringList{QStringLiteral("/data/my file.doc")});
 }

@@ -15,7 +15,9 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -320,9 +322,9 @@ TEST_F(SingleInstanceTest, WasAnDerStelleDerSperrDateiLiegtBleibtUnberuehrt) {
 
 // What another user may put where the socket's folder belongs, or make the run-time folder
 // the environment names: the copy neither uses it nor fails on it, and two copies of the
-// user still meet, in the user's run-time folder where it is the user's alone, else in the
-// next name of the temporary folder. Where another user took every name, the copy runs
-// without a channel. What the other user put there keeps its bytes, mode and owner.
+// user still meet, in the user's run-time folder where it is the user's alone, else in a
+// folder of a new name in the temporary folder, which nobody could take beforehand. What
+// the other user put there keeps its bytes, mode and owner.
 class FremderKanalTest : public SingleInstanceTest {
   protected:
     static constexpr uid_t kFremder = 61002;
@@ -352,10 +354,18 @@ class FremderKanalTest : public SingleInstanceTest {
         else
             qunsetenv(name);
     }
-    // The folder name of the temporary folder for the user, the n-th one.
-    std::filesystem::path Name(int n = 1) const {
+    // The folder name of the temporary folder for the user; with `endung`, one beside it.
+    std::filesystem::path Name(const std::string& endung = {}) const {
         const std::string stamm = QString::fromStdU16String(schluessel).toStdString() + "-" + std::to_string(::geteuid());
-        return temp / (n == 1 ? stamm : stamm + "." + std::to_string(n));
+        return temp / (endung.empty() ? stamm : stamm + "." + endung);
+    }
+    // A name beside the usual one that was not there before: "<key>-<uid>." and twelve letters or digits.
+    bool IstNeuerName(const std::filesystem::path& ordner) const {
+        const std::string stamm = Name().filename().string() + ".";
+        const std::string name = ordner.filename().string();
+        return ordner.parent_path() == temp && name.size() == stamm.size() + 12 && name.starts_with(stamm) &&
+               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stamm.size()), name.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
     }
     // A folder of `besitzer` with mode `modus`.
     static void Ordner(const std::filesystem::path& pfad, uid_t besitzer, mode_t modus) {
@@ -393,7 +403,7 @@ TEST_F(FremderKanalTest, ZweiKopienTreffenSichNurWoNurDerBenutzerAnlegt) {
     struct Fall {
         const char* name;
         Art art;
-        int erwarteterName;  // the n-th name of the temporary folder; 0: the run-time folder
+        int erwarteterName;  // 1: "<key>-<uid>"; 2: a new name beside it; 0: the run-time folder
     };
     const Fall faelle[] = {
         {"nothing there", Art::Nichts, 1},
@@ -454,7 +464,10 @@ TEST_F(FremderKanalTest, ZweiKopienTreffenSichNurWoNurDerBenutzerAnlegt) {
         ASSERT_TRUE(erste.hatKanal());
         EXPECT_FALSE(erste.aktiviereLaufende(300));
         ASSERT_TRUE(erste.lausche([&] { ++aktiviert; }));
-        EXPECT_EQ(erste.kanalOrdner(), fall.erwarteterName == 0 ? laufzeit : Name(fall.erwarteterName));
+        if (fall.erwarteterName == 2)
+            EXPECT_TRUE(IstNeuerName(erste.kanalOrdner())) << erste.kanalOrdner();
+        else
+            EXPECT_EQ(erste.kanalOrdner(), fall.erwarteterName == 0 ? laufzeit : Name());
         struct stat ordner;
         ASSERT_EQ(::lstat(erste.kanalOrdner().c_str(), &ordner), 0);
         EXPECT_TRUE(S_ISDIR(ordner.st_mode));
@@ -469,22 +482,42 @@ TEST_F(FremderKanalTest, ZweiKopienTreffenSichNurWoNurDerBenutzerAnlegt) {
     }
 }
 
-// Another user took every name: the copy runs on without a channel and reaches nobody;
-// what he put there stays as it was.
-TEST_F(FremderKanalTest, JederNameGenommenHeisstOhneKanal) {
-    std::vector<std::pair<std::filesystem::path, Stand>> fremde;
-    for (int n = 1; n <= 9; ++n) {
-        testsupport::WriteFileBytes(Name(n), "Bert\n");
-        ASSERT_EQ(::chown(Name(n).c_str(), kFremder, kFremder), 0);
-        fremde.emplace_back(Name(n), Stand::Von(Name(n)));
+// Another user took every name he can know beforehand: "<key>-<uid>" and ".2" to ".9" as
+// files, a folder of his beside them, and his link to a folder of the user's alone. The copy
+// makes a folder of a name nobody had, and the user's next copies find the first there, also
+// one that found the usual name free again and a folder of the user's there.
+TEST_F(FremderKanalTest, GenommeneNamenTrennenDieKopienNicht) {
+    std::vector<std::filesystem::path> fremde = {Name()};
+    for (int n = 2; n <= 9; ++n) fremde.push_back(Name(std::to_string(n)));
+    for (const std::filesystem::path& name : fremde) {
+        testsupport::WriteFileBytes(name, "Bert\n");
+        ASSERT_EQ(::chown(name.c_str(), kFremder, kFremder), 0);
     }
+    Ordner(Name("bert"), kFremder, 0700);
+    Ordner(basis.path() / "eigen", ::geteuid(), 0700);
+    std::filesystem::create_symlink(basis.path() / "eigen", Name("link"));
+    ASSERT_EQ(::lchown(Name("link").c_str(), kFremder, kFremder), 0);
+    fremde.insert(fremde.end(), {Name("bert"), Name("link")});
+    std::vector<Stand> vorher;
+    for (const std::filesystem::path& name : fremde) vorher.push_back(Stand::Von(name));
+
     SingleInstance erste(schluessel);
-    EXPECT_FALSE(erste.hatKanal());
-    EXPECT_TRUE(erste.lausche([] { ADD_FAILURE() << "reached without a channel"; }));
-    EXPECT_FALSE(erste.lauscht());
-    EXPECT_FALSE(SingleInstance(schluessel).aktiviereLaufende(300));
-    EXPECT_FALSE(SingleInstance(schluessel).sende("VarmionClientCommunication"));
-    for (const auto& [pfad, stand] : fremde) EXPECT_EQ(Stand::Von(pfad), stand) << pfad;
+    ASSERT_TRUE(erste.hatKanal());
+    int aktiviert = 0;
+    ASSERT_TRUE(erste.lausche([&] { ++aktiviert; }));
+    EXPECT_TRUE(IstNeuerName(erste.kanalOrdner())) << erste.kanalOrdner();
+    EXPECT_TRUE(SingleInstance(schluessel).aktiviereLaufende());
+    warteBis([&] { return aktiviert == 1; });
+    EXPECT_EQ(aktiviert, 1);
+    for (std::size_t i = 0; i < fremde.size(); ++i) EXPECT_EQ(Stand::Von(fremde[i]), vorher[i]) << fremde[i];
+
+    std::filesystem::remove(Name());
+    Ordner(Name(), ::geteuid(), 0700);
+    SingleInstance spaetere(schluessel);
+    EXPECT_EQ(spaetere.kanalOrdner(), Name());
+    EXPECT_TRUE(spaetere.aktiviereLaufende());
+    warteBis([&] { return aktiviert == 2; });
+    EXPECT_EQ(aktiviert, 2);
 }
 
 // A process of another user on the socket, on either side: its answer does not count as a

@@ -21,7 +21,7 @@ class RecordingDesktop : public ui::DesktopService {
         opened.push_back(url);
         return oeffnet;
     }
-    bool startProgram(const QString& program, const QStringList& arguments) override {
+    bool startProgram(int, const QString& program, const QStringList& arguments) override {
         started.emplace_back(program, arguments);
         return true;
     }

@@ -20,6 +20,12 @@ ScriptedDialogs& dialogs() {
 
 void ScriptedDialogs::expectMessageBox(int answer) { boxAnswers_.push_back(answer); }
 
+std::size_t ScriptedDialogs::dropUnusedMessageBoxes() {
+    const std::size_t ungenutzt = boxAnswers_.size();
+    boxAnswers_.clear();
+    return ungenutzt;
+}
+
 void ScriptedDialogs::expectDialog(std::u16string caption, Script script) {
     dialogSteps_.push_back({std::move(caption), std::move(script)});
 }

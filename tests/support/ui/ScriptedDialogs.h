@@ -35,6 +35,9 @@ class ScriptedDialogs : public platform::MessageBoxPresenter, public ui::CommonD
     using Script = std::function<void(QDialog&)>;
 
     void expectMessageBox(int answer);
+    // For a step that shows a box only sometimes: the answers no box took are dropped;
+    // how many.
+    std::size_t dropUnusedMessageBoxes();
     // `caption` empty: any caption.
     void expectDialog(std::u16string caption, Script script);
     // std::nullopt: the user cancels.

@@ -40,8 +40,8 @@ std::u16string Sprachtext(unsigned id) { return CResManager::getLangText(static_
 // A desktop on which no program starts.
 class StartVerweigert : public uitest::RecordingDesktop {
   public:
-    bool startProgram(const QString& program, const QStringList& arguments) override {
-        uitest::RecordingDesktop::startProgram(program, arguments);
+    bool startProgram(int programm, const QString& program, const QStringList& arguments) override {
+        uitest::RecordingDesktop::startProgram(programm, program, arguments);
         return false;
     }
 };
