@@ -598,6 +598,13 @@ bool CSolarPage::Vorbedingungen() {
         if (QWidget* feld = ui::child(this, kIdFlaeche)) feld->setFocus();
         return false;
     }
+    // The runs compute the year: a source no month can be computed for is refused as Yearly
+    // results refuses it, before the question.
+    try {
+        dok.PruefeQuellenDaten(false);
+    } catch (const platform::UserException&) {
+        return false;
+    }
     return true;
 }
 

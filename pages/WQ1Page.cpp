@@ -55,6 +55,7 @@ constexpr unsigned kErsteSchichtOhneTiefe = 8872;
 // "... layer %i reaches down to %u m (column 'Up to [m]' ...), which must lie deeper than the %u m of layer %i."
 constexpr unsigned kSchichtNichtTiefer = 8873;
 constexpr unsigned kKeinRohrPasst = 8403;  // "The laying distance (= area / length) %u m² / %u m ..."
+constexpr unsigned kAbstandAusserhalb = 8410;  // "The laying distance (= area / length) ... takes %s to %s m."
 constexpr unsigned kFalscheLaenge = 3217, kQuellWechsel = 3187;
 constexpr unsigned kErstSeite2Speichern = 4768;
 constexpr unsigned kKeinTest = 3090;    // "No design test possible"
@@ -115,7 +116,7 @@ void RegistriereVorlage() {
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 44 + i * 16;
-        c.push_back(ZahlFeld(P::kIdTiefe[i], {222, y, 252, y + 12}, FeldRegel(ID_QTiefe1)));
+        c.push_back(ZahlFeld(P::kIdTiefe[i], {222, y, 252, y + 12}, FeldRegel(kTiefeIds[i])));
         c.push_back({P::kIdBoden[i], K::DropList, {256, y, 406, y + 12}});
         c.push_back({kUnbenutzt[i], K::DropList, {256, y, 406, y + 12}, 0, u"", ui::cs::Hidden});
     }
@@ -201,10 +202,9 @@ void CWQ1Page::FillPageDaten(int reload) {
     m_wasserTemp = u(ID_WasserTemp);
     m_userTemps = b(ID_UserQuellTemp);
     m_zwischenWT = b(ID_ZwkWt);
-    const TKelvoDatenID tiefen[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        m_schichten.tiefe[i] = u(tiefen[i]);
+        m_schichten.tiefe[i] = u(kTiefeIds[i]);
         m_schichten.boden[i] = m_quelle.get(boeden[i]).GetStringVal();
     }
     if (!hasWindow()) return;
@@ -630,10 +630,9 @@ float CWQ1Page::GetBodenwert(TKelvoDatenID id) {
     kopie.copy(m_quelle);
     kopie.get(ID_QuellMediumIdx) = m_art;
     kopie.get(ID_WQuelleLaenge) = m_laenge;
-    const TKelvoDatenID tiefen[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        kopie.get(tiefen[i]) = m_schichten.tiefe[i];
+        kopie.get(kTiefeIds[i]) = m_schichten.tiefe[i];
         kopie.get(boeden[i]) = m_schichten.boden[i];
     }
     CWQuelle2 quelle;
@@ -781,6 +780,16 @@ bool CWQ1Page::PruefeEingaben() {
             KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
             return false;
         }
+        // The record keeps the distance its field takes, or the next opening would tell of it.
+        const SFeldRegel& regel = FeldRegel(ID_WQuelleAbstand);
+        if (!ImBereich(abstand, regel)) {
+            CVRMString text;
+            text.Format(kAbstandAusserhalb, m_flaeche, m_laenge, static_cast<double>(abstand),
+                        FeldText(regel.min, regel), FeldText(regel.max, regel));
+            KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
+            if (QWidget* w = ui::child(this, kIdFlaeche)) w->setFocus();
+            return false;
+        }
     }
     return true;
 }
@@ -789,10 +798,9 @@ bool CWQ1Page::DarfSpeichern() { return DarfKomponenteAendern(2, m_quelle.getNam
 
 void CWQ1Page::UebernimmWerte() {
     m_abstand = QuellAbstand(m_art, m_flaeche, m_laenge);
-    const TKelvoDatenID tiefen[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        m_quelle.get(tiefen[i]) = m_schichten.tiefe[i];
+        m_quelle.get(kTiefeIds[i]) = m_schichten.tiefe[i];
         // A layer without depth keeps no soil.
         m_quelle.get(boeden[i]) = m_schichten.tiefe[i] ? m_schichten.boden[i] : CVRMString();
     }

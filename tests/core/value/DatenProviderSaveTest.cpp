@@ -50,6 +50,41 @@ TEST_F(DatenProviderSave, ListSaveWritesEveryStoredValueAndMarksItSaved) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// A value the program computed beyond its field (a flow derived for 999 probes, a heat load
+// of a year's estimate) would be read back as the field's end and told at every opening:
+// the record keeps what it held. At the field's ends, at the value's default and for a
+// design temperature that stands for the location's, the value is written as it is.
+TEST_F(DatenProviderSave, AValueItsFieldWouldRefuseIsNotWritten) {
+    struct Fall {
+        TKelvoDatenID id;
+        CVRMVariant wert;
+        const char16_t* zeile;  // the record's line afterwards; nullptr: none
+    };
+    const Fall faelle[] = {
+        {ID_NormwaermeBedarf, CVRMVariant(10000.5f), u"normwaermebedarf=8.5"},   // field: 0 to 10000
+        {ID_NormwaermeBedarf, CVRMVariant(-0.5f), u"normwaermebedarf=8.5"},
+        {ID_NormwaermeBedarf, CVRMVariant(10000.0f), u"normwaermebedarf=10000.000000"},
+        {ID_WWproTag, CVRMVariant(100001u), nullptr},                            // field: 0 to 100000 l
+        {ID_WWproTag, CVRMVariant(100000u), u"wwprotag=100000"},
+        {ID_NAT, CVRMVariant(1000.0f), u"nat=1000.000000"},  // the location's
+        {ID_NAT, CVRMVariant(25.0f), nullptr},                // field: -50 to 20
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(CVRMwerteListe::getKey(f.id).toUtf8() + " " + f.wert.toString().toUtf8());
+        loadDatabases(kUser, kBibo);
+        TestConsumer haus({f.id});
+        provider().fill(haus, u"Haus1");
+        haus.wert(f.id) = f.wert;
+        provider().save(haus.werte(), true);
+        EXPECT_EQ(haus.wert(f.id).changed(), 0);
+        Lines erwartet = {u"normwaermebedarf=8.5", u"adrname=Meier"};
+        if (f.zeile && f.id == ID_NormwaermeBedarf) erwartet[0] = f.zeile;
+        else if (f.zeile) erwartet.push_back(f.zeile);
+        EXPECT_EQ(userSectionLines(u"[haus1]"), erwartet);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(DatenProviderSave, UnstoredValuesAreOnlyMarkedSaved) {
     TestConsumer c({ID_79, ID_83, ID_Waermeleitzahl});
     provider().fill(c, u"Haus1");
