@@ -601,7 +601,11 @@ bool CSolarPage::Vorbedingungen() {
     // The runs compute the year: a source no month can be computed for is refused as Yearly
     // results refuses it, before the question.
     try {
-        dok.PruefeQuellenDaten(false);
+        const bool direkt = dok.IstDirektverdampfer();
+        const CVRMString ort = m_haus->GetWert(ID_Klimaort).GetStringVal();
+        dok.LeiteVolStroemeAb();
+        dok.GetWQuelle(1)->DatenOK(direkt, ort, false);
+        if (dok.KombiWQuelle().GetAnzahlWQuellen() > 1) dok.GetWQuelle(0)->DatenOK(direkt, ort, false);
     } catch (const platform::UserException&) {
         return false;
     }

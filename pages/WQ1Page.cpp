@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/doc/DatenSeitenFabrik.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -723,6 +724,8 @@ float CWQ1Page::GetEingabeF(TKelvoDatenID id) {
 // ---- saving ----------------------------------------------------------------------------
 
 bool CWQ1Page::PruefeEingaben() {
+    // What Save finds is said in one box.
+    CHinweisSammler hinweise;
     CKelvoDoc& doc = Dokument();
     const bool design = DesignModus();
     CWPumpe2& wp = doc.WPumpe();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -550,6 +551,8 @@ float CWQ2Page::GetEingabeF(TKelvoDatenID id) {
 // ---- saving ----------------------------------------------------------------------------
 
 bool CWQ2Page::PruefeEingaben() {
+    // What Save finds (a flow below the maker's, then none at all) is said in one box.
+    CHinweisSammler hinweise;
     // The kind belongs to the first page, which may have changed and saved it since this
     // page was filled: the checks take the record's, and this page never writes it.
     if (!m_quelle.getName().empty())

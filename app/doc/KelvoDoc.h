@@ -203,10 +203,6 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // stands, in memory: the checks and the evaluation then judge the flow the source's page
     // shows, whichever of them runs first, and nothing is written before the page's Save.
     void LeiteVolStroemeAb();
-    // The sources' own checks as the year makes them, on the flows derived as above: a source
-    // no month can be computed for is refused in one box of the planner's words and a user
-    // exception; `verlegeHinweis` adds the note on a collector's laying distance.
-    void PruefeQuellenDaten(bool verlegeHinweis);
     // The design test of a heat source with the current entries of its two pages (each a
     // CQuellenEingaben); the result shows in the design-test dialog (KelvoDocAuslegungTest.cpp).
     void DoAuslegungTestWQ(CKVSDatenPage* medium, CKVSDatenPage* absorber);

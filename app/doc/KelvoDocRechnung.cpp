@@ -176,8 +176,12 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
     if (!m_haus.DatenOK(zusatz, solar)) return 0;
     if (!m_haus.PruefeSolarWohin(solar, medium != 0)) return 0;
 
+    const bool direkt = IstDirektverdampfer();
+    const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
     const bool zweiQuellen = m_kombiQuelle.GetAnzahlWQuellen() > 1;
-    PruefeQuellenDaten(!still);
+    LeiteVolStroemeAb();
+    erste.DatenOK(direkt, ort, !still);
+    if (zweiQuellen) GetWQuelle(0)->DatenOK(direkt, ort, !still);
 
     const int t = zusatz ? erste.GetWert(ID_DimPunktTemp).GetIntVal()
                          : Ganz(m_haus.GetNormAussenTemp().GetFloatVal());
@@ -204,14 +208,6 @@ int CKelvoDoc::PruefeUndRechne(int& ausreichend, int frageSeiten, bool still,
     PruefeAuslegung(ausreichend, GetDimWerte(anfrage));
     PruefeKuehlung();
     return 1;
-}
-
-void CKelvoDoc::PruefeQuellenDaten(bool verlegeHinweis) {
-    const bool direkt = IstDirektverdampfer();
-    const CVRMString ort = m_haus.GetWert(ID_Klimaort).GetStringVal();
-    LeiteVolStroemeAb();
-    GetWQuelle(1)->DatenOK(direkt, ort, verlegeHinweis);
-    if (m_kombiQuelle.GetAnzahlWQuellen() > 1) GetWQuelle(0)->DatenOK(direkt, ort, verlegeHinweis);
 }
 
 bool CKelvoDoc::PruefeQuellenKombination(int t, bool still, CMeldungen& meldungen) {
