@@ -531,6 +531,15 @@ bool CSolarPage::PruefeEingaben() {
         KVSMessageBoxID(kTabelleBeenden, kMonatsEinspeisung, kHinweis);
         return false;
     }
+    // A plant in use is computed for more than 0.1 m² only: Save says so, naming the field,
+    // rather than keeping an area no run takes.
+    if (m_benutzt != 0 && !(m_flaeche > kKleinsteFlaeche)) {
+        CVRMString text;
+        text.Format(kFlaecheZuKlein, static_cast<double>(m_flaeche), static_cast<double>(kKleinsteFlaeche));
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
+        if (QWidget* feld = ui::child(this, kIdFlaeche)) feld->setFocus();
+        return false;
+    }
     // A plant taken into use keeps the stored order: it must suit the project.
     return m_benutzt == 0 || ZieleErlaubt();
 }

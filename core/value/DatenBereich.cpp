@@ -271,7 +271,8 @@ bool LiestSichWieGeschrieben(TKelvoDatenID id, const CVRMwert& wert) {
         case vrmInt: zahl = wert.GetIntVal(); break;
         default: zahl = wert.GetBoolVal() ? 1 : 0; break;
     }
-    if (zahl == Vorgabe(wert)) return true;
+    // No number at all is the write's to report, as damage.
+    if (!std::isfinite(zahl) || zahl == Vorgabe(wert)) return true;
     if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return true;
     const SFeldRegel& regel = eintrag->regel;
     if (typ == vrmFloat) return zahl >= static_cast<float>(regel.min) && zahl <= static_cast<float>(regel.max);

@@ -39,8 +39,7 @@ constexpr SFeldRegelEintrag Schalter(TKelvoDatenID id) {
 
 constexpr SFeldRegelEintrag kTabelle[] = {
     // Solar plant.
-    // m²; the solar input is computed for more than 0.1 m² only, so the field takes no less.
-    {ID_KFlaeche, {0.11, 10000, 2}},
+    {ID_KFlaeche, {0, 10000, 2}},        // m²
     {ID_KNeigung, {0, 90, 0}},           // °
     {ID_KAusrichtung, {-180, 180, 0}},   // °
     {ID_PufferVolumen, kLiter},

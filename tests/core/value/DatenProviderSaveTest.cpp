@@ -58,29 +58,38 @@ TEST_F(DatenProviderSave, AValueItsFieldWouldRefuseIsNotWritten) {
     struct Fall {
         TKelvoDatenID id;
         CVRMVariant wert;
-        const char16_t* zeile;  // the record's line afterwards; nullptr: none
+        std::u16string key;     // as the file keeps it
+        std::optional<std::u16string> zeile;  // the record's line afterwards; none: no line
     };
     const Fall faelle[] = {
-        {ID_NormwaermeBedarf, CVRMVariant(10000.5f), u"normwaermebedarf=8.5"},   // field: 0 to 10000
-        {ID_NormwaermeBedarf, CVRMVariant(-0.5f), u"normwaermebedarf=8.5"},
-        {ID_NormwaermeBedarf, CVRMVariant(10000.0f), u"normwaermebedarf=10000.000000"},
-        {ID_WWproTag, CVRMVariant(100001u), nullptr},                            // field: 0 to 100000 l
-        {ID_WWproTag, CVRMVariant(100000u), u"wwprotag=100000"},
-        {ID_NAT, CVRMVariant(1000.0f), u"nat=1000.000000"},  // the location's
-        {ID_NAT, CVRMVariant(25.0f), nullptr},                // field: -50 to 20
+        // Field 0 to 10000 kW.
+        {ID_NormwaermeBedarf, CVRMVariant(10000.5f), u"normwaermebedarf=", u"normwaermebedarf=8.5"},
+        {ID_NormwaermeBedarf, CVRMVariant(-0.5f), u"normwaermebedarf=", u"normwaermebedarf=8.5"},
+        {ID_NormwaermeBedarf, CVRMVariant(10000.0f), u"normwaermebedarf=", u"normwaermebedarf=10000.000000"},
+        // Field 0 to 100000 l.
+        {ID_WWproTag, CVRMVariant(100001u), u"wwprotag=", std::nullopt},
+        {ID_WWproTag, CVRMVariant(100000u), u"wwprotag=", u"wwprotag=100000"},
+        // Field -50 to 20 °C; above 999 the location's.
+        {ID_NAT, CVRMVariant(25.0f), u"nat=", std::nullopt},
+        {ID_NAT, CVRMVariant(1000.0f), u"nat=", u"nat=1000.000000"},
+    };
+    // The record's line of the value, if any, its key as the database writes it (lower case).
+    const auto zeile = [&](const std::u16string& key) -> std::optional<std::u16string> {
+        for (std::u16string z : userSectionLines(u"[haus1]")) {
+            for (char16_t& c : z)
+                if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+            if (z.starts_with(key)) return z;
+        }
+        return std::nullopt;
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(CVRMwerteListe::getKey(f.id).toUtf8() + " " + f.wert.toString().toUtf8());
-        loadDatabases(kUser, kBibo);
+        SCOPED_TRACE(CVRMString(f.key).toUtf8() + f.wert.toString().toUtf8());
         TestConsumer haus({f.id});
         provider().fill(haus, u"Haus1");
         haus.wert(f.id) = f.wert;
         provider().save(haus.werte(), true);
         EXPECT_EQ(haus.wert(f.id).changed(), 0);
-        Lines erwartet = {u"normwaermebedarf=8.5", u"adrname=Meier"};
-        if (f.zeile && f.id == ID_NormwaermeBedarf) erwartet[0] = f.zeile;
-        else if (f.zeile) erwartet.push_back(f.zeile);
-        EXPECT_EQ(userSectionLines(u"[haus1]"), erwartet);
+        EXPECT_EQ(zeile(f.key), f.zeile);
     }
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -75,36 +75,38 @@ TEST_F(SolarLaeufeNutzerTest, EinAbgebrochenesJahrSagenBeideLaeufeWieDieJahreser
     }
 }
 
-// The collector area field takes 0 to 10,000 m², and the feed-in divides the tank volume by
-// it: at 0.1 m² and below both runs refuse before their question, in one box naming the field
-// and the limit; above it they run, told in the planner's words.
-TEST_F(SolarLaeufeNutzerTest, EineFlaecheBis01QuadratmeterLehnenBeideLaeufeAb) {
+// The feed-in divides the tank volume by the collector area and is computed for more than
+// 0.1 m² only: Save of the plant refuses 0, 0.05 and 0.1 m² in one box naming the field and
+// the limit, writing nothing, where it kept them without a word before; 0.11 is saved and
+// both runs ask their question and run.
+TEST_F(SolarLaeufeNutzerTest, EineFlaecheBis01QuadratmeterNimmtDasFeldNicht) {
     Meier();
+    const float vorher = ISolar::get(CVRMString(kMeierAnlage), ID_KFlaeche).GetFloatVal();
     const struct {
         const char* flaeche;
-        double wert;
         bool abgelehnt;
-    } faelle[] = {{"0", 0.0, true}, {"0.05", 0.05, true}, {"0.1", 0.1, true}, {"0.11", 0.11, false}};
+    } faelle[] = {{"0", true}, {"0.05", true}, {"0.1", true}, {"0.11", false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.flaeche);
         CSolarPage& seite = Seite();
         Tippe(seite, CSolarPage::kIdFlaeche, QString::fromLatin1(f.flaeche));
         const SGezeigt gespeichert = FuehreAus([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); });
+        if (f.abgelehnt) {
+            CVRMString ablehnung;
+            ablehnung.Format(8874u, QString::fromLatin1(f.flaeche).toDouble(), 0.1);
+            EXPECT_EQ(gespeichert.boxen, std::vector<std::u16string>{ablehnung});
+            EXPECT_EQ(seite.m_modified, 1);
+            EXPECT_EQ(ISolar::get(CVRMString(kMeierAnlage), ID_KFlaeche).GetFloatVal(), vorher);
+            continue;
+        }
         EXPECT_TRUE(gespeichert.boxen.empty()) << testing::PrintToString(gespeichert.boxen);
         ASSERT_EQ(seite.m_modified, 0);
-        CVRMString ablehnung;
-        ablehnung.Format(8874u, f.wert, 0.1);
         for (int knopf : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
             const SGezeigt g = FuehreAus([&] { Druecke(Seite(), knopf); });
             EXPECT_TRUE(g.fenster.empty());
             PruefeWorte(g.boxen, Grenzen());
-            if (f.abgelehnt) {
-                EXPECT_EQ(g.boxen, std::vector<std::u16string>{ablehnung});
-            } else {
-                ASSERT_FALSE(g.boxen.empty());
-                EXPECT_EQ(g.boxen.front(), Wort(kUeberschreiben)) << "asked, then run";
-                for (const std::u16string& box : g.boxen) EXPECT_NE(box, std::u16string(ablehnung));
-            }
+            ASSERT_FALSE(g.boxen.empty());
+            EXPECT_EQ(g.boxen.front(), Wort(kUeberschreiben)) << "asked, then run";
         }
     }
 }
