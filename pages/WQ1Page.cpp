@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <cmath>
+#include <optional>
 
 #include "app/doc/DatenSeitenFabrik.h"
 #include "app/doc/HinweisSammler.h"
@@ -783,9 +784,10 @@ bool CWQ1Page::PruefeEingaben() {
             KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
             return false;
         }
-        // The record keeps the distance its field takes, or the next opening would tell of it.
+        // The record keeps the distance its field takes, or the next opening would tell of it;
+        // the record holds a float, and its read takes the field's ends as floats.
         const SFeldRegel& regel = FeldRegel(ID_WQuelleAbstand);
-        if (!ImBereich(abstand, regel)) {
+        if (!(abstand >= static_cast<float>(regel.min) && abstand <= static_cast<float>(regel.max))) {
             CVRMString text;
             text.Format(kAbstandAusserhalb, m_flaeche, m_laenge, static_cast<double>(abstand),
                         FeldText(regel.min, regel), FeldText(regel.max, regel));
@@ -794,31 +796,53 @@ bool CWQ1Page::PruefeEingaben() {
             return false;
         }
     }
+    // The flow the program computes follows from the probes or circuits typed here.
+    if (const std::optional<float> strom = AbgeleiteterVolStrom(); strom && !VolStromImFeld(*strom)) {
+        if (QWidget* w = ui::child(this, kIdAnzahl)) w->setFocus();
+        return false;
+    }
     return true;
+}
+
+std::optional<float> CWQ1Page::AbgeleiteterVolStrom() {
+    if (!IstErdreich(m_art) || !m_quelle.get(ID_BerechneVolStrom).GetBoolVal()) return std::nullopt;
+    CKelvoDoc& doc = Dokument();
+    if (!doc.WPumpe().IstGueltig() || !doc.Haus().IstInitialisiert()) return std::nullopt;
+    CVRMwerteListe kopie(m_quelle.getName());
+    kopie.copy(m_quelle);
+    SchreibeEingaben(kopie);
+    CWQuelle2 quelle;
+    const abweichend::CUngespeichert eingaben(kopie.getName());
+    quelle.init(kopie);
+    return quelle.WirksamerVolStrom(doc.VolStromBedarf(m_art));
 }
 
 bool CWQ1Page::DarfSpeichern() { return DarfKomponenteAendern(2, m_quelle.getName()); }
 
 void CWQ1Page::UebernimmWerte() {
     m_abstand = QuellAbstand(m_art, m_flaeche, m_laenge);
+    SchreibeEingaben(m_quelle);
+}
+
+void CWQ1Page::SchreibeEingaben(CVRMwerteListe& liste) const {
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        m_quelle.get(kTiefeIds[i]) = m_schichten.tiefe[i];
+        liste.get(kTiefeIds[i]) = m_schichten.tiefe[i];
         // A layer without depth keeps no soil.
-        m_quelle.get(boeden[i]) = m_schichten.tiefe[i] ? m_schichten.boden[i] : CVRMString();
+        liste.get(boeden[i]) = m_schichten.tiefe[i] ? m_schichten.boden[i] : CVRMString();
     }
-    m_quelle.get(ID_QuellMediumIdx) = m_art;
-    m_quelle.get(ID_WasserTemp) = m_wasserTemp;
-    m_quelle.get(ID_AbsLageBodenIdx) = m_feuchte;
-    m_quelle.get(ID_AbsRichtungIdx) = m_richtung;
-    m_quelle.get(ID_WQuelleAbstand) = m_abstand;
-    m_quelle.get(ID_WQuelleFlaeche) = m_flaeche;
-    m_quelle.get(ID_WQuelleLaenge) = m_laenge;
-    m_quelle.get(ID_SoleKreise) = m_anzahl;
-    m_quelle.get(ID_SondenReihe) = m_reihe;
-    m_quelle.get(ID_ErdluftAbs) = m_luftVorw == 1;
-    m_quelle.get(ID_UserQuellTemp) = m_userTemps == 1;
-    m_quelle.get(ID_ZwkWt) = m_zwischenWT == 1;
+    liste.get(ID_QuellMediumIdx) = m_art;
+    liste.get(ID_WasserTemp) = m_wasserTemp;
+    liste.get(ID_AbsLageBodenIdx) = m_feuchte;
+    liste.get(ID_AbsRichtungIdx) = m_richtung;
+    liste.get(ID_WQuelleAbstand) = QuellAbstand(m_art, m_flaeche, m_laenge);
+    liste.get(ID_WQuelleFlaeche) = m_flaeche;
+    liste.get(ID_WQuelleLaenge) = m_laenge;
+    liste.get(ID_SoleKreise) = m_anzahl;
+    liste.get(ID_SondenReihe) = m_reihe;
+    liste.get(ID_ErdluftAbs) = m_luftVorw == 1;
+    liste.get(ID_UserQuellTemp) = m_userTemps == 1;
+    liste.get(ID_ZwkWt) = m_zwischenWT == 1;
 }
 
 std::vector<CEingabeSeite::SSpeicherListe> CWQ1Page::Listen() {

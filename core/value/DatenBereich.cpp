@@ -259,22 +259,3 @@ void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, 
     // A stored text that is no number is reported as damaged and fails the read.
     db.readWert(section, key, wert);
 }
-
-bool LiestSichWieGeschrieben(TKelvoDatenID id, const CVRMwert& wert) {
-    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
-    const TVRMDataType typ = wert.GetVRMType();
-    if (!eintrag || !(IstZahl(typ) || typ == vrmBool)) return true;
-    double zahl = 0;
-    switch (typ) {
-        case vrmFloat: zahl = wert.GetFloatVal(); break;
-        case vrmUInt: zahl = wert.GetUIntVal(); break;
-        case vrmInt: zahl = wert.GetIntVal(); break;
-        default: zahl = wert.GetBoolVal() ? 1 : 0; break;
-    }
-    // No number at all is the write's to report, as damage.
-    if (!std::isfinite(zahl) || zahl == Vorgabe(wert)) return true;
-    if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return true;
-    const SFeldRegel& regel = eintrag->regel;
-    if (typ == vrmFloat) return zahl >= static_cast<float>(regel.min) && zahl <= static_cast<float>(regel.max);
-    return zahl >= regel.min && zahl <= regel.max;
-}

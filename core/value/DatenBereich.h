@@ -48,8 +48,3 @@ void LeseOrtsNormAussenTemp(const CVRMString& section, const CVRMString& ort, co
 // The stored text of `key` in record `section`, as the databases hold it; none when neither
 // holds the key (a value never entered), an empty text when it holds nothing.
 std::optional<CVRMString> GespeicherterText(const CVRMString& section, const CVRMString& key);
-// Whether `wert`, written now as value `id`, would be read back as itself: a number within its
-// rule (a float's ends taken as floats, as the read takes them), the value's default, a design
-// temperature that stands for the location's, or a value without a rule. A value the program
-// computed beyond its field (a flow derived for many wide probes) is not one.
-bool LiestSichWieGeschrieben(TKelvoDatenID id, const CVRMwert& wert);

@@ -113,20 +113,16 @@ void CVRMdatenProvider::save(const CVRMwerteListe& werte, bool flush) {
 void CVRMdatenProvider::save(const CVRMString& section, TKelvoDatenID id, CVRMwert& wert,
                              bool flush) {
     if (wert.istUnlesbar() && !wert.changed()) return;
-    // A value the program computed beyond its field (a flow derived for many wide probes)
-    // would be told of at every opening as a stored value outside its rule: the record keeps
-    // what it holds. A typed value never gets here so, as its field refuses it; a writer whose
-    // value must reach the file checks it against the field first and refuses in words.
-    if (wert.isPersistent() && LiestSichWieGeschrieben(id, wert)) {
+    if (wert.isPersistent()) {
         pruefeSection(section);
         m_db.writeWert(section, CVRMwerteListe::getKey(id), wert, false);
         merkeVorher(section, id, wert);
         wert.change();
         wert.setUnlesbar(false);
         if (flush) persist();
-        return;
+    } else {
+        wert.change();
     }
-    wert.change();
 }
 
 void CVRMdatenProvider::persist() {

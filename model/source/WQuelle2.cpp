@@ -9,6 +9,7 @@
 #include "core/db/Global.h"
 #include "core/db/SectionNames.h"
 #include "core/value/AbweichendeWerte.h"
+#include "core/value/FeldRegeln.h"
 #include "core/value/VRMwertFabrik.h"
 #include "core/value/VRMwerteListe.h"
 #include "core/text/TextIdConstants.h"
@@ -38,6 +39,14 @@ CVRMString BiboName(unsigned textId) {
     name += u"_";
     name += textid::kBiboMarke;
     return name;
+}
+
+// A flow the program derives for the year (the source asks for it) that its field cannot
+// hold.
+bool AbgeleiteterVolStromUeberFeld(const CVRMwerteListe& werte) {
+    if (!quellart::IstErdreich(werte.get(ID_QuellMediumIdx).GetIntVal())) return false;
+    if (!werte.get(ID_BerechneVolStrom).GetBoolVal()) return false;
+    return !ImBereich(werte.get(ID_VolStrom).GetFloatVal(), FeldRegel(ID_VolStrom));
 }
 
 }  // namespace
@@ -236,9 +245,19 @@ void CWQuelle2::Reset() {
 
 void CWQuelle2::Speichern(bool flush) {
     PruefeInit(u"CWQuelle2::Speichern");
-    // A flow derived beyond its field stays out of the record: the store writes no value its
-    // field would refuse at the next opening.
-    CVRMdatenProvider::get().save(m_werte, flush);
+    CVRMdatenProvider& store = CVRMdatenProvider::get();
+    if (!AbgeleiteterVolStromUeberFeld(m_werte)) {
+        store.save(m_werte, flush);
+        return;
+    }
+    // The flow the program derives for the year (many probes of wide tubes) may exceed its
+    // field; the record would then hold a value its own field refuses at the next opening.
+    // The record keeps the flow it holds, and the derivation gives the larger one again
+    // wherever the program uses it.
+    for (const auto& [id, wert] : m_werte)
+        if (wert && static_cast<TKelvoDatenID>(id) != ID_VolStrom)
+            store.save(m_werte.getName(), static_cast<TKelvoDatenID>(id), *wert, false);
+    if (flush) store.persist();
 }
 
 void CWQuelle2::VerwerfeWerte() {

@@ -50,50 +50,6 @@ TEST_F(DatenProviderSave, ListSaveWritesEveryStoredValueAndMarksItSaved) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// A value the program computed beyond its field (a flow derived for 999 probes, a heat load
-// of a year's estimate) would be read back as the field's end and told at every opening:
-// the record keeps what it held. At the field's ends, at the value's default and for a
-// design temperature that stands for the location's, the value is written as it is.
-TEST_F(DatenProviderSave, AValueItsFieldWouldRefuseIsNotWritten) {
-    struct Fall {
-        TKelvoDatenID id;
-        CVRMVariant wert;
-        std::u16string key;     // as the file keeps it
-        std::optional<std::u16string> zeile;  // the record's line afterwards; none: no line
-    };
-    const Fall faelle[] = {
-        // Field 0 to 10000 kW.
-        {ID_NormwaermeBedarf, CVRMVariant(10000.5f), u"normwaermebedarf=", u"normwaermebedarf=8.5"},
-        {ID_NormwaermeBedarf, CVRMVariant(-0.5f), u"normwaermebedarf=", u"normwaermebedarf=8.5"},
-        {ID_NormwaermeBedarf, CVRMVariant(10000.0f), u"normwaermebedarf=", u"normwaermebedarf=10000.000000"},
-        // Field 0 to 100000 l.
-        {ID_WWproTag, CVRMVariant(100001u), u"wwprotag=", std::nullopt},
-        {ID_WWproTag, CVRMVariant(100000u), u"wwprotag=", u"wwprotag=100000"},
-        // Field -50 to 20 °C; above 999 the location's.
-        {ID_NAT, CVRMVariant(25.0f), u"nat=", std::nullopt},
-        {ID_NAT, CVRMVariant(1000.0f), u"nat=", u"nat=1000.000000"},
-    };
-    // The record's line of the value, if any, its key as the database writes it (lower case).
-    const auto zeile = [&](const std::u16string& key) -> std::optional<std::u16string> {
-        for (std::u16string z : userSectionLines(u"[haus1]")) {
-            for (char16_t& c : z)
-                if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-            if (z.starts_with(key)) return z;
-        }
-        return std::nullopt;
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(CVRMString(f.key).toUtf8() + f.wert.toString().toUtf8());
-        TestConsumer haus({f.id});
-        provider().fill(haus, u"Haus1");
-        haus.wert(f.id) = f.wert;
-        provider().save(haus.werte(), true);
-        EXPECT_EQ(haus.wert(f.id).changed(), 0);
-        EXPECT_EQ(zeile(f.key), f.zeile);
-    }
-    EXPECT_TRUE(boxes.shown.empty());
-}
-
 TEST_F(DatenProviderSave, UnstoredValuesAreOnlyMarkedSaved) {
     TestConsumer c({ID_79, ID_83, ID_Waermeleitzahl});
     provider().fill(c, u"Haus1");

@@ -22,11 +22,10 @@ TEST_F(QuellenSpeichernEineBoxNutzerTest, AFlowOfZeroIsToldInOneBox) {
     const std::optional<std::string> vorher = Bytes();
     AlleBoxen boxen;
     Druecke(seite, CEingabeSeite::kIdSpeichern);
-    ASSERT_EQ(boxen.texte.size(), 1u) << testing::PrintToString(boxen.texte);
-    std::u16string zuKlein = Sprachtext(3376);
-    zuKlein = zuKlein.substr(0, zuKlein.find(u'\n'));
-    EXPECT_TRUE(Enthaelt(boxen.texte[0], zuKlein)) << testing::PrintToString(boxen.texte);
-    EXPECT_TRUE(Enthaelt(boxen.texte[0], Sprachtext(3530))) << testing::PrintToString(boxen.texte);
+    // The maker's flow for the one unit: its nominal 3.46 m³/h, as the box gives it.
+    CVRMString zuKlein;
+    zuKlein.Format(3376u, static_cast<double>(dokument->WPumpe().GetWert(ID_VolStromSole).GetFloatVal()));
+    EXPECT_EQ(boxen.texte, std::vector<std::u16string>{zuKlein + u"\n\n" + Sprachtext(3530)});
     EXPECT_EQ(seite.m_modified, 1);
     EXPECT_EQ(Bytes(), vorher);
 }
