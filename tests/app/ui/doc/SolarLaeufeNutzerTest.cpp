@@ -15,6 +15,7 @@
 namespace {
 
 using namespace solartest;
+using auslegungtest::EchteBox;
 using auslegungtest::FuehreAus;
 using auslegungtest::PruefeWorte;
 using auslegungtest::SGezeigt;
@@ -99,6 +100,8 @@ TEST_F(SolarLaeufeNutzerTest, EineFlaecheBis01QuadratmeterNimmtDasFeldNicht) {
             EXPECT_EQ(gespeichert.boxen, std::vector<std::u16string>{ablehnung});
             EXPECT_EQ(seite.m_modified, 1);
             EXPECT_EQ(Datei(kMeierAnlage, u"KFlaeche"), vorher);
+            if (f.flaeche == std::string_view("0.1"))
+                EXPECT_FALSE(EchteBox([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); }, "solar-area-too-small").empty());
             continue;
         }
         EXPECT_TRUE(gespeichert.boxen.empty()) << testing::PrintToString(gespeichert.boxen);

@@ -62,6 +62,7 @@ TEST_F(BerechneteWerteNutzerTest, AFlowComputedBeyondItsFieldIsRefusedWhereItsPr
     }
     EXPECT_EQ(seite.m_modified, 1);
     EXPECT_EQ(Bytes(), vorher);
+    EXPECT_FALSE(EchteBox([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); }, "source-computed-flow-beyond-field").empty());
 
     Tippe(seite, P::kIdAnzahl, anzahl);
     Verlasse(seite, P::kIdAnzahl);
@@ -111,6 +112,7 @@ TEST_F(BerechneteWerteNutzerTest, ALayingDistanceOutsideItsFieldIsRefusedNamingA
     EXPECT_EQ(speichere("1", "150"), std::vector<std::u16string>{erwartet});
     EXPECT_EQ(seite.m_modified, 1);
     EXPECT_EQ(Bytes(), vorher);
+    EXPECT_FALSE(EchteBox([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); }, "source-laying-distance-outside-field").empty());
 
     const std::vector<std::u16string> gespeichert = speichere("1", "100");
     EXPECT_TRUE(gespeichert.empty()) << testing::PrintToString(gespeichert);

@@ -31,7 +31,7 @@ TEST_F(QuellenSpeichernEineBoxNutzerTest, AFlowOfZeroIsToldInOneBox) {
 }
 
 // Probes of 100000 m typed on the first page: deeper than the drill depth of the options and
-// than the soil layers reach. One box tells both; the probes are saved as typed.
+// than the soil layers reach. One box warns of both; the probes are saved as typed.
 TEST_F(QuellenSpeichernEineBoxNutzerTest, AVeryDeepProbeIsToldInOneBox) {
     BeispielConf(u"ground probe monovalent");
     CWQ1Page& seite = Seite1();
@@ -40,9 +40,12 @@ TEST_F(QuellenSpeichernEineBoxNutzerTest, AVeryDeepProbeIsToldInOneBox) {
     AlleBoxen boxen;
     Druecke(seite, CEingabeSeite::kIdSpeichern);
     ASSERT_EQ(boxen.texte.size(), 1u) << testing::PrintToString(boxen.texte);
-    EXPECT_TRUE(Enthaelt(boxen.texte[0], u"100 m")) << testing::PrintToString(boxen.texte);
-    EXPECT_EQ(SatzEintrag(Quelle(), CVRMwerteListe::getKey(ID_WQuelleLaenge)).value_or(u""),
-              seite.m_modified == 0 ? u"100000" : u"100");
+    // The drill depth of the options, 100 m, and the layers, which end at 100 m.
+    CVRMString bohrtiefe;
+    bohrtiefe.Format(kBohrtiefe100, 100u);
+    EXPECT_EQ(boxen.texte, std::vector<std::u16string>{bohrtiefe + u"\n\n" + Sprachtext(kSchichtenZuFlach)});
+    EXPECT_EQ(seite.m_modified, 0) << "warned, and saved";
+    EXPECT_EQ(SatzEintrag(Quelle(), CVRMwerteListe::getKey(ID_WQuelleLaenge)), std::optional<std::u16string>(u"100000"));
 }
 
 }  // namespace
