@@ -106,7 +106,11 @@ void CSolarOpt::BerechneEinspeisSchritt(bool ersterVerbraucher, float flaeche, f
 
     CSolareGewinne ertraege;
     ISolar::GetKollektorErtraege(anlage, v.ertragsKey, ertraege);
-    float ertrag = ertraege.GetGewinnWert(monat) * flaeche;  // Y
+    // Beyond the collector's records its yield is extrapolated along a straight line, which
+    // falls below zero at a feed temperature the collector does not reach in a cold month
+    // (hot water at its target plus large exchange losses): it gives nothing then, and a
+    // negative feed would stand for a month without any.
+    float ertrag = std::max(ertraege.GetGewinnWert(monat), 0.0f) * flaeche;  // Y
 
     float stunden = v.laufStunden;  // H
     if (v.art == kWarmwasser) {

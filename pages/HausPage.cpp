@@ -35,7 +35,9 @@
 #include "platform/modules/Module.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/ExceptionBarrier.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
@@ -232,6 +234,20 @@ void CHausPage::InitSeite() {
     const bool frei = !Beschaeftigt();
     ui::showChild(this, kIdTextMRU, frei);
     ui::showChild(this, kIdMRU, frei);
+    // The yearly heat for the estimate edits no stored value and makes the page no modified
+    // one, so no Save reads it: it is judged by its rule where it is left.
+    if (auto* feld = qobject_cast<QLineEdit*>(ui::child(this, kIdJahresBedarf)))
+        QObject::connect(feld, &QLineEdit::editingFinished, this,
+                         [this] { ui::guarded(ui::Msg::Command, [this] { PruefeJahresBedarf(); }); });
+}
+
+void CHausPage::PruefeJahresBedarf() {
+    ui::DataExchange dx(*this, true);
+    try {
+        dx.zahl(kIdJahresBedarf, m_jahresBedarf, feldregel::kJahresBedarf);
+    } catch (const platform::UserException&) {
+        // Refused in its box; the field keeps the focus.
+    }
 }
 
 bool CHausPage::onSetActive() {

@@ -85,6 +85,7 @@ class CHausPage : public CEingabeSeite {
     void ZeigeKlimaort();
 
     void OnSchaetzen();
+    void PruefeJahresBedarf();
     void OnRegeln();
     void OnKlimaort();
     void OnExtern();

@@ -531,6 +531,15 @@ bool CSolarPage::PruefeEingaben() {
         KVSMessageBoxID(kTabelleBeenden, kMonatsEinspeisung, kHinweis);
         return false;
     }
+    // A plant in use is computed for more than 0.1 m² only: Save says so, naming the field,
+    // rather than keeping an area no run takes.
+    if (m_benutzt != 0 && !(m_flaeche > kKleinsteFlaeche)) {
+        CVRMString text;
+        text.Format(kFlaecheZuKlein, static_cast<double>(m_flaeche), static_cast<double>(kKleinsteFlaeche));
+        KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
+        if (QWidget* feld = ui::child(this, kIdFlaeche)) feld->setFocus();
+        return false;
+    }
     // A plant taken into use keeps the stored order: it must suit the project.
     return m_benutzt == 0 || ZieleErlaubt();
 }
@@ -596,6 +605,17 @@ bool CSolarPage::Vorbedingungen() {
         text.Format(kFlaecheZuKlein, static_cast<double>(flaeche), static_cast<double>(kKleinsteFlaeche));
         KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
         if (QWidget* feld = ui::child(this, kIdFlaeche)) feld->setFocus();
+        return false;
+    }
+    // The runs compute the year: a source no month can be computed for is refused as Yearly
+    // results refuses it, before the question.
+    try {
+        const bool direkt = dok.IstDirektverdampfer();
+        const CVRMString ort = m_haus->GetWert(ID_Klimaort).GetStringVal();
+        dok.LeiteVolStroemeAb();
+        dok.GetWQuelle(1)->DatenOK(direkt, ort, false);
+        if (dok.KombiWQuelle().GetAnzahlWQuellen() > 1) dok.GetWQuelle(0)->DatenOK(direkt, ort, false);
+    } catch (const platform::UserException&) {
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include "model/data/VRMdatenProvider2.h"
 #include "model/errors/Fehler.h"
 #include "model/errors/KVSMessageBox.h"
+#include "model/house/ErdEinspeisendeProjekte.h"
 #include "platform/errors/UserException.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DataExchange.h"
@@ -30,6 +31,7 @@ using P = CWP2Page;
 constexpr unsigned kTitel = 3149;              // "Heat pump data (1)"
 constexpr unsigned kTabelleZuerst = 3176;      // "First, end the editing of the performance data table, please."
 constexpr unsigned kArtFehlt = 3178;           // "You must select a type!"
+constexpr unsigned kErdEinspeisungBleibt = 8411;  // "The project %s uses this heat pump and feeds ..."
 constexpr unsigned kKeineTabelle = 3179;       // "Could not create table!"
 constexpr unsigned kQuellTempBereich = 3490;   // "Heat source temperature must be between %i°C and %i°C."
 constexpr unsigned kCOPberechnet = 4313;       // "The coefficients of performance are calculated ..."
@@ -38,7 +40,7 @@ constexpr unsigned kTextSole = 3329, kTextVentilator = 3330, kTextWasser = 3331;
 constexpr unsigned kTextLuftFluss = 3443, kTextErdFluss = 3442;
 constexpr unsigned kArten[] = {4449, 5256, 5300, 5301};
 constexpr int kTxArt = 2040, kTxWaehlen = 2043;
-constexpr int kKindLuft = 1, kKindWasser = 2, kKindDirekt = 3, kKindLuftAlt = 4;
+constexpr int kKindSole = 0, kKindLuft = 1, kKindWasser = 2, kKindDirekt = 3, kKindLuftAlt = 4;
 constexpr grid::Colour kGrau = ui::rgb(224, 224, 224).value;
 // The columns of the coefficients, computed and never typed.
 constexpr int kCOPSpalten[] = {wptabelle::kSpalteCOP35, wptabelle::kSpalteCOP2};
@@ -289,6 +291,7 @@ int CWP2Page::SaveModifiedData() {
             KVSMessageBoxID(kArtFehlt, kTitel, platform::mb::ICONINFORMATION);
             return 0;
         }
+        if (!BleibtFuerErdEinspeisung()) return 0;
         GetKelvoApp().ResetAuswertungen();
         Wert(ID_MedienTyp) = m_kind;
         Wert(ID_LeistungSP) = m_leistungSP;
@@ -305,6 +308,19 @@ int CWP2Page::SaveModifiedData() {
     } catch (const platform::UserException&) {
         return 0;
     }
+}
+
+// Only a brine heat pump takes a solar plant's heat into the ground: a project that feeds
+// the ground with this heat pump would be refused at its next opening, so the kind it has
+// stays while one does.
+bool CWP2Page::BleibtFuerErdEinspeisung() {
+    if (m_kind == kKindSole || Wert(ID_MedienTyp).GetIntVal() != kKindSole) return true;
+    const std::optional<CVRMString> projekt = ProjektMitErdEinspeisung(Geladen());
+    if (!projekt) return true;
+    CVRMString text;
+    text.Format(kErdEinspeisungBleibt, *projekt);
+    KVSMessageBoxCaptionID(text, kTitel, platform::mb::ICONINFORMATION);
+    return false;
 }
 
 // ---- the kind --------------------------------------------------------------------------

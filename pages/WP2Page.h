@@ -76,6 +76,9 @@ class CWP2Page : public CWPSeite {
     void LeseFarben();
 
     void KindGewaehlt();
+    // False, said in a box, where a project feeds the ground with this heat pump and the kind
+    // would leave brine.
+    bool BleibtFuerErdEinspeisung();
     void TabelleBearbeiten();
     void TabelleSpeichern();
     void BearbeitenAbbrechen();

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <cmath>
+#include <optional>
 
 #include "app/doc/DatenSeitenFabrik.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -55,6 +57,7 @@ constexpr unsigned kErsteSchichtOhneTiefe = 8872;
 // "... layer %i reaches down to %u m (column 'Up to [m]' ...), which must lie deeper than the %u m of layer %i."
 constexpr unsigned kSchichtNichtTiefer = 8873;
 constexpr unsigned kKeinRohrPasst = 8403;  // "The laying distance (= area / length) %u m² / %u m ..."
+constexpr unsigned kAbstandAusserhalb = 8410;  // "The laying distance (= area / length) ... takes %s to %s m."
 constexpr unsigned kFalscheLaenge = 3217, kQuellWechsel = 3187;
 constexpr unsigned kErstSeite2Speichern = 4768;
 constexpr unsigned kKeinTest = 3090;    // "No design test possible"
@@ -115,7 +118,7 @@ void RegistriereVorlage() {
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 44 + i * 16;
-        c.push_back(ZahlFeld(P::kIdTiefe[i], {222, y, 252, y + 12}, FeldRegel(ID_QTiefe1)));
+        c.push_back(ZahlFeld(P::kIdTiefe[i], {222, y, 252, y + 12}, FeldRegel(kTiefeIds[i])));
         c.push_back({P::kIdBoden[i], K::DropList, {256, y, 406, y + 12}});
         c.push_back({kUnbenutzt[i], K::DropList, {256, y, 406, y + 12}, 0, u"", ui::cs::Hidden});
     }
@@ -201,10 +204,9 @@ void CWQ1Page::FillPageDaten(int reload) {
     m_wasserTemp = u(ID_WasserTemp);
     m_userTemps = b(ID_UserQuellTemp);
     m_zwischenWT = b(ID_ZwkWt);
-    const TKelvoDatenID tiefen[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        m_schichten.tiefe[i] = u(tiefen[i]);
+        m_schichten.tiefe[i] = u(kTiefeIds[i]);
         m_schichten.boden[i] = m_quelle.get(boeden[i]).GetStringVal();
     }
     if (!hasWindow()) return;
@@ -630,10 +632,9 @@ float CWQ1Page::GetBodenwert(TKelvoDatenID id) {
     kopie.copy(m_quelle);
     kopie.get(ID_QuellMediumIdx) = m_art;
     kopie.get(ID_WQuelleLaenge) = m_laenge;
-    const TKelvoDatenID tiefen[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        kopie.get(tiefen[i]) = m_schichten.tiefe[i];
+        kopie.get(kTiefeIds[i]) = m_schichten.tiefe[i];
         kopie.get(boeden[i]) = m_schichten.boden[i];
     }
     CWQuelle2 quelle;
@@ -724,6 +725,8 @@ float CWQ1Page::GetEingabeF(TKelvoDatenID id) {
 // ---- saving ----------------------------------------------------------------------------
 
 bool CWQ1Page::PruefeEingaben() {
+    // What Save finds is said in one box.
+    CHinweisSammler hinweise;
     CKelvoDoc& doc = Dokument();
     const bool design = DesignModus();
     CWPumpe2& wp = doc.WPumpe();
@@ -781,33 +784,65 @@ bool CWQ1Page::PruefeEingaben() {
             KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
             return false;
         }
+        // The record keeps the distance its field takes, or the next opening would tell of it;
+        // the record holds a float, and its read takes the field's ends as floats.
+        const SFeldRegel& regel = FeldRegel(ID_WQuelleAbstand);
+        if (!(abstand >= static_cast<float>(regel.min) && abstand <= static_cast<float>(regel.max))) {
+            CVRMString text;
+            text.Format(kAbstandAusserhalb, m_flaeche, m_laenge, static_cast<double>(abstand),
+                        FeldText(regel.min, regel), FeldText(regel.max, regel));
+            KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
+            if (QWidget* w = ui::child(this, kIdFlaeche)) w->setFocus();
+            return false;
+        }
+    }
+    // The flow the program computes follows from the probes or circuits typed here.
+    if (const std::optional<float> strom = AbgeleiteterVolStrom(); strom && !VolStromImFeld(*strom)) {
+        if (QWidget* w = ui::child(this, kIdAnzahl)) w->setFocus();
+        return false;
     }
     return true;
+}
+
+std::optional<float> CWQ1Page::AbgeleiteterVolStrom() {
+    if (!IstErdreich(m_art) || !m_quelle.get(ID_BerechneVolStrom).GetBoolVal()) return std::nullopt;
+    CKelvoDoc& doc = Dokument();
+    if (!doc.WPumpe().IstGueltig() || !doc.Haus().IstInitialisiert()) return std::nullopt;
+    CVRMwerteListe kopie(m_quelle.getName());
+    kopie.copy(m_quelle);
+    SchreibeEingaben(kopie);
+    CWQuelle2 quelle;
+    const abweichend::CUngespeichert eingaben(kopie.getName());
+    quelle.init(kopie);
+    return quelle.WirksamerVolStrom(doc.VolStromBedarf(m_art));
 }
 
 bool CWQ1Page::DarfSpeichern() { return DarfKomponenteAendern(2, m_quelle.getName()); }
 
 void CWQ1Page::UebernimmWerte() {
     m_abstand = QuellAbstand(m_art, m_flaeche, m_laenge);
-    const TKelvoDatenID tiefen[4] = {ID_QTiefe1, ID_QTiefe2, ID_QTiefe3, ID_QTiefe4};
+    SchreibeEingaben(m_quelle);
+}
+
+void CWQ1Page::SchreibeEingaben(CVRMwerteListe& liste) const {
     const TKelvoDatenID boeden[4] = {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4};
     for (int i = 0; i < 4; ++i) {
-        m_quelle.get(tiefen[i]) = m_schichten.tiefe[i];
+        liste.get(kTiefeIds[i]) = m_schichten.tiefe[i];
         // A layer without depth keeps no soil.
-        m_quelle.get(boeden[i]) = m_schichten.tiefe[i] ? m_schichten.boden[i] : CVRMString();
+        liste.get(boeden[i]) = m_schichten.tiefe[i] ? m_schichten.boden[i] : CVRMString();
     }
-    m_quelle.get(ID_QuellMediumIdx) = m_art;
-    m_quelle.get(ID_WasserTemp) = m_wasserTemp;
-    m_quelle.get(ID_AbsLageBodenIdx) = m_feuchte;
-    m_quelle.get(ID_AbsRichtungIdx) = m_richtung;
-    m_quelle.get(ID_WQuelleAbstand) = m_abstand;
-    m_quelle.get(ID_WQuelleFlaeche) = m_flaeche;
-    m_quelle.get(ID_WQuelleLaenge) = m_laenge;
-    m_quelle.get(ID_SoleKreise) = m_anzahl;
-    m_quelle.get(ID_SondenReihe) = m_reihe;
-    m_quelle.get(ID_ErdluftAbs) = m_luftVorw == 1;
-    m_quelle.get(ID_UserQuellTemp) = m_userTemps == 1;
-    m_quelle.get(ID_ZwkWt) = m_zwischenWT == 1;
+    liste.get(ID_QuellMediumIdx) = m_art;
+    liste.get(ID_WasserTemp) = m_wasserTemp;
+    liste.get(ID_AbsLageBodenIdx) = m_feuchte;
+    liste.get(ID_AbsRichtungIdx) = m_richtung;
+    liste.get(ID_WQuelleAbstand) = QuellAbstand(m_art, m_flaeche, m_laenge);
+    liste.get(ID_WQuelleFlaeche) = m_flaeche;
+    liste.get(ID_WQuelleLaenge) = m_laenge;
+    liste.get(ID_SoleKreise) = m_anzahl;
+    liste.get(ID_SondenReihe) = m_reihe;
+    liste.get(ID_ErdluftAbs) = m_luftVorw == 1;
+    liste.get(ID_UserQuellTemp) = m_userTemps == 1;
+    liste.get(ID_ZwkWt) = m_zwischenWT == 1;
 }
 
 std::vector<CEingabeSeite::SSpeicherListe> CWQ1Page::Listen() {

@@ -4,6 +4,8 @@
 // the ground-water temperature of a water source and whether the user gives the monthly
 // source temperatures. It shows the Reynolds number of the brine flow and starts the
 // design test together with the source's second page (CWQ2Page).
+#include <optional>
+
 #include "controls/small/EnablerDisabler.h"
 #include "core/value/VRMwerteListe.h"
 #include "pages/WQ1PageLogik.h"
@@ -78,6 +80,11 @@ class CWQ1Page : public CWQSeite {
     void UpdateBodenschichten();
     void UpdateLuftGruppe();
     bool PruefeSchichtung();
+    // The page's entries over the record's other values, as Save writes them.
+    void SchreibeEingaben(CVRMwerteListe& liste) const;
+    // The flow the program computes for the source as this page would save it; none where
+    // the source takes the flow typed on its second page or nothing to compute it from.
+    std::optional<float> AbgeleiteterVolStrom();
 
     void OnSelchangeMedium();
     void OnSelchangeSchicht();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/shell/KelvoApp.h"
@@ -38,7 +39,6 @@ constexpr unsigned kFensterText = 4781;  // "<Heat source p. 2>"
 constexpr unsigned kMaterialFrage = 3218, kMaterialCaption = 3188;
 constexpr unsigned kKeinVolStrom = 3377;  // "The calculation of the flow-through is possible ..."
 constexpr unsigned kVolStromZuKlein = 3376;
-constexpr unsigned kVolStromUeberFeld = 8401;  // "The brine flow computed for this source, %.1f m³/h, ..."
 constexpr unsigned kNichtInitialisiert = 3092;
 constexpr int kOptionenSeiteKosten = 3;
 constexpr float kFluidTemp = 0.0f;         // °C at which the brine's values are taken
@@ -550,6 +550,8 @@ float CWQ2Page::GetEingabeF(TKelvoDatenID id) {
 // ---- saving ----------------------------------------------------------------------------
 
 bool CWQ2Page::PruefeEingaben() {
+    // What Save finds (a flow below the maker's, then none at all) is said in one box.
+    CHinweisSammler hinweise;
     // The kind belongs to the first page, which may have changed and saved it since this
     // page was filled: the checks take the record's, and this page never writes it.
     if (!m_quelle.getName().empty())
@@ -559,14 +561,8 @@ bool CWQ2Page::PruefeEingaben() {
     CWQuelle2::PruefeKompatibilitaet(wp.IstGueltig() ? wp.GetWert(ID_MedienTyp).GetIntVal() : -1, m_art,
                                      direkt ? 1 : 0, DesignModus());
     // A typed flow keeps to its field; a computed one may exceed it (many probes of wide
-    // tubes), and a record holding it would be refused by its own field at its next opening.
-    const SFeldRegel& stromRegel = FeldRegel(ID_VolStrom);
-    if (m_volStrom > stromRegel.max) {
-        CVRMString text;
-        text.Format(kVolStromUeberFeld, static_cast<double>(m_volStrom), stromRegel.max);
-        KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
-        return false;
-    }
+    // tubes).
+    if (!VolStromImFeld(m_volStrom)) return false;
     CheckVolStromAbsorber();
     CWQuelle2::DatenOK(direkt, m_art, m_modus, m_volStrom, m_innen, m_aussen, m_material,
                        m_umhuellung, m_frostschutz, betrweise::IstBivalent(m_modus),

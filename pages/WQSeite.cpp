@@ -4,9 +4,18 @@
 #include <cmath>
 
 #include "app/doc/KelvoDoc.h"
+#include "core/value/FeldRegeln.h"
+#include "model/errors/KVSMessageBox.h"
 #include "model/source/WQuelle2.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/ui/DataExchange.h"
+
+namespace {
+
+constexpr unsigned kVolStromUeberFeld = 8401;  // "The brine flow computed for this source, %.1f m³/h, ..."
+
+}  // namespace
 
 CWQSeite::CWQSeite(const SSeitenArt& art, int eingebettet, bool erste, int reynoldsId)
     : CEingabeSeite(art, eingebettet), m_erste(erste), m_reynoldsId(reynoldsId) {}
@@ -44,6 +53,15 @@ void CWQSeite::ZeigeReynolds() {
         ui::DataExchange dx(*this, false);
         dx.unsignedInt(m_reynoldsId, m_reynolds);
     }
+}
+
+bool CWQSeite::VolStromImFeld(float strom) const {
+    const SFeldRegel& regel = FeldRegel(ID_VolStrom);
+    if (!(strom > static_cast<float>(regel.max))) return true;
+    CVRMString text;
+    text.Format(kVolStromUeberFeld, static_cast<double>(strom), regel.max);
+    KVSMessageBoxCaptionID(text, TitelTextId(), platform::mb::ICONINFORMATION);
+    return false;
 }
 
 void CWQSeite::onOK() {

@@ -27,6 +27,10 @@ class CWQSeite : public CEingabeSeite, public CQuellenEingaben {
     CWQuelle2* Quelle() const;
     QComboBox* Box(int id) const;
     void ZeigeReynolds();
+    // False, said in one box naming the figure and the field's limit, where the flow the
+    // program computed for the source lies beyond the flow field: the record would hold a
+    // value its own field refuses at the next opening.
+    bool VolStromImFeld(float strom) const;
 
     const bool m_erste;
 

@@ -460,9 +460,12 @@ TEST_F(AuswertManagerTest, TheSummerSmoothingFollowsTheKindAndTheFlag) {
         EXPECT_EQ(geglaettet[m], vorgabe.Reihe(ER_QuellTemp1)[m]) << m;
     EXPECT_NE(geglaettet[6], vorgabe.Reihe(ER_QuellTemp1)[6]);
 
-    // The same probe field laid as a horizontal collector.
+    // The same probe field laid as a horizontal collector, its tubes as its page lays them:
+    // 400 m² over 100 m, 4 m apart.
     p->Quelle1().SetzeWert(ID_QuellMediumIdx, CVRMVariant(1));
     p->Quelle1().SetzeWert(ID_WQuelleFlaeche, CVRMVariant(400u));
+    ASSERT_EQ(p->Quelle1().GetWert(ID_WQuelleLaenge).GetUIntVal(), 100u);
+    p->Quelle1().SetzeWert(ID_WQuelleAbstand, CVRMVariant(4.0f));
     for (bool flag : {false, true}) {
         SCOPED_TRACE(flag);
         boxes.shown.clear();

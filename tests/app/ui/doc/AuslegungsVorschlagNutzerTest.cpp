@@ -299,7 +299,9 @@ TEST_F(AuslegungsVorschlagNutzerTest, VonHandVertiefteSondeBekommtDenHinweis) {
     Druecke(seite, CEingabeSeite::kIdSpeichern);
     CVRMString tiefe;
     tiefe.Format(kBohrtiefe100, static_cast<unsigned>(kMaxBohrtiefe));
-    EXPECT_NE(std::find(boxen.texte.begin(), boxen.texte.end(), std::u16string(tiefe)), boxen.texte.end());
+    // Save's one box tells it, beside what else it finds.
+    ASSERT_EQ(boxen.texte.size(), 1u) << testing::PrintToString(boxen.texte);
+    EXPECT_TRUE(boxen.texte[0].starts_with(std::u16string(tiefe))) << testing::PrintToString(boxen.texte);
     EXPECT_EQ(QuellZahl(ID_WQuelleLaenge), static_cast<float>(kMaxBohrtiefe + 20));
 }
 

@@ -56,13 +56,14 @@ const SBeispiel kBeispiele[] = {
     {u"ground water bivalent", 47, 53, -1, 0.0, 0, true, 0.0},
     // As the monovalent probe. The plant's pump: 2 x its 60 W = 120 kWh. Into the ground:
     // 2628 kWh stayed there, 252 the heat pump took directly; the year's balance holds with
-    // their sum: the ground's own heat (10228 + 1425 - 2628) + 2880 + the solar gains for
-    // heating and hot water 1419 + 1491 + the electricity 1999 + 447 = 17261 kWh, the heat
-    // of heating and hot water 13898 + 3363. The window's withdrawal is 10228 + 1425 + the
-    // 252 taken directly = 11905 kWh, so (11905 + 1999 + 447) / (1999 + 447) = 5.87, the
-    // annual COP shown; Test design's yearly withdrawal with feed-in over the probes' 200 m:
-    // (11905 - 2880) / 200 = 45.1 kWh/m.
-    {u"ground probe solar", 43, 57, -1, 120.0, 2880, false, 45.1},
+    // their sum: the ground's own heat (10087 + 1406 - 2628) + 2880 + the solar gains for
+    // heating and hot water 1419 + 1491 + the electricity 2140 + 465 = 17260 kWh, the heat
+    // of heating and hot water 13898 + 3363 = 17261 (seven figures rounded to the kWh). The
+    // window's withdrawal is 10087 + 1406 + the 252 taken directly = 11745 kWh, so
+    // (11745 + 2140 + 465) / (2140 + 465) = 14350 / 2605 = 5.51, the annual COP shown; Test
+    // design's yearly withdrawal with feed-in over the probes' 200 m: (11745 - 2880) / 200 =
+    // 44.325, shown 44.3 kWh/m.
+    {u"ground probe solar", 43, 57, -1, 120.0, 2880, false, 44.3},
 };
 
 // The costs as the evaluation bills a quantity: percent x kWh x ct, in whole EUR.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <functional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/QtMessageBoxPresenter.h"
 #include "tests/app/ui/doc/AuslegungNutzerFixture.h"
 
 namespace auslegungtest {
@@ -60,6 +63,23 @@ inline SGezeigt FuehreAus(const std::function<void()>& befehl, JedesFenster::Lie
     g.fenster = fenster.titel;
     g.boxen = boxen.texte;
     return g;
+}
+
+// The one box `befehl` shows, as the planner sees it: the program's own box, left as
+// build/artifacts/<bild>.png and closed with OK; its text.
+inline std::u16string EchteBox(const std::function<void()>& befehl, const char* bild) {
+    ui::QtMessageBoxPresenter qt;
+    const platform::ScopedMessageBoxPresenter presenter(qt);
+    std::u16string text;
+    uitest::dialogs().expectDialog({}, [&](QDialog& dlg) {
+        auto& box = static_cast<QMessageBox&>(dlg);
+        text = box.text().toStdU16String();
+        uitest::saveArtifact(box, bild);
+        box.button(QMessageBox::Ok)->click();
+    });
+    befehl();
+    uitest::processEvents();
+    return text;
 }
 
 // The error layer's own words: a place of the program in brackets, a missing text's

@@ -31,7 +31,10 @@ class LaufzeitNutzerTest : public solartest::SolarFixture {
 };
 
 TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
-    CKelvoDoc& doc = MeierMitQuelle();
+    // Six probes of 100 m under it: the sample's two would cool the source below its limit
+    // of -8 °C at the load below and end the year before it runs that long; six still fail
+    // the design test's extraction limits, told in the first box.
+    CKelvoDoc& doc = MeierMitQuelle({{ID_SoleKreise, CVRMVariant(6u)}});
     ASSERT_TRUE(doc.Haus().HatSolarAnlage());
 
     // The project window's House button, a heat load of 44 kW typed and saved: the 14 kW

@@ -475,15 +475,16 @@ TEST_F(ProjektRechnungTest, EnergiedeckungUeberDerAussentemperatur) {
     EXPECT_GE(d.leistung[kalt], d.bedarf[kalt]);
 
     // At the design outdoor temperature the unit runs on the year's coldest brine, as the
-    // evaluation runs it: January's 5.45 °C, where it gives 17.05 kW, not on the ground
-    // after extraction (18.55 kW at COP 6.03, more than the unit has).
+    // evaluation runs it: January's 1.54 °C, where it gives 15.58 kW (its records at flow
+    // 35 °C: 15.00 kW at 0 °C, 16.88 at 5 °C; 15.00 + 1.54 x 1.88 / 5 = 15.58), not on the
+    // ground after extraction (5.57 °C: 16.88 + 0.57 x (18.75 - 16.88) / 5 = 17.09 kW).
     CKelvoErgebnisse ergebnisse;
     CAuswertDaten jahr;
     std::array<float, 12> monate{};
     doc.GetAuswertDaten(ergebnisse, jahr, monate, 0, 0.0f);
     const auto& sole = ergebnisse.Reihe(ER_SoleTemp);
     const float kaelteste = *std::min_element(sole.begin(), sole.end());
-    EXPECT_NEAR(kaelteste, 5.45f, 0.005f);
+    EXPECT_NEAR(kaelteste, 1.54f, 0.005f);
     EXPECT_EQ(kaelteste, sole[0]) << "January is the coldest";
     const float tv = doc.Haus().GetWert(ID_HeizVorlauf).GetFloatVal();
     const float tr = doc.Haus().GetWert(ID_HeizRuecklauf).GetFloatVal();
@@ -491,7 +492,7 @@ TEST_F(ProjektRechnungTest, EnergiedeckungUeberDerAussentemperatur) {
     doc.Haus().MomentaneVorlaufTempMonat(-12.0f, 1.0f, vorlauf, true);
     doc.WPumpe().GetLeistungGesamt(CWPumpe2::kHeizLeistung, kaelteste, vorlauf, tv, tr, leistung);
     EXPECT_FLOAT_EQ(d.leistung[kalt], leistung);
-    EXPECT_NEAR(d.leistung[kalt], 17.05f, 0.005f);
+    EXPECT_NEAR(d.leistung[kalt], 15.58f, 0.005f);
     EXPECT_FLOAT_EQ(d.cop[kalt], doc.WPumpe().GetLeistungszahlKorr(kaelteste, vorlauf, tv, tr));
 
     // A house of 13 kW: the unit alone falls short of its demand in the cold, and the chart

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/ResManager.h"
+#include "dialogs/DlgSolGewinne.h"
 #include "evaluation/binding/Solar.h"
 #include "model/source/QuellGrenzen.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace solartest;
+using auslegungtest::EchteBox;
 using auslegungtest::FuehreAus;
 using auslegungtest::PruefeWorte;
 using auslegungtest::SGezeigt;
@@ -75,37 +77,86 @@ TEST_F(SolarLaeufeNutzerTest, EinAbgebrochenesJahrSagenBeideLaeufeWieDieJahreser
     }
 }
 
-// The collector area field takes 0 to 10,000 m², and the feed-in divides the tank volume by
-// it: at 0.1 m² and below both runs refuse before their question, in one box naming the field
-// and the limit; above it they run, told in the planner's words.
-TEST_F(SolarLaeufeNutzerTest, EineFlaecheBis01QuadratmeterLehnenBeideLaeufeAb) {
+// The feed-in divides the tank volume by the collector area and is computed for more than
+// 0.1 m² only: Save of the plant refuses 0, 0.05 and 0.1 m² in one box naming the field and
+// the limit, writing nothing, where it kept them without a word before; 0.11 is saved and
+// both runs ask their question and run.
+TEST_F(SolarLaeufeNutzerTest, EineFlaecheBis01QuadratmeterNimmtDasFeldNicht) {
     Meier();
+    const std::u16string vorher = Datei(kMeierAnlage, u"KFlaeche");
+    ASSERT_FALSE(vorher.empty());
     const struct {
         const char* flaeche;
-        double wert;
         bool abgelehnt;
-    } faelle[] = {{"0", 0.0, true}, {"0.05", 0.05, true}, {"0.1", 0.1, true}, {"0.11", 0.11, false}};
+    } faelle[] = {{"0", true}, {"0.05", true}, {"0.1", true}, {"0.11", false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.flaeche);
         CSolarPage& seite = Seite();
         Tippe(seite, CSolarPage::kIdFlaeche, QString::fromLatin1(f.flaeche));
         const SGezeigt gespeichert = FuehreAus([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); });
+        if (f.abgelehnt) {
+            CVRMString ablehnung;
+            ablehnung.Format(8874u, QString::fromLatin1(f.flaeche).toDouble(), 0.1);
+            EXPECT_EQ(gespeichert.boxen, std::vector<std::u16string>{ablehnung});
+            EXPECT_EQ(seite.m_modified, 1);
+            EXPECT_EQ(Datei(kMeierAnlage, u"KFlaeche"), vorher);
+            if (f.flaeche == std::string_view("0.1"))
+                EXPECT_FALSE(EchteBox([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); }, "solar-area-too-small").empty());
+            continue;
+        }
         EXPECT_TRUE(gespeichert.boxen.empty()) << testing::PrintToString(gespeichert.boxen);
         ASSERT_EQ(seite.m_modified, 0);
-        CVRMString ablehnung;
-        ablehnung.Format(8874u, f.wert, 0.1);
         for (int knopf : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
             const SGezeigt g = FuehreAus([&] { Druecke(Seite(), knopf); });
             EXPECT_TRUE(g.fenster.empty());
             PruefeWorte(g.boxen, Grenzen());
-            if (f.abgelehnt) {
-                EXPECT_EQ(g.boxen, std::vector<std::u16string>{ablehnung});
-            } else {
-                ASSERT_FALSE(g.boxen.empty());
-                EXPECT_EQ(g.boxen.front(), Wort(kUeberschreiben)) << "asked, then run";
-                for (const std::u16string& box : g.boxen) EXPECT_NE(box, std::u16string(ablehnung));
-            }
+            ASSERT_FALSE(g.boxen.empty());
+            EXPECT_EQ(g.boxen.front(), Wort(kUeberschreiben)) << "asked, then run";
         }
+    }
+}
+
+// The exchange losses of the feeds into hot water and heating take 0 to 50 K, and the feed
+// temperature follows them: hot water at its target plus 50 K lies above what the collector's
+// yields are given for, and their straight line falls below zero in the cold months. Calculate
+// and Optimise wrote those months as negative feeds, which Yearly results then refused as
+// months "without solar input" of the hot-water tank or the heating, a field the planner
+// never changed. Such a month feeds nothing: the file holds 0 kWh for it, every month's feed is
+// one the year takes, and Yearly results opens its window.
+TEST_F(SolarLaeufeNutzerTest, HighExchangeLossesFeedNothingWhereTheCollectorGivesNothing) {
+    MeierMitQuelle();
+    uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+        for (int feld : {CDlgSolGewinne::kIdWawaVerlust, CDlgSolGewinne::kIdHeizVerlust}) {
+            Tippe(d, feld, QStringLiteral("50"));
+            uitest::key(Element(d, feld), Qt::Key_Tab);
+            uitest::processEvents();
+        }
+        Druecke(d, ui::kIdOk);
+    });
+    Druecke(Seite(), CSolarPage::kIdGewinne);
+    ASSERT_EQ(Datei(kMeierAnlage, u"SolTauschVerlust"), u"50");
+    for (int knopf : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
+        SCOPED_TRACE(knopf == CSolarPage::kIdBerechnen ? "Calculate" : "Optimise");
+        const SGezeigt lauf = FuehreAus([&] { Druecke(Seite(), knopf); });
+        ASSERT_FALSE(lauf.boxen.empty());
+        EXPECT_EQ(lauf.boxen.front(), Wort(kUeberschreiben)) << "asked, then run";
+        PruefeWorte(lauf.boxen, Grenzen());
+        // Each month's feed as the file holds it, "temperature#kWh#"; none where nothing is fed.
+        for (const char16_t* art : {u"SolarGewinnW", u"SolarGewinnH"}) {
+            SCOPED_TRACE(QString::fromStdU16String(art).toStdString());
+            int ohne = 0;
+            for (int m = 0; m < 12; ++m) {
+                const QString monat = QString::fromStdU16String(Datei(kMeierAnlage, art + QString::number(m).toStdU16String()));
+                if (monat.isEmpty()) continue;
+                const double energie = monat.section(u'#', 1, 1).toDouble();
+                EXPECT_GE(energie, 0.0) << m << ": " << monat.toStdString();
+                if (energie == 0.0) ++ohne;
+            }
+            EXPECT_GT(ohne, 0) << "a cold month the collector gives nothing in at that temperature";
+        }
+        const SGezeigt jahr = FuehreAus([&] { Befehl(kJahresergebnisse)->trigger(); });
+        EXPECT_TRUE(jahr.boxen.empty()) << testing::PrintToString(jahr.boxen);
+        EXPECT_EQ(jahr.fenster.size(), 1u);
     }
 }
 

@@ -678,6 +678,9 @@ void FeldRegelnNutzerTest::QuellTabelle(bool deutsch) {
         {Q::kIdTiefe[0], "-1", u"QTiefe1", kAbgelehnt},
         {Q::kIdTiefe[0], "1.000", u"QTiefe1", kAbgelehnt},  // a thousand metres: beyond the range
         {Q::kIdTiefe[0], "1,5", u"QTiefe1", kAbgelehnt},
+        // A lower layer without soil holds 0: its own rule, not the first layer's.
+        {Q::kIdTiefe[3], "301", u"QTiefe4", kAbgelehnt},
+        {Q::kIdTiefe[3], "0", u"QTiefe4", 0.0},
     }));
 }
 

@@ -68,7 +68,9 @@ class FeldRegelnSolarTest : public solartest::SolarFixture {
         ASSERT_NO_FATAL_FAILURE(feldtabelle::PruefeTabelle(w, {
             {S::kIdFlaeche, "-10", kAbgelehnt},
             {S::kIdFlaeche, "12,25", 12.25},
-            {S::kIdFlaeche, "0", 0},
+            // The field takes 0 (a plant not in use); this one is in use, and its Save
+            // refuses 0.1 m² and less, which its runs cannot compute: the least it keeps.
+            {S::kIdFlaeche, "0.11", 0.11},
             {S::kIdFlaeche, "10000", 10000},
             {S::kIdFlaeche, "10000.01", kAbgelehnt},
             {S::kIdFlaeche, "-0.01", kAbgelehnt},

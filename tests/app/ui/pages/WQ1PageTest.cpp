@@ -272,13 +272,13 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     EXPECT_EQ(seite.m_modified, 0);
     EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"120"));
     EXPECT_EQ(Datei(ID_QTiefe3), std::optional<std::u16string>(u"150"));
-    // Layers deeper than the probe's end only when a soil reaches down to it: 160 m warns
-    // twice, and still saves.
+    // Layers deeper than the probe's end only when a soil reaches down to it: 160 m warns of
+    // both in one box, and still saves.
     Tippe(seite, P::kIdLaenge, QStringLiteral("160"));
     uitest::dialogs().expectMessageBox(OK);
-    uitest::dialogs().expectMessageBox(OK);
     Druecke(seite, CEingabeSeite::kIdSpeichern);
-    EXPECT_EQ(BoxTexte().back(), Sprachtext(3427));
+    EXPECT_TRUE(Enthaelt(BoxTexte().back(), u"deeper than 100 m"));
+    EXPECT_TRUE(BoxTexte().back().ends_with(u"\n\n" + Sprachtext(3427)));
     EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"160"));
 }
 

@@ -90,8 +90,8 @@ TEST_F(WQ2PageTest, DatenOK) {
     const Fall faelle[] = {
         {"Durchfluss unter 0,1",
          [&] {
+             // Below the unit's nominal flow too: the warning and the refusal in one box.
              Tippe(seite, P::kIdVolStrom, QStringLiteral("0.05"));
-             uitest::dialogs().expectMessageBox(OK);  // below the unit's nominal flow: a warning first
          },
          Sprachtext(3530)},
         // Below 1 mm the field's own rule refuses it, before any check of the source.
