@@ -153,7 +153,8 @@ TEST_F(AuslegungNutzerTest, EingegebenerBodenBleibt) {
     ASSERT_NO_FATAL_FAILURE(
         NeuesSondenfeld(QStringLiteral("Lenz"), QStringLiteral("4"),
                         {{QStringLiteral("Clay/silt, dry"), QStringLiteral("40")}}));
-    Auslegen({Sprachtext(kSchichtenZuFlach), Sprachtext(kPumpenPruefen)},
+    // Finish says both in one box.
+    Auslegen({Sprachtext(kSchichtenZuFlach) + u"\n\n" + Sprachtext(kPumpenPruefen)},
              Heizlast(QStringLiteral("12")));
     EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 40.0f);
     EXPECT_LE(QuellZahl(ID_WQuelleLaenge), 100.0f);
