@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "app/doc/AuswertDlgLogik.h"
 #include "app/doc/ErgebnisBefehle.h"
@@ -13,6 +15,10 @@
 #include "core/value/VRMwerteListe.h"
 #include "dialogs/ErgebnisGrafikBefehle.h"
 #include "pages/HausPage.h"
+#include "pages/SolarPage.h"
+#include "platform/ui/QtMessageBoxPresenter.h"
+#include "tests/support/Sprachmodul.h"
+#include "tests/support/ui/UiTest.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
 
@@ -27,6 +33,16 @@ class JahresGrenzenNutzerTest : public quellentest::QuellenSeitenFixture {
   protected:
     static double Zahl(QDialog& dlg, int id) {
         return QString::fromStdU16String(ui::childText(&dlg, id)).toDouble();
+    }
+    // The box as the planner sees it, under build/artifacts.
+    static void Bild(const std::u16string& text, const std::string& name) {
+        ui::QtMessageBoxPresenter presenter;
+        uitest::dialogs().expectDialog({}, [&](QDialog& d) {
+            uitest::saveArtifact(d, name);
+            static_cast<QMessageBox&>(d).button(QMessageBox::Ok)->click();
+        });
+        presenter.present({text, CResManager::getLangText(textid::kProduktCaption),
+                           platform::mb::OK | platform::mb::ICONINFORMATION});
     }
     // The house's demand of the year as its months give it, kWh.
     double JahresBedarf() {
@@ -62,7 +78,7 @@ TEST_F(JahresGrenzenNutzerTest, AHouseFarBeyondTheUnitShowsWhatTheUnitGivesAndTh
     const std::optional<std::string> vorher = Bytes();
 
     struct SJahr {
-        double laufHeiz = 0, laufWW = 0, quelle = 0, strom = 0, zweiter = 0;
+        double laufHeiz = 0, laufWW = 0, quelle = 0, strom = 0, zweiter = 0, quelleWW = 0, stromWW = 0;
     } j;
     const SGezeigt jahr = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); },
                                     [&](QDialog& dlg) {
@@ -71,10 +87,16 @@ TEST_F(JahresGrenzenNutzerTest, AHouseFarBeyondTheUnitShowsWhatTheUnitGivesAndTh
                                         j.quelle = Zahl(dlg, L::kIdQuelleHeiz);
                                         j.strom = Zahl(dlg, L::kIdStromHeiz);
                                         j.zweiter = Zahl(dlg, L::kIdZweiterHeiz);
+                                        j.quelleWW = Zahl(dlg, L::kIdQuelleWW);
+                                        j.stromWW = Zahl(dlg, L::kIdStromWW);
+                                        uitest::saveArtifact(dlg, "year-beyond-the-unit");
                                     });
     ASSERT_EQ(jahr.fenster.size(), 1u);
     EXPECT_NEAR(j.laufHeiz, 4663.0, 1.0);
     EXPECT_NEAR(j.laufHeiz + j.laufWW, 4935.0, 1.0);
+    // The unit's nominal 15.5 kW all year round give 15.5 x 8760 = 135,780 kWh: no year of
+    // this unit, heating and hot water together, shows more heat than that.
+    EXPECT_LE(j.quelle + j.strom + j.quelleWW + j.stromWW, 135780.0);
     EXPECT_LE(j.quelle + j.strom, 74836.0);
     EXPECT_GT(j.quelle + j.strom, 0.95 * 74836.0);
     // The window's figures are whole kWh: 2 kWh and 0.01 % of the boiler's.
@@ -91,6 +113,7 @@ TEST_F(JahresGrenzenNutzerTest, AHouseFarBeyondTheUnitShowsWhatTheUnitGivesAndTh
     gekappt.Format(8940u, 6480.0, CVRMString(u"Gas heating"));
     EXPECT_TRUE(absaetze[1].ends_with(u"\n" + std::u16string(gekappt))) << testing::PrintToString(absaetze);
     EXPECT_NE(absaetze[2].find(u"greater than 2000 hours"), std::u16string::npos);
+    Bild(jahr.boxen[0], "year-beyond-the-unit-box");
 
     // Each other result: one box before its window, the year's without the option's hours;
     // the cost comparison adds the boiler's missing costs.
@@ -116,6 +139,54 @@ TEST_F(JahresGrenzenNutzerTest, AHouseFarBeyondTheUnitShowsWhatTheUnitGivesAndTh
         }
     }
     EXPECT_EQ(Bytes(), vorher) << "looking at results wrote the user database";
+
+    // The new note in German, as the German program words it.
+    for (const auto& modul : testsupport::AusgelieferteSprachModule()) {
+        if (modul.datei.find("deu") == std::string::npos) continue;
+        ASSERT_TRUE(testsupport::LadeSprache(modul));
+        CVRMString text;
+        text.Format(8940u, 6480.0, CVRMString(u"Gasheizung"));
+        Bild(text, "year-beyond-the-unit-box-de");
+        testsupport::LadeSprache();
+    }
+}
+
+// The solar sample given no heat load on Building data and saved: each result says what it
+// has to say once, in one box, and opens its window of the hot water; the solar page's
+// Calculate asks its question and runs the same year without a further box.
+TEST_F(JahresGrenzenNutzerTest, NoHeatLoadSaysEachNoteOnceAndRunsTheYearAlike) {
+    BeispielConf(u"ground probe solar");
+    {
+        AlleBoxen boxen;
+        CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
+        Tippe(haus, CHausPage::kIdHeizlast, QStringLiteral("0"));
+        Verlasse(haus, CHausPage::kIdHeizlast);
+        Druecke(haus, CEingabeSeite::kIdSpeichern);
+        ASSERT_EQ(haus.m_modified, 0) << testing::PrintToString(boxen.texte);
+        Druecke(haus, CEingabeSeite::kIdSchliessen);
+    }
+    ASSERT_TRUE(dokument->Haus().HatKeineHeizlast());
+
+    // The sample's plant feeds the ground more than a heat pump of hot water only draws.
+    CVRMString mehrEinspeisung;
+    mehrEinspeisung.LoadStringW(3815);
+    const std::vector<std::u16string> notiz{mehrEinspeisung};
+    for (const auto& [was, befehl] : {std::pair{"Yearly results", kBefehlJahresergebnisse},
+                                      std::pair{"Building results", kBefehlHausErgebnisse},
+                                      std::pair{"Heat-source results", kBefehlQuellErgebnisse}}) {
+        SCOPED_TRACE(was);
+        const SGezeigt g = FuehreAus([&, befehl = befehl] { Befehl(befehl)->trigger(); });
+        EXPECT_EQ(g.fenster.size(), 1u);
+        EXPECT_EQ(g.boxen, notiz);
+    }
+    uitest::dialogs().expectMessageBox(platform::id::YES);
+    const size_t vorher = BoxTexte().size();
+    Druecke(Zeige<CSolarPage>(CKelvoDoc::kSolarSeite), CSolarPage::kIdBerechnen);
+    uitest::processEvents();
+    const auto alle = BoxTexte();
+    EXPECT_EQ(std::vector<std::u16string>(alle.begin() + static_cast<std::ptrdiff_t>(vorher), alle.end()),
+              std::vector<std::u16string>{Sprachtext(3764)})
+        << "asked, then run";
 }
 
 // The probe sample at Kassel given probes of 100000 m on Heat source data (1) and saved.
@@ -157,6 +228,7 @@ TEST_F(JahresGrenzenNutzerTest, AProbeWhoseGroundWouldBoilTheBrineIsRefusedByEve
         ASSERT_EQ(g.boxen.size(), 1u) << testing::PrintToString(g.boxen);
         EXPECT_TRUE(g.boxen[0].starts_with(std::u16string(grund) + u"\n\n")) << testing::PrintToString(g.boxen);
         PruefePlanerWorte(g, {});
+        if (std::string(r.was) == "Yearly results") Bild(g.boxen[0], "probe-ground-boils-box");
     }
     EXPECT_EQ(Bytes(), vorher) << "the judges wrote the user database";
 }
