@@ -142,7 +142,7 @@ TEST_F(JahresGrenzenNutzerTest, AHouseFarBeyondTheUnitShowsWhatTheUnitGivesAndTh
 
     // The new note in German, as the German program words it.
     for (const auto& modul : testsupport::AusgelieferteSprachModule()) {
-        if (modul.datei.find("deu") == std::string::npos) continue;
+        if (modul.tabelle == testsupport::EnglischesModul().tabelle) continue;
         ASSERT_TRUE(testsupport::LadeSprache(modul));
         CVRMString text;
         text.Format(8940u, 6480.0, CVRMString(u"Gasheizung"));
