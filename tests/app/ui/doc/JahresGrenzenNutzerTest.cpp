@@ -52,8 +52,8 @@ class JahresGrenzenNutzerTest : public quellentest::QuellenSeitenFixture {
     }
 };
 
-// The ground-water sample (a 16 kW water/water unit, bivalent with a gas boiler, a tariff
-// blocking 6 h a day) given a heat load of 10000 kW on Building data and saved. Before, the
+// The ground-water sample (a water/water unit of 15.5 kW at its design point, bivalent with
+// a gas boiler, a tariff blocking 6 h a day) given a heat load of 10000 kW on Building data and saved. Before, the
 // year ran the unit 1,500,343 h and drew 17,981,740 kWh from the well with 5,545,740 kWh of
 // electricity (1,520,243 EUR), after three boxes. By hand now: a month leaves the unit
 // 720 - 6 x 30 = 540 h; the nine heating months give 9 x 540 = 4860 h less their hot
