@@ -72,8 +72,8 @@ void Aufwandszahl(CKelvoDoc& doc) {
 }  // namespace
 
 void RegistriereErgebnisGrafikBefehle(CKelvoAppBefehle&) {
-    RegistriereDokumentBefehl(kBefehlHausErgebnisse, {HausErgebnisse, IstVollstaendig});
-    RegistriereDokumentBefehl(kBefehlQuellErgebnisse, {QuellErgebnisse, IstVollstaendig});
-    RegistriereDokumentBefehl(kBefehlEnergiedeckung, {Energiedeckung, IstVollstaendig});
-    RegistriereDokumentBefehl(kBefehlAufwandszahl, {Aufwandszahl, IstVollstaendig});
+    RegistriereDokumentBefehl(kBefehlHausErgebnisse, {HausErgebnisse, IstVollstaendig, true});
+    RegistriereDokumentBefehl(kBefehlQuellErgebnisse, {QuellErgebnisse, IstVollstaendig, true});
+    RegistriereDokumentBefehl(kBefehlEnergiedeckung, {Energiedeckung, IstVollstaendig, true});
+    RegistriereDokumentBefehl(kBefehlAufwandszahl, {Aufwandszahl, IstVollstaendig, true});
 }

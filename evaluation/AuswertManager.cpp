@@ -17,13 +17,30 @@
 #include "model/house/Haus2.h"
 #include "model/project/Projekt2.h"
 #include "model/source/KombiWQuelle2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/source/WQuelle2.h"
 #include "model/tariff/Tarif2.h"
 
 namespace {
 
 constexpr unsigned kAuswertungAbgebrochen = 3397;  // "Evaluation aborted"
+// "The ground along the probes of %u m depth would be %.0f °C warm (...): the brine of a
+// heat-source circuit boils at %.0f °C, so the year cannot be evaluated for this source."
+constexpr unsigned kSondenZuTief = 8941;
 constexpr int kMediumDirekt = 3;
+// The ground warms with depth, and a probe as deep as the field takes would reach ground
+// thousands of degrees warm: the brine carrying the heat up boils long before.
+constexpr float kSoleSiedet = 100.0f;
+
+void PruefeSondenTemp(CWQuelle2* quelle, const std::array<float, 12>& ungestoert) {
+    if (!quelle || quelle->GetWert(ID_QuellMediumIdx).GetIntVal() != quellart::kSonde) return;
+    const float waerme = *std::max_element(ungestoert.begin(), ungestoert.end());
+    if (!(waerme > kSoleSiedet)) return;
+    CVRMString text;
+    text.Format(kSondenZuTief, quelle->GetWert(ID_WQuelleLaenge).GetUIntVal(), static_cast<double>(waerme),
+                static_cast<double>(kSoleSiedet));
+    ThrowFehlerText(text, nullptr);
+}
 
 }  // namespace
 
@@ -60,6 +77,7 @@ void CAuswertManager::Reset() {
     m_warmwasser = SWarmwasser();
     m_kontext.reset();
     m_verletzt.reset();
+    m_laufzeitGrenze = SLaufzeitGrenze();
 }
 
 float CAuswertManager::GetQuellenAnteil(CKombiWQuelle2& kombi, CWQuelle2* quelle, CHaus2& haus,
@@ -110,6 +128,8 @@ void CAuswertManager::InitAuswertung(uint16_t key, CProjekt2* projekt, CKombiWQu
         m_quelle1->GetQuellenTempsU(Reihe(ER_UngestoertTemp1), raumTemp, -1, true, klimaort);
     if (m_quelle2)
         m_quelle2->GetQuellenTempsU(Reihe(ER_UngestoertTemp2), raumTemp, -1, true, klimaort);
+    PruefeSondenTemp(m_quelle1, Reihe(ER_UngestoertTemp1));
+    PruefeSondenTemp(m_quelle2, Reihe(ER_UngestoertTemp2));
     if (mitSolarenGewinnen()) LeseSolareGewinne();
     LeseJahr();
     m_initialisiert = 1;
@@ -195,6 +215,7 @@ bool CAuswertManager::mitKuehlGewinnen() const {
 void CAuswertManager::DoAuswertung() {
     if (!m_initialisiert) ThrowFehler(textid::kNichtInitialisiert, u"CAuswertManager::DoAuswertung");
     m_verletzt.reset();
+    m_laufzeitGrenze = SLaufzeitGrenze();
     try {
         LeseQuellen();
         LeseWarmwasser();

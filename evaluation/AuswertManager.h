@@ -44,6 +44,15 @@ struct SHeizbedarfWP {
     float quellTemp2 = 0.0f;
 };
 
+// What the month's hours left the heat pump of the heat asked of it: a month has 720 hours
+// less the tariff's blocked ones, and what the heat pump would have to run beyond them goes
+// to the second generator (the backup heater where there is none).
+struct SLaufzeitGrenze {
+    float benoetigt = 0.0f;  // hours the heat pump would have run in the year
+    float moeglich = 0.0f;   // hours the year's months leave it
+    float ungedeckt = 0.0f;  // kWh of heat it could not give in them
+};
+
 class CAuswertManager {
   public:
     using Monatswerte = std::array<float, 12>;
@@ -86,6 +95,8 @@ class CAuswertManager {
     // The limit of source, brine or water temperature the last run fell below and ended at;
     // none when it did not end there.
     const std::optional<SQuellGrenze>& VerletzteGrenze() const { return m_verletzt; }
+    // What the months' hours cut of the last run.
+    const SLaufzeitGrenze& LaufzeitGrenze() const { return m_laufzeitGrenze; }
     // The hot water asks the evaluated heat pump's own capacities even when its document
     // holds another heat pump: a design tries its unit before taking it over.
     void SetWarmwasserMitEigenerWP(bool eigene) { m_eigeneWWLeistungen = eigene; }
@@ -175,6 +186,7 @@ class CAuswertManager {
     void BerechneHeizung(int monat, float quellTemp, float& anteil, bool mitWP);
     bool BerechneHeizungUndWarmwasser(int monat, int vormonat, float quellTemp, float& wwAnteil,
                                       float& heizAnteil);
+    void BegrenzeLaufzeit(int monat);
     void BerechneQuellenTemps(int monat);
     [[noreturn]] void ZuKalt(const SQuellGrenze& grenze);
     void BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps);
@@ -215,6 +227,7 @@ class CAuswertManager {
     IKelvoDocServices* m_dokument = nullptr;
     std::unique_ptr<IWPLeistungen> m_dokumentLeistungen;
     std::optional<SQuellGrenze> m_verletzt;
+    SLaufzeitGrenze m_laufzeitGrenze;
 
     std::array<Monatswerte, CKelvoErgebnisse::kReihen> m_reihen{};
     Monatswerte m_wwQuellAnteil1{}, m_wwQuellAnteil2{};

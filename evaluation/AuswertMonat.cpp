@@ -61,6 +61,7 @@ void CAuswertManager::DoBerechnungen(int monat, int vormonat) {
         ThrowFehler(kReihenfolgeFehler, u"CAuswertManager::DoBerechnungen1");
     if (heizAnteil >= kMinAnteil)
         ThrowFehler(kReihenfolgeFehler, u"CAuswertManager::DoBerechnungen2");
+    BegrenzeLaufzeit(monat);
     BerechneQuellenTemps(monat);
 }
 

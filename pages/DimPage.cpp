@@ -505,6 +505,11 @@ bool CDimPage::onCommand(int id, int notifyCode, ui::Window* from) {
 }
 
 bool CDimPage::onWizardFinish() {
-    if (!m_logik || !Lies() || !m_dok->UebernimmWizardSeiten()) return false;
-    return CDimAbschluss(*m_logik, *m_dok).SchliesseAb() && m_dok->SchreibeEntwurf();
+    // What the design's checks have to say on Finish is one box, with what the design says
+    // once the wizard closed.
+    m_dok->SammleAbschluss();
+    const bool fertig = m_logik && Lies() && m_dok->UebernimmWizardSeiten() &&
+                        CDimAbschluss(*m_logik, *m_dok).SchliesseAb() && m_dok->SchreibeEntwurf();
+    if (!fertig) m_dok->SageAbschluss();
+    return fertig;
 }

@@ -649,7 +649,12 @@ bool CSolarPage::Einspeisung(const Reihenfolgen& o, CSolareGewinne& heizung,
             // Yearly results says it; a box that fails stops the run.
             CHinweisSammler jahr;
             CAuswertModus modus(dok);
-            dok.GetAuswertDaten(ergebnisse, record, monate, 0, 0.0f);
+            try {
+                dok.GetAuswertDaten(ergebnisse, record, monate, 0, 0.0f);
+            } catch (const platform::UserException&) {
+                m_jahrGesagt = jahr.HatGesagt();
+                throw;
+            }
             jahr.Ende();
         }
         if (kelvodocsolar::GetAuswertStatus(dok) != 1) break;
@@ -669,17 +674,18 @@ bool CSolarPage::UnterJahresSchutz(const std::function<void()>& lauf) {
     CKelvoDoc& dok = Dokument();
     std::optional<CEinspeisungsStand> stand;
     bool gelaufen = false;
+    m_jahrGesagt = false;
     dok.ImJahresSchutz([&] {
         stand.emplace(*m_haus, m_anlage);
         try {
             lauf();
             gelaufen = true;
         } catch (const platform::UserException&) {
-            // A year stopped at a limit has said so in its box, as Yearly results says it;
-            // any other failure ends as it ends there.
-            const bool grenze = dok.AuswertManager().VerletzteGrenze().has_value();
+            // A year stopped at a limit, or by what its box names, has said so in that box,
+            // as Yearly results says it; any other failure ends as it ends there.
+            const bool gesagt = dok.AuswertManager().VerletzteGrenze().has_value() || m_jahrGesagt;
             stand->StelleWiederHer();
-            if (!grenze) throw;
+            if (!gesagt) throw;
         } catch (...) {
             stand->StelleWiederHer();
             throw;

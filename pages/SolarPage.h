@@ -126,6 +126,8 @@ class CSolarPage : public CEingabeSeite {
     CGridCtrl* m_grid = nullptr;
     solarseite::Reihenfolgen m_wohin;
     bool m_reihenfolgeModus = false;
+    // The year that stopped a run said why in its box, as Yearly results say it.
+    bool m_jahrGesagt = false;
     int m_geaendertVorher = 0;
     std::vector<std::u16string> m_felderVorher;  // the plant's fields as the order edit found them
     int m_pufferGeaendert = 0;

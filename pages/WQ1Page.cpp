@@ -653,6 +653,10 @@ void CWQ1Page::OnBodenwerte() {
 void CWQ1Page::OnAuslegungPruefen() {
     // The design wizard has no second source page to test with: its Finish judges the design.
     if (IstWizard()) return;
+    // The test's checks, the year it evaluates and its refusal say all in one box, before
+    // its window.
+    CHinweisSammler hinweise;
+    hinweise.EndetAmFenster();
     try {
         CKVSDatenSheetProtokoll& sheet = GetDatenSheet();
         CKVSDatenPageProtokoll* andere = sheet.GetPageByID(CKVSDatenSheetProtokoll::kWQ2);

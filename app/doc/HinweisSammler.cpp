@@ -1,5 +1,6 @@
 #include "app/doc/HinweisSammler.h"
 
+#include <QDialog>
 #include <algorithm>
 
 namespace mb = platform::mb;
@@ -23,6 +24,7 @@ CHinweisSammler::CHinweisSammler(bool sofort)
     : m_vorher(platform::setMessageBoxPresenter(this)), m_sofort(sofort) {}
 
 CHinweisSammler::~CHinweisSammler() {
+    if (m_amFenster) ui::ModalDriver::install(std::move(m_vorherFenster));
     if (m_beendet) return;
     platform::setMessageBoxPresenter(m_vorher);
     try {
@@ -37,6 +39,20 @@ void CHinweisSammler::Ende() {
     m_beendet = true;
     platform::setMessageBoxPresenter(m_vorher);
     ZeigeWartende();
+}
+
+void CHinweisSammler::EndetAmFenster() {
+    if (m_amFenster || m_beendet) return;
+    m_amFenster = true;
+    // The runner stays installed until the end of the scope: it is the one running while
+    // the window is open. Ended, it only hands the window on.
+    m_vorherFenster = ui::ModalDriver::install([this](QDialog& fenster) {
+        // A collection opened inside this one (a check's own) keeps its notes to itself.
+        platform::MessageBoxPresenter* oben = platform::setMessageBoxPresenter(this);
+        platform::setMessageBoxPresenter(oben);
+        if (oben == this) Ende();
+        return m_vorherFenster ? m_vorherFenster(fenster) : fenster.exec();
+    });
 }
 
 int CHinweisSammler::present(const platform::MessageBoxRequest& request) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/messagebox/MessageBox.h"
+#include "platform/ui/ModalDriver.h"
 
 class CHinweisSammler : public platform::MessageBoxPresenter {
   public:
@@ -20,6 +21,11 @@ class CHinweisSammler : public platform::MessageBoxPresenter {
     // Ends the collection at once and shows what waits: unlike the end of its scope, a box
     // that fails here stops the caller where it is.
     void Ende();
+    // Ends the collection when the action opens its window: what the action had to say
+    // stands in one box before it, and the window's own boxes are the window's.
+    void EndetAmFenster();
+    // Whether a note was said to it.
+    bool HatGesagt() const { return !m_gesagt.empty(); }
 
     // A box that only informs (its one button OK) waits; a question is asked at once, after
     // what waits.
@@ -33,6 +39,8 @@ class CHinweisSammler : public platform::MessageBoxPresenter {
     platform::MessageBoxPresenter* m_vorher;
     bool m_sofort;
     bool m_beendet = false;
+    bool m_amFenster = false;
+    ui::ModalDriver::Runner m_vorherFenster;
     std::vector<platform::MessageBoxRequest> m_wartend;
     std::vector<std::u16string> m_gesagt;
 };

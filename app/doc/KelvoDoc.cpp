@@ -7,6 +7,7 @@
 #include "app/base/KVSDatenPage.h"
 #include "app/base/KVSDatenSheet.h"
 #include "app/doc/DokumentFenster.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoView.h"
 #include "core/db/Global.h"

@@ -42,6 +42,7 @@ struct SVDI4650Projektdaten;
 
 class CKVSDatenPage;
 class CKVSDatenSheet;
+class CHinweisSammler;
 class IDokumentUmgebung;
 class IKelvoView;
 class IDlgWait;
@@ -337,6 +338,10 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     // wizard closes. False after the failure's one report, with memory as the file holds it
     // and the pages' entries kept, unsaved.
     bool SchreibeEntwurf();
+    // What the wizard's Finish says waits for what the design says once the wizard closed:
+    // one click, one box. Said at once when Finish keeps the wizard open.
+    void SammleAbschluss();
+    void SageAbschluss();
 
     // The document's commands (KelvoDocBefehle.cpp): its data pages and the commands other
     // windows registered for a project.
@@ -467,6 +472,7 @@ class CKelvoDoc : public IKelvoDocServices, public IDatenSheetDokument, public u
     CTarif2 m_tarif;
     CProjekt2 m_projekt;
     std::unique_ptr<IDlgWait> m_warten;
+    std::unique_ptr<CHinweisSammler> m_abschluss;
     CVRMwerteListe m_werte;
     CAuswertManager m_auswertung;
     int m_beschaeftigt = 0;

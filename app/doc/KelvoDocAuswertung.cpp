@@ -50,14 +50,16 @@ constexpr float kJeTag = 0.0027777778f;
 
 void CKelvoDoc::RunAuswertung(CKelvoErgebnisse& ergebnisse, uint16_t key, float wwEnergie) {
     const CVRMString solar = ProjektText(ID_Solar);
-    if (!m_auswertung.IstAusgewertet(key)) {
+    const bool neu = !m_auswertung.IstAusgewertet(key);
+    if (neu) {
         LeiteVolStroemeAb();
         m_auswertung.InitAuswertung(key, &m_projekt, &m_kombiQuelle, &m_wpumpe, &m_haus, &m_tarif,
                                     solar, platform::toUInt32(wwEnergie + 0.5f));
         m_auswertung.DoAuswertung();
     }
     m_auswertung.GetErgebnisse(ergebnisse);
-    if (!m_rechnetProjekt) PruefeLaufzeit(ergebnisse);
+    // Told when the year is evaluated, not again when a window reads the year it was told of.
+    if (neu && !m_rechnetProjekt) PruefeLaufzeit(ergebnisse);
 }
 
 SAuswertWerte CKelvoDoc::LeseAuswertWerte() {

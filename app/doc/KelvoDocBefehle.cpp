@@ -4,8 +4,10 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "app/base/KVSDatenSheet.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/KelvoDoc.h"
 #include "evaluation/binding/Solar.h"
 #include "model/errors/Fehler.h"
@@ -70,7 +72,11 @@ bool CKelvoDoc::onCommand(int id) {
     }
     if (id == kKuehlDaten) return true;
     if (const SDokumentBefehl* b = FindeDokumentBefehl(id)) {
-        if (!b->aktiv || b->aktiv(*this)) b->ausfuehren(*this);
+        if (!b->aktiv || b->aktiv(*this)) {
+            std::optional<CHinweisSammler> hinweise;
+            if (b->eineBox) hinweise.emplace().EndetAmFenster();
+            b->ausfuehren(*this);
+        }
         return true;
     }
     return false;

@@ -11,6 +11,9 @@ struct SDokumentBefehl {
     std::function<void(CKelvoDoc&)> ausfuehren;
     // Enabled when empty.
     std::function<bool(CKelvoDoc&)> aktiv;
+    // A result: what its checks, its year and the opening of its window have to say is one
+    // box, before the window.
+    bool eineBox = false;
 };
 
 // A later entry for the same id replaces the earlier one; an empty one removes it.

@@ -9,6 +9,7 @@
 #include "app/doc/DimEntzugLeistung.h"
 #include "app/doc/DimWizard.h"
 #include "app/doc/DokumentUmgebung.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/Hinweise.h"
 #include "app/doc/KelvoDoc.h"
 #include "core/text/TextIdConstants.h"
@@ -55,6 +56,11 @@ void CKelvoDoc::DoDimensionierung() {
     if (IsEditOpen(true)) return Meldung(kSeitenOffen);
 
     try {
+        // Whatever way the design ends, what its Finish said is said.
+        struct SAbschluss {
+            CKelvoDoc& dok;
+            ~SAbschluss() { dok.SageAbschluss(); }
+        } abschluss{*this};
         m_beschaeftigt = 1;
         // Whatever is written while the wizard is open belongs to the design: Finish writes
         // it with the design, Cancel takes it back. A new project's first source is part of
@@ -144,6 +150,13 @@ void CKelvoDoc::DoDimensionierung() {
     }
     m_beschaeftigt = 0;
 }
+
+void CKelvoDoc::SammleAbschluss() {
+    m_abschluss.reset();
+    m_abschluss = std::make_unique<CHinweisSammler>();
+}
+
+void CKelvoDoc::SageAbschluss() { m_abschluss.reset(); }
 
 bool CKelvoDoc::UebernimmWizardSeiten() {
     // A new project's first source, taken back with the design, comes first: the source

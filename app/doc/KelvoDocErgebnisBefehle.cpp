@@ -88,11 +88,11 @@ void CKelvoDoc::OnJahresErgebnisse() {
 
 void RegistriereErgebnisBefehle() {
     RegistriereDokumentBefehl(kBefehlJahresergebnisse,
-                              {[](CKelvoDoc& doc) { doc.OnJahresErgebnisse(); }, IstVollstaendig});
+                              {[](CKelvoDoc& doc) { doc.OnJahresErgebnisse(); }, IstVollstaendig, true});
     const auto vdi = [](int modus) {
         return SDokumentBefehl{
             [modus](CKelvoDoc& doc) { doc.DoVDI4650(modus, doc.Umgebung().Hauptfenster()); },
-            [](CKelvoDoc& doc) { return IstVollstaendig(doc) && GetVDI4650Fenster(); }};
+            [](CKelvoDoc& doc) { return IstVollstaendig(doc) && GetVDI4650Fenster(); }, true};
     };
     RegistriereDokumentBefehl(kBefehlVDI4650, vdi(0));
     RegistriereDokumentBefehl(kBefehlVDI4650b, vdi(1));

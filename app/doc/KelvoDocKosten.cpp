@@ -78,5 +78,5 @@ void RegistriereKostenBefehle() {
                                    CVRMString bild1, bild2;
                                    doc.InitWirtschaftPages(bild1, bild2, 1);
                                },
-                               [](CKelvoDoc& doc) { return doc.Projekt().IstVollstaendig(); }});
+                               [](CKelvoDoc& doc) { return doc.Projekt().IstVollstaendig(); }, true});
 }

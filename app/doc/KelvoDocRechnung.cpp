@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/doc/AuslegungsRegeln.h"
+#include "app/doc/AuswertDlgLogik.h"
 #include "app/doc/ErdRohreText.h"
 #include "app/doc/HinweisSammler.h"
 #include "app/doc/KelvoDoc.h"
@@ -42,6 +43,11 @@ constexpr unsigned kEinspeisungZuWarm = 3668;     // "... solar feed temperature
 constexpr unsigned kVorlaufNichtErreicht = 3119;  // "The building is designed with ... %.0f°C ..."
 constexpr unsigned kSolepumpeIgnoriert = 3409;    // "The given wattage of the brine circulation pump ..."
 constexpr unsigned kLaufzeitZuLang = 5690;        // "The running time ... greater than the annual ..."
+// "The heat pump cannot give all the heat asked of it in the %.0f hours a year it may run
+// (...): the results leave the rest to the second heat generator (%s)." The heat left is
+// the window's: the note reads the same for every year a solar optimisation tries.
+constexpr unsigned kNichtGedeckt = 8940;
+constexpr float kNennenswerteWaerme = 0.5f;  // kWh a year: less rounds to no figure shown
 constexpr unsigned kLeistungZuKlein = 3261;       // "Heat output of heat pump (%.1f kW) ..."
 constexpr unsigned kMaxVorlaufZuKlein = 3375;     // "Max. flow heating temperature ... (%.1f °C) ..."
 constexpr unsigned kLuftUnterGrenze = 8750;       // "The heat pump '%s' runs on outdoor air down to %i °C ..."
@@ -335,11 +341,30 @@ int CKelvoDoc::PruefeWPundWQ() {
     }
 }
 
+// The year counts the heat pump's hours only as far as each month has them; the hours it
+// would have needed beyond them are told with the heat they left to the second generator.
 bool CKelvoDoc::PruefeLaufzeit(const CKelvoErgebnisse& ergebnisse) {
-    const float stunden = ergebnisse.Summe(ER_HeizLaufzeit) + ergebnisse.Summe(ER_WWLaufzeit);
+    const SLaufzeitGrenze& grenze = m_auswertung.LaufzeitGrenze();
+    const float stunden =
+        std::max(ergebnisse.Summe(ER_HeizLaufzeit) + ergebnisse.Summe(ER_WWLaufzeit), grenze.benoetigt);
     const float moeglich = (24.0f - m_tarif.GetSperrzeitProTag()) * 365.0f;
-    if (stunden <= moeglich) return true;
-    KVSMessageBoxID(kLaufzeitZuLang, textid::kProduktCaption, kHinweis);
+    const bool zuLang = stunden > moeglich;
+    const bool gekappt = grenze.ungedeckt >= kNennenswerteWaerme;
+    if (!zuLang && !gekappt) return true;
+    CVRMString text;
+    if (zuLang) text.LoadStringW(kLaufzeitZuLang);
+    if (gekappt) {
+        CWQuelle2& erste = *GetWQuelle(1);
+        CVRMString eigene;
+        GetKelvoApp().GetOptionsManager().GetStringWert(OPT_NAME_ZET, eigene);
+        const CVRMString zweiter = CAuswertDlgLogik::getNameZwErzeuger(
+            erste.GetWert(ID_BetrWeiseIdx).GetIntVal(), m_haus.GetWert(ID_WWmitWP).GetIntVal(),
+            erste.GetWert(ID_ZweiterETIdx).GetIntVal(), eigene);
+        CVRMString rest;
+        rest.Format(kNichtGedeckt, static_cast<double>(grenze.moeglich), zweiter);
+        text += text.empty() ? rest : u"\n" + rest;
+    }
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption, kHinweis);
     return false;
 }
 
@@ -471,6 +496,7 @@ void CKelvoDoc::KaelteLeistungen(float& e1, float& e2, CWPumpe2* wpumpe, float v
         if (wp.GetWert(ID_MedienTyp).GetIntVal() == 0)
             for (float& temp : quellTemps) temp -= 4.0f;
         CHeizKontext kontext(m_kombiQuelle, wp, m_haus, m_tarif);
+        const float frei = std::max(0.0f, kMonatsStunden - kontext.sperrStdMonat) / kMonatsStunden;
         float energie = 0.0f;
         for (int m = 0; m < 12; ++m) {
             const float temp = quellTemps[static_cast<size_t>(m)];
@@ -486,7 +512,9 @@ void CKelvoDoc::KaelteLeistungen(float& e1, float& e2, CWPumpe2* wpumpe, float v
             m_haus.MomentanerHeizbedarf(static_cast<unsigned short>(m), 1, bedarf);
             const float durchWP =
                 CAuswertManager::MomHeizbedarfDurchWP(m, bedarf, temp, 0.0f, kontext).wpAnteil;
-            if (heizLeistung > 0.0f) energie += durchWP / heizLeistung * quellLeistung;
+            // The unit runs at most the hours the tariff leaves of the month, as the year
+            // counts them: a house beyond it draws no more from the source than the unit can.
+            if (heizLeistung > 0.0f) energie += std::min(durchWP / heizLeistung, frei) * quellLeistung;
             energie += cop * wasser[static_cast<size_t>(m)] / (cop + 1.0f) / kMonatsStunden;
         }
         e2 = energie * kMonatsStunden;

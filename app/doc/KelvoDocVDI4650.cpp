@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/doc/FensterMacher.h"
+#include "app/doc/HinweisSammler.h"
 #include "app/doc/KelvoDoc.h"
 #include "app/doc/VDI4650Fenster.h"
 #include "core/db/TextIds.h"
@@ -59,6 +60,10 @@ constexpr unsigned kAusNormTemp = 8704;      // "the design outdoor temperature 
 }  // namespace
 
 void CKelvoDoc::DoVDI4650(int modus, QWidget* parent) {
+    // Also opened from the yearly results' window: the notes on what the calculator takes
+    // stand in one box before it.
+    CHinweisSammler hinweise;
+    hinweise.EndetAmFenster();
     SVDI4650Projektdaten daten;
     if (!GetVDI4650Daten(daten)) return;
     Macher(GetVDI4650Fenster(), u"VDI4650Fenster")(modus, *this, parent, daten);

@@ -151,8 +151,7 @@ TEST_F(AuswertDlgTest, BivalenteAnlage) {
     doc.Projekt().GetWert(ID_BKostenDaten) = CVRMString(u"0#100#9.0#85#9.0#90#0#90#0#100#0#100#");
     // A house of 18 kW instead of the sample's 12: the 16 kW unit falls short, the boiler works.
     WeiseTypgerechtZu(doc.Haus().GetWert(ID_NormwaermeBedarf), CVRMVariant(18.0f));
-    d.expectMessageBox(1);  // heat output
-    d.expectMessageBox(1);  // running hours above the option's 2000 h
+    d.expectMessageBox(1);  // heat output, and the running hours above the option's 2000 h
     d.expectDialog(u"Evaluation - " + doc.GetPathName(), [&](QDialog& dlg) {
         // The second heat generator is the boiler of the project.
         auto* label = qobject_cast<QLabel*>(ui::child(&dlg, L::kIdLabelZweiter));
@@ -169,7 +168,10 @@ TEST_F(AuswertDlgTest, BivalenteAnlage) {
     });
     Befehl(32853)->trigger();
     uitest::processEvents();
-    EXPECT_NE(BoxTexte().at(1).find(u"2000 hours"), std::u16string::npos);
+    ASSERT_EQ(BoxTexte().size(), 1u);
+    EXPECT_TRUE(BoxTexte()[0].starts_with(u"Heat output of heat pump")) << testing::PrintToString(BoxTexte());
+    EXPECT_NE(BoxTexte()[0].find(u"\n\nThe running time of the heat pump is greater than 2000 hours"),
+              std::u16string::npos);
 }
 
 // The result commands follow the project: greyed for an incomplete project, the VDI 4650

@@ -529,14 +529,16 @@ TEST_F(KostenVergleichTest, BivalenteAnlageOhneZusatzkostenDesKessels) {
     doc.Projekt().GetWert(ID_BKostenDaten) = CVRMString(u"0#100#9.0#85#9.0#90#0#90#0#100#0#100#");
     // A house of 18 kW instead of the sample's 12: the 16 kW unit falls short, the boiler works.
     WeiseTypgerechtZu(doc.Haus().GetWert(ID_NormwaermeBedarf), CVRMVariant(18.0f));
-    d.expectMessageBox(1);  // the design check: the unit is too small for that house
-    d.expectMessageBox(1);  // no additional costs for the boiler, on activation
+    // One box before the window: the design check (the unit is too small for that house),
+    // then no additional costs for the boiler, on activation.
+    d.expectMessageBox(1);
     d.expectDialog(u"Economic comparisons - " + doc.GetPathName(), [&](QDialog& sheet) {
-        ASSERT_EQ(BoxTexte().size(), 2u);
-        EXPECT_EQ(BoxTexte()[1].find(u"When using the bivalent mode of operation, the additional "
+        ASSERT_EQ(BoxTexte().size(), 1u);
+        EXPECT_TRUE(BoxTexte()[0].starts_with(u"Heat output of heat pump")) << testing::PrintToString(BoxTexte());
+        EXPECT_NE(BoxTexte()[0].find(u"\n\nWhen using the bivalent mode of operation, the additional "
                                      u"costs of the second"),
-                  0u);
-        EXPECT_NE(BoxTexte()[1].find(u"provided for Gas"), std::u16string::npos);
+                  std::u16string::npos);
+        EXPECT_NE(BoxTexte()[0].find(u"provided for Gas"), std::u16string::npos);
         QWidget* hinweis = ui::child(&sheet, BK::kIdHinweis);
         EXPECT_TRUE(hinweis->isVisible());
         const CBKVergleichRechnung& r = BKSeite(sheet).Rechnung();
@@ -546,7 +548,8 @@ TEST_F(KostenVergleichTest, BivalenteAnlageOhneZusatzkostenDesKessels) {
         d.expectMessageBox(1);
         Tippe(sheet, BK::kIdPreis[2], QStringLiteral("8"));
         Klicke(sheet, BK::kIdNeuRechnen);
-        EXPECT_EQ(BoxTexte().size(), 3u);
+        ASSERT_EQ(BoxTexte().size(), 2u);
+        EXPECT_EQ(BoxTexte()[1].find(u"When using the bivalent mode of operation"), 0u);
         d.expectDialog(doc.GetPathName(), [&](QDialog& dlg) {
             double wp = 0;
             static_cast<CDlgBKGrafik&>(dlg).Chart()->GetData(0, 0, wp);

@@ -147,10 +147,11 @@ TEST_F(VDIoptNutzerTest, OhneWarmwasserEinesNeuenProjekts) {
 
     // The new project's place has -3 °C as design temperature, above the table's highest,
     // -10 °C, which the calculator rates with and names.
-    EXPECT_EQ(Optimieren("vdi-optimize-new-air", 2), (STabelle8{"-3", "64", "-6", true, true}));
+    EXPECT_EQ(Optimieren("vdi-optimize-new-air", 1), (STabelle8{"-3", "64", "-6", true, true}));
     const std::vector<std::u16string> boxen = BoxTexte();
-    EXPECT_EQ(std::count(boxen.begin(), boxen.end(), zuKlein), 2);
-    EXPECT_EQ(std::count(boxen.begin(), boxen.end(), NormTempNotiz(-10, -3.0)), 1);
+    EXPECT_EQ(std::count(boxen.begin(), boxen.end(), zuKlein), 1);
+    // The calculator's: the design check's note and its own, in one box.
+    EXPECT_EQ(boxen.back(), zuKlein + u"\n\n" + NormTempNotiz(-10, -3.0));
 }
 
 }  // namespace

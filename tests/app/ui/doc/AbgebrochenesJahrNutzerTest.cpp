@@ -32,8 +32,10 @@ TEST_F(AbgebrochenesJahrNutzerTest, JedesErgebnisSagtDenAbbruchUndZeigtKeineZahl
 
     const SGezeigt jahr = FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
     ASSERT_TRUE(jahr.fenster.empty()) << "the year of 12 m probes was evaluated";
-    ASSERT_FALSE(jahr.boxen.empty());
-    const bool grenze = std::any_of(jahr.boxen.begin(), jahr.boxen.end(), [&](const std::u16string& b) {
+    // One box: the design notes, the limit, the abort.
+    ASSERT_EQ(jahr.boxen.size(), 1u) << testing::PrintToString(jahr.boxen);
+    const std::vector<std::u16string> absaetze = Absaetze(jahr.boxen);
+    const bool grenze = std::any_of(absaetze.begin(), absaetze.end(), [&](const std::u16string& b) {
         return std::any_of(grenzen.begin(), grenzen.end(), [&](const std::u16string& g) { return b.starts_with(g); });
     });
     EXPECT_TRUE(grenze) << "the year did not name its limit: " << testing::PrintToString(jahr.boxen);

@@ -48,11 +48,12 @@ TEST_P(AuslegungAnJedemOrtTest, VorschlagBestehtDieAuswertung) {
             EXPECT_NE(e.boxen[0].find(ort.name.toStdU16String()), std::u16string::npos) << Utf8(e.boxen[0]);
             continue;
         }
-        // An air unit that cannot reach the hot water's target alone says so first.
-        std::vector<std::u16string> erwartet{Sprachtext(f.modus == kBivalent ? kZweiteQuelleWaehlen : kPumpenPruefen)};
-        if (!e.boxen.empty() && e.boxen.front() == Sprachtext(kWarmwasserNachheizen))
-            erwartet.insert(erwartet.begin(), e.boxen.front());
-        EXPECT_EQ(e.boxen, erwartet);
+        // Finish says all in one box; an air unit that cannot reach the hot water's target
+        // alone says so first.
+        std::u16string erwartet = Sprachtext(f.modus == kBivalent ? kZweiteQuelleWaehlen : kPumpenPruefen);
+        if (!e.boxen.empty() && e.boxen.front().starts_with(Sprachtext(kWarmwasserNachheizen) + u"\n\n"))
+            erwartet = Sprachtext(kWarmwasserNachheizen) + u"\n\n" + erwartet;
+        EXPECT_EQ(e.boxen, std::vector<std::u16string>{erwartet});
         // The new house makes its hot water with the heat pump: the results always open.
         QString label;
         const auto boxen = Jahresergebnisse(true, [&label](QDialog& dlg) {
@@ -63,7 +64,8 @@ TEST_P(AuslegungAnJedemOrtTest, VorschlagBestehtDieAuswertung) {
         // hot water's.
         const std::u16string ohneHeizung = OhneHeizbedarf(true);
         bool ohne = false;
-        for (const std::u16string& box : boxen) {
+        EXPECT_LE(boxen.size(), 1u) << "one box for the year";
+        for (const std::u16string& box : Absaetze(boxen)) {
             ohne = ohne || box == ohneHeizung;
             EXPECT_TRUE(box == ohneHeizung || std::find(notizen.begin(), notizen.end(), box) != notizen.end())
                 << Utf8(box);

@@ -410,10 +410,11 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
     static bool Sagt(const std::u16string& box, unsigned id) {
         return BeginntMit(box, id) || box.find(u"\n\n" + Satz(id)) != std::u16string::npos;
     }
-    // The box that names why a judge refused: the last before "Evaluation aborted" and
-    // "No evaluation possible".
+    // The note that names why a judge refused: the last before "Evaluation aborted" and
+    // "No evaluation possible", in the judge's one box.
     static std::u16string Grund(const std::vector<std::u16string>& boxen) {
-        for (auto it = boxen.rbegin(); it != boxen.rend(); ++it)
+        const std::vector<std::u16string> absaetze = Absaetze(boxen);
+        for (auto it = absaetze.rbegin(); it != absaetze.rend(); ++it)
             if (!BeginntMit(*it, kAbgebrochen) && !BeginntMit(*it, kKeineAuswertung)) return *it;
         return {};
     }
@@ -423,14 +424,16 @@ class AuslegungGeaendert : public AuslegungAnJedemOrt {
     void PruefeEinig(const SRichter& r, int art) {
         const bool erdreich = MitGroesse(art);
         const std::u16string grund = Grund(r.jahr.boxen);
-        for (const std::u16string& box : r.vdi.boxen) PruefeBereichUndZahl(box);
+        const std::vector<std::u16string> vdi = Absaetze(r.vdi.boxen);
+        EXPECT_LE(r.vdi.boxen.size(), 1u) << "the calculator's notes in one box";
+        for (const std::u16string& box : vdi) PruefeBereichUndZahl(box);
         if (!r.jahr.fenster.empty()) {
-            for (const std::u16string& box : r.vdi.boxen) {
+            for (const std::u16string& box : vdi) {
                 EXPECT_FALSE(BeginntMit(box, kStroemungZuLangsam) || BeginntMit(box, kKeineAuswertung))
                     << "the year took the plant, the calculator says: " << Utf8(box);
             }
             if (r.vdi.fenster.empty()) {
-                const std::u16string letzte = r.vdi.boxen.empty() ? std::u16string() : r.vdi.boxen.back();
+                const std::u16string letzte = vdi.empty() ? std::u16string() : vdi.back();
                 EXPECT_TRUE(std::any_of(std::begin(kRichtlinienGrenzen), std::end(kRichtlinienGrenzen),
                                         [&](unsigned id) { return BeginntMit(letzte, id); }))
                     << "the calculator refused what the year took: " << Utf8(letzte);

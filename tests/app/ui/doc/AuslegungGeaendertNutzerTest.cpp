@@ -41,11 +41,14 @@ TEST_F(AuslegungGeaendert, ZuKleineQuelleZeigtIhrenTestUndDieGrenze) {
         const SGezeigt jahr = Fuehre(kBefehlJahresergebnisse);
         PruefePlanerWorte(jahr, Grenzen());
         const auto grenzen = Grenzen();
-        if (jahr.fenster.empty())
-            EXPECT_TRUE(std::any_of(jahr.boxen.begin(), jahr.boxen.end(), [&](const std::u16string& box) {
-            return std::any_of(grenzen.begin(), grenzen.end(),
-                               [&](const std::u16string& g) { return box.starts_with(g); });
-        }));
+        if (jahr.fenster.empty()) {
+            EXPECT_EQ(jahr.boxen.size(), 1u);
+            const std::vector<std::u16string> absaetze = Absaetze(jahr.boxen);
+            EXPECT_TRUE(std::any_of(absaetze.begin(), absaetze.end(), [&](const std::u16string& box) {
+                return std::any_of(grenzen.begin(), grenzen.end(),
+                                   [&](const std::u16string& g) { return box.starts_with(g); });
+            }));
+        }
     }
 }
 

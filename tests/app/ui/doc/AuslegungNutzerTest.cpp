@@ -153,7 +153,8 @@ TEST_F(AuslegungNutzerTest, EingegebenerBodenBleibt) {
     ASSERT_NO_FATAL_FAILURE(
         NeuesSondenfeld(QStringLiteral("Lenz"), QStringLiteral("4"),
                         {{QStringLiteral("Clay/silt, dry"), QStringLiteral("40")}}));
-    Auslegen({Sprachtext(kSchichtenZuFlach), Sprachtext(kPumpenPruefen)},
+    // Finish says both in one box.
+    Auslegen({Sprachtext(kSchichtenZuFlach) + u"\n\n" + Sprachtext(kPumpenPruefen)},
              Heizlast(QStringLiteral("12")));
     EXPECT_GT(QuellZahl(ID_WQuelleLaenge), 40.0f);
     EXPECT_LE(QuellZahl(ID_WQuelleLaenge), 100.0f);
@@ -288,13 +289,13 @@ TEST_F(AuslegungNutzerTest, WarmwasserZielNurMitNachheizung) {
         auto* kandidaten = qobject_cast<QListWidget*>(ui::child(&dlg, CDimPage::kIdcKandidaten));
         ASSERT_GT(kandidaten->count(), 0);
         uitest::click(*kandidaten->viewport(), kandidaten->visualItemRect(kandidaten->item(0)).center());
-        for (int i = 0; i < 2; ++i) d.expectMessageBox(OK);
+        d.expectMessageBox(OK);
         Knopf(dlg, ui::kIdFinish);
     });
     Befehl(kBefehlDimensionieren)->trigger();
     uitest::processEvents();
-    EXPECT_EQ(BoxTexte(), (std::vector<std::u16string>{Sprachtext(3441),
-                                                        Sprachtext(kPumpenPruefen)}));
+    // Finish says both in one box.
+    EXPECT_EQ(BoxTexte(), std::vector<std::u16string>{Sprachtext(3441) + u"\n\n" + Sprachtext(kPumpenPruefen)});
     EXPECT_GE(dokument->Haus().GetWert(ID_WWSollTemp).GetFloatVal(),
               static_cast<float>(dokument->GetWawaNachheizTemp()));
     // The hot-water page's entry is saved with the design.

@@ -134,13 +134,15 @@ TEST_F(AuslegungGeaendert, EineGroessereQuelleSagtWarumSieSchlechterWird) {
             PruefeEinig(r, quellart::kFlachkollektor);
             EXPECT_EQ(!r.jahr.fenster.empty(), f.jahrOeffnet);
             if (f.jahrOeffnet) {
-                for (const std::u16string& box : r.jahr.boxen) {
+                EXPECT_LE(r.jahr.boxen.size(), 1u) << "one box for the year";
+                const std::vector<std::u16string> absaetze = Absaetze(r.jahr.boxen);
+                for (const std::u16string& box : absaetze) {
                     const bool erwartet = (f.grund == kVerlegeAbstand && box == std::u16string(abstand)) ||
                                           std::find(notizen.begin(), notizen.end(), box) != notizen.end();
                     EXPECT_TRUE(erwartet) << Utf8(box);
                 }
                 if (f.grund == kVerlegeAbstand)
-                    EXPECT_NE(std::find(r.jahr.boxen.begin(), r.jahr.boxen.end(), std::u16string(abstand)), r.jahr.boxen.end());
+                    EXPECT_NE(std::find(absaetze.begin(), absaetze.end(), std::u16string(abstand)), absaetze.end());
                 EXPECT_EQ(r.test.urteil, Sprachtext(kQuelleOk));
             } else {
                 EXPECT_TRUE(Grund(r.jahr.boxen).starts_with(Sprachtext(f.grund))) << Utf8(Grund(r.jahr.boxen));

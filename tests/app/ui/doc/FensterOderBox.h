@@ -82,6 +82,21 @@ inline std::u16string EchteBox(const std::function<void()>& befehl, const char* 
     return text;
 }
 
+// The notes the boxes said, in order: a result says what it has to say in one box, its
+// notes parted by a blank line.
+inline std::vector<std::u16string> Absaetze(const std::vector<std::u16string>& boxen) {
+    std::vector<std::u16string> absaetze;
+    for (const std::u16string& box : boxen) {
+        for (size_t anfang = 0;;) {
+            const size_t ende = box.find(u"\n\n", anfang);
+            absaetze.push_back(box.substr(anfang, ende - anfang));
+            if (ende == std::u16string::npos) break;
+            anfang = ende + 2;
+        }
+    }
+    return absaetze;
+}
+
 // The error layer's own words: a place of the program in brackets, a missing text's
 // number, an object not made; "Evaluation aborted" only beside the limit the year stopped at.
 inline void PruefeWorte(const std::vector<std::u16string>& boxen, const std::vector<std::u16string>& grenzen) {
@@ -95,8 +110,8 @@ inline void PruefeWorte(const std::vector<std::u16string>& boxen, const std::vec
         EXPECT_EQ(box.find(CResManager::getLangText(textid::kNichtInitialisiert)), std::u16string::npos) << text;
         for (const std::u16string& grenze : grenzen) grenzeGenannt = grenzeGenannt || box.find(grenze) != std::u16string::npos;
     }
-    for (const std::u16string& box : boxen)
-        if (box == abgebrochen) {
+    for (const std::u16string& absatz : Absaetze(boxen))
+        if (absatz == abgebrochen) {
             EXPECT_TRUE(grenzeGenannt) << "\"Evaluation aborted\" without its limit";
         }
 }

@@ -13,6 +13,7 @@
 #include "app/frame/MainFrame.h"
 #include "dialogs/KelvoView1.h"
 #include "pages/HausPage.h"
+#include "tests/app/ui/doc/FensterOderBox.h"
 #include "tests/app/ui/pages/SolarFixture.h"
 
 namespace {
@@ -51,12 +52,13 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
     EXPECT_EQ(Datei(solartest::kMeierHaus, u"NormwaermeBedarf"), u"44.000000");
     Druecke(*seite, CEingabeSeite::kIdSchliessen);
 
-    // Results > Yearly results: the design notes of the calculation in one box (its source
-    // test repeats with the solar gains and evaluates the year), then the command's own
-    // evaluation with the two running-time limits, each box answered OK; then the
-    // evaluation dialog.
+    // Results > Yearly results: one box before the evaluation dialog, answered OK: the design
+    // notes of the calculation (its source test repeats with the solar gains and evaluates
+    // the year), then the command's own evaluation with the two running-time limits, the
+    // year's saying also that the heat pump's hours, 12 x (720 - 6 x 30) = 6480 a year,
+    // leave the rest to the second generator.
     const size_t vorher = BoxTexte().size();
-    for (int i = 0; i < 3; ++i) uitest::dialogs().expectMessageBox(OK);
+    uitest::dialogs().expectMessageBox(OK);
     bool gezeigt = false;
     uitest::dialogs().expectDialog(u"Evaluation - " + doc.GetPathName(), [&](QDialog& dlg) {
         gezeigt = true;
@@ -66,13 +68,15 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
     uitest::processEvents();
     EXPECT_TRUE(gezeigt);
     const auto texte = BoxTexteAb(vorher);
-    ASSERT_EQ(texte.size(), 3u);
-    EXPECT_TRUE(texte[0].starts_with(u"Heat output of heat pump")) << testing::PrintToString(texte);
-    EXPECT_TRUE(texte[0].ends_with(u"\n\nHeat source is designed to small")) << testing::PrintToString(texte);
-    EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
-                            [](const std::u16string& t) { return t.find(kLaufzeitJahr) != std::u16string::npos; }),
-              1);
-    EXPECT_NE(texte[2].find(u"greater than 2000 hours"), std::u16string::npos);
+    ASSERT_EQ(texte.size(), 1u) << testing::PrintToString(texte);
+    const auto absaetze = auslegungtest::Absaetze(texte);
+    ASSERT_EQ(absaetze.size(), 4u) << testing::PrintToString(absaetze);
+    EXPECT_TRUE(absaetze[0].starts_with(u"Heat output of heat pump")) << testing::PrintToString(absaetze);
+    EXPECT_EQ(absaetze[1], u"Heat source is designed to small");
+    EXPECT_NE(absaetze[2].find(kLaufzeitJahr), std::u16string::npos) << testing::PrintToString(absaetze);
+    EXPECT_NE(absaetze[2].find(u"\nThe heat pump cannot give all the heat asked of it in the 6480 hours"),
+              std::u16string::npos);
+    EXPECT_NE(absaetze[3].find(u"greater than 2000 hours"), std::u16string::npos);
 
     // "Optimize solar input" evaluates the year for each of its orders, twice: after its
     // question, the running time is told once, then that the feed temperatures were raised.

@@ -160,4 +160,42 @@ TEST_F(SolarLaeufeNutzerTest, HighExchangeLossesFeedNothingWhereTheCollectorGive
     }
 }
 
+// 10000 m² of collector, the field's highest, typed and saved: the plant feeds so much heat
+// into the ground that it warms beyond the options' limit of 25 °C and the unit's capacity
+// at the year-end brine falls to nothing. Yearly results says so in one box; each run asks its
+// question and then says the very same box, not "No evaluation possible" beside it, and
+// leaves the plant's gains and the house's orders in the file as they were.
+TEST_F(SolarLaeufeNutzerTest, ZehntausendQuadratmeterSagenBeideLaeufeInEinerBox) {
+    Meier();
+    CSolarPage& seite = Seite();
+    Tippe(seite, CSolarPage::kIdFlaeche, QStringLiteral("10000"));
+    const SGezeigt gespeichert = FuehreAus([&] { Druecke(seite, CEingabeSeite::kIdSpeichern); });
+    EXPECT_TRUE(gespeichert.boxen.empty()) << testing::PrintToString(gespeichert.boxen);
+    ASSERT_EQ(seite.m_modified, 0);
+    EXPECT_EQ(QString::fromStdU16String(Datei(kMeierAnlage, CVRMwerteListe::getKey(ID_KFlaeche))).toDouble(), 10000.0);
+
+    const SGezeigt jahr = FuehreAus([&] { Befehl(kJahresergebnisse)->trigger(); });
+    EXPECT_TRUE(jahr.fenster.empty());
+    ASSERT_EQ(jahr.boxen.size(), 1u) << testing::PrintToString(jahr.boxen);
+    CVRMString erdGrenze;
+    erdGrenze.Format(3667u, 25u);
+    EXPECT_TRUE(jahr.boxen[0].starts_with(std::u16string(erdGrenze))) << testing::PrintToString(jahr.boxen);
+    EXPECT_EQ(jahr.boxen[0].find(Wort(3125)), std::u16string::npos) << testing::PrintToString(jahr.boxen);
+
+    const auto gewinne = DateiGewinne();
+    const auto wohin = DateiWohin();
+    for (int knopf : {CSolarPage::kIdBerechnen, CSolarPage::kIdOptimieren}) {
+        SCOPED_TRACE(knopf == CSolarPage::kIdBerechnen ? "Calculate" : "Optimise");
+        uitest::dialogs().expectMessageBox(platform::id::YES);
+        uitest::dialogs().expectMessageBox(platform::id::OK);
+        Druecke(Seite(), knopf);
+        const auto texte = BoxTexte();
+        ASSERT_GE(texte.size(), 2u);
+        EXPECT_EQ(texte[texte.size() - 2], Wort(kUeberschreiben));
+        EXPECT_EQ(texte.back(), jahr.boxen[0]);
+        EXPECT_EQ(DateiGewinne(), gewinne);
+        EXPECT_EQ(DateiWohin(), wohin);
+    }
+}
+
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(AuslegungGeaendert, VDI4650NenntDieNormaussentemperaturDieEsNimmt) {
         satz.Format(kNormTempTabelle, 0);
         satz = satz.substr(0, satz.find_first_of(u"\r\n"));
         std::vector<std::u16string> notizen;
-        for (std::u16string box : vdi.boxen) {
+        EXPECT_LE(vdi.boxen.size(), 1u) << "the calculator's notes in one box";
+        for (std::u16string box : Absaetze(vdi.boxen)) {
             std::erase(box, u'\r');
             if (box.starts_with(satz)) notizen.push_back(box);
         }

@@ -71,11 +71,12 @@ TEST_F(KollektorRohrabstandNutzerTest, TubesWithoutGroundBetweenThemAreRefusedIn
     const auto pruefe = [&](const char* judge, const SGezeigt& g) {
         SCOPED_TRACE(judge);
         PruefePlanerWorte(g, {});
-        // Told once, last; a notice before it (Test design: the fast flow through the
-        // short tubes) is its own.
-        ASSERT_FALSE(g.boxen.empty());
-        EXPECT_EQ(g.boxen.back(), erwartet);
-        EXPECT_EQ(std::count(g.boxen.begin(), g.boxen.end(), erwartet), 1);
+        // Told once, last, in the judge's one box; a notice before it (Test design: the fast
+        // flow through the short tubes) is its own paragraph.
+        ASSERT_EQ(g.boxen.size(), 1u) << testing::PrintToString(g.boxen);
+        const std::vector<std::u16string> absaetze = Absaetze(g.boxen);
+        EXPECT_EQ(absaetze.back(), erwartet);
+        EXPECT_EQ(std::count(absaetze.begin(), absaetze.end(), erwartet), 1);
         EXPECT_TRUE(g.fenster.empty());
     };
     pruefe("Test design", FuehreAus([&] { Druecke(Seite1(), P::kIdTesten); }));
