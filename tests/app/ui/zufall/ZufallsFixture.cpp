@@ -109,10 +109,10 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
         };
         LegeProgrammOrdnerAn(hier, nutzer.Wuerfel(0.5));
         LegeHilfeSeitenAn(hier);
-        // Mostly a desktop with no browser for the help pages: the program shows them in a
-        // window of its own.
+        // Half of the time a desktop with no browser for the help pages: the program shows
+        // them in a window of its own.
         const bool oeffnetVorher = uitest::desktop().oeffnet;
-        uitest::desktop().oeffnet = nutzer.Wuerfel(0.2);
+        uitest::desktop().oeffnet = nutzer.Wuerfel(0.5);
         if (lauf.stand) CSpur::LegeAus(*lauf.stand, hier);
         CSpur spur(lauf.spur ? hier : fs::path{});
         umgebung.programmDatei = hier / "Varmion";

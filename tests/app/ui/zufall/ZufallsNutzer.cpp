@@ -88,7 +88,10 @@ constexpr double kNameGegeben = 0.5, kZuegig = 0.4, kZuegigTippen = 0.3;
 // How often a step in the main window on a project of the user's own makes a variant of its
 // design (ZufallsNutzerVariante.cpp), and how often a step in a window with links (the
 // help window) follows one.
-constexpr double kVariante = 0.05, kVerweis = 0.5;
+constexpr double kVariante = 0.05, kVerweis = 0.35;
+// Back up / restore, User information, Options; how often a menu step takes one of them.
+constexpr int kDateiBefehle[] = {32831, 32843, 32830};
+constexpr double kDateien = 0.06;
 
 // Texts a user types: numbers in and out of every range, no numbers, names with the
 // characters the databases and the libraries' token lists reserve.
@@ -574,16 +577,16 @@ void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
             getan = true;
         }
     }
-    // The program's own help window is read by its links, half of the time.
+    // The program's own help window is read by its links, a third of the time.
     if (getan) {
     } else if (!haupt && Wuerfel(kVerweis) && FolgeVerweis(fenster)) getan = true;
     else if (haupt && r < 30) getan = Menubefehl(*haupt);
     else if (r < 48) getan = (Wuerfel(0.2) && Rechne(fenster)) || Klicke(fenster);
     else if (r < 64) getan = Tippe(fenster);
-    else if (r < 69) getan = TippeInZelle(fenster) || Tippe(fenster);
+    else if (r < 69) getan = TippeInZelle(fenster, haupt) || Tippe(fenster);
     else if (r < 72) getan = Zwischenablage(fenster);
     else if (r < 75) getan = Kuerzel(fenster);
-    else if (r < 77) getan = RufeHilfe(fenster);
+    else if (r < 76) getan = RufeHilfe(fenster);
     else if (r < 82) getan = Waehle(fenster);
     else if (r < 85) getan = Reiter(fenster);
     else if (r < 89) getan = Liste(fenster);
@@ -646,6 +649,17 @@ bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
     }
     if (!bevorzugt.empty() && Wuerfel(0.15)) {
         const SEintrag& e = *bevorzugt[static_cast<std::size_t>(Zahl(static_cast<int>(bevorzugt.size())))];
+        Notiere("menu " + e.pfad);
+        e.befehl->trigger();
+        return true;
+    }
+    // The windows whose buttons open the file and folder choosers: backup and restore, the
+    // user's information with the logo, the options with programs and templates.
+    std::vector<const SEintrag*> dateien;
+    for (const SEintrag& e : befehle)
+        if (std::ranges::find(kDateiBefehle, ui::commandId(e.befehl)) != std::end(kDateiBefehle)) dateien.push_back(&e);
+    if (!dateien.empty() && Wuerfel(kDateien)) {
+        const SEintrag& e = *dateien[static_cast<std::size_t>(Zahl(static_cast<int>(dateien.size())))];
         Notiere("menu " + e.pfad);
         e.befehl->trigger();
         return true;

@@ -134,7 +134,9 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     // How the user leaves a field after typing: Tab, Enter, Escape or not at all.
     void VerlasseFeld(QWidget& feld);
     // The reach beyond the window's plain controls, each in a file of its own:
-    bool TippeInZelle(QWidget& fenster);     // a value typed into a cell of a table
+    // A value typed into a cell of a table; in the main window with none, now and then a
+    // window with tables opened (the heat pumps, the solar data).
+    bool TippeInZelle(QWidget& fenster, const SHauptfenster* haupt);
     bool Zwischenablage(QWidget& fenster);   // copy, cut and paste, also from other programs
     bool Kuerzel(QWidget& fenster);          // a control's or a menu's key, a common shortcut
     bool FolgeVerweis(QWidget& fenster);     // a link of the program's own help window

@@ -35,11 +35,16 @@ QPoint Mitte(const CGridCtrl& tabelle, int zeile, int spalte) {
 
 }  // namespace
 
-bool CZufallsNutzer::TippeInZelle(QWidget& fenster) {
+bool CZufallsNutzer::TippeInZelle(QWidget& fenster, const SHauptfenster* haupt) {
     std::vector<CGridCtrl*> tabellen;
     for (QWidget* w : Bedienbare(fenster))
         if (auto* t = dynamic_cast<CGridCtrl*>(w); t && t->IsEditable() && !Zellen(*t).empty()) tabellen.push_back(t);
-    if (tabellen.empty()) return false;
+    if (tabellen.empty()) {
+        // Master data > Heat pumps (the performance tables), Solar data (the months, and the
+        // collector data behind its button).
+        static constexpr int kMitTabellen[] = {32834, 32848};
+        return haupt && Wuerfel(0.5) && Befehl(*haupt, kMitTabellen[Zahl(2)], "(for its tables)");
+    }
     CGridCtrl& tabelle = *tabellen[static_cast<std::size_t>(Zahl(static_cast<int>(tabellen.size())))];
     const std::vector<std::pair<int, int>> zellen = Zellen(tabelle);
     const auto [zeile, spalte] = zellen[static_cast<std::size_t>(Zahl(static_cast<int>(zellen.size())))];
