@@ -12,6 +12,7 @@
 #include "model/app/KelvoDocServices.h"
 #include "model/project/Projekt2.h"
 #include "platform/text/Text.h"
+#include "tests/app/ui/zufall/Absturz.h"
 #include "tests/app/ui/zufall/Waechter.h"
 #include "tests/support/ui/RecordingDesktop.h"
 #include "tests/app/ui/zufall/Wiederoeffnen.h"
@@ -88,6 +89,7 @@ SLaufErgebnis ZufallsFixture::Laufe(const SLauf& lauf) {
     SLaufErgebnis ergebnis;
     {
         CZufallsNutzer nutzer(lauf.samen, hier / "ablage");
+        const CAbsturzNotiz absturz(lauf.samen);
         std::optional<CWaechter> waechter;
         waechter.emplace(nutzer.Zaehler(), lauf.wache, [&] {
             return "seed " + std::to_string(lauf.samen) + "\n" + nutzer.LetzteZeilen();

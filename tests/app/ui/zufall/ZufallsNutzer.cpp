@@ -41,6 +41,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Window.h"
+#include "tests/app/ui/zufall/Absturz.h"
 #include "tests/app/ui/zufall/Fremddateien.h"
 #include "tests/app/ui/zufall/Randwerte.h"
 #include "tests/app/ui/zufall/ZufallsNutzerNamen.h"
@@ -244,6 +245,7 @@ void CZufallsNutzer::Notiere(std::string zeile) {
     std::string eingerueckt(2 * m_modal.size(), ' ');
     zeile = "#" + std::to_string(m_schritt) + "." + std::to_string(m_zaehler.load()) + " " + eingerueckt + zeile;
     if (m_protokollAusgeben) std::cerr << zeile << std::endl;
+    MerkeFuerAbsturz(zeile);
     m_protokoll.push_back(zeile);
     const std::lock_guard<std::mutex> halt(m_sperre);
     m_letzte.push_back(std::move(zeile));

@@ -120,8 +120,13 @@ std::string Fall(unsigned samen, const std::vector<long>& schritte, const std::s
     text << "    // " << fehler << "\n";
     std::istringstream zeilen(protokoll);
     for (std::string zeile; std::getline(zeilen, zeile);) text << "    //   " << zeile << "\n";
-    text << "    {\"Samen" << samen << "_" << Liste(schritte, "_") << "\", " << samen << ", {" << Liste(schritte, ", ")
-         << "}},\n";
+    // A name to be given by hand when it is kept; a long list would make an unreadable one.
+    constexpr std::size_t kNamensSchritte = 12;
+    const std::string name = schritte.size() <= kNamensSchritte
+                                 ? Liste(schritte, "_")
+                                 : std::to_string(schritte.size()) + "Schritte" + std::to_string(schritte.front()) + "Bis" +
+                                       std::to_string(schritte.back());
+    text << "    {\"Samen" << samen << "_" << name << "\", " << samen << ", {" << Liste(schritte, ", ") << "}},\n";
     return text.str();
 }
 
