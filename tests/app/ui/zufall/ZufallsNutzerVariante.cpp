@@ -4,6 +4,7 @@
 // less) and saved, and evaluated again the same way: the year, the costs, the calculator,
 // the results of the building or the source, or the design tested on the source's page.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPointer>
 #include <QMenuBar>
 #include <algorithm>
@@ -78,9 +79,13 @@ bool CZufallsNutzer::Variante(const SHauptfenster& haupt) {
     if (!haupt.eigenesProjekt() || !Befehl(haupt, kSeiten[Zahl(static_cast<int>(std::size(kSeiten)))], "(to change it)"))
         return true;
     std::vector<CFloatEdit*> felder;
+    // The field has no meta-object of its own, so a search by its type would take every line
+    // edit for one.
     for (QWidget* fenster : SichtbareFenster())
-        for (CFloatEdit* f : fenster->findChildren<CFloatEdit*>())
-            if (f->isVisible() && f->isEnabled() && !f->isReadOnly() && f->regel()) felder.push_back(f);
+        for (QLineEdit* e : fenster->findChildren<QLineEdit*>())
+            if (auto* f = dynamic_cast<CFloatEdit*>(e);
+                f && f->isVisible() && f->isEnabled() && !f->isReadOnly() && f->regel())
+                felder.push_back(f);
     if (!felder.empty()) {
         CFloatEdit& feld = *felder[static_cast<std::size_t>(Zahl(static_cast<int>(felder.size())))];
         const SFeldRegel& regel = *feld.regel();
