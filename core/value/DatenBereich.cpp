@@ -143,6 +143,7 @@ bool NimmUnpassendeZahl(const CVRMString& section, const CVRMString& key, const 
         notiz.wertZeileId = abweichend::kZeileNichtGanz;
     } else {
         wert.defval();
+        vrmcore::MerkeGesagt(section, key, text);
         notiz.wertZeileId = abweichend::kZeileUebergross;
     }
     notiz.benutzt = Benutzt(id, wert, regel);
@@ -165,6 +166,11 @@ bool VorgabeGeregelt(TKelvoDatenID id, const CVRMwert& wert) {
 bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMString& text,
                 TKelvoDatenID id, CVRMwert& wert, bool leer) {
     if (!leer && IGlobal::IstLesbar(key, text, wert)) return false;
+    if (!abweichend::Sammelt() && vrmcore::IstGesagt(section, key, text)) {
+        wert.defval();
+        wert.setUnlesbar(true);
+        return true;
+    }
     if (!abweichend::Sammelt()) {
         if (!leer) return false;
         // Outside an opening as a letter is: reported as damaged, and the read fails.
@@ -173,6 +179,7 @@ bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMStri
     if (!leer && NimmUnpassendeZahl(section, key, text, id, wert)) return true;
     wert.defval();
     wert.setUnlesbar(true);
+    vrmcore::MerkeGesagt(section, key, text);
     const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
     SAbweichenderWert notiz{section, key, text, Benutzt(id, wert, eintrag ? &eintrag->regel : nullptr), {}};
     notiz.defekt = true;
