@@ -51,11 +51,13 @@ void WriteDatabaseFile(const fs::path& file, const std::vector<std::u16string>& 
 }
 
 std::vector<std::u16string> ReadDatabaseLines(const fs::path& file) {
-    const std::string bytes = ReadFileBytes(file);
+    return DatabaseLinesOf(ReadFileBytes(file));
+}
+
+std::vector<std::u16string> DatabaseLinesOf(std::string_view bytes) {
     const bool utf16 = !bytes.empty() && (static_cast<unsigned char>(bytes[0]) == 0xFF ||
                                           static_cast<unsigned char>(bytes[0]) == 0xFE);
-    const std::u16string text = utf16 ? platform::fromUtf16LE(std::string_view(bytes).substr(
-                                            std::min<size_t>(2, bytes.size())))
+    const std::u16string text = utf16 ? platform::fromUtf16LE(bytes.substr(std::min<size_t>(2, bytes.size())))
                                       : platform::fromLatin1(bytes);
     std::vector<std::u16string> lines;
     size_t pos = 0;

@@ -42,6 +42,8 @@ void WriteDatabaseFile(const std::filesystem::path& file, const std::vector<std:
 // byte is 0xFF or 0xFE, else 8-bit. Splits at LF and drops one CR before it; a last line
 // without LF is kept when it is not empty.
 std::vector<std::u16string> ReadDatabaseLines(const std::filesystem::path& file);
+// The same of a file's bytes already read.
+std::vector<std::u16string> DatabaseLinesOf(std::string_view bytes);
 
 std::string ReadFileBytes(const std::filesystem::path& file);
 

@@ -19,11 +19,21 @@ struct SSchrumpfung {
     bool minimal = false;        // no single step of them can go (else: the time ran out)
 };
 
-// `scheitert` runs a trial; `letzter` is the step of the fault (the run's steps 0..letzter
-// fail); `besser` hears of each shorter list found, so that a shrinking cut short still
-// leaves its best.
-SSchrumpfung Schrumpfe(long letzter, const std::function<bool(const std::vector<long>&)>& scheitert,
+// A step that likely matters (one that wrote what the fault needs) and the first step whose
+// state it may depend on beyond the files (the program started afresh there).
+struct SAnker {
+    long von = 0, schritt = 0;
+};
+
+// `scheitert` runs a trial; `schritte` fail (ascending); the first trials hold the few
+// steps up to each anchor too. `besser` hears of each shorter list found, so that a
+// shrinking cut short still leaves its best.
+SSchrumpfung Schrumpfe(std::vector<long> schritte, const std::vector<SAnker>& anker,
+                       const std::function<bool(const std::vector<long>&)>& scheitert,
                        std::chrono::steady_clock::duration frist,
                        const std::function<void(const std::vector<long>&)>& besser = {});
+
+// The steps von..bis.
+std::vector<long> Bereich(long von, long bis);
 
 }  // namespace zufall

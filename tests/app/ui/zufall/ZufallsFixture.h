@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "tests/app/ui/ProgrammFixture.h"
+#include "tests/app/ui/zufall/GemeldeteWerte.h"
+#include "tests/app/ui/zufall/Spur.h"
 
 namespace zufall {
+
+// Steps between two checks of a whole run that every project made opens again.
+inline constexpr long kWiederoeffnenAlle = 250;
 
 struct SLauf {
     unsigned samen = 1;
@@ -28,6 +33,17 @@ struct SLauf {
     // open every project, as that changes what the steps after them find).
     std::string ziel;
     bool zielBeimWiederoeffnen = false;  // it showed on opening the projects again
+    // The stored values the fault tells of: when there are any, any box that tells of them
+    // (in a step or on opening again, in either language) is the fault, and the last round
+    // opens the projects whose records they are.
+    std::vector<SGemeldeterWert> zielWerte;
+    // When set, the folder is laid with these files before the first start: a run from the
+    // stand another run reached.
+    const SStand* stand = nullptr;
+    // When not negative, the number of the last round of opening again (else the one that
+    // follows the last step), so that a run of no steps opens the projects as that round did.
+    long endRunde = -1;
+    bool spur = false;  // keep the trace of the files written (SLaufErgebnis::staende)
     std::chrono::seconds wache{300};  // no action for this long is a hang
 };
 
@@ -36,8 +52,12 @@ struct SLaufErgebnis {
     std::string ersterFehler;           // the first fault on one line, box text and all ("" when clean)
     long ersterFehlerSchritt = -1;      // the step it showed in or after
     bool ersterFehlerBeimWiederoeffnen = false;
+    long ersterFehlerRunde = -1;        // the round of opening again it showed in
+    std::vector<SGemeldeterWert> ersterFehlerWerte;  // the stored values it tells of
+    std::string ersterFehlerProjekt;    // the project in front when it showed ("" none)
     bool zielGesehen = false;           // the fault looked for showed
     std::string protokoll;              // every action of the run
+    std::vector<SStand> staende;        // with SLauf::spur: the files after each step that wrote
 };
 
 class ZufallsFixture : public programmtest::ProgrammFixture {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDialog>
@@ -40,7 +41,10 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Window.h"
+#include "tests/app/ui/zufall/Absturz.h"
+#include "tests/app/ui/zufall/Fremddateien.h"
 #include "tests/app/ui/zufall/Randwerte.h"
+#include "tests/app/ui/zufall/ZufallsNutzerNamen.h"
 #include "tests/core/db/KillPoints.h"
 #include "tests/support/ui/UiTest.h"
 
@@ -82,32 +86,13 @@ constexpr double kRechnen = 0.35;
 // How often a name prompt gets a fresh plain name and OK, and a wizard is gone through
 // with Next to its Finish, a few of its fields typed on the way.
 constexpr double kNameGegeben = 0.5, kZuegig = 0.4, kZuegigTippen = 0.3;
-
-std::string utf8(std::u16string_view t) { return platform::toUtf8(t); }
-std::string utf8(const QString& t) { return t.toStdString(); }
-
-std::string Kurz(std::string text, std::size_t laenge = 90) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    if (text.size() > laenge) text = text.substr(0, laenge) + "...";
-    return text;
-}
-
-// How a control is named in the log: its class, its id, its text.
-std::string Name(const QWidget* w) {
-    std::ostringstream s;
-    s << w->metaObject()->className();
-    if (const int id = ui::controlId(w)) s << '#' << id;
-    // The edit of a drop-down or of a grid's cell tells whose it is.
-    if (const QWidget* eltern = w->parentWidget(); eltern && !ui::controlId(w) && ui::controlId(eltern))
-        s << " in " << eltern->metaObject()->className() << '#' << ui::controlId(eltern);
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
-        s << " \"" << Kurz(utf8(b->text()), 30) << '"';
-    return s.str();
-}
-
-std::string FensterName(const QWidget* w) {
-    return std::string(w->metaObject()->className()) + " \"" + Kurz(utf8(w->windowTitle()), 40) + '"';
-}
+// How often a step in the main window on a project of the user's own makes a variant of its
+// design (ZufallsNutzerVariante.cpp), and how often a step in a window with links (the
+// help window) follows one.
+constexpr double kVariante = 0.05, kVerweis = 0.35;
+// Back up / restore, User information, Options; how often a menu step takes one of them.
+constexpr int kDateiBefehle[] = {32831, 32843, 32830};
+constexpr double kDateien = 0.06;
 
 // Texts a user types: numbers in and out of every range, no numbers, names with the
 // characters the databases and the libraries' token lists reserve.
@@ -170,6 +155,9 @@ CZufallsNutzer::CZufallsNutzer(unsigned samen, fs::path ordner)
             if (!stueck.empty()) m_bekannt.push_back(stueck);
     }
     fs::create_directories(m_ordner);
+    LegeFremddateien(m_ordner / "fremd");
+    // What an earlier run of this process copied is not this run's.
+    QApplication::clipboard()->clear();
 }
 
 CZufallsNutzer::~CZufallsNutzer() {
@@ -194,6 +182,7 @@ void CZufallsNutzer::Uebernimm() {
 }
 
 void CZufallsNutzer::StoereSchreibenIn(fs::path ordner) {
+    m_programmOrdner = ordner;
     m_stoerOrdner = ordner.string() + "/";
     const char* anteil = std::getenv("VARM_ZUFALL_STOERUNG");
     m_stoerSchritt = anteil && *anteil ? std::strtod(anteil, nullptr) : kStoerSchritt;
@@ -256,6 +245,7 @@ void CZufallsNutzer::Notiere(std::string zeile) {
     std::string eingerueckt(2 * m_modal.size(), ' ');
     zeile = "#" + std::to_string(m_schritt) + "." + std::to_string(m_zaehler.load()) + " " + eingerueckt + zeile;
     if (m_protokollAusgeben) std::cerr << zeile << std::endl;
+    MerkeFuerAbsturz(zeile);
     m_protokoll.push_back(zeile);
     const std::lock_guard<std::mutex> halt(m_sperre);
     m_letzte.push_back(std::move(zeile));
@@ -272,6 +262,8 @@ void CZufallsNutzer::Melde(const std::string& was) {
     Notiere("FAULT: " + was);
     m_fehler.push_back(was + "\n" + LetzteZeilen());
     m_arten.push_back(was);
+    m_werte.push_back(GemeldeteWerte(was));
+    m_projekteVorn.push_back(m_projektVorn ? m_projektVorn() : std::string());
 }
 
 std::string CZufallsNutzer::Protokoll() const {
@@ -348,42 +340,6 @@ void CZufallsNutzer::PruefeBox(const std::u16string& text, const std::u16string&
 
 void CZufallsNutzer::BeginneAktion() { m_boxenDieserAktion = 0; }
 
-std::optional<std::u16string> CZufallsNutzer::file(const ui::FileDialogRequest& request) {
-    std::optional<std::u16string> antwort;
-    if (!Wuerfel(0.3)) {
-        if (request.save || !Wuerfel(0.5)) {
-            const std::u16string endung = request.defaultExt.empty() ? u"txt" : request.defaultExt;
-            antwort = (m_ordner / ("datei" + std::to_string(Zahl(4)))).u16string() + u"." + endung;
-        } else {
-            std::vector<fs::path> dateien;
-            for (const auto& eintrag : fs::directory_iterator(m_ordner))
-                if (eintrag.is_regular_file()) dateien.push_back(eintrag.path());
-            std::sort(dateien.begin(), dateien.end());
-            antwort = dateien.empty() || Wuerfel(0.2) ? (m_ordner / "fehlt.dat").u16string()
-                                                      : dateien[static_cast<std::size_t>(Zahl(static_cast<int>(dateien.size())))].u16string();
-        }
-    }
-    Notiere("file chooser \"" + utf8(request.title) + "\" -> " + (antwort ? utf8(*antwort) : "cancel"));
-    return antwort;
-}
-
-std::optional<std::u16string> CZufallsNutzer::folder(std::u16string_view title, std::u16string_view) {
-    std::optional<std::u16string> antwort;
-    switch (Zahl(4)) {
-        case 0: break;
-        case 1: antwort = m_ordner.u16string(); break;
-        case 2: {
-            const fs::path sicherung = m_ordner / "sicherung";
-            fs::create_directories(sicherung);
-            antwort = sicherung.u16string();
-            break;
-        }
-        default: antwort = (m_ordner / "gibtesnicht").u16string(); break;
-    }
-    Notiere("folder chooser \"" + utf8(title) + "\" -> " + (antwort ? utf8(*antwort) : "cancel"));
-    return antwort;
-}
-
 std::optional<ui::ColourRef> CZufallsNutzer::colour(ui::ColourRef) {
     if (Wuerfel(0.3)) {
         Notiere("colour chooser -> cancel");
@@ -421,12 +377,14 @@ int CZufallsNutzer::LaufeModal(QDialog& dialog) {
     const bool tief = m_modal.size() > kTiefsteModalEbene;
     const QWidget* weiter = ui::child(&dialog, ui::kIdNext);
     if (tief) {
+    } else if (m_zuegig && blaetter && weiter && weiter->isVisible()) {
+        GeheZuegigDurch(dialog);
     } else if (!blaetter && qobject_cast<QLineEdit*>(ui::child(&dialog, kNamensFeld)) && Wuerfel(kNameGegeben)) {
         GibNamen(dialog);
     } else if (blaetter && weiter && weiter->isVisible() && Wuerfel(kZuegig)) {
         GeheZuegigDurch(dialog);
     }
-    const int schritte = tief ? 0 : Zahl(blaetter ? 40 : 14);
+    const int schritte = tief || (m_zuegig && blaetter) ? 0 : Zahl(blaetter ? 40 : 14);
     for (int i = 0; i < schritte && d && d->isVisible(); ++i) {
         ++m_zaehler;
         SchrittIn(*d, nullptr);
@@ -562,6 +520,8 @@ QWidget* CZufallsNutzer::FensterVorn(const SHauptfenster& haupt) {
     return andere[static_cast<std::size_t>(Zahl(static_cast<int>(andere.size())))];
 }
 
+std::vector<QWidget*> CZufallsNutzer::SichtbareFenster() const { return m_beobachter->Sichtbare(); }
+
 std::vector<QWidget*> CZufallsNutzer::Bedienbare(QWidget& fenster) const {
     std::vector<QWidget*> bedienbar;
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
@@ -619,12 +579,18 @@ void CZufallsNutzer::SchrittIn(QWidget& fenster, const SHauptfenster* haupt) {
             getan = true;
         }
     }
+    // The program's own help window is read by its links, a third of the time.
     if (getan) {
-    } else if (haupt && r < 30) getan = Menubefehl(*haupt);
+    } else if (!haupt && Wuerfel(kVerweis) && FolgeVerweis(fenster)) getan = true;
+    else if (haupt && r < 30) getan = Menubefehl(*haupt);
     else if (r < 48) getan = (Wuerfel(0.2) && Rechne(fenster)) || Klicke(fenster);
-    else if (r < 68) getan = Tippe(fenster);
-    else if (r < 78) getan = Waehle(fenster);
-    else if (r < 84) getan = Reiter(fenster);
+    else if (r < 64) getan = Tippe(fenster);
+    else if (r < 69) getan = TippeInZelle(fenster, haupt) || Tippe(fenster);
+    else if (r < 72) getan = Zwischenablage(fenster);
+    else if (r < 75) getan = Kuerzel(fenster);
+    else if (r < 76) getan = RufeHilfe(fenster);
+    else if (r < 82) getan = Waehle(fenster);
+    else if (r < 85) getan = Reiter(fenster);
     else if (r < 89) getan = Liste(fenster);
     else if (r < 95) {
         Taste(fenster);
@@ -676,6 +642,7 @@ bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
     for (const SEintrag& e : befehle)
         if (std::ranges::find(kRechenBefehle, ui::commandId(e.befehl)) != std::end(kRechenBefehle))
             rechnen.push_back(&e);
+    if (eigenes && Wuerfel(kVariante)) return Variante(haupt);
     if (eigenes && !rechnen.empty() && Wuerfel(kRechnen)) {
         const SEintrag& e = *rechnen[static_cast<std::size_t>(Zahl(static_cast<int>(rechnen.size())))];
         Notiere("menu " + e.pfad + " (own project)");
@@ -684,6 +651,17 @@ bool CZufallsNutzer::Menubefehl(const SHauptfenster& haupt) {
     }
     if (!bevorzugt.empty() && Wuerfel(0.15)) {
         const SEintrag& e = *bevorzugt[static_cast<std::size_t>(Zahl(static_cast<int>(bevorzugt.size())))];
+        Notiere("menu " + e.pfad);
+        e.befehl->trigger();
+        return true;
+    }
+    // The windows whose buttons open the file and folder choosers: backup and restore, the
+    // user's information with the logo, the options with programs and templates.
+    std::vector<const SEintrag*> dateien;
+    for (const SEintrag& e : befehle)
+        if (std::ranges::find(kDateiBefehle, ui::commandId(e.befehl)) != std::end(kDateiBefehle)) dateien.push_back(&e);
+    if (!dateien.empty() && Wuerfel(kDateien)) {
+        const SEintrag& e = *dateien[static_cast<std::size_t>(Zahl(static_cast<int>(dateien.size())))];
         Notiere("menu " + e.pfad);
         e.befehl->trigger();
         return true;
@@ -800,29 +778,39 @@ bool CZufallsNutzer::Tippe(QWidget& fenster) {
     ziel->setFocus();
     uitest::key(*ziel, Qt::Key_A, Qt::ControlModifier);
     if (!bleibt) return true;
+    if (!SendeText([&bleibt] { return bleibt.data(); }, text)) return true;
+    VerlasseFeld(*ziel);
+    return true;
+}
+
+bool CZufallsNutzer::SendeText(const std::function<QWidget*()>& ziel, const std::u16string& text) {
     for (const QChar c : QString::fromStdU16String(text)) {
         // The key of a letter or digit; other characters come with their text alone, as an
         // input method gives them.
         const char16_t u = c.toUpper().unicode();
-        const int taste = (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' ' ? u : Qt::Key_unknown;
+        const int taste = (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' ' ? int{u} : int{Qt::Key_unknown};
         for (QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QWidget* w = ziel();
+            if (!w) return false;
             QKeyEvent e(art, taste, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(ziel, &e);
-            if (!bleibt) return true;
+            QApplication::sendEvent(w, &e);
         }
     }
+    return ziel() != nullptr;
+}
+
+void CZufallsNutzer::VerlasseFeld(QWidget& feld) {
     const int ende = Zahl(10);
     if (ende < 4) {
         Notiere("  then Tab");
-        uitest::key(*ziel, Qt::Key_Tab);
+        uitest::key(feld, Qt::Key_Tab);
     } else if (ende < 7) {
         Notiere("  then Enter");
-        uitest::key(*ziel, Qt::Key_Return);
+        uitest::key(feld, Qt::Key_Return);
     } else if (ende < 8) {
         Notiere("  then Escape");
-        uitest::key(*ziel, Qt::Key_Escape);
+        uitest::key(feld, Qt::Key_Escape);
     }
-    return true;
 }
 
 bool CZufallsNutzer::Waehle(QWidget& fenster) {

@@ -38,6 +38,7 @@
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/ExceptionBarrier.h"
 #include "platform/ui/ModalDriver.h"
+#include "tests/app/ui/zufall/GemeldeteWerte.h"
 
 class QAction;
 class QDialog;
@@ -88,6 +89,12 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     const std::vector<std::string>& Fehler() const { return m_fehler; }
     // What each fault was, without the log: the whole box text, the exception.
     const std::vector<std::string>& Arten() const { return m_arten; }
+    // The stored values each fault's box tells of (none for most).
+    const std::vector<std::vector<SGemeldeterWert>>& Werte() const { return m_werte; }
+    // The project in front when each fault showed ("" none), and where to ask for it (unset
+    // while the program starts or ends).
+    const std::vector<std::string>& ProjekteVorn() const { return m_projekteVorn; }
+    void FrageProjektVorn(std::function<std::string()> frage) { m_projektVorn = std::move(frage); }
     // The number of the step of the first fault (-1: none).
     long ErsterFehlerSchritt() const { return m_ersterFehlerSchritt; }
     // The whole log.
@@ -120,6 +127,21 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     void WaehleWaermepumpe(QDialog& dialog);
     void GibNamen(QDialog& dialog);
     bool Tippe(QWidget& fenster);
+    // Sends the text key by key to `ziel()`, asked again before each key (the first key
+    // into a grid's cell opens the cell's editor, which takes the rest). False when the
+    // target went away.
+    bool SendeText(const std::function<QWidget*()>& ziel, const std::u16string& text);
+    // How the user leaves a field after typing: Tab, Enter, Escape or not at all.
+    void VerlasseFeld(QWidget& feld);
+    // The reach beyond the window's plain controls, each in a file of its own:
+    // A value typed into a cell of a table; in the main window with none, now and then a
+    // window with tables opened (the heat pumps, the solar data).
+    bool TippeInZelle(QWidget& fenster, const SHauptfenster* haupt);
+    bool Zwischenablage(QWidget& fenster);   // copy, cut and paste, also from other programs
+    bool Kuerzel(QWidget& fenster);          // a control's or a menu's key, a common shortcut
+    bool FolgeVerweis(QWidget& fenster);     // a link of the program's own help window
+    bool RufeHilfe(QWidget& fenster);        // Help asked where the user is
+    bool Variante(const SHauptfenster& haupt);  // a design evaluated, changed and evaluated again
     bool Waehle(QWidget& fenster);
     bool Reiter(QWidget& fenster);
     bool Liste(QWidget& fenster);
@@ -131,7 +153,11 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     bool SchliesseAufklappendes();
     void Schliesse(QDialog& dialog);
     QWidget* FensterVorn(const SHauptfenster& haupt);
+    // Triggers the main window's menu command `id` when it is offered.
+    bool Befehl(const SHauptfenster& haupt, int id, const std::string& wie);
     std::vector<QWidget*> Bedienbare(QWidget& fenster) const;
+    // The windows shown, in the order they were first shown.
+    std::vector<QWidget*> SichtbareFenster() const;
     std::u16string ZufallsText(const QWidget& feld);
 
     unsigned m_samen;
@@ -146,11 +172,16 @@ class CZufallsNutzer : public platform::MessageBoxPresenter, public ui::CommonDi
     double m_stoerChance = 0.0;
     std::mt19937 m_stoerZufall;
     std::filesystem::path m_ordner;
+    std::filesystem::path m_programmOrdner;  // where the user databases lie
+    bool m_zuegig = false;  // the next wizard is gone through to its Finish, nothing else done there
     QPointer<QWidget> m_imFenster;  // the window of the step before
     std::vector<QPointer<QDialog>> m_modal;  // the dialogs running modally, innermost last
     std::unique_ptr<Fensterbeobachter> m_beobachter;
     std::vector<std::string> m_fehler;
     std::vector<std::string> m_arten;
+    std::vector<std::vector<SGemeldeterWert>> m_werte;
+    std::vector<std::string> m_projekteVorn;
+    std::function<std::string()> m_projektVorn;
     std::vector<std::string> m_protokoll;
     mutable std::mutex m_sperre;
     std::deque<std::string> m_letzte;
