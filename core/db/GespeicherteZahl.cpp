@@ -52,8 +52,8 @@ double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort) {
     return *ganz;
 }
 
-bool IstGespeicherterGanzteil(std::u16string_view text) {
-    return ganzteil(text).has_value();
+std::optional<double> GanzteilOhneMeldung(std::u16string_view text) {
+    return ganzteil(text);
 }
 
 // While a project opens, a damaged element reads as a blank one does, noted for the
@@ -61,18 +61,18 @@ bool IstGespeicherterGanzteil(std::u16string_view text) {
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort) {
     if (text.find_first_not_of(u" \t") == std::u16string_view::npos) return 0.0;
-    if (abweichend::Sammelt() && !platform::parseStoredNumber(text, art)) {
-        SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
-                                u"0", {}};
-        // A number the element cannot hold ("1e308") is said to be one.
-        if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
-            notiz.wertZeileId = abweichend::kZeileUebergross;
-        else
-            notiz.defekt = true;
-        abweichend::Merke(std::move(notiz));
-        return 0.0;
-    }
-    return GespeicherteZahl(text, art, ort);
+    const std::optional<double> zahl = platform::parseStoredNumber(text, art);
+    if (zahl) return *zahl;
+    if (!abweichend::Sammelt()) meldeDefekt(text, ort);
+    SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
+                            u"0", {}};
+    // A number the element cannot hold ("1e308") is said to be one.
+    if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
+        notiz.wertZeileId = abweichend::kZeileUebergross;
+    else
+        notiz.defekt = true;
+    abweichend::Merke(std::move(notiz));
+    return 0.0;
 }
 
 }  // namespace vrmcore

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,7 +10,9 @@
 #include "core/db/IniText.h"
 #include "core/db/LeererWert.h"
 #include "core/db/Lists.h"
+#include "core/db/LookupKey.h"
 #include "core/db/SectionNames.h"
+#include "core/db/TextCompare.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "core/text/Zitat.h"
@@ -87,6 +90,23 @@ CVRMString valueLineFormat() {
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+// `text` folded into `key`, in one pass and in the room `key` has from the lines before.
+void assignFolded(CVRMString& key, std::u16string_view text) {
+    key.resize(text.size());
+    std::transform(text.begin(), text.end(), key.begin(), FoldChar);
+}
+
+// The line ends from `pos` on up to the one before a line that begins with "[" (the next
+// section's, most likely), in one pass over the text.
+size_t linesBeforeNextSection(std::u16string_view text, size_t pos) {
+    size_t lines = 0;
+    for (size_t at = text.find(u'\n', pos);
+         at != std::u16string_view::npos && (at + 1 == text.size() || text[at + 1] != u'[');
+         at = text.find(u'\n', at + 1))
+        ++lines;
+    return lines;
 }
 
 std::u16string_view trimmed(std::u16string_view text) {
@@ -210,7 +230,7 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
             if (befund.doubt != Doubt::None)
                 KeepDamagedOriginal(bytes, ReasonTextOf(befund.doubt), befund.place);
             else if (!isLibrary && m_art == Art::Datenbank)
-                m_aufbauOffen.emplace(bytes);
+                m_aufbauOffen.emplace(AufbauOffen{std::move(units), byteCount});
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -262,8 +282,9 @@ CIniFile::AufbauPruefung CIniFile::SetzeAufbauPruefung(AufbauPruefung pruefung) 
 // library they may name is loaded too.
 void CIniFile::PruefeAufbau(const CIniFile& bibo) {
     if (!m_aufbauOffen) return;
-    const std::string bytes = std::move(*m_aufbauOffen);
+    const AufbauOffen offen = std::move(*m_aufbauOffen);
     m_aufbauOffen.reset();
+    const std::string_view bytes(reinterpret_cast<const char*>(offen.units.data()), offen.byteCount);
     if (!aufbauPruefung() || m_path.empty()) return;
     const AufbauBefund befund = aufbauPruefung()(*this, bibo);
     if (befund.grund != 0) KeepDamagedOriginal(bytes, befund.grund, befund.place);
@@ -297,10 +318,9 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     size_t currentOwnFrom = 0;
     CVRMString key;  // reused: a lower-cased key costs no allocation of its own
     const auto set = [&](std::u16string_view value) {
-        const size_t at = current->find(key);
+        const size_t at = SetEntry(*current, key, value);
         if (at != IniKeyIndex::npos && at >= currentOwnFrom)
             note(Doubt::DuplicateKey, current->key + u" " + key);
-        SetEntry(*current, key, value);
     };
     size_t pos = 0;
     while (pos < text.size()) {
@@ -327,10 +347,7 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             currentOwnFrom = own->second;
             // Room for the lines up to the next section, so that the entries are not
             // moved again and again while the section fills.
-            const size_t next = std::min(text.find(u"\n[", pos), text.size());
-            const size_t lines = static_cast<size_t>(
-                std::count(text.begin() + static_cast<std::ptrdiff_t>(std::min(pos, next)),
-                           text.begin() + static_cast<std::ptrdiff_t>(next), u'\n'));
+            const size_t lines = linesBeforeNextSection(text, pos);
             current->entries.reserve(current->entries.size() + lines + 1);
             current->index.reserve(current->entries.size() + lines + 1);
             anySection = true;
@@ -348,8 +365,7 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             key.Format(numberFormat, ++valueLines);
             set(trimmed(line));
         } else {
-            key.assign(trimmed(line.substr(0, equals)));
-            MakeStringLower(key);
+            assignFolded(key, trimmed(line.substr(0, equals)));
             if (m_streng && key.empty()) note(Doubt::EmptyKey, current->key + u" " + CVRMString(trimmed(line)));
             set(trimmed(line.substr(equals + 1)));
         }
@@ -393,7 +409,7 @@ CIniFile::Section& CIniFile::SectionFor(std::u16string_view sectionKey) {
 }
 
 const CIniFile::Section* CIniFile::FindSection(const CVRMString& name) const {
-    const size_t at = FindSectionPosition(sectionKeyOf(name));
+    const size_t at = FindSectionPosition(LookupKey(name, true));
     return at == IniKeyIndex::npos ? nullptr : &m_sections[at];
 }
 
@@ -401,15 +417,18 @@ CIniFile::Section* CIniFile::FindSection(const CVRMString& name) {
     return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-void CIniFile::SetEntry(Section& section, std::u16string_view key, std::u16string_view value) {
+size_t CIniFile::SetEntry(Section& section, std::u16string_view key, std::u16string_view value) {
     section.changed = true;
-    const size_t at = section.find(key);
+    const uint32_t tag = IniKeyIndex::tagOf(key);
+    const size_t at = section.find(key, tag);
     if (at != IniKeyIndex::npos) {
         section.entries[at].second = value;
-        return;
+        return at;
     }
-    section.index.insert(key, section.entries.size());
-    section.entries.emplace_back(CVRMString(key), CVRMString(value));
+    section.index.insert(tag, section.entries.size());
+    section.entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                 std::forward_as_tuple(value));
+    return at;
 }
 
 void CIniFile::EraseEntry(Section& section, size_t position) {
@@ -457,11 +476,11 @@ CVRMString StoredForm(const CVRMString& value) {
     return stored;
 }
 
-CVRMString ReadForm(const CVRMString& stored) {
-    if (stored.find(kStoredLineBreak) == CVRMString::npos) return stored;
-    CVRMString value(stored);
-    value.Replace(std::u16string_view(&kStoredLineBreak, 1), u"\r\n");
-    return value;
+// Into `out`, whose room a caller that reads many values reuses.
+void ReadForm(const CVRMString& stored, CVRMString& out) {
+    out.assign(stored);
+    if (stored.find(kStoredLineBreak) != CVRMString::npos)
+        out.Replace(std::u16string_view(&kStoredLineBreak, 1), u"\r\n");
 }
 
 }  // namespace
@@ -471,10 +490,13 @@ int CIniFile::GetIniString(const CVRMString& section, const CVRMString& key, con
     if (m_path.empty())
         vrmcore::ReportError(textid::kNichtInitialisiert, u"CIniFile::GetIniString");
     if (const Section* s = FindSection(section)) {
-        const size_t at = s->find(lowered(key));
+        const size_t at = s->find(LookupKey(key));
         if (at != IniKeyIndex::npos) {
             const CVRMString& value = s->entries[at].second;
-            out = value.empty() ? CVRMString(kValueFoundButEmpty) : ReadForm(value);
+            if (value.empty())
+                out.assign(kValueFoundButEmpty);
+            else
+                ReadForm(value, out);
             return 1;
         }
     }

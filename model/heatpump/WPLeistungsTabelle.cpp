@@ -4,6 +4,7 @@
 
 #include "core/db/Interpolation.h"
 #include "model/heatpump/LeistDatenSuche.h"
+#include "model/heatpump/LeistungZwischen.h"
 #include "model/heatpump/WPLeistDaten.h"
 #include "model/heatpump/WPumpe2.h"
 
@@ -19,6 +20,7 @@ CWPLeistungsTabelle::CWPLeistungsTabelle(CWPumpe2& wpumpe, float tv, float tr)
 }
 
 CWPLeistungsTabelle::Klammer CWPLeistungsTabelle::Suche(float quellTemp, size_t slots) {
+    if (m_letzte && m_letzte->quellTemp == quellTemp && m_letzteSlots == slots) return *m_letzte;
     PruefeLeistDaten(slots, m_gueltig.size(), m_name);
     if (!m_warnen) m_warnen = LeistDatenWarnungenAn();
     Klammer k;
@@ -26,11 +28,17 @@ CWPLeistungsTabelle::Klammer CWPLeistungsTabelle::Suche(float quellTemp, size_t 
     // Once moved down to the limit the temperature is found.
     while (!SucheLeistDaten(k.quellTemp, m_gueltig, m_maxQuellTemp, *m_warnen, k.unten, k.oben)) {
     }
+    // Only a temperature between its records was found without a warning: a search again
+    // gives the same, where one outside them would warn again.
+    if (k.quellTemp == quellTemp && k.unten->quellTemp <= quellTemp && quellTemp <= k.oben->quellTemp) {
+        m_letzte = k;
+        m_letzteSlots = slots;
+    }
     return k;
 }
 
 float CWPLeistungsTabelle::Wert(int art, const Klammer& k, float vorlaufTemp) const {
-    return CWPumpe2::LeistungZwischen(art, *k.unten, *k.oben, k.quellTemp,
+    return wpleistung::Zwischen(art, *k.unten, *k.oben, k.quellTemp,
                                       std::max(vorlaufTemp, m_minVorlauf));
 }
 

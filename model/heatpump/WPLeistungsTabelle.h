@@ -48,4 +48,8 @@ class CWPLeistungsTabelle : public IWPLeistungen {
     float m_einheiten = 1.0f;
     // Whether the warnings are on: the option is read at the first lookup.
     std::optional<bool> m_warnen;
+    // The last bracket found between two records without a warning, and for how many slots:
+    // the hot water's steps of a month all ask at one source temperature.
+    std::optional<Klammer> m_letzte;
+    size_t m_letzteSlots = 0;
 };
