@@ -15,6 +15,7 @@
 #include "app/options/OptionenUmgebung.h"
 #include "app/shell/AktionsVorgang.h"
 #include "app/shell/BenutzerDaten.h"
+#include "app/shell/DatenOrdner.h"
 #include "app/shell/KVSCommandLine.h"
 #include "app/shell/KelvoAppBefehle.h"
 #include "app/shell/OrdnerZugang.h"
@@ -211,9 +212,14 @@ class CKelvoApp : public IKelvoAppServices,
     CKelvoDoc* OeffneDokument(const CVRMString& pfad, bool neu);
     // The steps of InitInstance, in order.
     bool IstErsteKopie(const std::filesystem::path& ordner);
-    // Once the language speaks: tells what this copy may do with the program folder;
+    // Once the language speaks: tells what this copy may do with the data folder;
     // false when it must end.
     bool SageOrdnerZugang();
+    // Once the language speaks: a file naming the data folder that may not be followed is
+    // said; false then, and the program ends.
+    bool SageDatenOrdner();
+    // The folder of the users' files, without its closing separator.
+    std::filesystem::path DatenOrdner() const;
     void BewacheOrdner();
     // Whether this copy may write its program folder now: it holds the folder, and the
     // lock still guards it (the files there are shared with whichever copy holds it).
@@ -265,7 +271,8 @@ class CKelvoApp : public IKelvoAppServices,
     int m_sub = 1;
     uint8_t m_zeichensatz = 0;
     std::u16string_view m_toolkitSprache;  // ISO code of the language, for the toolkit's words
-    CVRMString m_programmOrdner;
+    CVRMString m_programmOrdner;  // the program's code, changed by whoever laid it out
+    std::unique_ptr<CDatenOrdner> m_datenOrdner;  // where the users' files are written
     std::filesystem::path m_programmDatei;
     bool m_beendenAngefordert = false;
     CBenutzerDaten m_benutzerDaten;

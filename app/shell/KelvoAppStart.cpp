@@ -12,6 +12,7 @@
 #include "app/doc/Hinweise.h"
 #include "app/frame/MainFrame.h"
 #include "app/shell/BenutzerDaten.h"
+#include "app/shell/DatenOrdner.h"
 #include "app/shell/KelvoApp.h"
 #include "app/shell/OrdnerSchreibFreigabe.h"
 #include "app/shell/SplashThread.h"
@@ -99,13 +100,18 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
     m_ordnerZugang = {};
     const CSplashVorBoxen boxen(m_splash);
     try {
-        // A second copy hands over to the first and ends without a word.
-        if (!IstErsteKopie(umgebung.programmDatei.parent_path())) {
+        m_programmDatei = umgebung.programmDatei;
+        m_programmOrdner = ProgrammOrdnerAus(CVRMString::fromUtf8(umgebung.programmDatei.string()));
+        m_datenOrdner = std::make_unique<CDatenOrdner>(m_programmOrdner);
+        // A data folder that cannot be told is said once the language speaks; until then
+        // nothing is written anywhere.
+        if (m_datenOrdner->VerweisUnbrauchbar()) {
+            m_ordnerZugang.art = SOrdnerZugang::Art::NurLesen;
+        } else if (!IstErsteKopie(DatenOrdner())) {
+            // A second copy hands over to the first and ends without a word.
             m_instanz.reset();
             return false;
         }
-        m_programmDatei = umgebung.programmDatei;
-        m_programmOrdner = ProgrammOrdnerAus(CVRMString::fromUtf8(umgebung.programmDatei.string()));
         // From the first file read on: a copy that does not hold the folder leaves it as it is.
         BewacheOrdner();
         LeseKonfiguration();
@@ -116,7 +122,7 @@ bool CKelvoApp::InitInstance(const SStartUmgebung& umgebung) {
         LadeSprachtexte();
         SageFremdeKonfiguration();
         if (!m_schalter.bk.empty()) CResManager::setEntry(textid::kBiboMarke, m_schalter.bk);
-        if (!SageOrdnerZugang()) {
+        if (!SageDatenOrdner() || !SageOrdnerZugang()) {
             CSplashThread::Beenden(m_splash, nullptr);
             m_instanz.reset();
             return false;
@@ -229,7 +235,7 @@ bool CKelvoApp::IstErsteKopie(const std::filesystem::path& ordner) {
 // the lock file is watched, so that one removed or replaced is taken again before a copy
 // started after that finds it free.
 void CKelvoApp::BewacheOrdner() {
-    const std::filesystem::path ordner = m_programmDatei.parent_path();
+    const std::filesystem::path ordner = DatenOrdner();
     m_schreibFreigabe = std::make_unique<COrdnerSchreibFreigabe>(m_ordnerZugang, m_instanz, ordner,
                                                                  ordner / kSperrDatei);
     if (m_ordnerZugang.Schreibt() && m_instanz) m_instanz->bewacheSperre();
@@ -239,9 +245,22 @@ bool CKelvoApp::DarfOrdnerSchreiben() const {
     return m_ordnerZugang.Schreibt() && (!m_schreibFreigabe || m_schreibFreigabe->Pruefe().empty());
 }
 
+std::filesystem::path CKelvoApp::DatenOrdner() const {
+    if (!m_datenOrdner || m_datenOrdner->Ordner() == m_programmOrdner) return m_programmDatei.parent_path();
+    const std::string text = m_datenOrdner->Ordner().toUtf8();
+    return std::filesystem::path(std::u8string(text.begin(), text.end())).parent_path();
+}
+
+bool CKelvoApp::SageDatenOrdner() {
+    const CVRMString text = m_datenOrdner ? m_datenOrdner->Hinweis() : CVRMString();
+    if (text.empty()) return true;
+    KVSMessageBoxCaptionID(text, textid::kProduktCaption, platform::mb::ICONERROR);
+    return false;
+}
+
 bool CKelvoApp::SageOrdnerZugang() {
     if (m_ordnerZugang.Schreibt()) return true;
-    const std::filesystem::path ordner = m_programmDatei.parent_path();
+    const std::filesystem::path ordner = DatenOrdner();
     const CVRMString text = OrdnerZugangText(m_ordnerZugang, ordner, ordner / kSperrDatei);
     const bool endet = m_ordnerZugang.Endet();
     const bool warnung = m_ordnerZugang.art == SOrdnerZugang::Art::KeineSperrDatei;
@@ -253,7 +272,7 @@ bool CKelvoApp::SageOrdnerZugang() {
 }
 
 void CKelvoApp::LeseKonfiguration() {
-    m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
+    m_konfig = std::make_unique<CKonfigDatei>(m_datenOrdner->Ordner());
     // A copy that does not own the folder writes nothing there.
     if (DarfOrdnerSchreiben()) m_konfig->LegeAnWennFehlt();
     m_primaer = m_konfig->Lese(kPrimaer);
@@ -284,7 +303,7 @@ void CKelvoApp::ErmittleSprache() {
         // it does in a folder that this copy does not write.
         if (DarfOrdnerSchreiben()) {
             try {
-                if (!m_konfig) m_konfig = std::make_unique<CKonfigDatei>(m_programmOrdner);
+                if (!m_konfig) m_konfig = std::make_unique<CKonfigDatei>(m_datenOrdner->Ordner());
                 m_konfig->Schreibe(kPrimaer, m_primaer);
                 m_konfig->Schreibe(kSub, m_sub);
             } catch (const platform::UserException&) {
@@ -371,7 +390,8 @@ void CKelvoApp::LadeSprachtexte() {
     // A module without its table leaves the table empty: that counts as no table.
     if (CResManager::isEmpty()) {
         CResManager::freeLangRes();
-        CResManager::setLang(m_sprachDatei);
+        // Beside the modules, never in the working folder: that may be one others write.
+        CResManager::setLang(m_programmOrdner + m_sprachDatei);
     }
     if (CResManager::isEmpty() || !CResManager::hasLang()) {
         SetzeStartTexte();
@@ -401,7 +421,7 @@ void CKelvoApp::PruefeResModulVersion() {
 void CKelvoApp::SetzeDateinamen() {
     m_biboDateiName = CResManager::getLangText(kBiboDateiName);
     m_datenDateiName = CResManager::getLangText(kDatenDateiName);
-    m_profilDatei = m_programmOrdner + CResManager::getLangText(kProfilDateiName);
+    m_profilDatei = m_datenOrdner->Ordner() + CResManager::getLangText(kProfilDateiName);
     m_hilfeDatei = m_programmOrdner + CResManager::getLangText(kHilfeDateiName);
 }
 
@@ -464,7 +484,7 @@ void CKelvoApp::ErzeugeHauptfenster() {
 void CKelvoApp::InitialisiereKern() {
     if (!m_mainFrame) ThrowFehler(0, nullptr, 0);
     if (!IGlobal::InitInterface(0, m_mainFrame.get())) throw platform::UserException();
-    m_datenPfad = m_programmOrdner + m_datenDateiName;
+    m_datenPfad = m_datenOrdner->Ordner() + m_datenDateiName;
     if (m_datenDateiName.empty()) ThrowFehler(kKeineDatenbank, u"ProgInit");
     // A restore cut short by a kill left its copy beside the database; this copy of the
     // program holds the folder now, so nothing else is still writing it. A copy that only

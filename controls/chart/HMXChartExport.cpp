@@ -4,11 +4,21 @@
 #include "controls/chart/HMXChart.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
+#include "platform/errors/UserException.h"
+#include "platform/files/BenutzerName.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Bmp.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/DrawContext.h"
+
+namespace {
+
+constexpr unsigned kNichtGespeichert = 8771;  // "The chart was not saved:\n%s."
+constexpr unsigned kGrundFremderLink = 8650;  // "%s is a link that user %s made, ..."
+
+}  // namespace
 
 QImage CHMXChart::RenderImage() {
     const ui::Rect c = clientRect();
@@ -26,8 +36,17 @@ void CHMXChart::CopyToFile(const CVRMString& file) {
     const auto dib = ui::packDib(RenderImage(), 32);
     if (dib.empty()) vrmcore::ReportError(textid::kChartFehler, u"CopyToFile(strFile)2");
     // The old file stays as it was until the new one is complete.
-    if (!ui::writeBmpFile(dib, platform::toUtf8(file)))
-        vrmcore::ReportError(textid::kChartFehler, u"CopyToFile(strFile)3");
+    platform::SFremderLink fremd;
+    if (ui::writeBmpFile(dib, platform::toUtf8(file), &fremd)) return;
+    if (!fremd.link.empty()) {
+        CVRMString grund, text;
+        grund.Format(kGrundFremderLink, CVRMString::fromUtf8(fremd.link.string()),
+                     CVRMString(platform::BenutzerName(fremd.besitzer)));
+        text.Format(kNichtGespeichert, grund);
+        vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
+        throw platform::UserException();
+    }
+    vrmcore::ReportError(textid::kChartFehler, u"CopyToFile(strFile)3");
 }
 
 void CHMXChart::CopyToClipboard() {

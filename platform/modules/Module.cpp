@@ -370,7 +370,8 @@ std::filesystem::path moduleFileOfAddress(const void* address) {
 std::filesystem::path programDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
+    // Never the working folder: another user may write that one.
+    return ec ? std::filesystem::path() : exe.parent_path();
 }
 
 }  // namespace platform

@@ -54,7 +54,7 @@ std::optional<FileVersion> readFileVersion(const std::filesystem::path& file);
 
 // The file of the module (shared library or program) that contains the given address.
 std::filesystem::path moduleFileOfAddress(const void* address);
-// The folder of the running program.
+// The folder of the running program; empty when the system does not tell it.
 std::filesystem::path programDir();
 
 }  // namespace platform

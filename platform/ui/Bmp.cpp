@@ -1,7 +1,8 @@
 #include "platform/ui/Bmp.h"
 
-#include <QSaveFile>
-#include <QString>
+#include <string_view>
+
+#include "platform/files/DateiWeg.h"
 
 namespace ui {
 namespace {
@@ -119,15 +120,17 @@ std::vector<std::uint8_t> bmpFileBytes(std::span<const std::uint8_t> dib) {
     return out;
 }
 
-bool writeBmpFile(std::span<const std::uint8_t> dib, const std::filesystem::path& path) {
+bool writeBmpFile(std::span<const std::uint8_t> dib, const std::filesystem::path& path,
+                  platform::SFremderLink* fremd) {
     const std::vector<std::uint8_t> bytes = bmpFileBytes(dib);
     if (bytes.empty()) return false;
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size()))
-        return false;  // QSaveFile discards the temporary file
-    return file.commit();
+    // No folder's owner is trusted beyond the user and root: the chosen folder may be anyone's.
+    const platform::SWeg weg = platform::GeheZu(path, platform::SLinkRegel{});
+    if (fremd) *fremd = weg.fremd;
+    if (weg.fehler != 0) return false;
+    const std::string_view inhalt(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return platform::ErsetzeImOrdner(weg.ordner.get(), weg.name, inhalt,
+                                     platform::ModusBeimErsetzen(weg.ordner.get(), weg.name), ".bmp-") == 0;
 }
 
 bool writeBmp(const QImage& image, const std::filesystem::path& path, int bitsPerPixel) {

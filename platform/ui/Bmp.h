@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/files/VertrauteLinks.h"
+
 namespace ui {
 
 inline constexpr int kBmpFileHeaderSize = 14;
@@ -33,7 +35,11 @@ std::vector<std::uint8_t> packDib(const QImage& image, int bitsPerPixel);
 // header (then nothing may be written).
 std::vector<std::uint8_t> bmpFileBytes(std::span<const std::uint8_t> packedDib);
 // Writes through a temporary file renamed over the target, so a failure leaves the old file.
-bool writeBmpFile(std::span<const std::uint8_t> packedDib, const std::filesystem::path& path);
+// The path is walked folder by folder and a link on the way is followed only where the user
+// or root made it: in a folder others may write, one of them could put a link at the chosen
+// name that leads to a file of the user's. Such a link stops the write; `fremd` names it.
+bool writeBmpFile(std::span<const std::uint8_t> packedDib, const std::filesystem::path& path,
+                  platform::SFremderLink* fremd = nullptr);
 bool writeBmp(const QImage& image, const std::filesystem::path& path, int bitsPerPixel = 32);
 
 // Reads a packed bitmap of 8, 24 or 32 bits back into an image (clipboard, tests).

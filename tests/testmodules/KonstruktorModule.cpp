@@ -1,6 +1,7 @@
-// A module whose loading alone leaves a trace: its constructor writes the file that
-// VARM_TEST_KONSTRUKTOR names, as another user's module would run its own code in the
-// process that maps it.
+// A module whose loading alone leaves a trace: its constructor adds a line to the file that
+// VARM_TEST_KONSTRUKTOR names, saying who mapped it and from where, as another user's
+// module would run its own code in the process that maps it.
+#include <dlfcn.h>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -8,8 +9,12 @@
 namespace {
 
 __attribute__((constructor)) void beimLaden() {
-    if (const char* datei = std::getenv("VARM_TEST_KONSTRUKTOR"))
-        std::ofstream(datei) << "mapped by uid " << ::geteuid() << '\n';
+    const char* datei = std::getenv("VARM_TEST_KONSTRUKTOR");
+    if (!datei) return;
+    Dl_info info{};
+    const bool wo = ::dladdr(reinterpret_cast<void*>(&beimLaden), &info) != 0 && info.dli_fname;
+    std::ofstream(datei, std::ios::app) << "mapped by uid " << ::geteuid() << ": " << (wo ? info.dli_fname : "?")
+                                        << '\n';
 }
 
 }  // namespace

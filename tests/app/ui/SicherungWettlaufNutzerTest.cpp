@@ -29,6 +29,9 @@ using programmtest::kGruppe;
 // Rounds of backups, then of restores; each one a chance for the racer.
 constexpr int kSicherungen = 120;
 constexpr int kWiederherstellungen = 60;
+// On a loaded machine the racer may get no turn within the first rounds; backups go on
+// until both outcomes were met, up to this many.
+constexpr int kHoechstensSicherungen = 20 * kSicherungen;
 
 enum class Art {
     OrdnerTausch,  // "backup" (Anna's folder) and Bert's link "backup.bert" to her private folder
@@ -59,6 +62,14 @@ class SicherungWettlaufNutzerTest : public programmtest::GeteilterOrdnerFixture,
     static fs::path Ordner(const Fall& fall, const fs::path& programmOrdner) {
         return programmOrdner / (fall.art == Art::OrdnerTausch ? "backup" : "bert");
     }
+    // A backup that won the race replaced Bert's link by its file; without the link again,
+    // no later round could meet it.
+    static void LegeLinkWiederAn(const fs::path& a, const fs::path& b, const fs::path& ziel) {
+        std::error_code fehler;
+        if (fs::is_symlink(fs::symlink_status(a, fehler)) || fs::is_symlink(fs::symlink_status(b, fehler)))
+            return;
+        if (fs::remove(b, fehler)) fs::create_symlink(ziel, b, fehler);
+    }
     // The two names Bert exchanges, over and over.
     static std::pair<fs::path, fs::path> Namen(const Fall& fall, const fs::path& programmOrdner) {
         const fs::path ordner = Ordner(fall, programmOrdner);
@@ -76,7 +87,10 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
              const fs::path schluss = Bescheid(programmOrdner) / "schluss";
              long tausche = 0;
              for (long runde = 0;; ++runde) {
-                 if (runde % 256 == 0 && fs::exists(schluss)) break;
+                 if (runde % 256 == 0) {
+                     if (fs::exists(schluss)) break;
+                     if (fall.art == Art::DateiTausch) LegeLinkWiederAn(a, b, AnnasDatenbank(programmOrdner));
+                 }
                  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 &&
                      ++tausche == 1)
                      Melde(Bescheid(programmOrdner) / "laeuft");
@@ -99,7 +113,9 @@ TEST_P(SicherungWettlaufNutzerTest, SchreibtUndLiestNurWasGeprueftWurde) {
              // Both outcomes show that the racer raced: some rounds met the folder (or file),
              // some his link.
              int gelungen = 0, abgelehnt = 0;
-             for (int runde = 0; runde < kSicherungen; ++runde) {
+             for (int runde = 0; runde < kHoechstensSicherungen &&
+                                 (runde < kSicherungen || gelungen == 0 || abgelehnt == 0);
+                  ++runde) {
                  const CDatenSicherung::SAntwort antwort = sicherung.Sichere(ordner);
                  EXPECT_TRUE(antwort.ergebnis == E::Ok || antwort.ergebnis == E::FremderLink ||
                              antwort.ergebnis == E::Fehler)

@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -89,6 +94,40 @@ TEST(Bmp, WritingReplacesTheFileOrLeavesItAlone) {
     EXPECT_FALSE(writeBmpFile({}, path));  // nothing written over the good file
     EXPECT_EQ(std::filesystem::file_size(path), 54u + 12 * 3);
     EXPECT_FALSE(writeBmp(img, dir.filePath(QStringLiteral("no/such/dir/x.bmp")).toStdString()));
+}
+
+// In a folder others may write, one of them may put a link at the name the user chose,
+// leading to a file of hers: only her own links (and root's) are followed.
+TEST(Bmp, WritingFollowsNoLinkOfAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    constexpr uid_t kFremder = 61002;
+    const auto lies = [](const std::filesystem::path& p) {
+        std::ostringstream inhalt;
+        inhalt << std::ifstream(p, std::ios::binary).rdbuf();
+        return inhalt.str();
+    };
+    QImage img(3, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const std::vector<std::uint8_t> dib = packDib(img, 32);
+    for (const bool fremd : {true, false}) {
+        SCOPED_TRACE(fremd ? "another user's link" : "her own link");
+        QTemporaryDir dir;
+        const std::filesystem::path ordner = dir.path().toStdString();
+        const std::filesystem::path ihre = ordner / "notes.txt", link = ordner / "chart.bmp";
+        std::ofstream(ihre) << "her notes\n";
+        std::filesystem::create_symlink(ihre, link);
+        if (fremd) ASSERT_EQ(::lchown(link.c_str(), kFremder, kFremder), 0);
+        platform::SFremderLink gefunden;
+        EXPECT_EQ(writeBmpFile(dib, link, &gefunden), !fremd);
+        if (fremd) {
+            EXPECT_EQ(gefunden.link, link);
+            EXPECT_EQ(gefunden.besitzer, kFremder);
+            EXPECT_EQ(lies(ihre), "her notes\n");
+            EXPECT_TRUE(std::filesystem::is_symlink(link));
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(ihre), 54u + 12 * 3);
+        }
+    }
 }
 
 }  // namespace
