@@ -154,13 +154,15 @@ CDatenSicherung::SAntwort CDatenSicherung::PruefeDatei(const fs::path& datei) {
 
 CDatenSicherung::SAntwort CDatenSicherung::Urteil(const CIniFile& bild, unsigned grund, const std::string& fehler) {
     if (!fehler.empty()) return Fehler(fehler);
-    if (grund != 0) return {Ergebnis::KeineDatenbank, grund};
-    bool bekannt = false;
-    for (const CIniFile::Section& abschnitt : bild.Sections()) {
+    // The library is named as what it is, though a user database's grammar doubts its
+    // bare list lines.
+    for (const CIniFile::Section& abschnitt : bild.Sections())
         if (abschnitt.key == Abschnitt(CVRMString(vrmdb::kSektionBiboInfo)))
             return {Ergebnis::KeineDatenbank, kGrundBibliothek};
+    if (grund != 0) return {Ergebnis::KeineDatenbank, grund};
+    bool bekannt = false;
+    for (const CIniFile::Section& abschnitt : bild.Sections())
         bekannt = bekannt || AbschnitteDerDatenbank().count(abschnitt.key) != 0;
-    }
     if (!bekannt) return {Ergebnis::KeineDatenbank, kGrundKeineDaten};
     return {};
 }

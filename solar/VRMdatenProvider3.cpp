@@ -5,6 +5,7 @@
 
 #include "core/db/GespeicherteZahl.h"
 #include "core/db/Global.h"
+#include "core/db/SectionNames.h"
 #include "core/records/KollektorErtragsRegel.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
@@ -85,7 +86,17 @@ void CVRMdatenProvider3::GetSolareGewinne(const CVRMString& name, unsigned short
             CVRMString text;
             const CVRMString key = GewinnKey(prefix, n);
             IGlobal::ReadIniString(name, key, text, CVRMString());
-            if (!text.empty()) tabelle.SetGewinn(n, text, 1, {name, key});
+            if (text.empty()) continue;
+            // A stored month is written "temperature#gain#": a text without its separator
+            // is a damaged number, told while a project opens and read as no gain in that
+            // month, not as a month left out, which would refuse the year.
+            if (text.find(vrmdb::kZahlenTrenner) == CVRMString::npos &&
+                text.find_first_not_of(u" \t") != CVRMString::npos) {
+                const double temperatur = vrmcore::GespeichertesElement(text, StoredNumber::Float, {name, key});
+                tabelle.SetGewinn(n, static_cast<float>(temperatur), 0.0f, 1);
+                continue;
+            }
+            tabelle.SetGewinn(n, text, 1, {name, key});
         }
     } catch (const std::exception&) {
         vrmcore::ReportError(textid::kKeineErgebnisse, ort);

@@ -21,10 +21,80 @@
 #include "model/errors/Fehler.h"
 #include "model/errors/GlobaleTexte.h"
 #include "model/results/KelvoErgebnisse.h"
+#include "model/source/KombiWQuelle2.h"
 #include "platform/errors/UserException.h"
 #include "platform/numbers/Numbers.h"
 
 namespace {
+
+// What a project's heat-source record gives the opening.
+enum class TQuellSatz {
+    Keiner,    // no record, or one that names nothing yet (a new project's)
+    Da,        // a single source, or a combination whose first source is there
+    ErsteWeg,  // its first source's record is gone, or its link to it
+};
+
+CVRMString QuellLink(const CVRMString& kombi, TKelvoDatenID id) {
+    CVRMString quelle;
+    IGlobal::ReadIniString(kombi, CVRMwerteListe::getKey(id), quelle, CVRMString());
+    return quelle;
+}
+
+// A new project's heat source has no record, or an empty one, until its page or the design
+// writes its first source: a first source's record of the combination's name is there only
+// once one was written, so without a link to it the link is what is gone.
+TQuellSatz QuellSatz(const CVRMString& name) {
+    if (name.empty()) return TQuellSatz::Keiner;
+    if (CVRMdatenProvider::get().istWertVorhanden(name, ID_QuellMediumIdx)) return TQuellSatz::Da;
+    const CVRMString erste = QuellLink(name, ID_KQuelle1);
+    if (!erste.empty()) return IGlobal::HatSatz(erste) ? TQuellSatz::Da : TQuellSatz::ErsteWeg;
+    if (!QuellLink(name, ID_KQuelle2).empty()) return TQuellSatz::Da;
+    return IGlobal::HatSatz(name + CKombiWQuelle2::Nummer(1)) ? TQuellSatz::ErsteWeg : TQuellSatz::Keiner;
+}
+
+constexpr unsigned kErsteQuelleLeer = 8794;  // "%s, %s: the record holds no value, so the project has no heat source."
+
+// A heat-source record that is there but lost its first source (its link emptied, or the
+// record it names gone): the project has no heat source, as the opening says.
+void PruefeErsteQuelle(const CVRMString& kombi) {
+    if (!IGlobal::HatSatz(kombi) || QuellSatz(kombi) != TQuellSatz::ErsteWeg) return;
+    const CVRMString erste = QuellLink(kombi, ID_KQuelle1);
+    SAbweichenderWert notiz{kombi, CVRMwerteListe::getKey(ID_KQuelle1), erste, {}, {}};
+    notiz.wertZeileId = erste.empty() ? kErsteQuelleLeer : abweichend::kZeileOhneQuelle;
+    abweichend::Merke(std::move(notiz));
+}
+
+// The project's cost lists are read by its costs alone, long after the opening: read now,
+// so that a damaged element is told in the opening's box and every later figure takes what
+// the box says the program uses.
+void LeseKostenListen(CProjekt2& projekt) {
+    try {
+        CProjekt2::BKostenDaten betrieb;
+        projekt.GetBKostenDaten(betrieb);
+        CProjekt2::InvestKosten invest;
+        projekt.GetInvestKosten(invest);
+        for (int art = 0; art < CProjekt2::kKostenArten; ++art) {
+            CProjekt2::ZusatzKosten zusatz;
+            projekt.GetZusatzKosten(art, zusatz);
+        }
+    } catch (const platform::UserException&) {
+    }
+}
+
+// The soils of a source are read by its calculations alone: read now, so that a damaged
+// value of theirs is told in the opening's box and every later figure takes what it says.
+void LeseBoeden(CWQuelle2* quelle) {
+    if (!quelle) return;
+    for (TKelvoDatenID schicht : {ID_Boden1, ID_Boden2, ID_Boden3, ID_Boden4}) {
+        try {
+            const CVRMString boden = quelle->GetWert(schicht).GetStringVal();
+            if (boden.IsEmpty()) continue;
+            for (TKelvoDatenID id : {ID_Waermeleitzahl, ID_SpezWaerme, ID_Dichte}) CVRMdatenProvider::get().getWert(boden, id);
+        } catch (const platform::UserException&) {
+        }
+    }
+}
+
 constexpr unsigned kProjektNichtInitialisiert = 3297;  // "Could not initialize project '%s'!"
 constexpr unsigned kKeineErgebnisse = 3122;            // "Could not compute results"
 constexpr unsigned kOrtOhneReihe = 7146;  // "%s: the database holds no monthly temperatures ..."
@@ -118,10 +188,21 @@ void CKelvoDoc::PruefeSaetze() {
         // A component the opening made for an empty link is told with the link.
         if (m_projekt.IstUngespeicherteKomponente(name)) continue;
         // The project's own heat source has no record until its source page or the design
-        // writes one (a new project may have chosen its heat pump already): only a link to
-        // another record names something that is missing.
-        if (id == ID_WQuelle && name == m_projekt.getConsumerName() + CWQuelle2::kEndung) continue;
+        // writes one (a new project may have chosen its heat pump already): it is gone only
+        // where its first source's record is there.
+        if (id == ID_WQuelle && name == m_projekt.getConsumerName() + CWQuelle2::kEndung &&
+            QuellSatz(name) != TQuellSatz::ErsteWeg)
+            continue;
         abweichend::Merke(OhneSatz(id, name));
+    }
+    PruefeErsteQuelle(ProjektText(ID_WQuelle));
+    LeseKostenListen(m_projekt);
+    try {
+        if (m_kombiQuelle.IstGueltig() && m_kombiQuelle.GetAnzahlWQuellen() > 0) {
+            LeseBoeden(m_kombiQuelle.GetErsteWQuelle());
+            if (m_kombiQuelle.GetAnzahlWQuellen() > 1) LeseBoeden(m_kombiQuelle.GetWQuelle(2));
+        }
+    } catch (const platform::UserException&) {
     }
     if (!m_haus.IstInitialisiert()) return;
     try {
@@ -181,15 +262,10 @@ bool CKelvoDoc::OrtOhneKlimaReihe() {
 
 // A heat-source record that names neither a kind nor its sources (the new, still empty one
 // of a new project) holds no source yet: the project then has none, without an error.
+// A combination whose first source is gone is none either: computed from the defaults it
+// would refuse every figure; the opening tells it.
 bool CKelvoDoc::HatWQuelleDaten(const CVRMString& name) {
-    if (name.empty()) return false;
-    if (CVRMdatenProvider::get().istWertVorhanden(name, ID_QuellMediumIdx)) return true;
-    for (TKelvoDatenID id : {ID_KQuelle1, ID_KQuelle2}) {
-        CVRMString quelle;
-        IGlobal::ReadIniString(name, CVRMwerteListe::getKey(id), quelle, CVRMString());
-        if (!quelle.empty()) return true;
-    }
-    return false;
+    return QuellSatz(name) == TQuellSatz::Da;
 }
 
 // The first source takes the house's climate location; a project without a first source

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/text/ErrorReport.h"
@@ -56,16 +59,41 @@ std::optional<double> GanzteilOhneMeldung(std::u16string_view text) {
     return ganzteil(text);
 }
 
+namespace {
+
+using Stelle = std::tuple<std::u16string, std::u16string, std::u16string>;
+
+std::set<Stelle>& Gesagt() {
+    static std::set<Stelle> gesagt;
+    return gesagt;
+}
+
+}  // namespace
+
+void MerkeGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text) {
+    Gesagt().emplace(satz, key, text);
+}
+
+void VergissGesagt() {
+    Gesagt().clear();
+}
+
+bool IstGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text) {
+    return !Gesagt().empty() && Gesagt().count(Stelle(satz, key, text)) != 0;
+}
+
 // While a project opens, a damaged element reads as a blank one does, noted for the
 // opening's box: the series stays as the file holds it.
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort) {
     if (text.find_first_not_of(u" \t") == std::u16string_view::npos) return 0.0;
-    const std::optional<double> zahl = platform::parseStoredNumber(text, art);
-    if (zahl) return *zahl;
-    if (!abweichend::Sammelt()) meldeDefekt(text, ort);
-    SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text),
-                            u"0", {}};
+    if (const std::optional<double> zahl = platform::parseStoredNumber(text, art)) return *zahl;
+    if (!abweichend::Sammelt()) {
+        if (IstGesagt(ort.satz, ort.schluessel, text)) return 0.0;
+        meldeDefekt(text, ort);
+    }
+    MerkeGesagt(ort.satz, ort.schluessel, text);
+    SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text), u"0", {}};
     // A number the element cannot hold ("1e308") is said to be one.
     if (platform::parseStoredNumber(text, platform::StoredNumber::Double))
         notiz.wertZeileId = abweichend::kZeileUebergross;

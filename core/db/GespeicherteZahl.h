@@ -36,4 +36,11 @@ CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort);
 double GespeichertesElement(std::u16string_view text, platform::StoredNumber art,
                             const SZahlOrt& ort);
 
+// A damaged stored text an opening told, by record and key: what the box said the program
+// uses in its place is what every later read of it uses, without a word.
+void MerkeGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text);
+bool IstGesagt(std::u16string_view satz, std::u16string_view key, std::u16string_view text);
+// A database loaded anew: what was told of the last one is told again where it is met.
+void VergissGesagt();
+
 }  // namespace vrmcore

@@ -333,6 +333,8 @@ bool IGlobal::HatSatz(const CVRMString& name) {
 }
 
 bool IGlobal::HatSatzIn(const CVRMString& name, int bibo) {
+    // No record has an empty name; asking for one would report a wrong parameter.
+    if (name.empty()) return false;
     CVRMStringArray werte;
     GetValuesFromSection(name, werte, bibo);
     return !werte.empty();

@@ -1,6 +1,7 @@
 #include "core/db/IniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <tuple>
 #include <unordered_map>
@@ -48,8 +49,12 @@ CVRMString lowered(CVRMString text) {
     return text;
 }
 
+bool isBlank(char16_t c);
+std::u16string_view trimmed(std::u16string_view text);
+
+// As a section line names it: the blanks around a name are none of it.
 CVRMString sectionKeyOf(const CVRMString& name) {
-    return u"[" + lowered(name) + u"]";
+    return u"[" + lowered(CVRMString(trimmed(name))) + u"]";
 }
 
 // The section name of a key: without its brackets (a key read without "]" keeps its end).
@@ -96,17 +101,6 @@ bool isBlank(char16_t c) {
 void assignFolded(CVRMString& key, std::u16string_view text) {
     key.resize(text.size());
     std::transform(text.begin(), text.end(), key.begin(), FoldChar);
-}
-
-// The line ends from `pos` on up to the one before a line that begins with "[" (the next
-// section's, most likely), in one pass over the text.
-size_t linesBeforeNextSection(std::u16string_view text, size_t pos) {
-    size_t lines = 0;
-    for (size_t at = text.find(u'\n', pos);
-         at != std::u16string_view::npos && (at + 1 == text.size() || text[at + 1] != u'[');
-         at = text.find(u'\n', at + 1))
-        ++lines;
-    return lines;
 }
 
 std::u16string_view trimmed(std::u16string_view text) {
@@ -180,12 +174,74 @@ CIniFile::SectionLine CIniFile::ReadSectionLine(std::u16string_view line) {
     return result;
 }
 
+// Blanks inside the brackets are no part of the name: "[ projekte ]" is the list a hand
+// edit left it, not another section beside it.
 CVRMString CIniFile::SectionKeyOfLine(std::u16string_view line) {
     bool mark = false;
     std::u16string_view name = withoutLead(line, mark);
     if (!name.empty() && name.front() == u'[') name.remove_prefix(1);
     if (!name.empty() && name.back() == u']') name.remove_suffix(1);
-    return u"[" + CVRMString(name) + u"]";
+    return u"[" + CVRMString(trimmed(name)) + u"]";
+}
+
+namespace {
+
+// A line of a file and where the next one begins. CR LF, LF and a lone CR each end a line:
+// editors of every kind wrote the files, and a CR taken for part of a line would join two
+// records' lines into one value.
+struct SZeile {
+    std::u16string_view text;
+    size_t naechste = 0;
+    CIniFile::ZeilenEnde ende = CIniFile::ZeilenEnde::Keins;
+};
+
+bool IstZeilenEnde(char16_t c) {
+    return c == u'\n' || c == u'\r';
+}
+
+SZeile LeseZeile(std::u16string_view text, size_t pos) {
+    size_t end = pos;
+    while (end < text.size() && !IstZeilenEnde(text[end])) ++end;
+    if (end == text.size()) return {text.substr(pos), text.size(), CIniFile::ZeilenEnde::Keins};
+    SZeile zeile{text.substr(pos, end - pos), end + 1, CIniFile::ZeilenEnde::Lf};
+    if (text[end] == u'\r') {
+        const bool crlf = end + 1 < text.size() && text[end + 1] == u'\n';
+        zeile.ende = crlf ? CIniFile::ZeilenEnde::CrLf : CIniFile::ZeilenEnde::Cr;
+        zeile.naechste += crlf ? 1 : 0;
+    }
+    return zeile;
+}
+
+// How many lines end from `pos` up to the next line that begins with "[": room for a
+// section's entries.
+size_t ZeilenBisZurSektion(std::u16string_view text, size_t pos) {
+    size_t zeilen = 0;
+    for (size_t i = pos; i < text.size(); ++i) {
+        if (!IstZeilenEnde(text[i]) || (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) continue;
+        ++zeilen;
+        if (i + 1 < text.size() && text[i + 1] == u'[') break;
+    }
+    return zeilen;
+}
+
+}  // namespace
+
+const char16_t* CIniFile::ZeilenEndeText(ZeilenEnde ende) {
+    switch (ende) {
+        case ZeilenEnde::CrLf: return u"\r\n";
+        case ZeilenEnde::Cr: return u"\r";
+        case ZeilenEnde::Lf:
+        case ZeilenEnde::Keins: break;
+    }
+    return u"\n";
+}
+
+// The form most of the file's lines end in; a file without line ends gets the writer's own.
+CIniFile::ZeilenEnde CIniFile::HaeufigstesEnde(const std::array<size_t, 4>& anzahl) {
+    ZeilenEnde ende = ZeilenEnde::Lf;
+    for (ZeilenEnde e : {ZeilenEnde::CrLf, ZeilenEnde::Cr})
+        if (anzahl[static_cast<size_t>(e)] > anzahl[static_cast<size_t>(ende)]) ende = e;
+    return ende;
 }
 
 namespace {
@@ -197,6 +253,13 @@ namespace {
 }  // namespace
 
 // ---- loading ----
+
+namespace {
+CIniFile::AufbauPruefung& aufbauPruefung() {
+    static CIniFile::AufbauPruefung p;
+    return p;
+}
+}  // namespace
 
 void CIniFile::Init(const CVRMString& path, bool isLibrary) {
     if (path.empty()) vrmcore::ReportError(kEmptyParameter, u"CIniFile::Init");
@@ -227,10 +290,19 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
             const Befund befund = ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units);
             const std::string_view bytes(reinterpret_cast<const char*>(units.data()), byteCount);
             m_aufbauOffen.reset();
-            if (befund.doubt != Doubt::None)
-                KeepDamagedOriginal(bytes, ReasonTextOf(befund.doubt), befund.place);
-            else if (!isLibrary && m_art == Art::Datenbank)
-                m_aufbauOffen.emplace(AufbauOffen{std::move(units), byteCount});
+            m_grammatikGrund.clear();
+            const bool aufbau = !isLibrary && m_art == Art::Datenbank && aufbauPruefung();
+            if (befund.doubt != Doubt::None && aufbau) {
+                // Its records are judged too, and both are told in one box: what its lines
+                // hide would otherwise show only at the next start, after a save.
+                m_grammatikGrund = ReasonText(ReasonTextOf(befund.doubt), befund.place);
+                m_unsavedOriginal = bytes;
+                m_originalUnsaved = true;
+            } else if (befund.doubt != Doubt::None) {
+                KeepDamagedOriginal(bytes, ReasonText(ReasonTextOf(befund.doubt), befund.place));
+            }
+            // Last: `bytes` looks into the buffer, which is kept rather than copied.
+            if (aufbau) m_aufbauOffen.emplace(AufbauOffen{std::move(units), byteCount});
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -244,10 +316,14 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
 // The file as it was is kept beside it before anything can be written over it, and the
 // user learns what was doubtful and where the copy lies; the program goes on with what it
 // could read. When no copy can be made the file is not written over at all.
-void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, const CVRMString& place) {
+CVRMString CIniFile::ReasonText(unsigned reasonId, const CVRMString& place) {
     CVRMString reason;
     reason.LoadStringW(reasonId);
     if (!place.empty()) reason += u" (" + vrmcore::Zitat(place) + u")";
+    return reason;
+}
+
+void CIniFile::KeepDamagedOriginal(std::string_view bytes, const CVRMString& reason) {
     std::string copyPath;
     // A copy that may not write the folder keeps no copy there either.
     CVRMString notWriting;
@@ -257,6 +333,8 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, co
                                   : notWriting.toUtf8();
     CVRMString text;
     if (error.empty()) {
+        m_originalUnsaved = false;
+        std::string().swap(m_unsavedOriginal);
         text.Format(kTextDamagedKept, ArtText(), m_path, reason, CVRMString::fromUtf8(copyPath));
     } else {
         m_unsavedOriginal = bytes;
@@ -266,12 +344,6 @@ void CIniFile::KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, co
     vrmcore::MessageBox(text, textid::kProduktCaption, platform::mb::ICONEXCLAMATION);
 }
 
-namespace {
-CIniFile::AufbauPruefung& aufbauPruefung() {
-    static CIniFile::AufbauPruefung p;
-    return p;
-}
-}  // namespace
 
 CIniFile::AufbauPruefung CIniFile::SetzeAufbauPruefung(AufbauPruefung pruefung) {
     return std::exchange(aufbauPruefung(), std::move(pruefung));
@@ -285,9 +357,11 @@ void CIniFile::PruefeAufbau(const CIniFile& bibo) {
     const AufbauOffen offen = std::move(*m_aufbauOffen);
     m_aufbauOffen.reset();
     const std::string_view bytes(reinterpret_cast<const char*>(offen.units.data()), offen.byteCount);
+    CVRMString grund = std::exchange(m_grammatikGrund, CVRMString());
     if (!aufbauPruefung() || m_path.empty()) return;
     const AufbauBefund befund = aufbauPruefung()(*this, bibo);
-    if (befund.grund != 0) KeepDamagedOriginal(bytes, befund.grund, befund.place);
+    if (befund.grund != 0) grund += (grund.empty() ? u"" : u"; ") + ReasonText(befund.grund, befund.place);
+    if (!grund.empty()) KeepDamagedOriginal(bytes, grund);
 }
 
 CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,
@@ -322,23 +396,23 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
         if (at != IniKeyIndex::npos && at >= currentOwnFrom)
             note(Doubt::DuplicateKey, current->key + u" " + key);
     };
+    std::array<size_t, 4> enden{};
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t end = text.find(u'\n', pos);
-        const bool lastLine = end == std::u16string_view::npos;
-        if (lastLine) end = text.size();
-        std::u16string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
+        const SZeile zeile = LeseZeile(text, pos);
+        pos = zeile.naechste;
+        ++enden[static_cast<size_t>(zeile.ende)];
+        std::u16string_view line = zeile.text;
         while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
         if (line.empty()) continue;
         anyText = true;
         // The writer ends every line; a file cut short does not.
-        if (lastLine) note(Doubt::NoLastLineEnd);
+        if (zeile.ende == ZeilenEnde::Keins) note(Doubt::NoLastLineEnd);
         const SectionLine header = m_streng ? ReadSectionLine(line) : SectionLine{line.front() == u'[', {}};
         if (header.isSection) {
             if (header.doubt != Doubt::None) note(header.doubt, line);
             if (!m_streng && line.back() != u']') note(Doubt::OpenSectionLine);
-            key.assign(m_streng ? SectionKeyOfLine(line) : CVRMString(line));
+            key.assign(SectionKeyOfLine(line));
             MakeStringLower(key);
             current = &SectionFor(key);
             const size_t position = static_cast<size_t>(current - m_sections.data());
@@ -347,7 +421,7 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             currentOwnFrom = own->second;
             // Room for the lines up to the next section, so that the entries are not
             // moved again and again while the section fills.
-            const size_t lines = linesBeforeNextSection(text, pos);
+            const size_t lines = ZeilenBisZurSektion(text, pos);
             current->entries.reserve(current->entries.size() + lines + 1);
             current->index.reserve(current->entries.size() + lines + 1);
             anySection = true;
@@ -358,20 +432,32 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             continue;
         }
         const size_t equals = line.find(u'=');
-        if (equals == std::u16string_view::npos) {
-            // The user's files are written as keyed lines only: a bare line there is a piece
-            // of a line broken apart, kept as it is under a number so that the file loses it not.
-            if (m_streng) note(Doubt::LineWithoutKey, current->key + u" " + CVRMString(trimmed(line)));
-            key.Format(numberFormat, ++valueLines);
+        if (equals == std::u16string_view::npos || (m_streng && trimmed(line.substr(0, equals)).empty())) {
+            // The user's files are written as keyed lines only: a line without its key there
+            // is a piece of a line broken apart, kept whole under a number of its own so that
+            // the file loses it not; the writer writes it keyed, which reads back as the same.
+            if (m_streng)
+                note(equals == std::u16string_view::npos ? Doubt::LineWithoutKey : Doubt::EmptyKey,
+                     current->key + u" " + CVRMString(trimmed(line)));
+            NummerFuerZeile(*current, numberFormat, valueLines, key);
             set(trimmed(line));
         } else {
             assignFolded(key, trimmed(line.substr(0, equals)));
-            if (m_streng && key.empty()) note(Doubt::EmptyKey, current->key + u" " + CVRMString(trimmed(line)));
             set(trimmed(line.substr(equals + 1)));
         }
     }
+    m_zeilenEnde = HaeufigstesEnde(enden);
     if (anyText && !anySection) return {Doubt::NoSection, {}};
     return befund;
+}
+
+// The running number of a kept line, one counter for the whole file. A number the section
+// holds already (a kept line the writer wrote keyed) is passed over, so that a line kept
+// now never takes the place of one kept before.
+void CIniFile::NummerFuerZeile(const Section& section, const CVRMString& format, uint32_t& laufend,
+                               CVRMString& key) {
+    do key.Format(format, ++laufend);
+    while (section.find(key) != IniKeyIndex::npos);
 }
 
 // ---- the in-memory image ----
@@ -523,7 +609,11 @@ int CIniFile::GetValuesFromSection(int listId, CVRMStringArray& out) const {
         vrmcore::ReportError(textid::kNichtInitialisiert, u"CIniFile::GetValuesFromSection(id)");
     CVRMString section, listKey, useKey;
     GetSectionAndKeys(static_cast<TKelvoListID>(listId), section, listKey, useKey);
-    return GetValuesFromSection(section, out);
+    const int found = GetValuesFromSection(section, out);
+    // A list entry without a name (a hand edit, a damaged line) names no record; the load
+    // told it, and no caller gets it as a name.
+    std::erase_if(out, [](const CVRMString& name) { return name.empty(); });
+    return found;
 }
 
 // Without a use key any entry with the value is a hit, and `where` names its section.
@@ -852,8 +942,9 @@ std::string_view CIniFile::Image(bool withMark, const CVRMStringArray* first,
                 section.changed = false;
                 continue;
             }
+            const std::u16string_view ende = ZeilenEndeText(m_zeilenEnde);
             out.append(section.key);
-            out.append(u'\n');
+            out.append(ende);
             for (const auto& [key, value] : section.entries) {
                 if (inFirst && !NameEnthalten(*second, value) && !NameEnthalten(*second, key))
                     continue;
@@ -862,7 +953,7 @@ std::string_view CIniFile::Image(bool withMark, const CVRMStringArray* first,
                     out.append(u'=');
                 }
                 out.append(value);
-                out.append(u'\n');
+                out.append(ende);
             }
         }
     }
@@ -895,15 +986,16 @@ std::string_view CIniFile::RenewedImage() {
 }
 
 void CIniFile::WriteSection(vrmdb::Utf16Writer& out, const Section& section, bool bare) const {
+    const std::u16string_view ende = ZeilenEndeText(m_zeilenEnde);
     out.append(section.key);
-    out.append(u'\n');
+    out.append(ende);
     for (const auto& [key, value] : section.entries) {
         if (!bare) {
             out.append(key);
             out.append(u'=');
         }
         out.append(value);
-        out.append(u'\n');
+        out.append(ende);
     }
 }
 

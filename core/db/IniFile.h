@@ -1,6 +1,8 @@
 #pragma once
 // One database file held in memory: sections of key/value entries, in file order.
 // The user database (kind 0, ".dat") and the library database (kind 1, ".ini").
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -89,6 +91,11 @@ class CIniFile {
             });
         }
     };
+
+    // How a line ends in a file. The writer ends every line as most lines of the file it
+    // read ended, so that a file keeps the form its other editors expect; LF for a new one.
+    enum class ZeilenEnde { Keins, Lf, CrLf, Cr };
+    ZeilenEnde GetZeilenEnde() const { return m_zeilenEnde; }
 
     // What the file is to the user, named in its boxes.
     enum class Art { Datenbank, Profil, Konfiguration };
@@ -199,6 +206,12 @@ class CIniFile {
     // the user database that goes around this class (the restore of a backup).
     static CVRMString FrageSchreibFreigabe();
 
+    // Whether an entry's key is the running number a line without its key is kept under,
+    // as the writer writes such a line back.
+    static bool IstZeilenNummer(std::u16string_view key) {
+        return !key.empty() && std::all_of(key.begin(), key.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    }
+
     // The highest number AddValueToSection gives.
     static constexpr int kMaxEntryNumber = 2499;
 
@@ -244,9 +257,14 @@ class CIniFile {
     static SectionLine ReadSectionLine(std::u16string_view line);
     static CVRMString SectionKeyOfLine(std::u16string_view line);
     Befund Parse(std::u16string_view text);
+    static void NummerFuerZeile(const Section& section, const CVRMString& format, uint32_t& laufend,
+                                CVRMString& key);
+    static const char16_t* ZeilenEndeText(ZeilenEnde ende);
+    static ZeilenEnde HaeufigstesEnde(const std::array<size_t, 4>& anzahl);
     // Parses a decoded file; the decoding's own doubts come before those of the text.
     Befund ParseDecoded(const vrmdb::DecodedText& decoded, const std::u16string& units);
-    void KeepDamagedOriginal(std::string_view bytes, unsigned reasonId, const CVRMString& place);
+    void KeepDamagedOriginal(std::string_view bytes, const CVRMString& reason);
+    static CVRMString ReasonText(unsigned reasonId, const CVRMString& place);
     std::optional<Failure> FlushQuietly(const CVRMString& target, const CVRMStringArray* first,
                                         const CVRMStringArray* second);
     Section& SectionFor(std::u16string_view sectionKey);
@@ -286,6 +304,7 @@ class CIniFile {
     IniKeyIndex m_sectionIndex;  // section key -> position in m_sections
     int m_kind;
     Art m_art;
+    ZeilenEnde m_zeilenEnde = ZeilenEnde::Lf;
     CVRMString ArtText() const;  // "The database file", "The profile", ...
     std::mutex m_writeLock;
     std::atomic<uint64_t> m_stand{0};  // see Stand()
@@ -307,6 +326,8 @@ class CIniFile {
         size_t byteCount = 0;
     };
     std::optional<AufbauOffen> m_aufbauOffen;
+    // What its grammar doubted, told with what its records lack in the load's one box.
+    CVRMString m_grammatikGrund;
     bool m_originalUnsaved = false;
     std::string m_unsavedOriginal;
     // The open write groups, outermost first, and whether one of their writes asked for a

@@ -17,6 +17,8 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
         if (missing) error = vrmdb::Meldung(vrmdb::kTextNichtGefunden, file);
         if (!error.empty()) return 0;
         Geaendert();
+        // Judged by the grammar its load would read it with: a user's file is strict.
+        m_streng = m_kind == 0;
         return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, file);
@@ -31,6 +33,7 @@ unsigned CIniFile::PruefeBytes(std::string_view bytes, const std::string& path, 
         std::u16string units((bytes.size() + 1) / 2, u'\0');
         if (!bytes.empty()) std::memcpy(units.data(), bytes.data(), bytes.size());
         Geaendert();
+        m_streng = m_kind == 0;
         return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, bytes.size()), units).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, path);

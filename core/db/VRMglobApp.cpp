@@ -1,5 +1,7 @@
 #include "core/db/VRMglobApp.h"
 
+#include "core/db/GespeicherteZahl.h"
+
 #include "core/db/LeererWert.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
@@ -77,6 +79,7 @@ int CVRMglobApp::SetDatenDatei(const CVRMString& path) {
     return caught([&] {
         // "Module 'Global' not initialized !"
         if (!m_initialised) vrmcore::ReportError(3504, u"CVRMglobApp::SetDatenDatei");
+        vrmcore::VergissGesagt();
         m_user->Init(path, false);
         return 1;
     });

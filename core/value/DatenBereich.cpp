@@ -146,6 +146,7 @@ bool NimmUnpassendeZahl(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert) {
         notiz.wertZeileId = abweichend::kZeileNichtGanz;
     } else {
         wert.defval();
+        vrmcore::MerkeGesagt(section, key, text);
         notiz.wertZeileId = abweichend::kZeileUebergross;
     }
     notiz.benutzt = Benutzt(id, wert, regel);
@@ -166,6 +167,11 @@ bool VorgabeGeregelt(const SFeldRegelEintrag* eintrag, const CVRMwert& wert) {
 // value's default used in its place, marked so that no save writes it over that text; true
 // when it was.
 bool NimmDefekt(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert, bool leer) {
+    if (!abweichend::Sammelt() && vrmcore::IstGesagt(g.section, g.key, g.text)) {
+        wert.defval();
+        wert.setUnlesbar(true);
+        return true;
+    }
     if (!abweichend::Sammelt()) {
         if (!leer) return false;
         // Outside an opening as a letter is: reported as damaged, and the read fails.
@@ -174,6 +180,7 @@ bool NimmDefekt(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert, bool leer) 
     if (!leer && NimmUnpassendeZahl(g, id, wert)) return true;
     wert.defval();
     wert.setUnlesbar(true);
+    vrmcore::MerkeGesagt(g.section, g.key, g.text);
     SAbweichenderWert notiz{g.section, g.key, g.text, Benutzt(id, wert, g.eintrag ? &g.eintrag->regel : nullptr), {}};
     notiz.defekt = true;
     abweichend::Merke(std::move(notiz));

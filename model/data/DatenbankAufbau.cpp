@@ -24,6 +24,7 @@ namespace {
 constexpr unsigned kOhneListe = 7174;       // a record that no list names
 constexpr unsigned kListeOhneSatz = 7175;   // a list or record names one the file does not hold
 constexpr unsigned kFremderSchluessel = 7176;
+constexpr unsigned kLeererEintrag = 7177;   // a list entry without a name
 
 using Schluessel = std::unordered_set<std::u16string>;
 
@@ -115,8 +116,9 @@ void Ordne(SSatz& satz, const SArt& art) {
 // A record no list or link reaches is told where it is a project's (taken out of the list,
 // or its section line damaged): what else a hand left unlinked opens where it is named.
 bool IstProjekt(const CIniFile::Section& s, const SArt& projekt) {
-    return std::all_of(s.entries.begin(), s.entries.end(),
-                       [&projekt](const auto& entry) { return projekt.bekannt.count(entry.first) != 0; });
+    return std::all_of(s.entries.begin(), s.entries.end(), [&projekt](const auto& entry) {
+        return projekt.bekannt.count(entry.first) != 0 || CIniFile::IstZeilenNummer(entry.first);
+    });
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
 
     // What the lists of either file name, and what the user's lists name that neither
     // file holds: a file cut short lost the records after its lists.
-    std::unordered_set<std::u16string> erreicht;
+    std::unordered_set<std::u16string> erreicht, projekteGelistet;
     std::unordered_map<std::u16string, SSatz> saetze;
     for (int liste = LISTE_PROJEKTE; liste <= LISTE_LAENDER; ++liste) {
         const auto art = arten.nachListe.find(liste);
@@ -146,8 +148,11 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
             const CIniFile::Section* s = Finde(*f, ListenName(liste));
             if (!s) continue;
             for (const auto& [key, wert] : s->entries) {
+                // The program lists no empty name: the entry is left out of the list.
+                if (wert.empty() && f == &datei) return {kLeererEintrag, s->key + u" " + key + u"="};
                 if (wert.empty()) continue;
                 erreicht.insert(kopf(wert));
+                if (liste == LISTE_PROJEKTE) projekteGelistet.insert(kopf(wert));
                 if (f != &datei || art == arten.nachListe.end()) continue;
                 Ordne(saetze[kopf(wert)], art->second);
                 // A project's list comes first and its records after it, so a file cut short
@@ -180,11 +185,15 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
         if (s.entries.empty() || feste.count(s.key)) continue;
         const auto satz = saetze.find(s.key);
         if (satz == saetze.end()) {
-            if (!erreicht.count(s.key) && IstProjekt(s, projekt)) return {kOhneListe, s.key};
+            // A project is reached by a project list alone: a value elsewhere that spells its
+            // name (a list section whose line the file spells otherwise) opens nothing.
+            if (IstProjekt(s, projekt) && !projekteGelistet.count(s.key))
+                return {kOhneListe, s.key};
             continue;
         }
         for (const auto& [key, wert] : s.entries)
-            if (!satz->second.bekannt.count(key)) return {kFremderSchluessel, s.key + u" " + key};
+            if (!satz->second.bekannt.count(key) && !CIniFile::IstZeilenNummer(key))
+                return {kFremderSchluessel, s.key + u" " + key};
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "core/db/GespeicherteZahl.h"
 #include "core/records/SolareGewinne.h"
 #include "core/text/TextIdConstants.h"
+#include "core/value/AbweichendeWerte.h"
 #include "model/app/KelvoAppServices.h"
 #include "model/app/KelvoBindungen.h"
 #include "model/errors/Fehler.h"
@@ -52,6 +53,16 @@ bool IstSystem(unsigned short system) {
     return system >= 1 && system <= kSysteme;
 }
 
+// A month's destination no system has (a flipped or lost byte of the series): the heat goes
+// nowhere that month, as the opening tells, and every later figure takes the same.
+void NimmFremdesZiel(std::u16string_view text, const vrmcore::SZahlOrt& ort, unsigned& ziel) {
+    ziel = CHaus2::kNirgends;
+    if (!abweichend::Sammelt()) return;
+    SAbweichenderWert notiz{CVRMString(ort.satz), CVRMString(ort.schluessel), CVRMString(text), u"0", {}};
+    notiz.regel = SFeldRegel{static_cast<double>(CHaus2::kNirgends), static_cast<double>(CHaus2::kErdreich), 0};
+    abweichend::Merke(std::move(notiz));
+}
+
 }  // namespace
 
 void CHaus2::ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin,
@@ -64,6 +75,7 @@ void CHaus2::ParseSolarWohin(const CVRMString& text, SolarWohinArray& wohin,
         if (pos == std::u16string_view::npos) break;
         wohin[i] = static_cast<unsigned>(vrmcore::GespeichertesElement(
             rest.substr(0, pos), platform::StoredNumber::UInt32, ort));
+        if (wohin[i] > kErdreich) NimmFremdesZiel(rest.substr(0, pos), ort, wohin[i]);
         rest.remove_prefix(pos + 1);
     }
 }

@@ -90,12 +90,20 @@ void CKombiWQuelle2::ErzeugeWQuellen() {
     }
     for (TKelvoDatenID id : {ID_KQuelle1, ID_KQuelle2}) {
         const CVRMString quelle = m_werte.get(id).GetStringVal();
-        if (!quelle.IsEmpty()) FuegeEin(quelle);
+        // A second source whose record is gone (a hand edit, a file cut short; the load
+        // told it) is none: the project computes with its first, and may add a new second.
+        if (quelle.IsEmpty() || (id == ID_KQuelle2 && !IGlobal::HatSatz(quelle))) continue;
+        FuegeEin(quelle);
     }
 }
 
 CWQuelle2* CKombiWQuelle2::GetWQuelle(int nummer) {
     if (nummer != 1 && nummer != 2) ThrowFehler(0, nullptr);
+    // The source its link names, whatever the record is called; else the one whose name
+    // carries the number.
+    if (std::shared_ptr<CVRMwert> link; !m_einzelQuelle && m_werte.Lookup(nummer == 1 ? ID_KQuelle1 : ID_KQuelle2, link) && link)
+        if (const auto it = m_quellen.find(link->GetStringVal()); it != m_quellen.end() && it->second)
+            return it->second.get();
     const CVRMString& kennung = Kennung(nummer);
     for (const auto& [name, quelle] : m_quellen) {
         if (name.find(kennung) == std::u16string::npos) continue;

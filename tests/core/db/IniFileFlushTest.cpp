@@ -23,12 +23,13 @@ TEST_F(IniFileTest, FlushedUserDatabaseIsExact) {
          u"=ohne Schlüssel"},
         testsupport::DbEncoding::Latin1);
     file->WriteIniString(u"Haus Müller", u"Neu", u"ä€", true);
-    // Every entry keeps its key in the user database, the value-only line its number;
-    // LF only, no CR; the byte-order mark first.
+    // Every entry keeps its key in the user database, a line without its key (bare, or
+    // with nothing before its "=") is kept whole under its number; the file's own LF; the
+    // byte-order mark first.
     EXPECT_EQ(
         testsupport::ReadFileBytes(folder.file("user.dat")),
         Utf16File(
-            u"[projekte]\nprojekt1=Alpha\n1=Beta\n[haus müller]\nheizlast=8.5\nleer=\n=ohne "
+            u"[projekte]\nprojekt1=Alpha\n1=Beta\n[haus müller]\nheizlast=8.5\nleer=\n2==ohne "
             u"Schlüssel\nneu=ä€\n"));
     // No temporary left; the bare line and the value without its key are no lines the writer
     // writes, so the file as it was is kept beside it.

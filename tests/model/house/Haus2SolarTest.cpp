@@ -138,10 +138,13 @@ TEST_F(Haus2Solar, DataCheckStopsAtTheFirstMissingMonth) {
                                         : std::vector<std::u16string>{});
     }
 
+    // A destination no system has (a flipped byte of the series) sends that month's heat
+    // nowhere, as an opening tells: no later check names a place of the program.
     haus[u"SolarWohin1"] = u"4#";
     auto h = LadeHaus();
-    EXPECT_THROW(h->SolarDatenOK(u"Anlage"), platform::UserException);
-    EXPECT_EQ(boxTexts(), (std::vector<std::u16string>{fehler(3162, u"CHaus2::SolarDatenOK")}));
+    EXPECT_TRUE(h->SolarDatenOK(u"Anlage"));
+    EXPECT_EQ(h->GetSolarWohin(0, 1), CHaus2::kNirgends);
+    EXPECT_TRUE(boxTexts().empty()) << testing::PrintToString(boxTexts());
 }
 
 TEST_F(Haus2Solar, LocationChecks) {

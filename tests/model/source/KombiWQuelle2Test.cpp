@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/db/Global.h"
 #include "core/db/VRMglobApp.h"
 #include "core/value/VRMwertFabrik.h"
 #include "platform/modules/Module.h"
@@ -294,6 +295,43 @@ TEST_F(KombiWQuelle2Test, ShortTextNamesTheFirstSourcesKind) {
     EXPECT_EQ(Fehler([&] { kombi->GetKurzInfo(); }).back(),
               errorBox(3162, u"CKombiWQuelle2::GetKurzInfo"));
     EXPECT_EQ(CKombiWQuelle2().GetKurzInfo(), u"");
+}
+
+}  // namespace
+
+namespace {
+
+// Links a hand edit or a damaged file leaves: a second source whose record is gone is none
+// (the project computes with its first and may add a new second), and a second source whose
+// record is named otherwise than by its number is still the second.
+TEST_F(KombiWQuelle2Test, ASecondLinkIsReadByWhatItNames) {
+    struct SFall {
+        const char* name;
+        const char16_t* zweite;
+        int anzahl;
+        const char16_t* zweiteName;  // null: no second source
+    };
+    const SFall faelle[] = {
+        {"a second source that is not there", u"Nowhere", 1, nullptr},
+        {"a second source of another name", u"S_WQX", 2, u"S_WQX"},
+    };
+    char16_t nummer = u'1';
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CVRMString satz = u"K" + std::u16string(1, nummer++) + u"_WQX";
+        IGlobal::WriteIniString(satz, u"KQuelle1", u"P_WQX_(1)", 0);
+        IGlobal::WriteIniString(satz, u"KQuelle2", f.zweite, 0);
+        auto kombi = LadeKombi(satz.c_str());
+        ASSERT_EQ(kombi->GetAnzahlWQuellen(), f.anzahl);
+        EXPECT_EQ(Name(kombi->GetErsteWQuelle()), u"P_WQX_(1)");
+        if (f.zweiteName) {
+            EXPECT_EQ(Name(kombi->GetZweiteWQuelle()), f.zweiteName);
+        } else {
+            EXPECT_EQ(kombi->GetWQuelle(2), nullptr);
+            EXPECT_TRUE(kombi->IstZweiteWQuelleMoeglich());
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << testing::PrintToString(boxTexts());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // A user database damaged in its lines as a lost byte, a cut or a hand edit leaves it: a
 // section line that lost a bracket or has a byte-order mark before it, a file cut at a line
 // end, a value broken over two lines, a key emptied or misspelt, a project taken
-// out of its list. The program starts on it and tells the damage in the one box of the load,
-// which names the copy of the file as it was; every project File > Open offers opens with
-// every page, Test design and the year, none of which tells the damage again; File > New
-// and Exit then leave a file that holds every keyed line and every listed project the
-// damaged file held. In English and in German.
+// out of its list, an empty list entry, a line without its key. The program starts on it
+// and tells the damage in the one box of the load, which names the copy of the file as it
+// was; every project File > Open offers opens with every page, Test design and the year,
+// none of which tells the damage again; File > New and Exit then leave a file that holds
+// every keyed line and every listed project the damaged file held, in its own line ends,
+// and that the next start reads without a word where the damage was the lines' alone.
+// Another editor's forms of the same lines (CR or CR LF line ends, blanks inside a
+// section's brackets) are no damage: nothing is told. In English and in German.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "core/db/Global.h"
 #include "pages/WQ1Page.h"
+#include "platform/text/Text.h"
 #include "tests/app/ui/doc/FensterOderBox.h"
 #include "tests/app/ui/doc/JederReiter.h"
 #include "tests/app/ui/pages/SeitenFixture.h"
@@ -59,6 +63,10 @@ using Schaden = std::function<void(Zeilen&)>;
 struct SFall {
     const char* name;
     Schaden schaden;
+    bool gesagt = true;       // the start tells it
+    bool wiederStill = true;  // the start after File > New and Exit tells nothing: what the
+                              // program wrote is no damage (a kept damage of a record's is)
+    std::u16string_view ende = u"\n";  // the file's line ends
 };
 
 void OhneAnfang(Zeilen& z, std::u16string_view sektion) {
@@ -76,9 +84,10 @@ const SFall kFaelle[] = {
     {"a project's section line lost its ]", [](Zeilen& z) { z[Kopf(z, kBeschaedigt)].pop_back(); }},
     {"a byte-order mark before its house's [",
      [](Zeilen& z) { z[Kopf(z, Wert(z[Zeile(z, kBeschaedigt, u"haus")]))].insert(0, 1, u'\uFEFF'); }},
-    {"cut at a line end after a quarter", Schnitt(0.25)},
-    {"cut at a line end after half", Schnitt(0.5)},
-    {"cut at the line end before a project's record", [](Zeilen& z) { z.resize(Kopf(z, kBeschaedigt)); }},
+    // (A list that names records the file lacks still does so after a save.)
+    {"cut at a line end after a quarter", Schnitt(0.25), true, false},
+    {"cut at a line end after half", Schnitt(0.5), true, false},
+    {"cut at the line end before a project's record", [](Zeilen& z) { z.resize(Kopf(z, kBeschaedigt)); }, true, false},
     {"a line end inside a value",
      [](Zeilen& z) {
          const size_t i = Zeile(z, kBeschaedigt, u"haus");
@@ -87,23 +96,72 @@ const SFall kFaelle[] = {
          z.insert(z.begin() + static_cast<std::ptrdiff_t>(i) + 1, zeile.substr(zeile.size() - 2));
      }},
     {"an empty key", [](Zeilen& z) { z[Zeile(z, kBeschaedigt, u"tarif")] = u"=" + Wert(z[Zeile(z, kBeschaedigt, u"tarif")]); }},
-    {"a misspelt key", [](Zeilen& z) { z[Zeile(z, kBeschaedigt, u"wquelle")].erase(2, 1); }},
+    {"a misspelt key", [](Zeilen& z) { z[Zeile(z, kBeschaedigt, u"wquelle")].erase(2, 1); }, true, false},
     {"a project taken out of its list",
      [](Zeilen& z) {
          for (size_t i = Kopf(z, u"Projekte") + 1; i < z.size() && !z[i].starts_with(u"["); ++i)
              if (Wert(z[i]) == kBeschaedigt) return void(z.erase(z.begin() + static_cast<std::ptrdiff_t>(i)));
          ADD_FAILURE() << "not listed";
-     }},
+     }, true, false},
+    // A value that spells a project's name elsewhere opens nothing: only its list reaches it.
+    {"a project taken out of its list while a note names it",
+     [](Zeilen& z) {
+         for (size_t i = Kopf(z, u"Projekte") + 1; i < z.size() && !z[i].starts_with(u"["); ++i)
+             if (Wert(z[i]) == kBeschaedigt) {
+                 z.erase(z.begin() + static_cast<std::ptrdiff_t>(i));
+                 size_t notiz = Kopf(z, u"Alpha") + 1;
+                 while (notiz < z.size() && !z[notiz].starts_with(u"[") && !z[notiz].starts_with(u"notiz=")) ++notiz;
+                 if (notiz < z.size() && z[notiz].starts_with(u"notiz=")) z[notiz] = u"notiz=" + std::u16string(kBeschaedigt);
+                 else z.insert(z.begin() + static_cast<std::ptrdiff_t>(Kopf(z, u"Alpha")) + 1, u"notiz=" + std::u16string(kBeschaedigt));
+                 return;
+             }
+         ADD_FAILURE() << "not listed";
+     }, true, false},
+    {"an empty entry in the project list",
+     [](Zeilen& z) { z.insert(z.begin() + static_cast<std::ptrdiff_t>(Kopf(z, u"Projekte")) + 1, u"projekt9="); }, true,
+     false},
+    {"a line without its key in a project's record",
+     [](Zeilen& z) { z.insert(z.begin() + static_cast<std::ptrdiff_t>(Kopf(z, kBeschaedigt)) + 1, u"just text"); }},
+    // An editor's forms of the lines: the same file, nothing to tell.
+    {"blanks inside the list's brackets", [](Zeilen& z) { z[Kopf(z, u"Projekte")] = u"[ projekte ]"; }, false},
+    {"a lone CR at every line end", [](Zeilen&) {}, false, true, u"\r"},
+    {"CR LF at every line end", [](Zeilen&) {}, false, true, u"\r\n"},
+    {"a lone CR between two keyed lines",
+     [](Zeilen& z) {
+         const size_t i = Zeile(z, kBeschaedigt, u"haus");
+         z[i] += u"\r" + z[i + 1];
+         z.erase(z.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+     },
+     false},
 };
+
+// The lines as the file's grammar reads them: a lone CR ends one too.
+Zeilen Gelesen(const Zeilen& zeilen) {
+    Zeilen result;
+    for (const std::u16string& z : zeilen)
+        for (size_t anfang = 0;;) {
+            const size_t cr = z.find(u'\r', anfang);
+            result.push_back(z.substr(anfang, cr - anfang));
+            if (cr == std::u16string::npos) break;
+            anfang = cr + 1;
+        }
+    return result;
+}
 
 // The keyed lines of a file outside its options (which a start may renew), and the projects
 // its list names.
+// A line the program kept without its key is written under a number: "2==Normal" is the
+// line "=Normal".
 std::set<std::u16string> Schluesselzeilen(const Zeilen& zeilen) {
     std::set<std::u16string> result;
     bool optionen = false;
-    for (const std::u16string& z : zeilen) {
+    for (const std::u16string& z : Gelesen(zeilen)) {
+        const size_t gleich = z.find(u'=');
         if (z.starts_with(u"[")) optionen = Klein(z) == u"[optionen]";
-        else if (!optionen && z.find(u'=') != std::u16string::npos) result.insert(z);
+        else if (optionen || gleich == std::u16string::npos) continue;
+        else if (gleich > 0 && std::all_of(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(gleich), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+            result.insert(z.substr(gleich + 1));
+        else result.insert(z);
     }
     return result;
 }
@@ -111,13 +169,14 @@ std::set<std::u16string> Schluesselzeilen(const Zeilen& zeilen) {
 std::set<std::u16string> Gelistet(const Zeilen& zeilen) {
     std::set<std::u16string> result;
     bool liste = false;
-    for (const std::u16string& z : zeilen) {
-        const std::u16string klein = Klein(z);
+    for (const std::u16string& z : Gelesen(zeilen)) {
+        std::u16string klein = Klein(z);
+        std::erase(klein, u' ');
         if (klein.find(u"projekte]") != std::u16string::npos && klein.find(u'=') == std::u16string::npos) {
             liste = true;
         } else if (z.starts_with(u"[")) {
             liste = false;
-        } else if (liste && z.find(u'=') != std::u16string::npos) {
+        } else if (liste && z.find(u'=') != std::u16string::npos && !Wert(z).empty()) {
             result.insert(Wert(z));
         }
     }
@@ -174,7 +233,7 @@ TEST_P(BeschaedigteDatenbankNutzerTest, DerSchadenWirdEinmalGesagtUndKeinSatzGeh
         SCOPED_TRACE(f.name);
         Zeilen zeilen = ganz;
         f.schaden(zeilen);
-        testsupport::WriteDatabaseFile(datei, zeilen);
+        testsupport::WriteDatabaseFile(datei, zeilen, testsupport::DbEncoding::Utf16, f.ende);
         const std::string beschaedigt = testsupport::ReadFileBytes(datei);
         fs::remove(kopie);
 
@@ -188,9 +247,14 @@ TEST_P(BeschaedigteDatenbankNutzerTest, DerSchadenWirdEinmalGesagtUndKeinSatzGeh
         }
         // Told at the start, in one box that names the copy; the copy is the file as it was.
         const std::u16string kopieName = CVRMString::fromUtf8(kopie.string());
-        ASSERT_EQ(start.size(), 1u) << testing::PrintToString(start);
-        EXPECT_NE(start[0].find(kopieName), std::u16string::npos) << testing::PrintToString(start[0]);
-        EXPECT_TRUE(testsupport::ReadFileBytes(kopie) == beschaedigt);
+        if (f.gesagt) {
+            ASSERT_EQ(start.size(), 1u) << testing::PrintToString(start);
+            EXPECT_NE(start[0].find(kopieName), std::u16string::npos) << testing::PrintToString(start[0]);
+            EXPECT_TRUE(testsupport::ReadFileBytes(kopie) == beschaedigt);
+        } else {
+            EXPECT_TRUE(start.empty()) << testing::PrintToString(start);
+            for (const CVRMString& name : projekte) EXPECT_TRUE(Angeboten(name)) << name.toUtf8();
+        }
 
         for (const CVRMString& name : projekte) {
             if (!Angeboten(name)) continue;
@@ -216,7 +280,18 @@ TEST_P(BeschaedigteDatenbankNutzerTest, DerSchadenWirdEinmalGesagtUndKeinSatzGeh
         std::set<std::u16string> gelistet = Gelistet(zeilen);
         gelistet.insert(u"Delta");
         EXPECT_EQ(Gelistet(nachher), gelistet);
-        EXPECT_TRUE(testsupport::ReadFileBytes(kopie) == beschaedigt) << "the copy stays as it was";
+        if (f.gesagt) EXPECT_TRUE(testsupport::ReadFileBytes(kopie) == beschaedigt) << "the copy stays as it was";
+        // The file keeps its own line ends.
+        EXPECT_EQ(testsupport::ReadFileBytes(datei).find(platform::toUtf16LE(std::u16string(f.ende) + u"[")) != std::string::npos,
+                  true);
+
+        // What the program wrote it reads as written.
+        if (f.wiederStill) {
+            auslegungtest::AlleBoxen boxen;
+            Neustart();
+            EXPECT_TRUE(boxen.texte.empty()) << testing::PrintToString(boxen.texte);
+            Beende();
+        }
     }
 }
 

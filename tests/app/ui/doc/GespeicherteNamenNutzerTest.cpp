@@ -36,6 +36,7 @@ struct SFall {
     const char16_t* key;
     const char16_t* text;
     unsigned zeile;        // the text of the line the box holds; 0: no box of its own
+    unsigned start = 0;    // the reason the start's one box gives; 0: the start says nothing
 };
 
 // The lines: of a record that is not there, which names it alone; of a value, which names
@@ -56,7 +57,9 @@ const SFall kFaelle[] = {
     {"a heat source of -1", TSatz::Projekt, u"WQuelle", u"-1", abweichend::kZeileOhneQuelle},
     {"a house of 1e308", TSatz::Projekt, u"Haus", u"1e308", kOhneSatz},
     {"a heat source that is not there", TSatz::Projekt, u"WQuelle", u"Nowhere_WQX", abweichend::kZeileOhneQuelle},
-    {"an emptied entry of the list of heat sources", TSatz::QuellenListe, u"WQuelle4", u"", 0},
+    // The program lists no empty name: the start tells the entry left out, and no opening
+    // speaks of it again.
+    {"an emptied entry of the list of heat sources", TSatz::QuellenListe, u"WQuelle4", u"", 0, 7177},
     {"a solar plant's list entry of 1e308", TSatz::SolarListe, u"Solar2", u"1e308", 0},
     // An empty link of an opened project: a component of its own, in memory until a save.
     {"the project's link to its house emptied", TSatz::Projekt, u"Haus", u"", kOhneWert},
@@ -67,11 +70,17 @@ const SFall kFaelle[] = {
 class GespeicherteNamenNutzerTest : public quellentest::QuellenSeitenFixture,
                                     public testing::WithParamInterface<bool> {
   protected:
-    void StarteWieder() {
+    void StarteWieder(unsigned startGrund = 0) {
+        const size_t boxenVorher = uitest::dialogs().boxes().size();
+        if (startGrund) uitest::dialogs().expectMessageBox(platform::id::OK);
         uitest::dialogs().expectDialog(GetParam() ? u"" : u"Program options", [](QDialog& d) {
             uitest::click(*ui::child(&d, ui::kIdCancel), {5, 5});
         });
         Neustart();
+        if (!startGrund) return;
+        const auto& boxen = uitest::dialogs().boxes();
+        ASSERT_EQ(boxen.size(), boxenVorher + 1) << "the start tells the damage in one box";
+        EXPECT_NE(boxen.back().text.find(Anfang(startGrund, {})), std::u16string::npos) << testing::PrintToString(boxen.back().text);
     }
     // File > Open of the project, every tab of its data sheet and the yearly results: the
     // boxes on the way, each answered with its default button.
@@ -116,7 +125,7 @@ TEST_P(GespeicherteNamenNutzerTest, JederNameWirdGesagtUndNichtsGeschrieben) {
         }
         testsupport::WriteDatabaseFile(datei, dateiZeilen);
         const std::string vorher = testsupport::ReadFileBytes(datei);
-        StarteWieder();
+        StarteWieder(f.start);
         const std::vector<std::u16string> boxen = OeffneUndSieheAlles(projekt);
 
         // What every opening says, and one box more: the opening's, with the line.

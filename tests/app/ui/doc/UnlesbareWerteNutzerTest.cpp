@@ -30,7 +30,7 @@ using auslegungtest::SGezeigt;
 using dateizeilen::Anfang;
 
 // The record a case changes: the project's, its house's or its heat source's.
-enum class TSatz { Projekt, Haus, Quelle };
+enum class TSatz { Projekt, Haus, Quelle, Solar };
 
 // The line of a damaged number: the stored text is no number.
 constexpr unsigned kZeileDefekt = 8000;
@@ -91,6 +91,10 @@ const SFall kOhneConfFaelle[] = {
 const SFall kSolarFaelle[] = {
     {"a solar plant that is not there", TSatz::Projekt, u"Solar", u"Nowhere", abweichend::kZeileOhneSolar,
      false},
+    // A month's gain that is no "temperature#gain#" pair gives no gain that month.
+    {"a solar month of x", TSatz::Solar, u"SolarGewinnW5", u"x", kZeileDefekt, false},
+    {"a solar month of nan", TSatz::Solar, u"SolarGewinnH5", u"nan", kZeileDefekt, false},
+    {"a solar month of 1e308", TSatz::Solar, u"SolarGewinnW5", u"1e308", abweichend::kZeileUebergross, false},
 };
 
 class UnlesbareWerteNutzerTest : public quellentest::QuellenSeitenFixture,
@@ -166,6 +170,7 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
     dokument = &OeffneUeberMenu(projekt);
     const CVRMString haus = dokument->Haus().getConsumerName();
     const CVRMString quelle = Quelle();
+    const CVRMString solar = dokument->ProjektText(ID_Solar);
     Beende();
     const std::string original = testsupport::ReadFileBytes(datei);
 
@@ -180,7 +185,10 @@ void UnlesbareWerteNutzerTest::PruefeFaelle(std::u16string_view teil, const SFal
     for (const SFall& f : faelle) {
         SCOPED_TRACE(f.name);
         testsupport::WriteFileBytes(datei, original);
-        const CVRMString satz = f.satz == TSatz::Haus ? haus : f.satz == TSatz::Quelle ? quelle : projekt;
+        const CVRMString satz = f.satz == TSatz::Haus     ? haus
+                                : f.satz == TSatz::Quelle ? quelle
+                                : f.satz == TSatz::Solar  ? solar
+                                                          : projekt;
         std::vector<std::u16string> zeilen = testsupport::ReadDatabaseLines(datei);
         const std::u16string gespeichert = f.text;
         dateizeilen::SetzeZeile(zeilen, satz, f.key, gespeichert);
