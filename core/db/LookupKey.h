@@ -11,8 +11,10 @@
 
 class LookupKey {
   public:
-    // `name` folded; a section's key stands between brackets ("[name]").
+    // `name` folded; a section's key stands between brackets ("[name]"), without the blanks
+    // around the name, which name the same section.
     explicit LookupKey(std::u16string_view name, bool section = false) {
+        if (section) name = withoutBlanks(name);
         const size_t size = name.size() + (section ? 2 : 0);
         char16_t* out = local_.data();
         if (size > local_.size()) {
@@ -31,6 +33,15 @@ class LookupKey {
     operator std::u16string_view() const { return view_; }
 
   private:
+    static bool isBlank(char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+    }
+    static std::u16string_view withoutBlanks(std::u16string_view text) {
+        while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+        while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+        return text;
+    }
+
     std::array<char16_t, 64> local_;
     std::u16string heap_;
     std::u16string_view view_;

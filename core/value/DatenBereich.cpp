@@ -146,7 +146,7 @@ bool NimmUnpassendeZahl(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert) {
         notiz.wertZeileId = abweichend::kZeileNichtGanz;
     } else {
         wert.defval();
-        vrmcore::MerkeGesagt(section, key, text);
+        vrmcore::MerkeGesagt(g.section, g.key, g.text);
         notiz.wertZeileId = abweichend::kZeileUebergross;
     }
     notiz.benutzt = Benutzt(id, wert, regel);
