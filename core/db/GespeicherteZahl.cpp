@@ -55,8 +55,8 @@ double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort) {
     return *ganz;
 }
 
-bool IstGespeicherterGanzteil(std::u16string_view text) {
-    return ganzteil(text).has_value();
+std::optional<double> GanzteilOhneMeldung(std::u16string_view text) {
+    return ganzteil(text);
 }
 
 namespace {

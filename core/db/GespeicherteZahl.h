@@ -2,6 +2,7 @@
 // The one rule for a number read from a database: the whole stored text must be a finite
 // number of its kind, or the record and key are reported as damaged (4298 "record:
 // key=text") and the read fails. A damaged number is never calculated with.
+#include <optional>
 #include <string_view>
 
 #include "core/value/VRMString.h"
@@ -23,8 +24,8 @@ double GespeicherteZahl(std::u16string_view text, platform::StoredNumber art, co
 // 37), for the one entry that earlier versions wrote from a float although it is whole;
 // a text that is no finite decimal number, or one out of that range, is reported as above.
 double GespeicherterGanzteil(std::u16string_view text, const SZahlOrt& ort);
-// Whether GespeicherterGanzteil takes `text` without a report.
-bool IstGespeicherterGanzteil(std::u16string_view text);
+// The same without the report: none where GespeicherterGanzteil reports.
+std::optional<double> GanzteilOhneMeldung(std::u16string_view text);
 
 // "record: key=text", the place a damaged stored number is reported with.
 CVRMString DefektStelle(std::u16string_view text, const SZahlOrt& ort);

@@ -87,9 +87,13 @@ class IGlobal {
     // One value of the value store by its type: the read takes the value's default for a
     // missing key and sets value and loaded value; the write stores its current value.
     static void readWert(const CVRMString& section, const CVRMString& key, CVRMwert& wert);
-    // Whether readWert takes `text`, stored under `key`, for a value like `wert`: false for a
-    // text that is no number of its kind (a damaged record), which readWert reports and fails.
-    static bool IstLesbar(const CVRMString& key, const CVRMString& text, const CVRMwert& wert);
+    // A number value as readWert reads it, from `text` read already (empty: missing or
+    // stored empty), so that a read that judges the text first reads the database once.
+    static void readZahl(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                         CVRMwert& wert);
+    // The same without the report: false, and `wert` as it was, for a text that is no number
+    // of its kind (a damaged record), which readZahl reports and fails.
+    static bool ZahlAusText(const CVRMString& key, const CVRMString& text, CVRMwert& wert);
     static void writeWert(const CVRMString& section, const CVRMString& key, const CVRMwert& wert,
                           int flush);
 

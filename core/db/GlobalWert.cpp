@@ -1,5 +1,6 @@
 // Reads and writes of one value of the value store, by the value's type.
 #include <cstdint>
+#include <optional>
 
 #include "core/db/Global.h"
 #include "core/db/GespeicherteZahl.h"
@@ -9,6 +10,8 @@
 #include "core/value/VRMwert.h"
 
 namespace {
+
+constexpr const char16_t* kReadPlace = u"IGlobal::readWert";
 
 void pruefeOrt(const CVRMString& section, const CVRMString& key, const char16_t* place) {
     if (section.empty() || key.empty()) vrmcore::ReportError(textid::kDatenFehlen, place);
@@ -22,71 +25,76 @@ bool IstGanzteilSchluessel(const CVRMString& key) {
 // temperature ("37.500000") and read it back up to the point: that text still opens the
 // project, as its whole number, and the next save of the plant writes it whole. Every
 // other whole-number entry keeps the strict rule.
-bool GanzteilGelesen(const CVRMString& section, const CVRMString& key, CVRMwert& wert) {
-    if (!IstGanzteilSchluessel(key)) return false;
-    CVRMString text;
-    IGlobal::ReadIniString(section, key, text, CVRMString());
-    if (text.empty()) return false;
-    wert.init(static_cast<unsigned int>(vrmcore::GespeicherterGanzteil(text, {section, key})));
-    return true;
+std::optional<unsigned int> GanzteilGelesen(const CVRMString& text) {
+    const auto ganz = vrmcore::GanzteilOhneMeldung(text);
+    return ganz ? std::optional<unsigned int>(static_cast<unsigned int>(*ganz)) : std::nullopt;
 }
 
 // An unsigned value as its whole 32-bit range, and as earlier versions wrote the upper half
 // of it: through a signed int ("-1" for 4294967295).
-unsigned int UnsignedGelesen(const CVRMString& section, const CVRMString& key, unsigned int def) {
-    CVRMString text;
-    IGlobal::ReadIniString(section, key, text, CVRMString());
-    if (const auto vorzeichen = platform::parseStoredNumber(text, platform::StoredNumber::Int32))
+std::optional<unsigned int> UnsignedGelesen(const CVRMString& text) {
+    using platform::StoredNumber;
+    if (const auto vorzeichen = platform::parseStoredNumber(text, StoredNumber::Int32))
         return static_cast<unsigned int>(static_cast<int32_t>(*vorzeichen));
-    return IGlobal::ReadIniClr(section, key, def);
+    const auto zahl = platform::parseStoredNumber(text, StoredNumber::UInt32);
+    return zahl ? std::optional<unsigned int>(static_cast<unsigned int>(*zahl)) : std::nullopt;
+}
+
+std::optional<int> GanzGelesen(const CVRMString& text) {
+    const auto zahl = platform::parseStoredNumber(text, platform::StoredNumber::Int32);
+    return zahl ? std::optional<int>(static_cast<int>(*zahl)) : std::nullopt;
+}
+
+std::optional<float> FloatGelesen(const CVRMString& text) {
+    const auto zahl = platform::parseStoredNumber(text, platform::StoredNumber::Float);
+    return zahl ? std::optional<float>(static_cast<float>(*zahl)) : std::nullopt;
+}
+
+template <class T>
+bool Setze(CVRMwert& wert, std::optional<T> zahl) {
+    if (zahl) wert.init(*zahl);
+    return zahl.has_value();
 }
 
 }  // namespace
 
 void IGlobal::readWert(const CVRMString& section, const CVRMString& key, CVRMwert& wert) {
-    constexpr const char16_t* place = u"IGlobal::readWert";
-    pruefeOrt(section, key, place);
-    const CVRMVariant& def = wert.getDefault();
-    switch (wert.GetVRMType()) {
-        case vrmFloat:
-            wert.init(ReadIniFloat(section, key, def.GetFloatVal()));
-            return;
-        case vrmString: {
-            CVRMString text;
-            ReadIniString(section, key, text, def.GetStringVal());
-            wert.init(text);
-            return;
-        }
-        case vrmUInt:
-            if (GanzteilGelesen(section, key, wert)) return;
-            wert.init(UnsignedGelesen(section, key, def.GetUIntVal()));
-            return;
-        case vrmInt:
-            wert.init(ReadIniInt(section, key, def.GetIntVal()));
-            return;
-        case vrmBool:
-            wert.init(ReadIniInt(section, key, def.GetBoolVal() ? 1 : 0) == 1);
-            return;
-        default:
-            vrmcore::ReportError(textid::kFalscheKonstante, place);
+    pruefeOrt(section, key, kReadPlace);
+    if (wert.GetVRMType() == vrmString) {
+        CVRMString text;
+        ReadIniString(section, key, text, wert.getDefault().GetStringVal());
+        wert.init(text);
+        return;
     }
+    CVRMString text;
+    ReadIniString(section, key, text, CVRMString());
+    readZahl(section, key, text, wert);
 }
 
-bool IGlobal::IstLesbar(const CVRMString& key, const CVRMString& text, const CVRMwert& wert) {
-    using platform::StoredNumber;
-    if (text.empty()) return true;
-    const auto ist = [&text](StoredNumber art) { return platform::parseStoredNumber(text, art).has_value(); };
+void IGlobal::readZahl(const CVRMString& section, const CVRMString& key, const CVRMString& text,
+                       CVRMwert& wert) {
+    pruefeOrt(section, key, kReadPlace);
+    if (!ZahlAusText(key, text, wert))
+        vrmcore::ReportError(textid::kDatenbankDefekt, vrmcore::DefektStelle(text, {section, key}));
+}
+
+bool IGlobal::ZahlAusText(const CVRMString& key, const CVRMString& text, CVRMwert& wert) {
+    const CVRMVariant& def = wert.getDefault();
+    // A number missing or stored empty reads as its default.
     switch (wert.GetVRMType()) {
         case vrmFloat:
-            return ist(StoredNumber::Float);
+            return Setze(wert, text.empty() ? def.GetFloatVal() : FloatGelesen(text));
         case vrmUInt:
-            if (IstGanzteilSchluessel(key)) return vrmcore::IstGespeicherterGanzteil(text);
-            return ist(StoredNumber::Int32) || ist(StoredNumber::UInt32);
+            if (text.empty()) return Setze(wert, std::optional(def.GetUIntVal()));
+            return Setze(wert, IstGanzteilSchluessel(key) ? GanzteilGelesen(text) : UnsignedGelesen(text));
         case vrmInt:
-        case vrmBool:
-            return ist(StoredNumber::Int32);
+            return Setze(wert, text.empty() ? def.GetIntVal() : GanzGelesen(text));
+        case vrmBool: {
+            const std::optional<int> zahl = text.empty() ? (def.GetBoolVal() ? 1 : 0) : GanzGelesen(text);
+            return Setze(wert, zahl ? std::optional(*zahl == 1) : std::nullopt);
+        }
         default:
-            return true;
+            vrmcore::ReportError(textid::kFalscheKonstante, kReadPlace);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,7 +11,9 @@
 #include "core/db/IniText.h"
 #include "core/db/LeererWert.h"
 #include "core/db/Lists.h"
+#include "core/db/LookupKey.h"
 #include "core/db/SectionNames.h"
+#include "core/db/TextCompare.h"
 #include "core/text/ErrorReport.h"
 #include "core/text/TextIdConstants.h"
 #include "core/text/Zitat.h"
@@ -92,6 +95,12 @@ CVRMString valueLineFormat() {
 
 bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+// `text` folded into `key`, in one pass and in the room `key` has from the lines before.
+void assignFolded(CVRMString& key, std::u16string_view text) {
+    key.resize(text.size());
+    std::transform(text.begin(), text.end(), key.begin(), FoldChar);
 }
 
 std::u16string_view trimmed(std::u16string_view text) {
@@ -283,7 +292,6 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
             m_aufbauOffen.reset();
             m_grammatikGrund.clear();
             const bool aufbau = !isLibrary && m_art == Art::Datenbank && aufbauPruefung();
-            if (aufbau) m_aufbauOffen.emplace(bytes);
             if (befund.doubt != Doubt::None && aufbau) {
                 // Its records are judged too, and both are told in one box: what its lines
                 // hide would otherwise show only at the next start, after a save.
@@ -293,6 +301,8 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
             } else if (befund.doubt != Doubt::None) {
                 KeepDamagedOriginal(bytes, ReasonText(ReasonTextOf(befund.doubt), befund.place));
             }
+            // Last: `bytes` looks into the buffer, which is kept rather than copied.
+            if (aufbau) m_aufbauOffen.emplace(AufbauOffen{std::move(units), byteCount});
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -344,8 +354,9 @@ CIniFile::AufbauPruefung CIniFile::SetzeAufbauPruefung(AufbauPruefung pruefung) 
 // library they may name is loaded too.
 void CIniFile::PruefeAufbau(const CIniFile& bibo) {
     if (!m_aufbauOffen) return;
-    const std::string bytes = std::move(*m_aufbauOffen);
+    const AufbauOffen offen = std::move(*m_aufbauOffen);
     m_aufbauOffen.reset();
+    const std::string_view bytes(reinterpret_cast<const char*>(offen.units.data()), offen.byteCount);
     CVRMString grund = std::exchange(m_grammatikGrund, CVRMString());
     if (!aufbauPruefung() || m_path.empty()) return;
     const AufbauBefund befund = aufbauPruefung()(*this, bibo);
@@ -381,10 +392,9 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     size_t currentOwnFrom = 0;
     CVRMString key;  // reused: a lower-cased key costs no allocation of its own
     const auto set = [&](std::u16string_view value) {
-        const size_t at = current->find(key);
+        const size_t at = SetEntry(*current, key, value);
         if (at != IniKeyIndex::npos && at >= currentOwnFrom)
             note(Doubt::DuplicateKey, current->key + u" " + key);
-        SetEntry(*current, key, value);
     };
     std::array<size_t, 4> enden{};
     size_t pos = 0;
@@ -432,8 +442,7 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             NummerFuerZeile(*current, numberFormat, valueLines, key);
             set(trimmed(line));
         } else {
-            key.assign(trimmed(line.substr(0, equals)));
-            MakeStringLower(key);
+            assignFolded(key, trimmed(line.substr(0, equals)));
             set(trimmed(line.substr(equals + 1)));
         }
     }
@@ -486,7 +495,7 @@ CIniFile::Section& CIniFile::SectionFor(std::u16string_view sectionKey) {
 }
 
 const CIniFile::Section* CIniFile::FindSection(const CVRMString& name) const {
-    const size_t at = FindSectionPosition(sectionKeyOf(name));
+    const size_t at = FindSectionPosition(LookupKey(name, true));
     return at == IniKeyIndex::npos ? nullptr : &m_sections[at];
 }
 
@@ -494,15 +503,18 @@ CIniFile::Section* CIniFile::FindSection(const CVRMString& name) {
     return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-void CIniFile::SetEntry(Section& section, std::u16string_view key, std::u16string_view value) {
+size_t CIniFile::SetEntry(Section& section, std::u16string_view key, std::u16string_view value) {
     section.changed = true;
-    const size_t at = section.find(key);
+    const uint32_t tag = IniKeyIndex::tagOf(key);
+    const size_t at = section.find(key, tag);
     if (at != IniKeyIndex::npos) {
         section.entries[at].second = value;
-        return;
+        return at;
     }
-    section.index.insert(key, section.entries.size());
-    section.entries.emplace_back(CVRMString(key), CVRMString(value));
+    section.index.insert(tag, section.entries.size());
+    section.entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                 std::forward_as_tuple(value));
+    return at;
 }
 
 void CIniFile::EraseEntry(Section& section, size_t position) {
@@ -550,11 +562,11 @@ CVRMString StoredForm(const CVRMString& value) {
     return stored;
 }
 
-CVRMString ReadForm(const CVRMString& stored) {
-    if (stored.find(kStoredLineBreak) == CVRMString::npos) return stored;
-    CVRMString value(stored);
-    value.Replace(std::u16string_view(&kStoredLineBreak, 1), u"\r\n");
-    return value;
+// Into `out`, whose room a caller that reads many values reuses.
+void ReadForm(const CVRMString& stored, CVRMString& out) {
+    out.assign(stored);
+    if (stored.find(kStoredLineBreak) != CVRMString::npos)
+        out.Replace(std::u16string_view(&kStoredLineBreak, 1), u"\r\n");
 }
 
 }  // namespace
@@ -564,10 +576,13 @@ int CIniFile::GetIniString(const CVRMString& section, const CVRMString& key, con
     if (m_path.empty())
         vrmcore::ReportError(textid::kNichtInitialisiert, u"CIniFile::GetIniString");
     if (const Section* s = FindSection(section)) {
-        const size_t at = s->find(lowered(key));
+        const size_t at = s->find(LookupKey(key));
         if (at != IniKeyIndex::npos) {
             const CVRMString& value = s->entries[at].second;
-            out = value.empty() ? CVRMString(kValueFoundButEmpty) : ReadForm(value);
+            if (value.empty())
+                out.assign(kValueFoundButEmpty);
+            else
+                ReadForm(value, out);
             return 1;
         }
     }

@@ -25,19 +25,27 @@ class IniKeyIndex {
   public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
+    // 32 bits of the key's hash: they choose the first slot and tell most keys apart
+    // without comparing them. A find that may be followed by an insert hashes once.
+    static uint32_t tagOf(std::u16string_view key);
+
     // `keyOf(position)` gives the key of the item at a position.
     template <class KeyOf>
     size_t find(std::u16string_view key, const KeyOf& keyOf) const {
+        return find(key, tagOf(key), keyOf);
+    }
+    template <class KeyOf>
+    size_t find(std::u16string_view key, uint32_t tag, const KeyOf& keyOf) const {
         if (slots_.empty()) return npos;
-        const uint32_t tag = tagOf(key);
         for (size_t i = tag & mask(); slots_[i] != 0; i = (i + 1) & mask())
             if ((slots_[i] >> 32) == tag && keyOf(position(i)) == key) return position(i);
         return npos;
     }
     // Adds a key that is not in the index yet.
-    void insert(std::u16string_view key, size_t position) {
+    void insert(std::u16string_view key, size_t position) { insert(tagOf(key), position); }
+    void insert(uint32_t tag, size_t position) {
         if (2 * (used_ + 1) > slots_.size()) grow(2 * (used_ + 1));
-        place(tagOf(key), position);
+        place(tag, position);
         ++used_;
     }
     // Room for `count` keys in all, so that adding them rehashes nothing.
@@ -53,9 +61,6 @@ class IniKeyIndex {
     }
 
   private:
-    // 32 bits of the key's hash: they choose the first slot and tell most keys apart
-    // without comparing them.
-    static uint32_t tagOf(std::u16string_view key);
     size_t mask() const { return slots_.size() - 1; }
     size_t position(size_t slot) const { return static_cast<uint32_t>(slots_[slot]) - 1; }
     void place(uint32_t tag, size_t position);
@@ -78,7 +83,10 @@ class CIniFile {
         size_t imageBegin = 0, imageEnd = 0;
         bool changed = true;
         size_t find(std::u16string_view entryKey) const {
-            return index.find(entryKey, [this](size_t at) -> std::u16string_view {
+            return find(entryKey, IniKeyIndex::tagOf(entryKey));
+        }
+        size_t find(std::u16string_view entryKey, uint32_t tag) const {
+            return index.find(entryKey, tag, [this](size_t at) -> std::u16string_view {
                 return entries[at].first;
             });
         }
@@ -264,7 +272,8 @@ class CIniFile {
     Section* FindSection(const CVRMString& name);
     size_t FindSectionPosition(std::u16string_view sectionKey) const;
     void Geaendert() { m_stand.fetch_add(1, std::memory_order_acq_rel); }
-    static void SetEntry(Section& section, std::u16string_view key, std::u16string_view value);
+    // Where the key stood before (npos: it is new).
+    static size_t SetEntry(Section& section, std::u16string_view key, std::u16string_view value);
     static void EraseEntry(Section& section, size_t position);
     void EraseSection(size_t position);
     bool IsUserDatabasePath() const;
@@ -310,8 +319,13 @@ class CIniFile {
     // only: anything else in it is damage (not so the library, which has bare lines).
     bool m_streng = false;
     size_t m_loadedBytes = 0;  // the size of what was loaded, to size the first image
-    // The bytes of a user database whose grammar was whole, until its records are judged.
-    std::optional<std::string> m_aufbauOffen;
+    // The bytes of a user database whose grammar was whole, until its records are judged:
+    // the buffer the file was read into, kept rather than copied.
+    struct AufbauOffen {
+        std::u16string units;
+        size_t byteCount = 0;
+    };
+    std::optional<AufbauOffen> m_aufbauOffen;
     // What its grammar doubted, told with what its records lack in the load's one box.
     CVRMString m_grammatikGrund;
     bool m_originalUnsaved = false;

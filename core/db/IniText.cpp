@@ -1,6 +1,9 @@
 #include "core/db/IniText.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/text/Text.h"
 
@@ -29,6 +32,8 @@ ByteOrder guessByteOrder(std::string_view bytes) {
 bool holdsNoText(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
+        // Most units lie below the surrogates and are no NUL: one comparison passes them.
+        if (static_cast<char16_t>(c - 1) < 0xD7FF) continue;
         if (c == 0 || (c >= 0xDC00 && c <= 0xDFFF)) return true;
         if (c >= 0xD800 && c <= 0xDBFF) {
             if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return true;
@@ -56,6 +61,22 @@ bool looksShifted(char16_t unit) {
     return (unit & 0xFF) == 0 && sign >= 0x09 && sign <= 0x7E;
 }
 
+// Whether one of the four units in these eight bytes has a zero low byte (`low`: that
+// byte's place in a unit). A lane of 0 to 255 less one has its bit 7 set, with the lane's
+// own bit 7 clear, only where it was 0; a borrow from such a lane can mark its neighbour,
+// never a lane when none was 0.
+// Another machine's byte order says "maybe", and the scan looks at each unit.
+bool anyZeroLowByte(std::string_view eight, size_t low) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return true;
+    } else {
+        uint64_t word = 0;
+        std::memcpy(&word, eight.data(), sizeof word);
+        const uint64_t lanes = (word >> (8 * low)) & 0x00FF00FF00FF00FFu;
+        return ((lanes - 0x0001000100010001u) & ~lanes & 0x0080008000800080u) != 0;
+    }
+}
+
 // Whether a shift begins at byte `at`.
 bool shiftAt(std::string_view bytes, size_t at, ByteOrder order) {
     for (size_t i = 0; i < kVersatzLauf; ++i, at += 2)
@@ -67,7 +88,13 @@ bool shiftAt(std::string_view bytes, size_t at, ByteOrder order) {
 // back over the shifted units before it that are no Latin sign (a shifted "ü" reads 0xFC00):
 // the shift began where they begin.
 size_t firstShift(std::string_view bytes, size_t from, ByteOrder order) {
+    // A shifted unit has a low byte of zero, which text hardly ever has: the scan of a whole
+    // file looks at that byte alone until it finds one, four units at a time.
+    const size_t low = order == ByteOrder::Big ? 1 : 0;
     for (size_t at = from; at + 1 < bytes.size(); at += 2) {
+        while (at + 8 <= bytes.size() && !anyZeroLowByte(bytes.substr(at, 8), low)) at += 8;
+        if (at + 1 >= bytes.size()) break;
+        if (bytes[at + low] != 0) continue;
         if (!looksShifted(unitAt(bytes, at, order)) || !shiftAt(bytes, at, order)) continue;
         while (at >= from + 2) {
             const char16_t davor = unitAt(bytes, at - 2, order);

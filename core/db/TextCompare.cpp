@@ -2,33 +2,15 @@
 
 #include <algorithm>
 
-namespace {
-
-char16_t foldChar(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-    switch (c) {
-        case u'Ä':
-            return u'ä';
-        case u'Ö':
-            return u'ö';
-        case u'Ü':
-            return u'ü';
-        default:
-            return c;
-    }
-}
-
-}  // namespace
-
 void MakeStringLower(CVRMString& text) {
-    std::transform(text.begin(), text.end(), text.begin(), foldChar);
+    std::transform(text.begin(), text.end(), text.begin(), FoldChar);
 }
 
 int KVScompareNoCase(const CVRMString& a, const CVRMString& b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const char16_t ca = foldChar(a[i]);
-        const char16_t cb = foldChar(b[i]);
+        const char16_t ca = FoldChar(a[i]);
+        const char16_t cb = FoldChar(b[i]);
         if (ca != cb) return ca > cb ? 1 : -1;
     }
     if (a.size() == b.size()) return 0;

@@ -5,6 +5,22 @@
 #include "core/value/VRMString.h"
 #include "core/value/VRMStringArray.h"
 
+// A-Z and Ä, Ö, Ü lower-cased, every other character as it is. Inline: a lookup folds every
+// character of its key.
+inline char16_t FoldChar(char16_t c) {
+    if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    switch (c) {
+        case u'Ä':
+            return u'ä';
+        case u'Ö':
+            return u'ö';
+        case u'Ü':
+            return u'ü';
+        default:
+            return c;
+    }
+}
+
 // Lower-cases A-Z and Ä, Ö, Ü in place.
 void MakeStringLower(CVRMString& text);
 // 1 when a is greater, -1 when smaller, 0 when equal, by UTF-16 code units after folding.

@@ -84,19 +84,25 @@ double Vorgabe(const CVRMwert& wert) {
     }
 }
 
+// A stored value as it was read, once: its place, its text, the number the text holds and
+// the entry of its rule. Every check of the read judges these, so that the read costs one
+// lookup of the record, one parse and one search of the rules.
+struct SGelesen {
+    const CVRMString& section;
+    const CVRMString& key;
+    const CVRMString& text;
+    std::optional<double> zahl;        // the text as a stored double; none: no number
+    const SFeldRegelEintrag* eintrag;  // the rule a read is checked against; null: none
+};
+
 // A number outside its rule, the ends of the unsigned or float range beyond it
 // ("99999999999", "1e39"), reads as the nearest end of the rule, a choice or an on/off
 // value outside its list as its default; true when it did.
-bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRMString& text,
-                    TKelvoDatenID id, CVRMwert& wert) {
-    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
+bool NimmAusserhalb(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert) {
     const TVRMDataType typ = wert.GetVRMType();
-    if (!eintrag || !(IstZahl(typ) || typ == vrmBool)) return false;
-    const SFeldRegel& regel = eintrag->regel;
-    const std::optional<double> gespeichert =
-        platform::parseStoredNumber(text, platform::StoredNumber::Double);
-    if (!gespeichert) return false;
-    double zahl = *gespeichert;
+    if (!g.eintrag || !(IstZahl(typ) || typ == vrmBool) || !g.zahl) return false;
+    const SFeldRegel& regel = g.eintrag->regel;
+    double zahl = *g.zahl;
     double min = regel.min;
     double max = regel.max;
     if (typ == vrmFloat) {
@@ -108,11 +114,11 @@ bool NimmAusserhalb(const CVRMString& section, const CVRMString& key, const CVRM
     if (zahl == Vorgabe(wert)) return false;
     if (zahl >= min && zahl <= max) return false;
     if (id == ID_NAT && zahl > datenbereich::kNormAussenTempAusKlimaort) return false;
-    if (eintrag->ausserhalb == TAusserhalb::Vorgabe)
+    if (g.eintrag->ausserhalb == TAusserhalb::Vorgabe)
         wert.defval();
     else
-        Setze(wert, std::clamp(*gespeichert, regel.min, regel.max));
-    abweichend::Merke({section, key, text, Anzeige(wert, &regel), regel});
+        Setze(wert, std::clamp(*g.zahl, regel.min, regel.max));
+    abweichend::Merke({g.section, g.key, g.text, Anzeige(wert, &regel), regel});
     return true;
 }
 
@@ -128,22 +134,19 @@ bool Passt(double zahl, TVRMDataType typ) {
 // ("12.7") is the nearest whole number its rule takes, any other (beyond the kind's range,
 // "1e308") the value's default. Told as what it is, not as damage, and written by the next
 // save as a value outside its rule is; true when it was.
-bool NimmUnpassendeZahl(const CVRMString& section, const CVRMString& key, const CVRMString& text,
-                        TKelvoDatenID id, CVRMwert& wert) {
+bool NimmUnpassendeZahl(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert) {
     const TVRMDataType typ = wert.GetVRMType();
-    const std::optional<double> zahl = platform::parseStoredNumber(text, platform::StoredNumber::Double);
-    if (!zahl || !IstZahl(typ)) return false;
-    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
-    const SFeldRegel* regel = eintrag ? &eintrag->regel : nullptr;
-    SAbweichenderWert notiz{section, key, text, {}, {}};
-    double gerundet = std::round(*zahl);
+    if (!g.zahl || !IstZahl(typ)) return false;
+    const SFeldRegel* regel = g.eintrag ? &g.eintrag->regel : nullptr;
+    SAbweichenderWert notiz{g.section, g.key, g.text, {}, {}};
+    double gerundet = std::round(*g.zahl);
     if (regel) gerundet = std::clamp(gerundet, regel->min, regel->max);
-    if (typ != vrmFloat && *zahl != std::trunc(*zahl) && Passt(gerundet, typ)) {
+    if (typ != vrmFloat && *g.zahl != std::trunc(*g.zahl) && Passt(gerundet, typ)) {
         Setze(wert, gerundet);
         notiz.wertZeileId = abweichend::kZeileNichtGanz;
     } else {
         wert.defval();
-        vrmcore::MerkeGesagt(section, key, text);
+        vrmcore::MerkeGesagt(g.section, g.key, g.text);
         notiz.wertZeileId = abweichend::kZeileUebergross;
     }
     notiz.benutzt = Benutzt(id, wert, regel);
@@ -153,20 +156,18 @@ bool NimmUnpassendeZahl(const CVRMString& section, const CVRMString& key, const 
 
 // Whether the value's default lies within its rule. One outside (a house's design temperature
 // of 1000, "the location's") stands for a value not entered, which an empty key may say too.
-bool VorgabeGeregelt(TKelvoDatenID id, const CVRMwert& wert) {
-    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
+bool VorgabeGeregelt(const SFeldRegelEintrag* eintrag, const CVRMwert& wert) {
     const double vorgabe = Vorgabe(wert);
     return eintrag && vorgabe >= eintrag->regel.min && vorgabe <= eintrag->regel.max;
 }
 
-// While a project opens, a stored text that is no number (a damaged record) is noted for the
-// opening's box and the value's default used in its place, marked so that no save writes it
-// over that text; true when it was. `leer`: the key holds nothing, which for a value with a
-// rule is as damaged as a letter: the default it reads as was never entered.
-bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMString& text,
-                TKelvoDatenID id, CVRMwert& wert, bool leer) {
-    if (!leer && IGlobal::IstLesbar(key, text, wert)) return false;
-    if (!abweichend::Sammelt() && vrmcore::IstGesagt(section, key, text)) {
+// A stored text that no read of its kind takes (a damaged record), or `leer`: the key holds
+// nothing, which for a value with a rule is as damaged as a letter, for the default it reads
+// as was never entered. While a project opens it is noted for the opening's box and the
+// value's default used in its place, marked so that no save writes it over that text; true
+// when it was.
+bool NimmDefekt(const SGelesen& g, TKelvoDatenID id, CVRMwert& wert, bool leer) {
+    if (!abweichend::Sammelt() && vrmcore::IstGesagt(g.section, g.key, g.text)) {
         wert.defval();
         wert.setUnlesbar(true);
         return true;
@@ -174,14 +175,13 @@ bool NimmDefekt(const CVRMString& section, const CVRMString& key, const CVRMStri
     if (!abweichend::Sammelt()) {
         if (!leer) return false;
         // Outside an opening as a letter is: reported as damaged, and the read fails.
-        vrmcore::ReportError(textid::kDatenbankDefekt, vrmcore::DefektStelle(text, {section, key}));
+        vrmcore::ReportError(textid::kDatenbankDefekt, vrmcore::DefektStelle(g.text, {g.section, g.key}));
     }
-    if (!leer && NimmUnpassendeZahl(section, key, text, id, wert)) return true;
+    if (!leer && NimmUnpassendeZahl(g, id, wert)) return true;
     wert.defval();
     wert.setUnlesbar(true);
-    vrmcore::MerkeGesagt(section, key, text);
-    const SFeldRegelEintrag* eintrag = LeseRegelVon(id);
-    SAbweichenderWert notiz{section, key, text, Benutzt(id, wert, eintrag ? &eintrag->regel : nullptr), {}};
+    vrmcore::MerkeGesagt(g.section, g.key, g.text);
+    SAbweichenderWert notiz{g.section, g.key, g.text, Benutzt(id, wert, g.eintrag ? &g.eintrag->regel : nullptr), {}};
     notiz.defekt = true;
     abweichend::Merke(std::move(notiz));
     return true;
@@ -212,6 +212,9 @@ void NimmMarke(TKelvoDatenID id, CVRMwert& wert) {
     const CVRMString marke = sprachmarke::InDieserSprache(gelesen);
     if (marke != gelesen) wert.init(CVRMVariant(marke));
 }
+
+// The text of a value the databases do not hold: a number so reads as its default.
+const CVRMString kNichtGespeichert;
 
 }  // namespace
 
@@ -249,20 +252,23 @@ void LeseGeprueft(CVRMdb& db, const CVRMString& section, const CVRMString& key, 
     // Only a value with a rule, or any number while a project opens, is read as text
     // first: the others read once.
     const bool zahl = IstZahl(typ) || typ == vrmBool;
-    const bool geregelt = zahl && LeseRegelVon(id);
-    if (!geregelt && !(zahl && abweichend::Sammelt())) {
+    const SFeldRegelEintrag* eintrag = zahl ? LeseRegelVon(id) : nullptr;
+    if (!eintrag && !(zahl && abweichend::Sammelt())) {
         db.readWert(section, key, wert);
         NimmMarke(id, wert);
         return;
     }
     // A failure of the record name or of the database is no value's and fails the read.
-    const std::optional<CVRMString> gespeichert =
-        !section.empty() && !key.empty() ? GespeicherterText(section, key) : std::nullopt;
-    const CVRMString text = gespeichert.value_or(CVRMString());
+    if (section.empty() || key.empty()) return IGlobal::readZahl(section, key, CVRMString(), wert);
+    const std::optional<CVRMString> gespeichert = GespeicherterText(section, key);
+    const CVRMString& text = gespeichert ? *gespeichert : kNichtGespeichert;
+    const SGelesen g{section, key, text,
+                     platform::parseStoredNumber(text, platform::StoredNumber::Double), eintrag};
     // A number beyond its kind's range ("99999999999") is out of its rule, not damaged.
-    if (geregelt && NimmAusserhalb(section, key, text, id, wert)) return;
-    if (NimmDefekt(section, key, text, id, wert, geregelt && gespeichert && gespeichert->empty() && VorgabeGeregelt(id, wert)))
-        return;
+    if (NimmAusserhalb(g, id, wert)) return;
+    const bool leer = eintrag && gespeichert && gespeichert->empty() && VorgabeGeregelt(eintrag, wert);
+    if (!leer && IGlobal::ZahlAusText(key, text, wert)) return;
+    if (NimmDefekt(g, id, wert, leer)) return;
     // A stored text that is no number is reported as damaged and fails the read.
-    db.readWert(section, key, wert);
+    IGlobal::readZahl(section, key, text, wert);
 }

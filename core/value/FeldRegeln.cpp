@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/text/ErrorReport.h"
 #include "core/value/FeldRegelnDialoge.h"
@@ -322,10 +323,18 @@ constexpr SFeldRegelEintrag kTabelle[] = {
     {ID_WTM, feldregel::kVdiWarmwasserTemp},
 };
 
+// The table's entries by data id, built once: every read of a stored number asks for its
+// rule, and a search of the whole table for each cost more than the check itself.
 const SFeldRegelEintrag* Eintrag(TKelvoDatenID id) {
-    const auto it = std::find_if(std::begin(kTabelle), std::end(kTabelle),
-                                 [id](const SFeldRegelEintrag& e) { return e.id == id; });
-    return it == std::end(kTabelle) ? nullptr : it;
+    static const std::vector<const SFeldRegelEintrag*> nachId = [] {
+        const auto hoechste = std::ranges::max(kTabelle, {}, &SFeldRegelEintrag::id).id;
+        std::vector<const SFeldRegelEintrag*> index(static_cast<size_t>(hoechste) + 1, nullptr);
+        // The first entry of an id counts.
+        for (const SFeldRegelEintrag& e : kTabelle)
+            if (!index[e.id]) index[e.id] = &e;
+        return index;
+    }();
+    return id < nachId.size() ? nachId[id] : nullptr;
 }
 
 }  // namespace

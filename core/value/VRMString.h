@@ -24,7 +24,9 @@ class CVRMString : public std::u16string {
     // Loads language text `textId`; when that is empty and a fallback is given, the fallback.
     CVRMString(unsigned textId, const char16_t* fallback);
     CVRMString(char16_t ch, int repeat) : std::u16string(repeat > 0 ? repeat : 0, ch) {}
-    virtual ~CVRMString() = default;
+    // No virtual destructor: nothing derives from the string, and a table pointer in each
+    // one made every stored entry of a database a quarter larger.
+    ~CVRMString() = default;
 
     CVRMString& operator=(const CVRMString&) = default;
     CVRMString& operator=(CVRMString&&) noexcept = default;

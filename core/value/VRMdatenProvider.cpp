@@ -47,12 +47,16 @@ void CVRMdatenProvider::fill(IDatenConsumer& consumer, const CVRMString& section
     const std::size_t ab = abweichend::Anzahl();
     CWordArray ids;
     consumer.GetDatenIDs(ids);
+    // Read in the order of the ids, each once, as the deviations found are told.
+    std::ranges::sort(ids);
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     CVRMwerteListe werte(section);
-    for (uint16_t id : ids) werte.SetAt(static_cast<TKelvoDatenID>(id), nullptr);
+    const auto gecacht = m_cache.find(section);
+    CVRMwerteListe* liste = gecacht == m_cache.end() ? nullptr : gecacht->second.get();
     try {
-        for (const auto& [id, wert] : CVRMwerteListe::Eintraege(werte.begin(), werte.end()))
+        for (uint16_t id : ids)
             werte.SetAt(static_cast<TKelvoDatenID>(id),
-                        getOrCreateWert(section, static_cast<TKelvoDatenID>(id)));
+                        getOrCreateWert(section, static_cast<TKelvoDatenID>(id), liste));
         consumer.init(werte);
     } catch (const platform::UserException&) {
         // What was read stands in the cache and will not be read, nor told, again.
@@ -82,19 +86,17 @@ CVRMwerteListe& CVRMdatenProvider::cacheListe(const CVRMString& section) {
 }
 
 // The value is made and read before it enters the cache, so that a failure leaves the
-// cache as it was.
+// cache as it was. `liste` is the section's list in the cache, null until it has one: a
+// record's values look it up once, not once each.
 std::shared_ptr<CVRMwert> CVRMdatenProvider::getOrCreateWert(const CVRMString& section,
-                                                             TKelvoDatenID id) {
-    pruefeSection(section);
+                                                             TKelvoDatenID id,
+                                                             CVRMwerteListe*& liste) {
     std::shared_ptr<CVRMwert> wert;
-    auto it = m_cache.find(section);
-    if (it != m_cache.end() && it->second->Lookup(id, wert) && wert) return wert;
+    if (liste && liste->Lookup(id, wert) && wert) return wert;
     wert = CVRMwertFabrik::createWert(id);
-    if (wert->isPersistent()) {
-        const CVRMString key = CVRMwerteListe::getKey(id);
-        LeseGeprueft(m_db, section, key, id, *wert);
-    }
-    cacheListe(section).SetAt(id, wert);
+    if (wert->isPersistent()) LeseGeprueft(m_db, section, CVRMwerteListe::getKey(id), id, *wert);
+    if (!liste) liste = &cacheListe(section);
+    liste->SetAt(id, wert);
     return wert;
 }
 

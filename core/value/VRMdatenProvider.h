@@ -101,7 +101,8 @@ class CVRMdatenProvider {
     virtual ~CVRMdatenProvider() = default;
     void init();
 
-    std::shared_ptr<CVRMwert> getOrCreateWert(const CVRMString& section, TKelvoDatenID id);
+    std::shared_ptr<CVRMwert> getOrCreateWert(const CVRMString& section, TKelvoDatenID id,
+                                              CVRMwerteListe*& liste);
     CVRMwerteListe& cacheListe(const CVRMString& section);
     void filtereAnzeige(CVRMStringArray& namen, TKelvoListID list);
     void filtereLand(CVRMStringArray& namen, const CVRMString& land);

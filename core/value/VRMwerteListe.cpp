@@ -1,5 +1,6 @@
 #include "core/value/VRMwerteListe.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/text/ErrorReport.h"
@@ -39,8 +40,9 @@ void CVRMwerteListe::copy(const CVRMwerteListe& other) {
     if (other.m_name.empty()) vrmcore::ReportError(textid::kDatenFehlen, u"CVRMwerteListe::copy");
     if (this == &other) return;
     Eintraege clones;
+    clones.reserve(other.m_eintraege.size());
     for (const auto& [id, wert] : other.m_eintraege)
-        clones.emplace(id, wert ? std::make_shared<CVRMwert>(*wert) : nullptr);
+        clones.emplace_back(id, wert ? std::make_shared<CVRMwert>(*wert) : nullptr);
     m_eintraege = std::move(clones);
 }
 
@@ -49,9 +51,19 @@ void CVRMwerteListe::setName(const CVRMString& name) {
     m_name = name;
 }
 
+CVRMwerteListe::Eintraege::const_iterator CVRMwerteListe::Finde(TKelvoDatenID id) const {
+    return std::lower_bound(m_eintraege.begin(), m_eintraege.end(), id,
+                            [](const Eintrag& e, uint16_t gesucht) { return e.first < gesucht; });
+}
+
+CVRMwerteListe::Eintraege::iterator CVRMwerteListe::Finde(TKelvoDatenID id) {
+    return std::lower_bound(m_eintraege.begin(), m_eintraege.end(), id,
+                            [](const Eintrag& e, uint16_t gesucht) { return e.first < gesucht; });
+}
+
 CVRMwert& CVRMwerteListe::get(TKelvoDatenID id, bool quiet) const {
-    auto it = m_eintraege.find(id);
-    if (it == m_eintraege.end()) {
+    auto it = Finde(id);
+    if (it == m_eintraege.end() || it->first != id) {
         if (quiet) throw platform::UserException();
         vrmcore::ReportError(textid::kFalscheKonstante, u"CVRMwerteListe::get");
     }
@@ -60,14 +72,23 @@ CVRMwert& CVRMwerteListe::get(TKelvoDatenID id, bool quiet) const {
 }
 
 void CVRMwerteListe::SetAt(TKelvoDatenID id, std::shared_ptr<CVRMwert> wert) {
-    m_eintraege[id] = std::move(wert);
+    auto it = Finde(id);
+    if (it != m_eintraege.end() && it->first == id)
+        it->second = std::move(wert);
+    else
+        m_eintraege.emplace(it, id, std::move(wert));
 }
 
 bool CVRMwerteListe::Lookup(TKelvoDatenID id, std::shared_ptr<CVRMwert>& wert) const {
-    auto it = m_eintraege.find(id);
-    if (it == m_eintraege.end()) return false;
+    auto it = Finde(id);
+    if (it == m_eintraege.end() || it->first != id) return false;
     wert = it->second;
     return true;
+}
+
+void CVRMwerteListe::RemoveKey(TKelvoDatenID id) {
+    auto it = Finde(id);
+    if (it != m_eintraege.end() && it->first == id) m_eintraege.erase(it);
 }
 
 void CVRMwerteListe::free() {

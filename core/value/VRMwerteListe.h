@@ -10,8 +10,9 @@
 // Removing entries (clear, free, the destructor) never destroys a value that another list
 // still holds.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/value/DatenId.h"
 #include "core/value/VRMString.h"
@@ -19,7 +20,10 @@
 
 class CVRMwerteListe {
   public:
-    using Eintraege = std::map<uint16_t, std::shared_ptr<CVRMwert>>;
+    using Eintrag = std::pair<uint16_t, std::shared_ptr<CVRMwert>>;
+    // By id, in one block: a year asks its records' values some two hundred times, and a
+    // search there costs a fraction of one through a tree's nodes.
+    using Eintraege = std::vector<Eintrag>;
 
     CVRMwerteListe() = default;
     explicit CVRMwerteListe(const CVRMString& name) : m_name(name) {}
@@ -46,7 +50,7 @@ class CVRMwerteListe {
     void SetAt(TKelvoDatenID id, std::shared_ptr<CVRMwert> wert);
     // False when the id has no entry; `wert` may be null for an entry without a value.
     bool Lookup(TKelvoDatenID id, std::shared_ptr<CVRMwert>& wert) const;
-    void RemoveKey(TKelvoDatenID id) { m_eintraege.erase(id); }
+    void RemoveKey(TKelvoDatenID id);
     int GetCount() const { return static_cast<int>(m_eintraege.size()); }
     bool IsEmpty() const { return m_eintraege.empty(); }
     Eintraege::const_iterator begin() const { return m_eintraege.begin(); }
@@ -71,6 +75,10 @@ class CVRMwerteListe {
     static const CVRMString& getKey(TKelvoDatenID id);
 
   private:
+    // Where the id stands or would stand.
+    Eintraege::const_iterator Finde(TKelvoDatenID id) const;
+    Eintraege::iterator Finde(TKelvoDatenID id);
+
     Eintraege m_eintraege;
     CVRMString m_name;
 };

@@ -28,7 +28,7 @@ class CVRMdatenProvider2 {
     // A heat pump keeps at most this many performance records.
     static constexpr int kMaxLeistDaten = 8;
     // The key of a heat pump's performance record of that number in its section.
-    static CVRMString LeistDatenKey(int index);
+    static const CVRMString& LeistDatenKey(int index);
 
     using MonatsWerte = std::span<float, kMonate>;
     using KonstMonatsWerte = std::span<const float, kMonate>;

@@ -1,5 +1,6 @@
 // A heat pump's performance records in its database section: the rows as text, and the
 // records made from them and formatted back.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,10 +20,15 @@ constexpr float kStandardVorlauf2 = 50.0f;
 
 }  // namespace
 
-CVRMString CVRMdatenProvider2::LeistDatenKey(int index) {
-    CVRMString key;
-    key.Format(u"%s%i", u"LeistDaten", index);
-    return key;
+const CVRMString& CVRMdatenProvider2::LeistDatenKey(int index) {
+    // Made once: every heat pump read or written names its rows by them.
+    static const std::array<CVRMString, kMaxLeistDaten> keys = [] {
+        std::array<CVRMString, kMaxLeistDaten> k;
+        for (int i = 0; i < kMaxLeistDaten; ++i) k[static_cast<size_t>(i)].Format(u"%s%i", u"LeistDaten", i);
+        return k;
+    }();
+    if (index < 0 || index >= kMaxLeistDaten) ThrowFehler(textid::kFalscheKonstante, u"CVRMdatenProvider2::LeistDatenKey");
+    return keys[static_cast<size_t>(index)];
 }
 
 std::array<CVRMString, CVRMdatenProvider2::kMaxLeistDaten> CVRMdatenProvider2::LeseLeistDatenZeilen(
@@ -34,7 +40,7 @@ std::array<CVRMString, CVRMdatenProvider2::kMaxLeistDaten> CVRMdatenProvider2::L
         IGlobal::ReadIniString(wpName, LeistDatenKey(i), zeile, CVRMString());
         // Rows written scrambled by earlier versions hold no "#" until unscrambled.
         if (!zeile.IsEmpty() && zeile.Find(u'#') < 0) zeile = CVRMString::DeCode(zeile);
-        zeilen[static_cast<size_t>(i)] = zeile;
+        zeilen[static_cast<size_t>(i)] = std::move(zeile);
     }
     return zeilen;
 }
@@ -69,7 +75,7 @@ void CVRMdatenProvider2::GetWPLeistDaten(const CVRMString& wpName, CWPDatenArray
     for (int k = 0; k < kMaxLeistDaten; ++k) {
         const CVRMString& zeile = zeilen[static_cast<size_t>(k)];
         if (zeile.IsEmpty()) continue;
-        const CVRMString key = LeistDatenKey(k);
+        const CVRMString& key = LeistDatenKey(k);
         const std::size_t vorher = abweichend::Anzahl();
         auto satz = std::make_unique<CWPLeistDaten>(zeile, vrmcore::SZahlOrt{wpName, key});
         if (zeile.find(vrmdb::kZahlenTrenner) == CVRMString::npos) {

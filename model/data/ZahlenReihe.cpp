@@ -1,5 +1,6 @@
 #include "model/data/ZahlenReihe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/db/GespeicherteZahl.h"
@@ -10,6 +11,9 @@ std::vector<double> ZerlegeZahlenReihe(std::u16string_view text, std::u16string_
                                        size_t maxAnzahl, const vrmcore::SZahlOrt& ort) {
     std::vector<double> zahlen;
     if (trenner.empty()) return zahlen;
+    // A series is a record's row or a year's months: room for them at once.
+    constexpr size_t kUeblich = 16;
+    zahlen.reserve(std::min(maxAnzahl, kUeblich));
     size_t start = 0;
     while (zahlen.size() < maxAnzahl) {
         const size_t ende = text.find(trenner, start);

@@ -1,15 +1,38 @@
 #include "model/heatpump/WPLeistungsTabelle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/db/Interpolation.h"
 #include "model/heatpump/LeistDatenSuche.h"
+#include "model/heatpump/LeistungZwischen.h"
 #include "model/heatpump/WPLeistDaten.h"
 #include "model/heatpump/WPumpe2.h"
+
+namespace {
+
+constexpr int kArten[] = {CWPumpe2::kQuellLeistung, CWPumpe2::kHeizLeistung,
+                          CWPumpe2::kElektroLeistung};
+
+}  // namespace
 
 CWPLeistungsTabelle::CWPLeistungsTabelle(CWPumpe2& wpumpe, float tv, float tr)
     : m_name(wpumpe.getConsumerName()) {
     wpumpe.GetGueltigeLeistDaten(m_gueltig);
+    // The line's terms in the order InterpoliereLinear computes them, so that a value read
+    // off the line is the one it gives to the last bit.
+    for (const CWPLeistDaten* satz : m_gueltig) {
+        std::optional<Geraden>& g = m_geraden.emplace_back();
+        constexpr float kMinAbstand = 0.1f;
+        if (!satz || !(std::fabs(satz->vorlauf2 - CWPLeistDaten::kVorlauf35) >= kMinAbstand)) continue;
+        g.emplace();
+        for (int art : kArten) {
+            const auto [bei35, bei2] = wpleistung::Spalten(art, *satz, u"CWPumpe2::GetLeistung");
+            const float steigung = (bei2 - bei35) / (satz->vorlauf2 - CWPLeistDaten::kVorlauf35);
+            g->steigung[static_cast<size_t>(art)] = steigung;
+            g->achse[static_cast<size_t>(art)] = bei35 - steigung * CWPLeistDaten::kVorlauf35;
+        }
+    }
     m_slots = wpumpe.GetLeistDatenSlots();
     m_maxQuellTemp = wpumpe.GetWert(ID_MaxInterpolTempSO).GetUIntVal();
     m_minVorlauf = static_cast<float>(wpumpe.GetWert(ID_MinInterpolTempVL).GetUIntVal());
@@ -19,6 +42,7 @@ CWPLeistungsTabelle::CWPLeistungsTabelle(CWPumpe2& wpumpe, float tv, float tr)
 }
 
 CWPLeistungsTabelle::Klammer CWPLeistungsTabelle::Suche(float quellTemp, size_t slots) {
+    if (m_letzte && m_letzte->quellTemp == quellTemp && m_letzteSlots == slots) return *m_letzte;
     PruefeLeistDaten(slots, m_gueltig.size(), m_name);
     if (!m_warnen) m_warnen = LeistDatenWarnungenAn();
     Klammer k;
@@ -26,12 +50,38 @@ CWPLeistungsTabelle::Klammer CWPLeistungsTabelle::Suche(float quellTemp, size_t 
     // Once moved down to the limit the temperature is found.
     while (!SucheLeistDaten(k.quellTemp, m_gueltig, m_maxQuellTemp, *m_warnen, k.unten, k.oben)) {
     }
+    k.untenGeraden = GeradenVon(k.unten);
+    k.obenGeraden = GeradenVon(k.oben);
+    // Only a temperature between its records was found without a warning: a search again
+    // gives the same, where one outside them would warn again.
+    if (k.quellTemp == quellTemp && k.unten->quellTemp <= quellTemp && quellTemp <= k.oben->quellTemp) {
+        m_letzte = k;
+        m_letzteSlots = slots;
+    }
     return k;
 }
 
+size_t CWPLeistungsTabelle::GeradenVon(const CWPLeistDaten* satz) const {
+    for (size_t i = 0; i < m_gueltig.size(); ++i)
+        if (m_gueltig[i] == satz && m_geraden[i]) return i;
+    return kKeine;
+}
+
 float CWPLeistungsTabelle::Wert(int art, const Klammer& k, float vorlaufTemp) const {
-    return CWPumpe2::LeistungZwischen(art, *k.unten, *k.oben, k.quellTemp,
-                                      std::max(vorlaufTemp, m_minVorlauf));
+    vorlaufTemp = std::max(vorlaufTemp, m_minVorlauf);
+    // A record without its lines is asked as the heat pump asks it, with its notice.
+    if (k.untenGeraden == kKeine || k.obenGeraden == kKeine)
+        return wpleistung::Zwischen(art, *k.unten, *k.oben, k.quellTemp, vorlaufTemp);
+    const auto a = static_cast<size_t>(art);
+    const Geraden& unten = *m_geraden[k.untenGeraden];
+    const float wertUnten = unten.achse[a] + unten.steigung[a] * vorlaufTemp;
+    float wert = wertUnten;
+    if (k.unten != k.oben) {
+        const Geraden& oben = *m_geraden[k.obenGeraden];
+        const float wertOben = oben.achse[a] + oben.steigung[a] * vorlaufTemp;
+        wert = InterpoliereLinear(k.unten->quellTemp, k.oben->quellTemp, k.quellTemp, wertUnten, wertOben);
+    }
+    return wert < 0.0f ? 0.0f : wert;
 }
 
 SWPLeistung CWPLeistungsTabelle::Gesamt(float quellTemp, float vorlaufTemp) {

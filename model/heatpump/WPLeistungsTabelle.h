@@ -5,6 +5,7 @@
 // bracket search answers the source-side, heating and electric capacity together, with
 // the figures and the warnings the heat pump gives for each alone, and nothing allocated.
 // It reads the heat pump as it is when the table is made: a later edit needs a new table.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,18 +30,31 @@ class CWPLeistungsTabelle : public IWPLeistungen {
     float MaxVorlauf(float quellTemp);
 
   private:
+    // A record's values of each kind as straight lines over the flow temperature, drawn
+    // once: a year asks every record at a hundred flow temperatures and more. None for a
+    // record whose second flow temperature lies too close to 35 °C for a line.
+    struct Geraden {
+        std::array<float, 3> achse{}, steigung{};
+    };
+    static constexpr size_t kKeine = static_cast<size_t>(-1);
     struct Klammer {
         const CWPLeistDaten* unten = nullptr;
         const CWPLeistDaten* oben = nullptr;
+        // Where the records' lines stand in m_geraden (npos: none), as places: a table
+        // copied keeps the lines of its remembered bracket.
+        size_t untenGeraden = kKeine;
+        size_t obenGeraden = kKeine;
         float quellTemp = 0.0f;  // moved down to the extrapolation limit when above it
     };
     // `slots`: how many records the heat pump's own search would have been handed.
     Klammer Suche(float quellTemp, size_t slots);
     // One unit's value of `art` between the two records.
     float Wert(int art, const Klammer& k, float vorlaufTemp) const;
+    size_t GeradenVon(const CWPLeistDaten* satz) const;
 
     CVRMString m_name;
     std::vector<const CWPLeistDaten*> m_gueltig;
+    std::vector<std::optional<Geraden>> m_geraden;  // of each valid record
     size_t m_slots = 0;  // records and empty slots of the heat pump
     unsigned m_maxQuellTemp = 0;
     float m_minVorlauf = 0.0f;
@@ -48,4 +62,8 @@ class CWPLeistungsTabelle : public IWPLeistungen {
     float m_einheiten = 1.0f;
     // Whether the warnings are on: the option is read at the first lookup.
     std::optional<bool> m_warnen;
+    // The last bracket found between two records without a warning, and for how many slots:
+    // the hot water's steps of a month all ask at one source temperature.
+    std::optional<Klammer> m_letzte;
+    size_t m_letzteSlots = 0;
 };

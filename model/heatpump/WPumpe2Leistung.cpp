@@ -6,6 +6,7 @@
 #include "core/db/Interpolation.h"
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
+#include "model/heatpump/LeistungZwischen.h"
 #include "model/heatpump/WPumpe2.h"
 
 namespace {
@@ -15,25 +16,6 @@ constexpr float kMinWert = 0.01f;
 constexpr float kSpreizungsFaktor = 0.0103f;
 // How close a table point must be to count as the same temperature.
 constexpr float kTabellenToleranz = 0.1f;
-
-// The values of `art` at 35 °C and at the second flow temperature.
-std::pair<float, float> Spalten(int art, const CWPLeistDaten& satz, const char16_t* ort) {
-    switch (art) {
-        case CWPumpe2::kQuellLeistung:
-            return {satz.quelle35, satz.quelle2};
-        case CWPumpe2::kHeizLeistung:
-            return {satz.heiz35, satz.heiz2};
-        case CWPumpe2::kElektroLeistung:
-            return {satz.elektro35, satz.elektro2};
-        default:
-            ThrowFehler(textid::kFalscheKonstante, ort);
-    }
-}
-
-float BeiVorlauf(int art, const CWPLeistDaten& satz, float vorlaufTemp) {
-    const auto [bei35, bei2] = Spalten(art, satz, u"CWPumpe2::GetLeistung");
-    return InterpoliereLinear(CWPLeistDaten::kVorlauf35, satz.vorlauf2, vorlaufTemp, bei35, bei2);
-}
 
 bool Nahe(float a, float b) {
     return b - kTabellenToleranz < a && a < b + kTabellenToleranz;
@@ -50,7 +32,7 @@ void CWPumpe2::GetLeistung(int art, float quellTemp, float vorlaufTemp,
     // second search always accepts.
     while (!FindeLeistDaten(quellTemp, daten, unten, oben)) {
     }
-    Spalten(art, *unten, u"CWPumpe2::GetLeistung");
+    wpleistung::Spalten(art, *unten, u"CWPumpe2::GetLeistung");
     vorlaufTemp =
         std::max(vorlaufTemp, static_cast<float>(m_werte.get(ID_MinInterpolTempVL).GetUIntVal()));
     wert = LeistungZwischen(art, *unten, *oben, quellTemp, vorlaufTemp);
@@ -58,13 +40,7 @@ void CWPumpe2::GetLeistung(int art, float quellTemp, float vorlaufTemp,
 
 float CWPumpe2::LeistungZwischen(int art, const CWPLeistDaten& unten, const CWPLeistDaten& oben,
                                  float quellTemp, float vorlaufTemp) {
-    const float wertUnten = BeiVorlauf(art, unten, vorlaufTemp);
-    float wert = wertUnten;
-    if (&unten != &oben) {
-        const float wertOben = BeiVorlauf(art, oben, vorlaufTemp);
-        wert = InterpoliereLinear(unten.quellTemp, oben.quellTemp, quellTemp, wertUnten, wertOben);
-    }
-    return wert < 0.0f ? 0.0f : wert;
+    return wpleistung::Zwischen(art, unten, oben, quellTemp, vorlaufTemp);
 }
 
 float CWPumpe2::SpreizungsKorrektur(float tv, float tr, float spreizung) {
@@ -149,7 +125,7 @@ bool CWPumpe2::getTabellenWert(int art, float quellTemp, float vorlaufTemp, floa
     const float anzahl = static_cast<float>(m_anzahl);
     for (const CWPLeistDaten* satz : m_leistDaten.Zeiger()) {
         if (!satz || !Nahe(satz->quellTemp, quellTemp)) continue;
-        const auto [bei35, bei2] = Spalten(art, *satz, kOrt);
+        const auto [bei35, bei2] = wpleistung::Spalten(art, *satz, kOrt);
         if (34.9f <= vorlaufTemp && vorlaufTemp < 35.1f) {
             wert = bei35 * anzahl;
             return wert > kMinWert;

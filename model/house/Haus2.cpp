@@ -150,8 +150,10 @@ CVRMString CHaus2::GetName() const {
     return pos > 0 ? name.Left(pos) : name;
 }
 
+// The name without its ending is empty only where the record's name is: asked before
+// nearly every figure of a year, it is not made.
 bool CHaus2::IstInitialisiert() const {
-    return !GetName().IsEmpty() && !m_werte.IsEmpty();
+    return IstGueltig();
 }
 
 void CHaus2::PruefeInit(const char16_t* ort) const {

@@ -2,10 +2,12 @@
 // second, saving, the operating-mode predicates and the short text.
 #include "model/source/KombiWQuelle2.h"
 
+#include <array>
 #include <exception>
 
 #include "core/db/Global.h"
 #include "core/db/TextIds.h"
+#include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/errors/Fehler.h"
@@ -15,6 +17,20 @@ namespace {
 
 constexpr unsigned kNichtErweiterbar = 3346;  // "This heat source is not extendable."
 constexpr unsigned kNummerFormat = 3360;      // "_(%i)"
+
+// The suffix of source 1 or 2, made again only when the language's format is another: a
+// year asks for its sources many times, and a format each time cost more than the search.
+const CVRMString& Kennung(int nummer) {
+    thread_local CVRMString format;
+    thread_local std::array<CVRMString, 2> kennungen;
+    const CVRMString* text = CResManager::findLangText(kNummerFormat);
+    const std::u16string_view aktuell = text ? std::u16string_view(*text) : std::u16string_view();
+    if (kennungen[0].empty() || aktuell != format) {
+        format = aktuell;
+        kennungen = {CKombiWQuelle2::Nummer(1), CKombiWQuelle2::Nummer(2)};
+    }
+    return kennungen[static_cast<size_t>(nummer - 1)];
+}
 
 }  // namespace
 
@@ -88,7 +104,7 @@ CWQuelle2* CKombiWQuelle2::GetWQuelle(int nummer) {
     if (std::shared_ptr<CVRMwert> link; !m_einzelQuelle && m_werte.Lookup(nummer == 1 ? ID_KQuelle1 : ID_KQuelle2, link) && link)
         if (const auto it = m_quellen.find(link->GetStringVal()); it != m_quellen.end() && it->second)
             return it->second.get();
-    const CVRMString kennung = Nummer(nummer);
+    const CVRMString& kennung = Kennung(nummer);
     for (const auto& [name, quelle] : m_quellen) {
         if (name.find(kennung) == std::u16string::npos) continue;
         if (!quelle) ThrowFehler(0, nullptr);

@@ -66,6 +66,36 @@ int64_t decimalOrder(std::string_view number) {
     return order + exponent;
 }
 
+// The value of a number prefix found in the text (only signs, digits, a point and an
+// exponent). A stored number is short: its ASCII form is built on the stack, a longer one
+// (a run of hundreds of digits) on the heap.
+double asciiValue(std::u16string_view number, bool& overflow) {
+    constexpr size_t kKurz = 64;
+    char kurz[kKurz];
+    std::string lang;
+    char* ascii = kurz;
+    if (number.size() > kKurz) {
+        lang.resize(number.size());
+        ascii = lang.data();
+    }
+    for (size_t k = 0; k < number.size(); ++k)
+        ascii[k] = number[k] == u'E' ? 'e' : static_cast<char>(number[k]);
+    const std::string_view text(ascii, number.size());
+    const char* begin = text.data();
+    if (*begin == '+') ++begin;
+    double value = 0.0;
+    const auto res = std::from_chars(begin, text.data() + text.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow gives the largest value of its sign, underflow 0, as strtod does.
+        const bool negative = text[0] == '-';
+        const bool huge = decimalOrder(text) > 0;
+        overflow = huge;
+        value = huge ? std::numeric_limits<double>::max() : 0.0;
+        return negative ? -value : value;
+    }
+    return value;
+}
+
 // The longest number prefix of `t`; `found` tells whether there was one, `overflow`
 // whether it lay beyond the double range (the value is then the largest of its sign),
 // `end` where the prefix ends.
@@ -74,45 +104,25 @@ double parsePrefix(std::u16string_view t, bool& found, bool& overflow, size_t& e
     overflow = false;
     size_t i = skipSpace(t);
     end = i;
-    std::string ascii;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ascii.push_back(static_cast<char>(t[i++]));
+    const size_t start = i;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
     size_t mantissaDigits = 0;
-    while (i < t.size() && isDigit(t[i]))
-        ascii.push_back(static_cast<char>(t[i++])), ++mantissaDigits;
+    while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
     if (i < t.size() && t[i] == u'.') {
-        ascii.push_back('.');
         ++i;
-        while (i < t.size() && isDigit(t[i]))
-            ascii.push_back(static_cast<char>(t[i++])), ++mantissaDigits;
+        while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return 0.0;
     found = true;
     if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
         size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < t.size() && (t[j] == u'+' || t[j] == u'-'))
-            exponent.push_back(static_cast<char>(t[j++]));
+        if (j < t.size() && (t[j] == u'+' || t[j] == u'-')) ++j;
         const size_t digitsStart = j;
-        while (j < t.size() && isDigit(t[j])) exponent.push_back(static_cast<char>(t[j++]));
-        if (j > digitsStart) {
-            ascii += exponent;
-            i = j;
-        }
+        while (j < t.size() && isDigit(t[j])) ++j;
+        if (j > digitsStart) i = j;
     }
     end = i;
-    const char* begin = ascii.data();
-    if (*begin == '+') ++begin;
-    double value = 0.0;
-    const auto res = std::from_chars(begin, ascii.data() + ascii.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Overflow gives the largest value of its sign, underflow 0, as strtod does.
-        const bool negative = ascii[0] == '-';
-        const bool huge = decimalOrder(ascii) > 0;
-        overflow = huge;
-        value = huge ? std::numeric_limits<double>::max() : 0.0;
-        return negative ? -value : value;
-    }
-    return value;
+    return asciiValue(t.substr(start, end - start), overflow);
 }
 
 // A whole number of digits with an optional sign, or none when the text has more or less.
@@ -138,13 +148,14 @@ std::u16string_view withoutZeroFraction(std::u16string_view t) {
     return t.substr(0, punkt);
 }
 
-std::optional<double> wholeFloating(std::u16string_view text) {
+std::optional<double> wholeFloating(std::u16string_view t) {
     // Files written under a locale with a decimal comma hold "2,5": one comma and no point
     // is that decimal separator.
-    std::u16string punkt(text);
-    if (std::ranges::count(punkt, u',') == 1 && punkt.find(u'.') == std::u16string::npos)
+    if (std::ranges::count(t, u',') == 1 && t.find(u'.') == std::u16string_view::npos) {
+        std::u16string punkt(t);
         std::ranges::replace(punkt, u',', u'.');
-    const std::u16string_view t = punkt;
+        return wholeFloating(punkt);
+    }
     bool found = false, overflow = false;
     size_t end = 0;
     const double value = parsePrefix(t, found, overflow, end);

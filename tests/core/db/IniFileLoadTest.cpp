@@ -22,7 +22,24 @@ struct LoadCase {
 };
 
 TEST_F(IniFileTest, LoadRules) {
+    // A lookup folds its key in a room of 64 signs of its own: a section name of 62 signs
+    // fills it with its brackets, longer names and keys go past it.
+    const std::u16string voll = u"Haus Ä" + std::u16string(56, u'X');
+    const std::u16string darueber = voll + u"Y";
+    const std::u16string schluessel = u"Schlüssel" + std::u16string(70, u'K');
+    const auto klein = [](std::u16string text) {
+        for (char16_t& c : text) c = c == u'Ä' ? u'ä' : c >= u'A' && c <= u'Z' ? c + 32 : c;
+        return text;
+    };
+    const std::u16string vollKlein = klein(voll), darueberKlein = klein(darueber),
+                         schluesselKlein = klein(schluessel);
     const LoadCase cases[] = {
+        {"names as long as the lookup's room and longer fold as short ones",
+         {u"[" + voll + u"]", u"k=1", u"[" + darueber + u"]", schluessel + u"=2"},
+         DbEncoding::Utf16,
+         {{vollKlein.c_str(), u"K", u"1"},
+          {darueberKlein.c_str(), schluesselKlein.c_str(), u"2"},
+          {voll.c_str(), schluessel.c_str(), u"<missing>"}}},
         {"sections and keys fold only A-Z and umlauts",
          {u"[Häuser]", u"Name=Haus A", u"WERT=1", u"[Élan]", u"x=1", u"[élan]", u"x=2"},
          DbEncoding::Utf16,
