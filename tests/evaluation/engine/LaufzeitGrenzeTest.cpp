@@ -33,18 +33,22 @@ TEST_F(LaufzeitGrenzeTest, NoMonthRunsTheHeatPumpLongerThanItsHours) {
         const char* name;
         const char16_t* projekt;
         float last;          // kW; 0: as shipped
+        unsigned sonden;     // probes; 0: as shipped
         bool gekappt;        // the year had to cut the heat pump's hours
         bool zuheizung;      // the second generator also carries the bins below the bivalence point
     } faelle[] = {
-        {"ground water bivalent as shipped", kWasser, 0.0f, false, true},
-        {"probe monovalent, 25 kW", kSonde, 25.0f, true, false},
-        {"air monoenergetic, 25 kW", kLuft, 25.0f, true, true},
-        {"ground water bivalent, 10000 kW", kWasser, 10000.0f, true, true},
+        {"ground water bivalent as shipped", kWasser, 0.0f, 0, false, true},
+        // Two probes of 100 m cool the brine below its limit long before 25 kW run out of
+        // hours: six carry the load, so that the hours are what cuts the year.
+        {"probe monovalent, 25 kW", kSonde, 25.0f, 6, true, false},
+        {"air monoenergetic, 25 kW", kLuft, 25.0f, 0, true, true},
+        {"ground water bivalent, 10000 kW", kWasser, 10000.0f, 0, true, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         auto p = Lade(f.projekt);
         if (f.last > 0.0f) p->haus.GetWert(ID_NormwaermeBedarf) = f.last;
+        if (f.sonden > 0) p->Quelle1().SetzeWert(ID_SoleKreise, CVRMVariant(f.sonden));
         ASSERT_NO_THROW(Werte(*p)) << BoxTexte();
         CHeizKontext k(p->kombi, p->wpumpe, p->haus, p->tarif);
         ASSERT_FLOAT_EQ(720.0f - k.sperrStdMonat, kFreiJeMonat);
