@@ -13,6 +13,7 @@
 #include "app/doc/ErgebnisBefehle.h"
 #include "core/value/DatenId.h"
 #include "core/value/FeldRegeln.h"
+#include "model/source/QuellGrenzen.h"
 #include "pages/TarifPage.h"
 #include "pages/WP2Page.h"
 #include "platform/text/Text.h"
@@ -22,6 +23,15 @@
 #include "tests/support/RecordedBoxes.h"
 
 namespace {
+
+// A year may stop at a limit of its source (a collector laid at the probes' spacing cools
+// the brine below its limit), said beside "Evaluation aborted".
+std::vector<std::u16string> QuellGrenzen() {
+    std::vector<std::u16string> texte;
+    for (const SQuellGrenze& g : {quellgrenze::kErdreich, quellgrenze::kSole, quellgrenze::kWasser, quellgrenze::kGefrierpunkt})
+        texte.push_back(g.Text());
+    return texte;
+}
 
 enum class TSatz { Projekt, Haus, Quelle, WPumpe, Anlage, Tarif };
 
@@ -152,11 +162,11 @@ TEST_P(AuswahlAusserhalbNutzerTest, AChoiceOutsideItsListOpensAtItsDefaultWithOn
             EXPECT_NE(boxen[0].find(Zeile(satz, f)), std::u16string::npos) << testing::PrintToString(boxen);
             if (f.satz == TSatz::WPumpe) ZeigeWPumpe(satz);
             const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
-            auslegungtest::PruefeWorte(jahr.boxen, {});
+            auslegungtest::PruefeWorte(jahr.boxen, QuellGrenzen());
             boxen = aufgezeichnet.texts();
         }
         EXPECT_EQ(boxen.size(), 1u) << testing::PrintToString(boxen);
-        auslegungtest::PruefeWorte(boxen, {});
+        auslegungtest::PruefeWorte(boxen, QuellGrenzen());
         EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the opening writes nothing";
         Beende();
     }
@@ -208,7 +218,7 @@ TEST_P(AuswahlAusserhalbNutzerTest, ARecordWithChoicesOutsideTheirListsOpensInMa
             EXPECT_NE(boxen[0].find(Zeile(satz, {"", f.satz, id, text, vorgabe.c_str()})), std::u16string::npos)
                 << platform::toUtf8(Key(id));
         }
-        auslegungtest::PruefeWorte(boxen, {});
+        auslegungtest::PruefeWorte(boxen, QuellGrenzen());
         EXPECT_TRUE(testsupport::ReadFileBytes(datei) == vorher) << "the read writes nothing";
         Beende();
     }
@@ -258,7 +268,7 @@ TEST_F(AuswahlAusserhalbNutzerTest, EveryHeatSourceKindIsJudgedInThePlannersWord
         const auto jahr = auslegungtest::FuehreAus([&] { Befehl(kBefehlJahresergebnisse)->trigger(); });
         const auto vdi = auslegungtest::FuehreAus([&] { Befehl(kBefehlVDI4650)->trigger(); });
         const auto test = auslegungtest::FuehreAus([&] { Druecke(Seite1(), CWQ1Page::kIdTesten); });
-        for (const auto* gezeigt : {&jahr, &vdi, &test}) auslegungtest::PruefeWorte(gezeigt->boxen, {});
+        for (const auto* gezeigt : {&jahr, &vdi, &test}) auslegungtest::PruefeWorte(gezeigt->boxen, QuellGrenzen());
         if (f.jahrUndTest != 0) {
             CVRMString text;
             text.Format(f.jahrUndTest, quelle);

@@ -112,7 +112,7 @@ inline void PruefeWorte(const std::vector<std::u16string>& boxen, const std::vec
     }
     for (const std::u16string& absatz : Absaetze(boxen))
         if (absatz == abgebrochen) {
-            EXPECT_TRUE(grenzeGenannt) << "\"Evaluation aborted\" without its limit";
+            EXPECT_TRUE(grenzeGenannt) << "\"Evaluation aborted\" without its limit: " << testing::PrintToString(boxen);
         }
 }
 

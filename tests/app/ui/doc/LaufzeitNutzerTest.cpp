@@ -72,7 +72,8 @@ TEST_F(LaufzeitNutzerTest, JahresergebnisseWarnenEinmalVorZuLangerLaufzeit) {
     const auto absaetze = auslegungtest::Absaetze(texte);
     ASSERT_EQ(absaetze.size(), 4u) << testing::PrintToString(absaetze);
     EXPECT_TRUE(absaetze[0].starts_with(u"Heat output of heat pump")) << testing::PrintToString(absaetze);
-    EXPECT_EQ(absaetze[1], u"Heat source is designed to small");
+    // Six probes carry the load only with the plant's heat fed into the ground.
+    EXPECT_EQ(absaetze[1], u"Heat source is sufficient designed only when combined with solar facility!");
     EXPECT_NE(absaetze[2].find(kLaufzeitJahr), std::u16string::npos) << testing::PrintToString(absaetze);
     EXPECT_NE(absaetze[2].find(u"\nThe heat pump cannot give all the heat asked of it in the 6480 hours"),
               std::u16string::npos);
