@@ -1,5 +1,6 @@
 // The year-end steps of ground sources: the summer smoothing of the source temperatures,
 // the adjustment of the solar gain temperatures and the check against the ground limit.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,18 @@ constexpr int kIntervalle = 5;
 constexpr float kGewinnAbstand = 3.0f;
 constexpr int kJuni = 5;
 
+int32_t ErdGrenze() {
+    int32_t grenze = kGrenzErdTVorgabe;
+    GetKelvoApp().GetOptionsManager().GetLongWert(OPT_GRENZ_ERD_T, grenze);
+    return grenze;
+}
+
+CVRMString ErdGrenzeText(int32_t grenze) {
+    CVRMString text;
+    text.Format(kErdeZuWarm, static_cast<unsigned>(grenze));
+    return text;
+}
+
 // The spline through the months `stuetzen`, sampled at the two months after the second.
 std::array<float, 2> SplineMonate(const std::array<int, 4>& stuetzen,
                                   const CAuswertManager::Monatswerte& temps) {
@@ -50,6 +63,7 @@ void CAuswertManager::BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps) {
     const SQuelle& daten = m_quellDaten[quelle == m_quelle1 ? 0 : 1];
     if (!daten.erdreich) return;
     const int art = daten.temp.art;
+    const Monatswerte roh = temps;
 
     int ersterGeglaettet = 0;
     if (art == quellart::kFlachkollektor) {
@@ -77,6 +91,13 @@ void CAuswertManager::BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps) {
         }
         ersterGeglaettet = 6;
     }
+
+    // Solar heat that took the ground far beyond its limit ramps the summer months back below
+    // any ground's temperature, where no brine has properties: the year stops at the limit
+    // the ground passed, in its words.
+    const bool zuWarm = std::any_of(roh.begin(), roh.end(), [](float t) { return t > static_cast<float>(ErdGrenze()); });
+    if (zuWarm && std::any_of(temps.begin() + 4, temps.begin() + 10, [](float t) { return t < quellgrenze::kErdreich.temperatur; }))
+        ThrowFehlerText(ErdGrenzeText(ErdGrenze()), u"");
 
     const bool direkt = m_kontext->medium == 3;
     for (int m = 4; m <= 9; ++m) {
@@ -112,13 +133,10 @@ void CAuswertManager::PasseGewinnTempAn(int monat, bool sommerFlag) {
 
 void CAuswertManager::PruefeErdGrenze(CWQuelle2* quelle, const Monatswerte& temps) {
     if (!IstErdreich(quelle)) return;
-    int32_t grenze = kGrenzErdTVorgabe;
-    GetKelvoApp().GetOptionsManager().GetLongWert(OPT_GRENZ_ERD_T, grenze);
+    const int32_t grenze = ErdGrenze();
     for (float t : temps) {
         if (t > static_cast<float>(grenze)) {
-            CVRMString text;
-            text.Format(kErdeZuWarm, static_cast<unsigned>(grenze));
-            KVSMessageBoxCaptionID(text, textid::kProduktCaption,
+            KVSMessageBoxCaptionID(ErdGrenzeText(grenze), textid::kProduktCaption,
                                    platform::mb::OK | platform::mb::ICONINFORMATION);
             return;
         }

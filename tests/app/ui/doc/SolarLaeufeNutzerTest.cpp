@@ -165,10 +165,7 @@ TEST_F(SolarLaeufeNutzerTest, HighExchangeLossesFeedNothingWhereTheCollectorGive
 // at the year-end brine falls to nothing. Yearly results says so in one box; each run asks its
 // question and then says the very same box, not "No evaluation possible" beside it, and
 // leaves the plant's gains and the house's orders in the file as they were.
-// Waits: on the probe sample's spacing of 0.5 m, 10000 m² fed into the ground make the year
-// stop with a box naming a place of the program (the second source's brine temperature)
-// where it should name the ground's limit.
-TEST_F(SolarLaeufeNutzerTest, DISABLED_ZehntausendQuadratmeterSagenBeideLaeufeInEinerBox) {
+TEST_F(SolarLaeufeNutzerTest, ZehntausendQuadratmeterSagenBeideLaeufeInEinerBox) {
     Meier();
     CSolarPage& seite = Seite();
     Tippe(seite, CSolarPage::kIdFlaeche, QStringLiteral("10000"));
