@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <exception>
@@ -28,6 +29,7 @@
 #include "platform/ui/Colour.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DrawContext.h"
+#include "platform/ui/FocusLeft.h"
 
 namespace {
 
@@ -400,13 +402,14 @@ void CKelvoView1::OnHilfe() {
 
 bool CKelvoView1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && !m_inUpdate) {
+        const auto& wechsel = static_cast<const QFocusEvent&>(*event);
         QWidget* notiz = ui::child(this, kIdcNotiz);
         QComboBox* wpumpe = Combo(kIdcWPumpe);
         if (watched == notiz) {
-            OnKillfocusNotiz();
+            ui::whenFocusLeft(this, wechsel, [this] { OnKillfocusNotiz(); });
         } else if (wpumpe && (watched == wpumpe || watched == wpumpe->lineEdit())) {
             // Moving into the combo's own list is no leaving.
-            if (!wpumpe->view()->isVisible()) OnKillfocusWPumpe();
+            if (!wpumpe->view()->isVisible()) ui::whenFocusLeft(this, wechsel, [this] { OnKillfocusWPumpe(); });
         }
     }
     return CResizableFormView::eventFilter(watched, event);

@@ -319,6 +319,34 @@ TEST_F(ProjektFensterTest, WaermepumpeWechseltBeimVerlassenDesFeldes) {
     EXPECT_EQ(d.boxes().back().text, u"\"1000\" is not a heat pump of the list. Please choose a heat pump from the list.");
 }
 
+// The heat pump changed and the menu opened with its key at once: the change is taken
+// once the menu stands, with its one box, and the menu's own code is not cut off
+// under it (it once ended the program).
+TEST_F(ProjektFensterTest, WaermepumpeGewechseltUndMenueMitTaste) {
+    Starte();
+    CVRMStringArray pumpen;
+    app->GetListe(pumpen, 1);
+    ASSERT_FALSE(pumpen.empty());
+    const CVRMString neu = pumpen.front();
+    auto& d = uitest::dialogs();
+    EigenesProjekt(u"Meier", {{u"AnzahlWP", u"1"}});
+    CKelvoView1* view = Oeffne(u"Meier", 0);
+    QLineEdit& feld = *Combo(view, CKelvoView1::kIdcWPumpe)->lineEdit();
+    feld.setFocus();
+    uitest::processEvents();
+    uitest::type(feld, QString::fromStdU16String(neu));
+    d.expectMessageBox(1);
+    for (Qt::Key menue : {Qt::Key_V, Qt::Key_F}) {
+        uitest::key(feld, menue, Qt::AltModifier);
+        uitest::processEvents();
+        if (QWidget* menu = QApplication::activePopupWidget()) uitest::key(*menu, Qt::Key_Escape);
+        uitest::processEvents();
+    }
+    ASSERT_EQ(d.boxes().size(), 1u);
+    EXPECT_EQ(d.boxes().back().text.substr(0, 40), u"Please check, if the power consumption o");
+    EXPECT_EQ(Eintrag(u"Meier", u"WPumpe"), std::optional<std::u16string>(neu));
+}
+
 // Every hint renews the short infos; only the hints of the window's own values (and the
 // new names, which join their lists) set the buttons again.
 TEST_F(ProjektFensterTest, HinweiseErneuernKurzinfosUndNurEigeneSchaltenKnoepfe) {
