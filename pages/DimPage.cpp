@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <optional>
 
@@ -331,6 +333,14 @@ void CDimPage::Suche(bool meldeLeere) {
         ZeigeKandidaten();
         return;
     }
+    // The whole wizard waits for the search, not only this page: a step taken meanwhile would
+    // save a page and switch to another under the search, which reads what the pages write.
+    const QPointer<QWidget> assistent = window();
+    const bool warFrei = assistent->isEnabled();
+    assistent->setEnabled(false);
+    const auto wiederFrei = qScopeGuard([&] {
+        if (assistent) assistent->setEnabled(warFrei);
+    });
     const bool gefunden = l.Dimensioniere(l.AuslegungsWerte(), this);
     ZeigeKandidaten();
     // A cancelled search keeps its list; a search without a fitting unit says so, and why

@@ -22,7 +22,8 @@ void CKVSDatenPage::onInitPage() {
 }
 
 bool CKVSDatenPage::onSetActive() {
-    PruefeSchliessAnforderung();
+    // Refused as the opening is, but quietly: the sheet stays on the page it shows.
+    if (SchliessenVerlangt() || LaeuftLangeRechnung()) return false;
     if (!ui::PropertyPage::onSetActive()) return false;
     if (IstWizard()) {
         // Back from the second step on, Finish on the last one, Next before it.

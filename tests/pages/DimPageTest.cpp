@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QTimer>
 
 #include "app/base/KVSDatenSheet.h"
+#include "app/base/LangeRechnung.h"
 #include "app/doc/KelvoDoc.h"
 #include "core/value/VRMdatenProvider.h"
 #include "controls/small/Label.h"
 #include "dialogs/DlgCalcDPT.h"
 #include "pages/DimPage.h"
 #include "tests/app/ui/ProgrammFixture.h"
+#include "tests/app/ui/base/TestDatenPage.h"
 #include "tests/dialogs/DialogEingabe.h"
 
 namespace {
@@ -45,6 +48,40 @@ class DimPageTest : public programmtest::ProgrammFixture {
         for (int i = 0; i < liste->count(); ++i) namen.push_back(liste->item(i)->text().toStdU16String());
         return namen;
     }
+    // "Haus Meier", a project of the user's own with the components of the sample probe
+    // project; the program started.
+    CKelvoDoc* MeierMitBeispielKomponenten() {
+        Starte();
+        auto& d = uitest::dialogs();
+        CVRMString haus, quelle, tarif, wpumpe;
+        {
+            CKelvoDoc* beispiel = app->OpenDocumentFile(Projekt(u"ground probe monovalent"));
+            EXPECT_NE(beispiel, nullptr);
+            if (!beispiel) return nullptr;
+            haus = beispiel->ProjektText(ID_Haus);
+            // The design is written into the heat source: the user's own copy of the sample's.
+            CVRMdatenProvider& werte = CVRMdatenProvider::get();
+            CVRMwerteListe kopie{CVRMString(u"Haus Meier WQ")};
+            kopie.copy(werte.getWerte(beispiel->ProjektText(ID_WQuelle)));
+            werte.save(kopie, true);
+            quelle = kopie.getName();
+            EXPECT_EQ(app->AddUniqueString(LISTE_WQUELLEN, quelle), 1);
+            tarif = beispiel->ProjektText(ID_Tarif);
+            wpumpe = beispiel->ProjektText(ID_WPumpe);
+        }
+        d.expectDialog(u"Enter new name", [](QDialog& dlg) {
+            uitest::type(*ui::child(&dlg, 1033), QStringLiteral("Haus Meier"));
+            Druecke(dlg, 1);
+        });
+        app->OnFileNew();
+        CKelvoDoc* doc = app->GetAktivesKelvoDoc(true);
+        if (!doc) return nullptr;
+        for (const auto& [id, wert] : {std::pair{ID_Haus, haus}, {ID_WQuelle, quelle}, {ID_Tarif, tarif},
+                                       {ID_WPumpe, wpumpe}})
+            doc->SetProjektDaten(id, wert, 1);
+        d.finishTest();
+        return doc;
+    }
     // What the page's calculation finds for the page's state.
     static std::vector<CVRMString> Erwartet(CKelvoDoc& doc, const CDimPageLogik& seite) {
         CDimPageLogik logik(doc);
@@ -65,37 +102,11 @@ class DimPageTest : public programmtest::ProgrammFixture {
 };
 
 TEST_F(DimPageTest, KandidatenDesBeispielprojektsBisZumAbschluss) {
-    Starte();
-    auto& d = uitest::dialogs();
-    // A project of the user's own with the components of the sample probe project.
-    CVRMString haus, quelle, tarif, wpumpe;
-    {
-        CKelvoDoc* beispiel = app->OpenDocumentFile(Projekt(u"ground probe monovalent"));
-        ASSERT_NE(beispiel, nullptr);
-        haus = beispiel->ProjektText(ID_Haus);
-        // The design is written into the heat source: the user's own copy of the sample's.
-        CVRMdatenProvider& werte = CVRMdatenProvider::get();
-        CVRMwerteListe kopie{CVRMString(u"Haus Meier WQ")};
-        kopie.copy(werte.getWerte(beispiel->ProjektText(ID_WQuelle)));
-        werte.save(kopie, true);
-        quelle = kopie.getName();
-        ASSERT_EQ(app->AddUniqueString(LISTE_WQUELLEN, quelle), 1);
-        tarif = beispiel->ProjektText(ID_Tarif);
-        wpumpe = beispiel->ProjektText(ID_WPumpe);
-    }
-    d.expectDialog(u"Enter new name", [](QDialog& dlg) {
-        uitest::type(*ui::child(&dlg, 1033), QStringLiteral("Haus Meier"));
-        Druecke(dlg, 1);
-    });
-    app->OnFileNew();
-    CKelvoDoc* doc = app->GetAktivesKelvoDoc(true);
+    CKelvoDoc* doc = MeierMitBeispielKomponenten();
     ASSERT_NE(doc, nullptr);
+    auto& d = uitest::dialogs();
     const CVRMString name = doc->GetPathName();
     ASSERT_EQ(name, u"Haus Meier");
-    for (const auto& [id, wert] : {std::pair{ID_Haus, haus}, {ID_WQuelle, quelle}, {ID_Tarif, tarif},
-                                   {ID_WPumpe, wpumpe}})
-        doc->SetProjektDaten(id, wert, 1);
-    d.finishTest();
     ASSERT_TRUE(doc->KombiWQuelle().IstGueltig());
 
     const CVRMString vorher = doc->ProjektText(ID_WPumpe);
@@ -175,6 +186,43 @@ TEST_F(DimPageTest, KandidatenDesBeispielprojektsBisZumAbschluss) {
     for (const auto& text : BoxTexte()) ADD_FAILURE() << QString::fromStdU16String(text).toStdString();
     doc->SetBeschaeftigt(0);
     sheet.removePage(0);
+}
+
+// The search the page starts as it opens keeps every window alive while it runs; Back
+// pressed meanwhile would save the step left and switch pages under the search, which reads
+// what they write. The wizard waits for the search instead: Back takes no step and says
+// nothing (it once ended in the last-resort box, the step before refusing to open).
+TEST_F(DimPageTest, DerAssistentWartetAufDieSuche) {
+    CKelvoDoc* doc = MeierMitBeispielKomponenten();
+    ASSERT_NE(doc, nullptr);
+    auto& d = uitest::dialogs();
+    doc->SetBeschaeftigt(1);
+    CKVSDatenSheet sheet(doc->GetPathName(), app->GetMainFrame());
+    sheet.SetDokument(doc);
+    testsupport::TestDatenPage erste(0, 1), zweite(0, 1);
+    P seite(1);
+    for (CKVSDatenPage* p : std::initializer_list<CKVSDatenPage*>{&erste, &zweite, &seite}) sheet.AddDatenPage(p);
+    sheet.setFlags(ui::PropertySheet::Wizard);
+    bool waehrendDerSuche = false;
+    d.expectDialog(doc->GetPathName(), [&](QDialog& dlg) {
+        QWidget* weiter = ui::child(&dlg, ui::kIdNext);
+        QWidget* zurueck = ui::child(&dlg, ui::kIdBack);
+        uitest::click(*weiter, {5, 5});
+        ASSERT_EQ(sheet.activeIndex(), 1);
+        QTimer::singleShot(0, &dlg, [&] {
+            waehrendDerSuche = LaeuftLangeRechnung();
+            uitest::click(*zurueck, {5, 5});
+        });
+        uitest::click(*weiter, {5, 5});
+        EXPECT_EQ(sheet.activeIndex(), 2);
+        EXPECT_TRUE(dlg.isEnabled());
+        uitest::key(dlg, Qt::Key_Escape);
+    });
+    sheet.doModal();
+    EXPECT_TRUE(waehrendDerSuche);
+    for (const auto& text : BoxTexte()) ADD_FAILURE() << QString::fromStdU16String(text).toStdString();
+    doc->SetBeschaeftigt(0);
+    for (int i = 2; i >= 0; --i) sheet.removePage(i);
 }
 
 // A project without its components cannot be dimensioned: the page says which is missing.
