@@ -6,11 +6,16 @@
 #include "controls/resizable/WidgetLimits.h"
 
 CResizableMDIChild::CResizableMDIChild(QWidget* parent) : ui::WindowOf<QMdiSubWindow>(parent) {
-    connect(this, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) { stateChanged(before, now); });
+    zustand_ = connect(this, &QMdiSubWindow::windowStateChanged, this,
+                       [this](Qt::WindowStates before, Qt::WindowStates now) { stateChanged(before, now); });
 }
 
-CResizableMDIChild::~CResizableMDIChild() { saveRestore_.saveIfEnabled(*this); }
+CResizableMDIChild::~CResizableMDIChild() {
+    // An active child that goes stops being active in the base's destructor and says so;
+    // this part is gone by then and must not hear it.
+    disconnect(zustand_);
+    saveRestore_.saveIfEnabled(*this);
+}
 
 void CResizableMDIChild::SetMinTrackSize(resizable::Extent size) {
     limits_.SetMinTrackSize(size);

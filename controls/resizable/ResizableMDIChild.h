@@ -49,4 +49,5 @@ class CResizableMDIChild : public ui::WindowOf<QMdiSubWindow> {
 
     resizable::CResizableMinMax limits_;
     resizable::SaveRestore saveRestore_;
+    QMetaObject::Connection zustand_;
 };

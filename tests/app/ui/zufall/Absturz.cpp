@@ -1,5 +1,6 @@
 #include "tests/app/ui/zufall/Absturz.h"
 
+#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,12 @@ void BeimAbsturz(int signal) {
         Schreibe(g_kopf, g_kopfLaenge);
         if (g_voll) Schreibe(g_puffer + g_stelle, kPuffer - g_stelle);
         Schreibe(g_puffer, g_stelle);
+        // Where it crashed, as addresses in their files (addr2line -f -C -e <file> <offset>
+        // names them); the frames are taken without allocating.
+        static const char kStapel[] = "\nwhere (innermost first):\n";
+        Schreibe(kStapel, sizeof kStapel - 1);
+        void* rahmen[64];
+        ::backtrace_symbols_fd(rahmen, ::backtrace(rahmen, 64), STDERR_FILENO);
         Schreibe("\n", 1);
     }
     // The handler before takes over: a fault returns to its instruction and meets it there
@@ -58,6 +65,9 @@ CAbsturzNotiz::CAbsturzNotiz(unsigned samen) {
     neu.sa_handler = &BeimAbsturz;
     sigemptyset(&neu.sa_mask);
     for (std::size_t i = 0; i < std::size(kSignale); ++i) ::sigaction(kSignale[i], &neu, &g_vorher[i]);
+    // The first backtrace loads what it needs, which allocates: here, not in the handler.
+    void* rahmen[1];
+    ::backtrace(rahmen, 1);
     g_aktiv = 1;
 }
 

@@ -1,8 +1,10 @@
 // The random user's answers to the file and folder choosers: a new file or an existing one
 // of its folder, one the program did not write (another version's, a damaged one: see
 // Fremddateien.h), one that is not there, or Cancel.
+#include <QScopeGuard>
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "tests/app/ui/zufall/Fremddateien.h"
 #include "tests/app/ui/zufall/ZufallsNutzer.h"
@@ -61,6 +63,9 @@ std::optional<std::u16string> CZufallsNutzer::folder(std::u16string_view title, 
             // it stands: from another version, or damaged.
             const int art = Zahl(kDatenbankArten);
             const fs::path kopie = m_ordner / ("datenbank" + std::to_string(art));
+            // The copy is this user's own doing, no write of the program's: the disk takes it.
+            const double stoerung = std::exchange(m_stoerChance, 0.0);
+            const auto wieder = qScopeGuard([&] { m_stoerChance = stoerung; });
             was = " (" + LegeDatenbankAb(m_programmOrdner, kopie, art, m_zufall) + ")";
             antwort = kopie.u16string();
             break;

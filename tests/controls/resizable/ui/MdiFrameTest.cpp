@@ -58,6 +58,21 @@ TEST_F(MdiFrame, MaximisedChildKeepsFrameAtLeastItsViewPlusDecorations) {
     EXPECT_EQ(frame.minimumSize(), QSize(300, 200));
 }
 
+// The active child stops being active as its base goes and says so; the child, half gone
+// by then, must not take that up (it ended the program when a maximised project window
+// closed).
+TEST_F(MdiFrame, AnActiveMaximisedChildGoesQuietly) {
+    frame.SetMinTrackSize({300, 200});
+    CResizableMDIChild* child = addChild({500, 350});
+    child->showMaximized();
+    uitest::processEvents();
+    ASSERT_EQ(frame.MDIGetActive(), child);
+    child->deleteLater();
+    uitest::processEvents();
+    EXPECT_EQ(frame.MDIGetActive(), nullptr);
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+}
+
 TEST_F(MdiFrame, ChildLimitsCombineItsOwnWithItsView) {
     CResizableMDIChild* child = addChild({240, 160});
     child->resize(400, 300);
