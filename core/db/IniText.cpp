@@ -31,6 +31,16 @@ ByteOrder guessByteOrder(std::string_view bytes) {
 // A NUL or a surrogate without its partner.
 bool holdsNoText(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
+        // Four units at a time while none is a NUL or lies as high as the surrogates (all
+        // bits 15 clear): a file of Latin text passes in a quarter of the steps.
+        while (i + 4 <= text.size()) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            const bool nul = ((word - 0x0001000100010001u) & ~word & 0x8000800080008000u) != 0;
+            if (nul || (word & 0x8000800080008000u) != 0) break;
+            i += 4;
+        }
+        if (i == text.size()) break;
         const char16_t c = text[i];
         // Most units lie below the surrogates and are no NUL: one comparison passes them.
         if (static_cast<char16_t>(c - 1) < 0xD7FF) continue;
