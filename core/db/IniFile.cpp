@@ -104,7 +104,11 @@ bool isBlank(char16_t c) {
 // `text` folded into `key`, in one pass and in the room `key` has from the lines before.
 void assignFolded(CVRMString& key, std::u16string_view text) {
     key.resize(text.size());
-    std::transform(text.begin(), text.end(), key.begin(), FoldChar);
+    std::transform(text.begin(), text.end(), key.begin(), [](char16_t c) {
+        // Nearly every sign of a key is ASCII, whose capitals fold by their bit 5.
+        if (c >= 0x80) return FoldChar(c);
+        return static_cast<char16_t>(c | (static_cast<char16_t>(c - u'A') < 26 ? 0x20 : 0));
+    });
 }
 
 std::u16string_view trimmed(std::u16string_view text) {

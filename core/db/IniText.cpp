@@ -102,6 +102,9 @@ size_t firstShift(std::string_view bytes, size_t from, ByteOrder order) {
     // file looks at that byte alone until it finds one, four units at a time.
     const size_t low = order == ByteOrder::Big ? 1 : 0;
     for (size_t at = from; at + 1 < bytes.size(); at += 2) {
+        while (at + 16 <= bytes.size() && !anyZeroLowByte(bytes.substr(at, 8), low) &&
+               !anyZeroLowByte(bytes.substr(at + 8, 8), low))
+            at += 16;
         while (at + 8 <= bytes.size() && !anyZeroLowByte(bytes.substr(at, 8), low)) at += 8;
         if (at + 1 >= bytes.size()) break;
         if (bytes[at + low] != 0) continue;
