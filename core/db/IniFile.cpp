@@ -519,11 +519,19 @@ void CIniFile::NummerFuerZeile(const Section& section, const CVRMString& format,
 
 // ---- the in-memory image ----
 
-// Keys are a few letters long: a multiply per code unit and one mix at the end hash them in
-// a fraction of what a general byte hash costs, and spread them as well over the slots.
+// Four code units are taken into the hash with one multiply, so that a long section name
+// costs no more than a general byte hash and a short key far less; the mix at the end
+// spreads every bit over the slots.
 uint32_t IniKeyIndex::tagOf(std::u16string_view key) {
-    uint64_t h = 0xCBF29CE484222325u ^ key.size();
-    for (const char16_t c : key) h = (h ^ c) * 0x100000001B3u;
+    constexpr uint64_t kFaktor = 0x9E3779B97F4A7C15u;
+    uint64_t h = 0xCBF29CE484222325u ^ (key.size() * kFaktor);
+    size_t i = 0;
+    for (; i + 4 <= key.size(); i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, key.data() + i, sizeof word);
+        h = std::rotl((h ^ word) * kFaktor, 31);
+    }
+    for (; i < key.size(); ++i) h = std::rotl((h ^ key[i]) * kFaktor, 31);
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDu;
     h ^= h >> 33;
