@@ -112,6 +112,8 @@ class CHaus2 : public IDatenConsumer {
     float GetWWbedarfProMonat();
     void MonatlicherWWbedarf(MonatsWerte out);
     void MonatlicherWWbedarf(unsigned short monat, float& out);
+    // The months from `von` to `bis` as the single month gives each, the house read once.
+    void MonatlicherWWbedarf(unsigned short von, unsigned short bis, MonatsWerte out);
     unsigned BerechneWWEnergie();
     // The heat pump's capacities come from `wp`, or without it from the active document.
     void WarmwasserEnergie(unsigned short monat, CWawaDaten& daten, float tagesEnergie,
