@@ -100,11 +100,11 @@ void CAuswertManager::BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps) {
         ThrowFehlerText(ErdGrenzeText(ErdGrenze()), u"");
 
     const bool direkt = m_kontext->medium == 3;
+    std::array<float, 12> wwBedarf{};
+    m_haus->MonatlicherWWbedarf(4, 9, wwBedarf);
     for (int m = 4; m <= 9; ++m) {
         const auto i = static_cast<size_t>(m);
-        float ww = 0.0f;
-        m_haus->MonatlicherWWbedarf(static_cast<unsigned short>(m), ww);
-        const float last = m_jahr.bedarf[i] + ww >= 0.1f ? Reihe(ER_WPQuellLeistung)[i] : 0.0f;
+        const float last = m_jahr.bedarf[i] + wwBedarf[i] >= 0.1f ? Reihe(ER_WPQuellLeistung)[i] : 0.0f;
         quelle->SoleTemperatur(daten.sole, m, temps[i], last, m_jahr.spreizung, direkt,
                                Reihe(ER_SoleTemp)[i]);
     }

@@ -46,7 +46,7 @@ float CHeizKontext::Heizbedarf(float aussenTemp) {
     BinWerte* bin = Bin(aussenTemp);
     if (bin && bin->bedarfBekannt) return bin->bedarf;
     float bedarf = 0.0f;
-    haus.HeizbedarfMonat(aussenTemp, 1, bedarf);
+    haus.HeizbedarfBeiBin(m_hausStand, aussenTemp, 1, bedarf);
     if (bin) {
         bin->bedarf = bedarf;
         bin->bedarfBekannt = true;
@@ -58,7 +58,7 @@ float CHeizKontext::VorlaufTemp(float aussenTemp) {
     BinWerte* bin = Bin(aussenTemp);
     if (bin && bin->vorlaufBekannt) return bin->vorlauf;
     float temp = 0.0f;
-    haus.MomentaneVorlaufTempMonat(aussenTemp, sperrFaktor, temp, true);
+    haus.VorlaufTempBeiBin(m_hausStand, aussenTemp, sperrFaktor, temp, true);
     if (bin) {
         bin->vorlauf = temp;
         bin->vorlaufBekannt = true;

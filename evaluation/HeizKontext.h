@@ -9,8 +9,8 @@
 
 #include "evaluation/BinMethode.h"
 #include "model/heatpump/WPLeistungsTabelle.h"
+#include "model/house/Haus2.h"
 
-class CHaus2;
 class CKombiWQuelle2;
 class CTarif2;
 class CWPumpe2;
@@ -58,4 +58,5 @@ class CHeizKontext : public IBinModell {
     BinWerte* Bin(float aussenTemp);
 
     std::array<BinWerte, kBinAnzahl> m_binWerte{};
+    CHaus2::SBinStand m_hausStand;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <tuple>
 #include <unordered_map>
@@ -93,14 +96,19 @@ CVRMString valueLineFormat() {
     return one == two ? CVRMString(vrmdb::kFormatLu) : format;
 }
 
+// A blank is the space or one of tab, LF, VT, FF and CR, which lie side by side.
 bool isBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+    return c == u' ' || static_cast<char16_t>(c - u'\t') <= u'\r' - u'\t';
 }
 
 // `text` folded into `key`, in one pass and in the room `key` has from the lines before.
 void assignFolded(CVRMString& key, std::u16string_view text) {
     key.resize(text.size());
-    std::transform(text.begin(), text.end(), key.begin(), FoldChar);
+    std::transform(text.begin(), text.end(), key.begin(), [](char16_t c) {
+        // Nearly every sign of a key is ASCII, whose capitals fold by their bit 5.
+        if (c >= 0x80) return FoldChar(c);
+        return static_cast<char16_t>(c | (static_cast<char16_t>(c - u'A') < 26 ? 0x20 : 0));
+    });
 }
 
 std::u16string_view trimmed(std::u16string_view text) {
@@ -158,6 +166,10 @@ std::u16string_view withoutLead(std::u16string_view line, bool& mark) {
 }  // namespace
 
 CIniFile::SectionLine CIniFile::ReadSectionLine(std::u16string_view line) {
+    // Nearly every line is a keyed one: neither its first sign nor its last tells of a section.
+    if (line.empty() || (line.front() != u'[' && line.front() != kMarkInText && !isBlank(line.front()) &&
+                         line.back() != u']'))
+        return {};
     bool mark = false;
     const std::u16string_view rest = withoutLead(line, mark);
     SectionLine result;
@@ -199,30 +211,72 @@ bool IstZeilenEnde(char16_t c) {
     return c == u'\n' || c == u'\r';
 }
 
-SZeile LeseZeile(std::u16string_view text, size_t pos) {
-    size_t end = pos;
-    while (end < text.size() && !IstZeilenEnde(text[end])) ++end;
-    if (end == text.size()) return {text.substr(pos), text.size(), CIniFile::ZeilenEnde::Keins};
-    SZeile zeile{text.substr(pos, end - pos), end + 1, CIniFile::ZeilenEnde::Lf};
-    if (text[end] == u'\r') {
-        const bool crlf = end + 1 < text.size() && text[end + 1] == u'\n';
-        zeile.ende = crlf ? CIniFile::ZeilenEnde::CrLf : CIniFile::ZeilenEnde::Cr;
-        zeile.naechste += crlf ? 1 : 0;
+// Where the first CR or LF lies from `pos` on (the text's size when none). A file holds a
+// hundred thousand lines, so four code units are looked at at once: a lane below 14 borrows
+// into its bit 15, which stays set where the unit's own bit 15 was clear. A borrow may mark
+// a lane above a marked one too, so each mark is looked at, lowest first; no CR or LF goes
+// unmarked.
+size_t NaechstesZeilenEnde(std::u16string_view text, size_t pos) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; pos + 4 <= text.size(); pos += 4) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            for (uint64_t marks = (word - 0x000E000E000E000Eu) & ~word & 0x8000800080008000u; marks != 0;
+                 marks &= marks - 1) {
+                const size_t at = pos + static_cast<size_t>(std::countr_zero(marks)) / 16;
+                if (IstZeilenEnde(text[at])) return at;
+            }
+        }
     }
-    return zeile;
+    while (pos < text.size() && !IstZeilenEnde(text[pos])) ++pos;
+    return pos;
 }
 
-// How many lines end from `pos` up to the next line that begins with "[": room for a
-// section's entries.
-size_t ZeilenBisZurSektion(std::u16string_view text, size_t pos) {
-    size_t zeilen = 0;
-    for (size_t i = pos; i < text.size(); ++i) {
-        if (!IstZeilenEnde(text[i]) || (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) continue;
-        ++zeilen;
-        if (i + 1 < text.size() && text[i + 1] == u'[') break;
+// Reads a text line by line. The line ends of a section are found once, when its entries
+// are counted to make room for them, and its lines are then read from them.
+class ZeilenLeser {
+  public:
+    explicit ZeilenLeser(std::u16string_view text) : text_(text) {}
+
+    SZeile Lese(size_t pos) {
+        const size_t end = Ende(pos);
+        if (end == text_.size()) return {text_.substr(pos), text_.size(), CIniFile::ZeilenEnde::Keins};
+        SZeile zeile{text_.substr(pos, end - pos), end + 1, CIniFile::ZeilenEnde::Lf};
+        if (text_[end] == u'\r') {
+            const bool crlf = end + 1 < text_.size() && text_[end + 1] == u'\n';
+            zeile.ende = crlf ? CIniFile::ZeilenEnde::CrLf : CIniFile::ZeilenEnde::Cr;
+            zeile.naechste += crlf ? 1 : 0;
+        }
+        return zeile;
     }
-    return zeilen;
-}
+
+    // How many lines end from `pos` up to the next line that begins with "[": room for a
+    // section's entries.
+    size_t ZeilenBisZurSektion(size_t pos) {
+        enden_.clear();
+        naechstes_ = 0;
+        size_t zeilen = 0;
+        for (size_t i = NaechstesZeilenEnde(text_, pos); i < text_.size(); i = NaechstesZeilenEnde(text_, i + 1)) {
+            enden_.push_back(i);
+            if (text_[i] == u'\r' && i + 1 < text_.size() && text_[i + 1] == u'\n') continue;
+            ++zeilen;
+            if (i + 1 < text_.size() && text_[i + 1] == u'[') break;
+        }
+        return zeilen;
+    }
+
+  private:
+    // The first CR or LF from `pos` on. Every one between the start of the last count and
+    // where it stopped is in `enden_`, in order; past them the text is searched.
+    size_t Ende(size_t pos) {
+        while (naechstes_ < enden_.size() && enden_[naechstes_] < pos) ++naechstes_;
+        return naechstes_ < enden_.size() ? enden_[naechstes_] : NaechstesZeilenEnde(text_, pos);
+    }
+
+    std::u16string_view text_;
+    std::vector<size_t> enden_;
+    size_t naechstes_ = 0;
+};
 
 }  // namespace
 
@@ -397,9 +451,10 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             note(Doubt::DuplicateKey, current->key + u" " + key);
     };
     std::array<size_t, 4> enden{};
+    ZeilenLeser zeilen(text);
     size_t pos = 0;
     while (pos < text.size()) {
-        const SZeile zeile = LeseZeile(text, pos);
+        const SZeile zeile = zeilen.Lese(pos);
         pos = zeile.naechste;
         ++enden[static_cast<size_t>(zeile.ende)];
         std::u16string_view line = zeile.text;
@@ -421,7 +476,7 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             currentOwnFrom = own->second;
             // Room for the lines up to the next section, so that the entries are not
             // moved again and again while the section fills.
-            const size_t lines = ZeilenBisZurSektion(text, pos);
+            const size_t lines = zeilen.ZeilenBisZurSektion(pos);
             current->entries.reserve(current->entries.size() + lines + 1);
             current->index.reserve(current->entries.size() + lines + 1);
             anySection = true;
@@ -432,7 +487,9 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             continue;
         }
         const size_t equals = line.find(u'=');
-        if (equals == std::u16string_view::npos || (m_streng && trimmed(line.substr(0, equals)).empty())) {
+        const std::u16string_view keyText =
+            equals == std::u16string_view::npos ? std::u16string_view() : trimmed(line.substr(0, equals));
+        if (equals == std::u16string_view::npos || (m_streng && keyText.empty())) {
             // The user's files are written as keyed lines only: a line without its key there
             // is a piece of a line broken apart, kept whole under a number of its own so that
             // the file loses it not; the writer writes it keyed, which reads back as the same.
@@ -442,7 +499,7 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
             NummerFuerZeile(*current, numberFormat, valueLines, key);
             set(trimmed(line));
         } else {
-            assignFolded(key, trimmed(line.substr(0, equals)));
+            assignFolded(key, keyText);
             set(trimmed(line.substr(equals + 1)));
         }
     }
@@ -462,8 +519,25 @@ void CIniFile::NummerFuerZeile(const Section& section, const CVRMString& format,
 
 // ---- the in-memory image ----
 
+// Four code units are taken into the hash with one multiply, so that a long section name
+// costs no more than a general byte hash and a short key far less; the mix at the end
+// spreads every bit over the slots.
 uint32_t IniKeyIndex::tagOf(std::u16string_view key) {
-    return static_cast<uint32_t>(std::hash<std::u16string_view>{}(key) >> 32);
+    constexpr uint64_t kFaktor = 0x9E3779B97F4A7C15u;
+    uint64_t h = 0xCBF29CE484222325u ^ (key.size() * kFaktor);
+    size_t i = 0;
+    for (; i + 4 <= key.size(); i += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, key.data() + i, sizeof word);
+        h = std::rotl((h ^ word) * kFaktor, 31);
+    }
+    for (; i < key.size(); ++i) h = std::rotl((h ^ key[i]) * kFaktor, 31);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDu;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53u;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h);
 }
 
 void IniKeyIndex::place(uint32_t tag, size_t position) {

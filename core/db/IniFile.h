@@ -41,16 +41,18 @@ class IniKeyIndex {
             if ((slots_[i] >> 32) == tag && keyOf(position(i)) == key) return position(i);
         return npos;
     }
-    // Adds a key that is not in the index yet.
+    // Adds a key that is not in the index yet. The slots are kept at most three quarters
+    // full: a section of forty keys then takes 64 of them, not 128, which a large file
+    // feels in its memory, and a probe rarely passes more than a few slots.
     void insert(std::u16string_view key, size_t position) { insert(tagOf(key), position); }
     void insert(uint32_t tag, size_t position) {
-        if (2 * (used_ + 1) > slots_.size()) grow(2 * (used_ + 1));
+        if (4 * (used_ + 1) > 3 * slots_.size()) grow(4 * (used_ + 1) / 3 + 1);
         place(tag, position);
         ++used_;
     }
     // Room for `count` keys in all, so that adding them rehashes nothing.
     void reserve(size_t count) {
-        if (2 * count > slots_.size()) grow(2 * count);
+        if (4 * count > 3 * slots_.size()) grow(4 * count / 3 + 1);
     }
     // Builds the index anew for the items 0 to count - 1.
     template <class KeyOf>

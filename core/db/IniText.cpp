@@ -31,6 +31,16 @@ ByteOrder guessByteOrder(std::string_view bytes) {
 // A NUL or a surrogate without its partner.
 bool holdsNoText(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
+        // Four units at a time while none is a NUL or lies as high as the surrogates (all
+        // bits 15 clear): a file of Latin text passes in a quarter of the steps.
+        while (i + 4 <= text.size()) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            const bool nul = ((word - 0x0001000100010001u) & ~word & 0x8000800080008000u) != 0;
+            if (nul || (word & 0x8000800080008000u) != 0) break;
+            i += 4;
+        }
+        if (i == text.size()) break;
         const char16_t c = text[i];
         // Most units lie below the surrogates and are no NUL: one comparison passes them.
         if (static_cast<char16_t>(c - 1) < 0xD7FF) continue;
@@ -92,6 +102,9 @@ size_t firstShift(std::string_view bytes, size_t from, ByteOrder order) {
     // file looks at that byte alone until it finds one, four units at a time.
     const size_t low = order == ByteOrder::Big ? 1 : 0;
     for (size_t at = from; at + 1 < bytes.size(); at += 2) {
+        while (at + 16 <= bytes.size() && !anyZeroLowByte(bytes.substr(at, 8), low) &&
+               !anyZeroLowByte(bytes.substr(at + 8, 8), low))
+            at += 16;
         while (at + 8 <= bytes.size() && !anyZeroLowByte(bytes.substr(at, 8), low)) at += 8;
         if (at + 1 >= bytes.size()) break;
         if (bytes[at + low] != 0) continue;

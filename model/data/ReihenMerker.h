@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 template <size_t N>
 class CReihenMerker {
@@ -37,8 +36,10 @@ class CReihenMerker {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tuple(a.art, std::u16string_view(a.name1), std::u16string_view(a.name2)) <
-                   std::tuple(b.art, std::u16string_view(b.name1), std::u16string_view(b.name2));
+            // Each name is compared once, not once each way as a tuple of them would.
+            if (a.art != b.art) return a.art < b.art;
+            if (const int c = std::u16string_view(a.name1).compare(b.name1); c != 0) return c < 0;
+            return std::u16string_view(a.name2) < std::u16string_view(b.name2);
         }
     };
     std::map<Schluessel, Reihe, Vergleich> m_reihen;

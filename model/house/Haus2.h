@@ -5,6 +5,7 @@
 // the arithmetic lies in the calculator it owns.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -111,6 +112,8 @@ class CHaus2 : public IDatenConsumer {
     float GetWWbedarfProMonat();
     void MonatlicherWWbedarf(MonatsWerte out);
     void MonatlicherWWbedarf(unsigned short monat, float& out);
+    // The months from `von` to `bis` as the single month gives each, the house read once.
+    void MonatlicherWWbedarf(unsigned short von, unsigned short bis, MonatsWerte out);
     unsigned BerechneWWEnergie();
     // The heat pump's capacities come from `wp`, or without it from the active document.
     void WarmwasserEnergie(unsigned short monat, CWawaDaten& daten, float tagesEnergie,
@@ -172,6 +175,20 @@ class CHaus2 : public IDatenConsumer {
         unsigned raumTemp = 0;
     };
     SVorlaufDaten LeseVorlaufDaten();
+
+  public:
+    // What the demand and the flow temperature at an outdoor temperature read of the house,
+    // read by the first call of one evaluation's bins and kept for the others.
+    struct SBinStand {
+        std::optional<SHeizJahr> jahr;
+        std::optional<SVorlaufDaten> vorlauf;
+        std::optional<bool> festerVorlauf;
+    };
+    // As HeizbedarfMonat and MomentaneVorlaufTempMonat give them.
+    void HeizbedarfBeiBin(SBinStand& stand, float temp, int modus, float& out);
+    void VorlaufTempBeiBin(SBinStand& stand, float temp, float faktor, float& out, bool quiet);
+
+  private:
     void VorlaufAus(const SVorlaufDaten& daten, float faktor, float last, float& out, bool quiet);
     void HeizbedarfAus(const SHeizJahr& jahr, unsigned short monat, int modus, float& out);
     float getSolarGewinn(unsigned short monat, uint16_t heizMonate);

@@ -244,6 +244,38 @@ void CHaus2::MomentaneVorlaufTempMonat(float temp, float faktor, float& out, boo
     }
 }
 
+void CHaus2::HeizbedarfBeiBin(SBinStand& stand, float temp, int modus, float& out) {
+    if (!stand.jahr) stand.jahr = LeseHeizJahr();
+    const SHeizJahr& j = *stand.jahr;
+    if (j.heizMonate == 0) {
+        out = 0.0f;
+        return;
+    }
+    float intern = 0.0f, solar = 0.0f;
+    if (modus == 1) {
+        intern = static_cast<float>(j.gewinnIntern) / j.heizMonate;
+        solar = static_cast<float>(j.gewinnSolar) / j.heizMonate;
+    }
+    m_berechnung.MomentanerHeizbedarf(temp, j.normLeistung, j.normAussenTemp, j.raumTemp, j.grenzTemp,
+                                      intern, solar, out);
+}
+
+void CHaus2::VorlaufTempBeiBin(SBinStand& stand, float temp, float faktor, float& out, bool quiet) {
+    if (!stand.festerVorlauf) stand.festerVorlauf = IstFesteVorlaufTemp();
+    if (*stand.festerVorlauf) {
+        out = Float(ID_HeizVorlauf);
+        return;
+    }
+    try {
+        float last = 0.0f;
+        HeizbedarfBeiBin(stand, temp, 0, last);
+        if (!stand.vorlauf) stand.vorlauf = LeseVorlaufDaten();
+        VorlaufAus(*stand.vorlauf, faktor, last, out, quiet);
+    } catch (const platform::UserException&) {
+        ThrowFehler(textid::kKeineErgebnisse, u"Haus2::MomentaneVorlaufTemp2");
+    }
+}
+
 void CHaus2::MomentaneVorlaufTempLast(float faktor, float last, float& out, bool quiet) {
     if (IstFesteVorlaufTemp()) {
         out = Float(ID_HeizVorlauf);

@@ -76,6 +76,25 @@ void CHaus2::MonatlicherWWbedarf(unsigned short monat, float& out) {
     }
 }
 
+void CHaus2::MonatlicherWWbedarf(unsigned short von, unsigned short bis, MonatsWerte out) {
+    if (von > bis || bis >= kMonate) ThrowFehler(textid::kDatenFehlen, u"CHaus2::MonatlicherWWbedarf(2)");
+    std::fill(out.begin() + von, out.begin() + bis + 1, 0.0f);
+    try {
+        if (Int(ID_WWmitWP) == 0) return;
+        const SWarmwasserDaten w = LeseWarmwasserDaten();
+        for (unsigned short monat = von; monat <= bis; ++monat) {
+            float bedarf = 0.0f;
+            if (w.nachN)
+                bedarf = WWbedarfNachN(monat);
+            else
+                m_berechnung.MonatlicherWWbedarf(monat, w.soll, w.kalt, w.proTag, w.verlust, bedarf);
+            out[monat] = bedarf + w.proMonat;
+        }
+    } catch (const platform::UserException&) {
+        ThrowFehler(textid::kKeineErgebnisse, u"Haus2::MonatlicherWWbedarf(2)");
+    }
+}
+
 unsigned CHaus2::BerechneWWEnergie() {
     if (!Bool(ID_BBK)) return UInt(ID_WWproTag);
     const float tagesEnergie = WWbedarfNachN(0) * kDreissigstel;

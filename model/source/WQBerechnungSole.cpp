@@ -1,7 +1,10 @@
 // The brine: its temperature entering the heat pump, its Reynolds number, the flows that
 // carry a power or reach a Reynolds number, and the latent heat of frozen ground.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
@@ -15,6 +18,28 @@ namespace {
 constexpr float kPi = 3.1415925f;
 // Nusselt number of laminar flow in a tube at constant wall temperature.
 constexpr float kNusseltLaminar = 3.66f;
+
+// What the tube alone gives the brine's heat exchange: the entrance term of the turbulent
+// correlation and the wall's resistance. The brine's properties change with every month's
+// temperature, the tube does not, so these are worked out again only when it changed.
+struct SRohrForm {
+    std::array<uint32_t, 4> rohrBits{};  // inner and outer diameter, path length, λ of the tube
+    bool bekannt = false;
+    float einlauf = 0.0f, wand = 0.0f;
+};
+
+const SRohrForm& RohrForm(const SWQKontext& k) {
+    static SRohrForm form;
+    const std::array<uint32_t, 4> bits = {std::bit_cast<uint32_t>(k.innen), std::bit_cast<uint32_t>(k.aussen),
+                                          std::bit_cast<uint32_t>(k.laengePfad), std::bit_cast<uint32_t>(k.lambda)};
+    if (!form.bekannt || form.rohrBits != bits) {
+        form.einlauf = 1.0f + std::pow(k.innen / k.laengePfad, 2.0f / 3.0f);
+        form.wand = std::log(k.aussen / k.innen) / (2.0f * k.lambda);
+        form.rohrBits = bits;
+        form.bekannt = true;
+    }
+    return form;
+}
 
 }  // namespace
 
@@ -83,11 +108,12 @@ float CWQBerechnung::RohrRegel(float quellTemp) {
         GetReynoldsZahl(k.art, k.innen, k.kreise, k.volStrom, viskos, k.reihe, k.sondenart);
     // The turbulent correlation goes negative below Re of about 650; a slow flow still
     // exchanges heat as laminar tube flow does.
-    const float nuTurbulent = 0.012f * (std::pow(re, 0.87f) - 280.0f) * std::pow(prandtl, 0.4f) *
-                              (1.0f + std::pow(k.innen / k.laengePfad, 2.0f / 3.0f));
+    const SRohrForm& form = RohrForm(k);
+    const float nuTurbulent =
+        0.012f * (std::pow(re, 0.87f) - 280.0f) * std::pow(prandtl, 0.4f) * form.einlauf;
     // Conductance per metre of tube, divided by π: Nu λ for the brine film, then the wall.
     const float alpha = std::max(nuTurbulent, kNusseltLaminar) * k.waermeLF;
-    const float leitwert = 1.0f / (1.0f / alpha + std::log(k.aussen / k.innen) / (2.0f * k.lambda));
+    const float leitwert = 1.0f / (1.0f / alpha + form.wand);
     const float dtLog =
         (k.spezW * 1000.0f * k.volStrom * (1.0f / 3600.0f) * k.spreizung * k.dichte) /
         (k.laengeGesamt * leitwert * kPi);

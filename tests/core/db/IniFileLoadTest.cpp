@@ -1,6 +1,7 @@
 #include "tests/core/db/IniFileFixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/errors/UserException.h"
 
@@ -187,6 +188,29 @@ TEST_F(IniFileTest, ALaterFileReplacesKeysWithoutABox) {
     file->Init(PathOf("b.dat"), false);
     EXPECT_EQ(Read(*file, u"s", u"k"), u"neu");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Line ends are looked for several signs at a time. Control signs beside them (tab, VT, FF,
+// and 0x0E, the next above CR), and a CR LF that falls across two such steps, must neither
+// end a line early nor hide its end, wherever in a step the line begins.
+TEST_F(IniFileTest, LineEndsAreFoundWhereverTheyFallAmongControlSigns) {
+    for (const std::u16string ende : {u"\n", u"\r\n", u"\r"}) {
+        for (size_t versatz = 0; versatz < 4; ++versatz) {
+            SCOPED_TRACE(testing::Message() << "line end " << ende.size() << " units, shift " << versatz);
+            const std::u16string pad(versatz, u'x');
+            const std::u16string text = u"[s]" + ende + u"a=" + pad + u"\x0E" u"1\x0E\t" + ende + u"b\v=\f2" +
+                                        ende + u"c=3\x0E" + ende + ende + u"d=" + pad + u"4" + ende;
+            const std::string bytes = "\xFF\xFE" + platform::toUtf16LE(text);
+            std::ofstream(folder.file("z.dat"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            auto file = LoadExisting("z.dat");
+            EXPECT_EQ(Read(*file, u"s", u"a"), pad + u"\x0E" u"1\x0E");
+            EXPECT_EQ(Read(*file, u"s", u"b"), u"2");
+            EXPECT_EQ(Read(*file, u"s", u"c"), u"3\x0E");
+            EXPECT_EQ(Read(*file, u"s", u"d"), pad + u"4");
+            EXPECT_EQ(file->Sections().front().entries.size(), 4u);
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
 }
 
 TEST_F(IniFileTest, ValueLinesStayApartWithoutTheNumberFormat) {
