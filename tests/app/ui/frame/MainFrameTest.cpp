@@ -297,9 +297,9 @@ TEST_F(MainFrameTest, ClientNachrichtSchliesstOhneFrage) {
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(uitest::dialogs().boxes().empty());
     EXPECT_TRUE(SchliessenVerlangt());
-    // Pages no longer build themselves.
+    // Pages no longer show themselves; the sheet asking stays where it is, without a word.
     testsupport::TestDatenPage spaet(CKVSDatenSheet::kHaus);
-    EXPECT_THROW(spaet.onSetActive(), platform::UserException);
+    EXPECT_FALSE(spaet.onSetActive());
     // The request goes with the window it was sent to: the next one's pages open again.
     frame.reset();
     EXPECT_FALSE(SchliessenVerlangt());
