@@ -168,8 +168,7 @@ void CAuswertManager::LeseJahr() {
         m_dokumentLeistungen = std::make_unique<CDokumentLeistungen>(*m_dokument);
         m_jahr.wwLeistungen = m_dokumentLeistungen.get();
     }
-    m_haus->MomentanerHeizbedarfJahr(1, m_jahr.bedarf);
-    m_haus->MomentaneVorlaufTempJahr(m_kontext->sperrFaktor, m_jahr.vorlaufMonat, true);
+    m_haus->HeizJahr(1, m_jahr.bedarf, m_kontext->sperrFaktor, m_jahr.vorlaufMonat, true);
 }
 
 // The months do not change the sources: what they read of them is read once.

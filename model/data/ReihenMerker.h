@@ -4,9 +4,10 @@
 // every month. Whoever keeps them empties the store when the database has changed.
 #include <array>
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 template <size_t N>
 class CReihenMerker {
@@ -32,15 +33,25 @@ class CReihenMerker {
         int art;
         std::u16string_view name1, name2;
     };
-    struct Vergleich {
+    // Hashed rather than ordered: location names share long beginnings, and an ordered
+    // lookup compared several of them character by character on every call.
+    struct Streuung {
+        using is_transparent = void;
+        template <class A>
+        size_t operator()(const A& a) const {
+            const std::hash<std::u16string_view> h;
+            size_t s = h(a.name1);
+            s ^= h(a.name2) + 0x9e3779b97f4a7c15ULL + (s << 6) + (s >> 2);
+            return s ^ (static_cast<size_t>(a.art) * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+    struct Gleich {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            // Each name is compared once, not once each way as a tuple of them would.
-            if (a.art != b.art) return a.art < b.art;
-            if (const int c = std::u16string_view(a.name1).compare(b.name1); c != 0) return c < 0;
-            return std::u16string_view(a.name2) < std::u16string_view(b.name2);
+            return a.art == b.art && std::u16string_view(a.name1) == std::u16string_view(b.name1) &&
+                   std::u16string_view(a.name2) == std::u16string_view(b.name2);
         }
     };
-    std::map<Schluessel, Reihe, Vergleich> m_reihen;
+    std::unordered_map<Schluessel, Reihe, Streuung, Gleich> m_reihen;
 };

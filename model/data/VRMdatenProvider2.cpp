@@ -97,6 +97,7 @@ void CVRMdatenProvider2::PruefeGemerkt() {
     m_zwoelf.Leere();
     m_klassen.Leere();
     m_boden.Leere();
+    m_klimaortNamen.clear();
     m_gemerktStand = stand;
 }
 
@@ -180,8 +181,13 @@ CVRMString CVRMdatenProvider2::GetKlimaortText666(const CVRMString& klimaort) {
 }
 
 CVRMString CVRMdatenProvider2::GetKlimaortName(const CVRMString& klimaort) {
-    const CVRMString name = getKlimaortDaten(klimaort, ID_667).GetStringVal();
-    return name.IsEmpty() ? GetAusKlimaText() : name;
+    PruefeGemerkt();
+    auto it = m_klimaortNamen.find(std::u16string_view(klimaort));
+    // A location that does not read is not kept: it throws again on the next call.
+    if (it == m_klimaortNamen.end())
+        it = m_klimaortNamen.emplace(klimaort, getKlimaortDaten(klimaort, ID_667).GetStringVal())
+                 .first;
+    return it->second.IsEmpty() ? GetAusKlimaText() : it->second;
 }
 
 CVRMString CVRMdatenProvider2::GetKlimaortText668(const CVRMString& klimaort) {

@@ -9,6 +9,7 @@
 // location, soil values) while the store's change count stands still.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <span>
 
@@ -125,6 +126,9 @@ class CVRMdatenProvider2 {
     CReihenMerker<kMonate> m_zwoelf;
     CReihenMerker<kTempKlassen> m_klassen;
     CReihenMerker<1> m_boden;
+    // The ground's location as each climate location's record names it: every evaluation
+    // of a probe asks for it. Kept as stored; the fallback text is the language's.
+    std::map<std::u16string, CVRMString, std::less<>> m_klimaortNamen;
     uint64_t m_gemerktStand = 0;
     // The damaged performance rows already told (record, key and text).
     std::set<std::u16string> m_gemeldeteZeilen;

@@ -95,6 +95,8 @@ class CHaus2 : public IDatenConsumer {
     // climate and the house read once.
     void MomentanerHeizbedarfJahr(int modus, MonatsWerte out);
     void MomentaneVorlaufTempJahr(float faktor, MonatsWerte out, bool quiet);
+    // Both of them, as the two calls in turn give them, reading the climate and the house once.
+    void HeizJahr(int modus, MonatsWerte bedarf, float faktor, MonatsWerte vorlauf, bool quiet);
     // The design heat load that gives the yearly demand; 0 when none does.
     float BerechneNormHeizlast(float jahresBedarf);
 
@@ -168,6 +170,7 @@ class CHaus2 : public IDatenConsumer {
         float normLeistung = 0.0f, normAussenTemp = 0.0f;
     };
     SHeizJahr LeseHeizJahr();
+    void VorlaufJahrAus(const SHeizJahr& jahr, float faktor, MonatsWerte out, bool quiet);
     // What the flow temperature at a load reads of the house, unless it is fixed.
     struct SVorlaufDaten {
         float auslegung = 0.0f, normLeistung = 0.0f, exponent = 0.0f, ruecklauf = 0.0f;

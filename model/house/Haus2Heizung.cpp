@@ -218,15 +218,35 @@ void CHaus2::MomentaneVorlaufTempJahr(float faktor, MonatsWerte out, bool quiet)
         return;
     }
     try {
-        const SHeizJahr jahr = LeseHeizJahr();
-        const SVorlaufDaten vorlauf = LeseVorlaufDaten();
-        for (unsigned short monat = 0; monat < kMonate; ++monat) {
-            float last = 0.0f;
-            HeizbedarfAus(jahr, monat, 0, last);
-            VorlaufAus(vorlauf, faktor, last, out[monat], quiet);
-        }
+        VorlaufJahrAus(LeseHeizJahr(), faktor, out, quiet);
     } catch (const platform::UserException&) {
         ThrowFehler(textid::kKeineErgebnisse, u"Haus2::MomentaneVorlaufTemp1");
+    }
+}
+
+void CHaus2::HeizJahr(int modus, MonatsWerte bedarf, float faktor, MonatsWerte vorlauf,
+                      bool quiet) {
+    // A year that does not read fails here as the demand alone would: before the flow.
+    const SHeizJahr jahr = LeseHeizJahr();
+    for (unsigned short monat = 0; monat < kMonate; ++monat)
+        HeizbedarfAus(jahr, monat, modus, bedarf[monat]);
+    if (IstFesteVorlaufTemp()) {
+        std::fill(vorlauf.begin(), vorlauf.end(), Float(ID_HeizVorlauf));
+        return;
+    }
+    try {
+        VorlaufJahrAus(jahr, faktor, vorlauf, quiet);
+    } catch (const platform::UserException&) {
+        ThrowFehler(textid::kKeineErgebnisse, u"Haus2::MomentaneVorlaufTemp1");
+    }
+}
+
+void CHaus2::VorlaufJahrAus(const SHeizJahr& jahr, float faktor, MonatsWerte out, bool quiet) {
+    const SVorlaufDaten vorlauf = LeseVorlaufDaten();
+    for (unsigned short monat = 0; monat < kMonate; ++monat) {
+        float last = 0.0f;
+        HeizbedarfAus(jahr, monat, 0, last);
+        VorlaufAus(vorlauf, faktor, last, out[monat], quiet);
     }
 }
 

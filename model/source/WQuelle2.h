@@ -171,6 +171,16 @@ class CWQuelle2 : public IDatenConsumer {
     void SetzeRohrVorgaben();
     void LeseUserQuellTemps();
     float BerechneAbgeleitetenWert(TKelvoDatenID id);
+    // The soil layers a derived value weighs: each one's thickness and soil, and the depth
+    // they reach. Read once, they serve the thermal conductivity and the heat capacity alike.
+    struct SBodenProfil {
+        std::vector<std::pair<float, CVRMString>> schichten;
+        float unten = 0.0f;
+    };
+    SBodenProfil LeseBodenProfil() const;
+    static float Gewichtet(const SBodenProfil& profil, TKelvoDatenID id);
+    // As GetWert gives a derived value, from a profile already read.
+    float AbgeleiteterWert(const SBodenProfil& profil, TKelvoDatenID id);
     void LeseBodenTemps(const CVRMString& klimaort, MonatsWerte out);
 
     int Int(TKelvoDatenID id) const;

@@ -30,12 +30,16 @@ constexpr std::array<Schicht, 4> kSchichten = {{{ID_QTiefe1, ID_Boden1},
 
 float CWQuelle2::BerechneAbgeleitetenWert(TKelvoDatenID id) {
     if (id != ID_Waermeleitzahl && id != ID_SpezWaerme && id != ID_Dichte) ThrowFehler(0, nullptr);
-    CVRMdatenProvider2& daten = CVRMdatenProvider2::Get();
-    const float tiefe1 = static_cast<float>(UInt(ID_QTiefe1));
-    const CVRMString boden1 = Text(ID_Boden1);
-    if (tiefe1 == 0.0f || boden1.IsEmpty()) return 0.0f;
+    return Gewichtet(LeseBodenProfil(), id);
+}
 
-    float summe = tiefe1 * daten.GetBodenDaten(id, boden1);
+CWQuelle2::SBodenProfil CWQuelle2::LeseBodenProfil() const {
+    SBodenProfil profil;
+    const float tiefe1 = static_cast<float>(UInt(ID_QTiefe1));
+    CVRMString boden1 = Text(ID_Boden1);
+    if (tiefe1 == 0.0f || boden1.IsEmpty()) return profil;
+
+    profil.schichten.emplace_back(tiefe1, std::move(boden1));
     float unten = tiefe1;  // lower depth of the last layer counted
     const int art = Int(ID_QuellMediumIdx);
     const float laenge = static_cast<float>(UInt(ID_WQuelleLaenge));
@@ -43,18 +47,38 @@ float CWQuelle2::BerechneAbgeleitetenWert(TKelvoDatenID id) {
     if ((art == quellart::kSonde || art == quellart::kErdRohre) && laenge > tiefe1) {
         for (size_t i = 1; i < kSchichten.size(); ++i) {
             float tiefe = static_cast<float>(UInt(kSchichten[i].tiefe));
-            const CVRMString boden = Text(kSchichten[i].boden);
+            CVRMString boden = Text(kSchichten[i].boden);
             // A layer without soil, or one that does not lie below the layers counted,
             // adds nothing; the next layer then reaches up to the last counted one.
             if (tiefe <= unten || boden.IsEmpty()) continue;
             const bool letzte = tiefe >= laenge;
             tiefe = std::min(tiefe, laenge);
-            summe += (tiefe - unten) * daten.GetBodenDaten(id, boden);
+            profil.schichten.emplace_back(tiefe - unten, std::move(boden));
             unten = tiefe;
             if (letzte) break;
         }
     }
-    return summe / unten;
+    profil.unten = unten;
+    return profil;
+}
+
+float CWQuelle2::Gewichtet(const SBodenProfil& profil, TKelvoDatenID id) {
+    if (profil.schichten.empty()) return 0.0f;
+    CVRMdatenProvider2& daten = CVRMdatenProvider2::Get();
+    const auto& [dicke1, boden1] = profil.schichten.front();
+    float summe = dicke1 * daten.GetBodenDaten(id, boden1);
+    for (size_t i = 1; i < profil.schichten.size(); ++i) {
+        const auto& [dicke, boden] = profil.schichten[i];
+        summe += dicke * daten.GetBodenDaten(id, boden);
+    }
+    return summe / profil.unten;
+}
+
+float CWQuelle2::AbgeleiteterWert(const SBodenProfil& profil, TKelvoDatenID id) {
+    PruefeInit(u"CWQuelle2::GetWert");
+    const float wert = Gewichtet(profil, id);
+    m_werte.get(id) = wert;
+    return m_werte.get(id).GetFloatVal();
 }
 
 unsigned CWQuelle2::GetBodenProfilTiefe() {

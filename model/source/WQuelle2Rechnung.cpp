@@ -18,8 +18,9 @@
 CWQuelle2::SQuellTempDaten CWQuelle2::LeseQuellTempDaten() {
     PruefeInit(u"CWQuelle2::BerechneQuellenTemp");
     SQuellTempDaten d;
-    d.lambda = GetWert(ID_Waermeleitzahl).GetFloatVal();
-    d.spezWaerme = GetWert(ID_SpezWaerme).GetFloatVal();
+    const SBodenProfil profil = LeseBodenProfil();
+    d.lambda = AbgeleiteterWert(profil, ID_Waermeleitzahl);
+    d.spezWaerme = AbgeleiteterWert(profil, ID_SpezWaerme);
     d.art = Int(ID_QuellMediumIdx);
     d.flaeche = static_cast<float>(UInt(ID_WQuelleFlaeche));
     d.laenge = static_cast<float>(UInt(ID_WQuelleLaenge));
