@@ -12,18 +12,16 @@ bool CKVSDatenPage::setItemText(unsigned itemId, std::u16string_view text) {
     return ui::setChildText(this, static_cast<int>(itemId), text);
 }
 
-void CKVSDatenPage::PruefeSchliessAnforderung() {
-    if (SchliessenVerlangt() || LaeuftLangeRechnung()) throw platform::UserException();
-}
+bool CKVSDatenPage::Gesperrt() { return SchliessenVerlangt() || LaeuftLangeRechnung(); }
 
 void CKVSDatenPage::onInitPage() {
-    PruefeSchliessAnforderung();
+    if (Gesperrt()) throw platform::UserException();
     ui::PropertyPage::onInitPage();
 }
 
 bool CKVSDatenPage::onSetActive() {
     // Refused as the opening is, but quietly: the sheet stays on the page it shows.
-    if (SchliessenVerlangt() || LaeuftLangeRechnung()) return false;
+    if (Gesperrt()) return false;
     if (!ui::PropertyPage::onSetActive()) return false;
     if (IstWizard()) {
         // Back from the second step on, Finish on the last one, Next before it.

@@ -46,6 +46,6 @@ class CKVSDatenPage : public ui::PropertyPage, public CKVSDatenPageProtokoll, pu
   private:
     // A page stops building or showing itself once another program asked the main window
     // to close, and while a long calculation runs.
-    static void PruefeSchliessAnforderung();
+    static bool Gesperrt();
     int WizardSchritt();
 };

@@ -194,6 +194,9 @@ class CHaus2 : public IDatenConsumer {
   private:
     void VorlaufAus(const SVorlaufDaten& daten, float faktor, float last, float& out, bool quiet);
     void HeizbedarfAus(const SHeizJahr& jahr, unsigned short monat, int modus, float& out);
+    // The demand at the outdoor temperature `temp`; with the gains (`modus` 1) their share of
+    // a heating month, the passive solar one only in a heating month where `solarNurImHeizmonat`.
+    void HeizbedarfBei(const SHeizJahr& jahr, float temp, int modus, bool solarNurImHeizmonat, float& out);
     float getSolarGewinn(unsigned short monat, uint16_t heizMonate);
     void HeizbedarfBeiTemp(float temp, float gewinnIntern, float gewinnSolar, float& out);
     void HolGewinne(const CVRMString& solarAnlage, unsigned short art, CSolareGewinne& gewinne);

@@ -75,6 +75,11 @@ CHaus2::SHeizJahr CHaus2::LeseHeizJahr() {
 // (every month of every evaluation and design): the user hears of it once where it matters,
 // from the yearly results and from the design-load search.
 void CHaus2::HeizbedarfAus(const SHeizJahr& j, unsigned short monat, int modus, float& out) {
+    // Passive solar gains count in the heating months only.
+    HeizbedarfBei(j, j.temps[monat], modus, true, out);
+}
+
+void CHaus2::HeizbedarfBei(const SHeizJahr& j, float temp, int modus, bool solarNurImHeizmonat, float& out) {
     if (j.heizMonate == 0) {
         out = 0.0f;
         return;
@@ -82,12 +87,11 @@ void CHaus2::HeizbedarfAus(const SHeizJahr& j, unsigned short monat, int modus, 
     float intern = 0.0f, solar = 0.0f;
     if (modus == 1) {
         intern = static_cast<float>(j.gewinnIntern) / j.heizMonate;
-        // Passive solar gains count in the heating months only.
-        if (m_berechnung.IstHeizMonat(j.temps[monat], j.raumTemp, j.grenzTemp))
+        if (!solarNurImHeizmonat || m_berechnung.IstHeizMonat(temp, j.raumTemp, j.grenzTemp))
             solar = static_cast<float>(j.gewinnSolar) / j.heizMonate;
     }
-    m_berechnung.MomentanerHeizbedarf(j.temps[monat], j.normLeistung, j.normAussenTemp, j.raumTemp,
-                                      j.grenzTemp, intern, solar, out);
+    m_berechnung.MomentanerHeizbedarf(temp, j.normLeistung, j.normAussenTemp, j.raumTemp, j.grenzTemp, intern,
+                                      solar, out);
 }
 
 void CHaus2::GetMomentanerHeizbedarf(unsigned short monat, int modus, float& out) {
@@ -266,18 +270,7 @@ void CHaus2::MomentaneVorlaufTempMonat(float temp, float faktor, float& out, boo
 
 void CHaus2::HeizbedarfBeiBin(SBinStand& stand, float temp, int modus, float& out) {
     if (!stand.jahr) stand.jahr = LeseHeizJahr();
-    const SHeizJahr& j = *stand.jahr;
-    if (j.heizMonate == 0) {
-        out = 0.0f;
-        return;
-    }
-    float intern = 0.0f, solar = 0.0f;
-    if (modus == 1) {
-        intern = static_cast<float>(j.gewinnIntern) / j.heizMonate;
-        solar = static_cast<float>(j.gewinnSolar) / j.heizMonate;
-    }
-    m_berechnung.MomentanerHeizbedarf(temp, j.normLeistung, j.normAussenTemp, j.raumTemp, j.grenzTemp,
-                                      intern, solar, out);
+    HeizbedarfBei(*stand.jahr, temp, modus, false, out);
 }
 
 void CHaus2::VorlaufTempBeiBin(SBinStand& stand, float temp, float faktor, float& out, bool quiet) {

@@ -1,16 +1,15 @@
 #include "platform/ui/FocusLeft.h"
+
 #include <QTimer>
-#include "platform/ui/ExceptionBarrier.h"
 #include <utility>
+
+#include "platform/ui/ExceptionBarrier.h"
 
 namespace ui {
 
-bool focusLeftForMenu(const QFocusEvent& event) {
-    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason;
-}
-
 void whenFocusLeft(QObject* context, const QFocusEvent& event, std::function<void()> handler) {
-    if (!focusLeftForMenu(event)) {
+    const bool forMenu = event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason;
+    if (!forMenu) {
         handler();
         return;
     }

@@ -11,9 +11,6 @@ class QObject;
 
 namespace ui {
 
-// Whether the focus left for a menu or popup that opened over the field.
-bool focusLeftForMenu(const QFocusEvent& event);
-
 // Runs `handler` now, or once the menu stands where `event` is a leaving for a menu; a
 // deferred handler is dropped if `context` is gone by then.
 void whenFocusLeft(QObject* context, const QFocusEvent& event, std::function<void()> handler);

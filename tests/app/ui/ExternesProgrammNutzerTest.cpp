@@ -48,12 +48,6 @@ std::string Utf8(const std::u16string& text) {
 
 class ExternesProgrammNutzerTest : public programmtest::GeteilterOrdnerFixture {
   protected:
-    fs::path LegeAn(testsupport::TempFolder& basis) {
-        fs::permissions(basis.path(), fs::perms(0755));
-        const fs::path programmOrdner = basis.path() / "programm";
-        LegeGeteiltenOrdnerAn(programmOrdner, kAnna);
-        return programmOrdner;
-    }
     // Where the programs that ran leave their lines: root's, Bert's.
     static fs::path Spur(const fs::path& programmOrdner) {
         return Bescheid(programmOrdner) / "wurzel";

@@ -42,16 +42,7 @@ std::string Utf8(const std::u16string& text) {
     return QString::fromStdU16String(text).toStdString();
 }
 
-class FremdeDateiImOrdnerNutzerTest : public programmtest::GeteilterOrdnerFixture {
-  protected:
-    // The shared folder in `basis`, which Anna reaches.
-    fs::path LegeAn(testsupport::TempFolder& basis) {
-        fs::permissions(basis.path(), fs::perms(0755));
-        const fs::path programmOrdner = basis.path() / "programm";
-        LegeGeteiltenOrdnerAn(programmOrdner, kAnna);
-        return programmOrdner;
-    }
-};
+class FremdeDateiImOrdnerNutzerTest : public programmtest::GeteilterOrdnerFixture {};
 
 // Bert's link in the configuration file's place: Anna's start with -PL 9 says so once, in
 // English, naming the file and Bert, and goes on; the link is neither read nor written.

@@ -47,12 +47,6 @@ CVRMString Text(Vorlage vorlage, const fs::path& datei, unsigned besitzer) {
 
 class FremderCodeNutzerTest : public programmtest::GeteilterOrdnerFixture {
   protected:
-    fs::path LegeAn(testsupport::TempFolder& basis) {
-        fs::permissions(basis.path(), fs::perms(0755));
-        const fs::path programmOrdner = basis.path() / "programm";
-        LegeGeteiltenOrdnerAn(programmOrdner, kAnna);
-        return programmOrdner;
-    }
     // Bert's module (whose constructor leaves a trace) in place of `name`.
     static void LegeFremdesModul(const fs::path& programmOrdner, const char* name) {
         const fs::path ziel = programmOrdner / name;

@@ -21,6 +21,7 @@
 #include "dialogs/NotizFeld.h"
 #include "tests/app/ui/AlsBenutzer.h"
 #include "tests/app/ui/ProgrammFixture.h"
+#include "tests/support/FixtureDatabase.h"
 
 namespace programmtest {
 
@@ -59,6 +60,13 @@ class GeteilterOrdnerFixture : public ProgrammFixture {
 
     // `anna`'s folder of her own beside the program folder, and a private file in it.
     static fs::path AnnasOrdner(const fs::path& programmOrdner) { return programmOrdner.parent_path() / "anna"; }
+    // The shared folder "programm" in `basis`, which Anna reaches, laid out as below.
+    fs::path LegeAn(testsupport::TempFolder& basis) {
+        fs::permissions(basis.path(), fs::perms(0755));
+        const fs::path programmOrdner = basis.path() / "programm";
+        LegeGeteiltenOrdnerAn(programmOrdner, kAnna);
+        return programmOrdner;
+    }
     // The shared folder as an office lays it out: group-writable (by `anna`'s group), what
     // is made there belongs to the group, no sticky bit; a project "Alt" in it from before.
     void LegeGeteiltenOrdnerAn(const fs::path& programmOrdner, alsbenutzer::Benutzer anna) {

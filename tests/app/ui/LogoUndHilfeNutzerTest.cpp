@@ -39,12 +39,6 @@ std::string Utf8(const std::u16string& text) {
 
 class LogoUndHilfeNutzerTest : public programmtest::GeteilterOrdnerFixture {
   protected:
-    fs::path LegeAn(testsupport::TempFolder& basis) {
-        fs::permissions(basis.path(), fs::perms(0755));
-        const fs::path programmOrdner = basis.path() / "programm";
-        LegeGeteiltenOrdnerAn(programmOrdner, kAnna);
-        return programmOrdner;
-    }
     // A folder of Bert's in the program folder.
     static fs::path BertsOrdner(const fs::path& programmOrdner) { return programmOrdner / "bert"; }
     static void GehoertBert(const fs::path& p) {
