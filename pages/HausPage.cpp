@@ -585,16 +585,26 @@ void CHausPage::SchreibeSolaranlage() {
 
 std::vector<CEingabeSeite::SSpeicherListe> CHausPage::Listen() {
     std::vector<SSpeicherListe> listen = {{&m_haus, u"Haus-Daten HausPage", 1}};
-    // The heat source is written only when the page changed its location; a library
-    // source keeps its own and is never part of the save.
-    const auto geaendert = [](const CVRMwerteListe& quelle, TKelvoDatenID id) {
-        std::shared_ptr<CVRMwert> wert;
-        return DarfSchreiben(quelle.getName()) && quelle.Lookup(id, wert) && wert && wert->changed();
-    };
-    if (geaendert(m_quelle, ID_WQuelleOrt) || geaendert(m_quelle, ID_DimPunktTemp))
-        listen.push_back({&m_quelle, u"WQ-Daten HausPage", 1});
-    if (geaendert(m_quelle2, ID_DimPunktTemp)) listen.push_back({&m_quelle2, nullptr, 1});
+    // Of the heat source only what this page changed is written: its location and design
+    // point. The rest of the record may hold what the source's own pages derived in memory
+    // and have not saved; a library source keeps its own and is never part of the save.
+    if (NurGeaendert(m_quelle, m_quelleTeil, {ID_WQuelleOrt, ID_DimPunktTemp}))
+        listen.push_back({&m_quelleTeil, u"WQ-Daten HausPage", 1});
+    if (NurGeaendert(m_quelle2, m_quelle2Teil, {ID_DimPunktTemp})) listen.push_back({&m_quelle2Teil, nullptr, 1});
     return listen;
+}
+
+bool CHausPage::NurGeaendert(const CVRMwerteListe& quelle, CVRMwerteListe& teil,
+                             std::initializer_list<TKelvoDatenID> ids) {
+    teil.free();
+    if (!DarfSchreiben(quelle.getName())) return false;
+    teil.setName(quelle.getName());
+    for (TKelvoDatenID id : ids) {
+        std::shared_ptr<CVRMwert> wert;
+        // The same value as the page's, so that the save marks it unchanged there too.
+        if (quelle.Lookup(id, wert) && wert && wert->changed()) teil.SetAt(id, wert);
+    }
+    return !teil.IsEmpty();
 }
 
 void CHausPage::NachSpeichern() {

@@ -8,6 +8,7 @@
 // temperatures and the solar plant the flow temperature, and lets the project page
 // recompute its tariff shares.
 #include <memory>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,9 @@ class CHausPage : public CEingabeSeite {
     // the design outdoor temperature `natVorher`) keeps its point.
     void NimmDimPunktDesOrts(float natVorher);
     static bool DarfSchreiben(const CVRMString& satz);
+    // Fills `teil` with those of `ids` that changed in `quelle`; false when none did.
+    static bool NurGeaendert(const CVRMwerteListe& quelle, CVRMwerteListe& teil,
+                             std::initializer_list<TKelvoDatenID> ids);
     void ZeigeZahl(int id, float wert);
     void ZeigeKlimaort();
 
@@ -92,6 +96,8 @@ class CHausPage : public CEingabeSeite {
 
     // The heat source's records: the first (or only) one and the second of a combination.
     CVRMwerteListe m_haus, m_quelle, m_quelle2;
+    // What a save writes of the sources: only the values this page changed.
+    CVRMwerteListe m_quelleTeil, m_quelle2Teil;
     CEnablerDisabler m_heizlastGruppe;
     // The design point the save raised, as it was, and whether the mode designs at it.
     std::optional<int> m_dimPunktVorher;

@@ -13,6 +13,7 @@
 #include "dialogs/KelvoView1.h"
 #include "dialogs/ProjektDlg.h"
 #include "dialogs/WQTestDlg.h"
+#include "pages/HausPage.h"
 #include "platform/ui/Menu.h"
 #include "tests/app/ui/pages/QuellenSeitenFixture.h"
 
@@ -293,4 +294,40 @@ TEST_F(QuellenNutzerTest, AuslegungsTestDerEigenenSeiteNichtDesAktivenProjekts) 
     Druecke(*seite1, CWQ1Page::kIdTesten);
     EXPECT_TRUE(getestet);
     EXPECT_EQ(uitest::dialogs().boxes().size(), boxenVorher);
+}
+
+// The flow that keeps each of the source's circuits turbulent is derived in memory when its
+// pages are shown, and only the source's own Save writes it. A save of Building data writes
+// of the source what that page changes, its design point here, never the flow beside it.
+TEST_F(QuellenNutzerTest, GebaeudeSpeichernSchreibtVonDerQuelleNurOrtUndDimPunkt) {
+    const CVRMString projekt = StarteConfMitBeispiel(u"ground probe monovalent");
+    dokument = &OeffneUeberMenu(projekt);
+    const CVRMString quelle = Quelle();
+    const auto eintrag = [&](TKelvoDatenID id) { return Eintrag(quelle, CVRMwerteListe::getKey(id)); };
+    // "Calculate flow" ticked and saved, then 999 probes saved.
+    CWQ2Page& seite2 = Seite2();
+    auto& berechne = Element<QWidget>(seite2, CWQ2Page::kIdBerechne);
+    uitest::click(berechne, {5, berechne.height() / 2});
+    uitest::processEvents();
+    Druecke(seite2, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(eintrag(ID_BerechneVolStrom), std::optional<std::u16string>(u"1"));
+    CWQ1Page& seite1 = Seite1();
+    Tippe(seite1, CWQ1Page::kIdAnzahl, QStringLiteral("999"));
+    Druecke(seite1, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(seite1.m_modified, 0);
+    const std::optional<std::u16string> strom = eintrag(ID_VolStrom);
+    ASSERT_EQ(strom, std::optional<std::u16string>(u"3.500000"));
+    // The brine page shown again derives the flow for 999 probes, unsaved.
+    Seite2();
+    ASSERT_GT(Gespeichert(quelle, ID_VolStrom).GetFloatVal(), 500.0f);
+
+    // A design temperature of -3 °C lifts the source's design point of -5 °C to -3 °C.
+    const size_t boxen = BoxTexte().size();
+    CHausPage& haus = Zeige<CHausPage>(CKelvoDoc::kHausSeite);
+    Tippe(haus, CHausPage::kIdNAT, QStringLiteral("-3"));
+    Druecke(haus, CEingabeSeite::kIdSpeichern);
+    ASSERT_EQ(haus.m_modified, 0);
+    EXPECT_EQ(eintrag(ID_DimPunktTemp), std::optional<std::u16string>(u"-3"));
+    EXPECT_EQ(eintrag(ID_VolStrom), strom);
+    EXPECT_EQ(BoxTexte().size(), boxen) << testing::PrintToString(BoxTexte());
 }
