@@ -762,11 +762,13 @@ bool CWQ1Page::PruefeEingaben() {
         KVSMessageBoxID(kUngeradeAnzahl, TitelTextId(), platform::mb::ICONINFORMATION);
         return false;
     }
-    if (m_flaeche < 1 || m_laenge < 1 || (m_art == kSonde && m_anzahl < 1)) {
-        // A probe's area follows from the number of probes: that is the field to name.
-        const int feld = m_laenge < 1 ? kIdLaenge : m_art == kSonde ? kIdAnzahl : kIdFlaeche;
-        const int beschriftung = m_laenge < 1 ? kIdTextLaenge : m_art == kSonde ? kIdTextAnzahl : kIdTextFlaeche;
-        const unsigned wert = m_laenge < 1 ? m_laenge : m_art == kSonde ? m_anzahl : m_flaeche;
+    // Every ground kind's temperature is computed per probe or circuit. A probe's area follows
+    // from the number of probes: that is the field to name when it is 0.
+    if (m_flaeche < 1 || m_laenge < 1 || (IstErdreich(m_art) && m_anzahl < 1)) {
+        const bool anzahl = m_laenge >= 1 && (m_anzahl < 1 || m_art == kSonde);
+        const int feld = m_laenge < 1 ? kIdLaenge : anzahl ? kIdAnzahl : kIdFlaeche;
+        const int beschriftung = m_laenge < 1 ? kIdTextLaenge : anzahl ? kIdTextAnzahl : kIdTextFlaeche;
+        const unsigned wert = m_laenge < 1 ? m_laenge : anzahl ? m_anzahl : m_flaeche;
         CVRMString text;
         text.Format(kFeldZuKlein, CVRMString(ui::childText(this, beschriftung)),
                     CVRMString(Sprache(TitelTextId()).toStdU16String()), wert);

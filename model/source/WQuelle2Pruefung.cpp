@@ -1,5 +1,6 @@
 // Checks of a heat source: whether a heat pump can use it, and whether its input is
 // complete and consistent.
+#include "core/text/ResManager.h"
 #include "core/text/TextIdConstants.h"
 #include "core/value/VRMdatenProvider.h"
 #include "model/data/Flachkollektor.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr int kMaxBivalenzTemp = 12;
 // "The collector's tubes lie %.3f m apart (area %u m² / tube length %u m), ..."
 constexpr unsigned kRohreOhneErdreich = 8402;
+// "The heat source's '%s' is %u, but must be at least 1: ..."
+constexpr unsigned kOhneKreis = 8942;
+// The label of the count on the source's first page: "Number of tubes", "Number of branches".
+constexpr unsigned kLabelAnzahlSonde = 3555, kLabelAnzahlKollektor = 3556;
 
 bool PasstZusammen(int pumpenMedium, int art) {
     switch (pumpenMedium) {
@@ -86,6 +91,16 @@ bool CWQuelle2::DatenOK(bool direkt, const CVRMString& ort, bool verlegeHinweis)
             Text(ID_AbsMaterial), Text(ID_AbsUmhuell), Text(ID_FSMittel),
             betrweise::IstBivalent(betrWeise), betrweise::IstMonoEnergetisch(betrWeise),
             Int(ID_DimPunktTemp));
+
+    // The ground's temperature is computed per probe or circuit: without one there is none.
+    if (quellart::IstErdreich(art) && UInt(ID_SoleKreise) < 1) {
+        const bool kollektor = art == quellart::kFlachkollektor || art == quellart::kKollektorForm2;
+        CVRMString text;
+        text.Format(kOhneKreis,
+                    std::u16string_view(CResManager::getLangText(kollektor ? kLabelAnzahlKollektor : kLabelAnzahlSonde)),
+                    UInt(ID_SoleKreise));
+        ThrowFehlerText(text, nullptr);
+    }
 
     // The ground temperature around a collector counts the ground between its tubes: tubes
     // laid no farther apart than their own radius leave none, and no month of the year can

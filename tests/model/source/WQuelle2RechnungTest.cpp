@@ -248,4 +248,35 @@ TEST_F(WQuelle2Rechnung, CollectorTubesNoFartherApartThanTheirRadiusAreRefused) 
     }
 }
 
+// The ground's temperature is computed per probe or circuit: a ground source without one
+// is refused in one box naming the count as its page labels it, before any month is
+// computed; one is enough.
+TEST_F(WQuelle2Rechnung, AGroundSourceWithoutACircuitIsRefused) {
+    const struct {
+        const char16_t* satz;
+        int art;
+        unsigned anzahl;
+        unsigned beschriftung;  // 0: accepted
+    } faelle[] = {
+        {u"Sonde", quellart::kSonde, 0, 3555},
+        {u"Sonde", quellart::kSonde, 1, 0},
+        {u"Kollektor", quellart::kFlachkollektor, 0, 3556},
+        {u"Kollektor", quellart::kFlachkollektor, 1, 0},
+        {u"Kollektor", quellart::kKollektorForm2, 0, 3556},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.art << " with " << f.anzahl);
+        auto quelle = Lade(f.satz);
+        quelle->SetzeWert(ID_QuellMediumIdx, f.art);
+        quelle->SetzeWert(ID_SoleKreise, f.anzahl);
+        if (!f.beschriftung) {
+            EXPECT_TRUE(quelle->DatenOK(false, u"Mild", false));
+            continue;
+        }
+        CVRMString erwartet;
+        erwartet.Format(8942u, std::u16string_view(CResManager::getLangText(f.beschriftung)), 0u);
+        EXPECT_EQ(Fehler([&] { quelle->DatenOK(false, u"Mild", false); }), std::vector<std::u16string>{erwartet});
+    }
+}
+
 }  // namespace

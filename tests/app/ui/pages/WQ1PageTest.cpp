@@ -282,6 +282,23 @@ TEST_F(WQ1PageTest, PruefungenVorDemSpeichern) {
     EXPECT_EQ(Datei(ID_WQuelleLaenge), std::optional<std::u16string>(u"160"));
 }
 
+// A collector's circuits are its count as a probe field's probes are: 0 is refused naming
+// the field as the page labels it, nothing is written.
+TEST_F(WQ1PageTest, KollektorOhneKreis) {
+    P& seite = Sondenfeld();
+    WaehleIndex(seite, P::kIdArt, quellart::kFlachkollektor);
+    Tippe(seite, P::kIdFlaeche, QStringLiteral("200"));
+    Tippe(seite, P::kIdLaenge, QStringLiteral("400"));
+    Tippe(seite, P::kIdAnzahl, QStringLiteral("0"));
+    Verlasse(seite, P::kIdAnzahl);
+    uitest::dialogs().expectMessageBox(OK);
+    Druecke(seite, CEingabeSeite::kIdSpeichern);
+    EXPECT_TRUE(Enthaelt(BoxTexte().back(), u"'" + Sprachtext(3556) + u"' (page Heat source data (1)) is 0, but must be at least 1."))
+        << QString::fromStdU16String(BoxTexte().back()).toStdString();
+    EXPECT_EQ(seite.m_modified, 1);
+    EXPECT_EQ(Datei(ID_QuellMediumIdx), std::optional<std::u16string>(u"0"));
+}
+
 // A heat source the project's heat pump cannot use is refused with 3124; nothing is saved.
 TEST_F(WQ1PageTest, UnpassendeWaermepumpe) {
     P& seite = Sondenfeld();
