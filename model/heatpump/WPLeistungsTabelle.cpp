@@ -41,7 +41,7 @@ CWPLeistungsTabelle::CWPLeistungsTabelle(CWPumpe2& wpumpe, float tv, float tr)
     m_einheiten = static_cast<float>(wpumpe.GetAnzahl());
 }
 
-const CWPLeistungsTabelle::Klammer& CWPLeistungsTabelle::Suche(float quellTemp, size_t slots) {
+inline const CWPLeistungsTabelle::Klammer& CWPLeistungsTabelle::Suche(float quellTemp, size_t slots) {
     if (slots == 0 || m_gueltig.size() < 2) PruefeLeistDaten(slots, m_gueltig.size(), m_name);
     if (m_anzahlGemerkt > 0 && m_gemerkt[m_letzterTreffer].quellTemp == quellTemp)
         return m_gemerkt[m_letzterTreffer];
@@ -51,6 +51,10 @@ const CWPLeistungsTabelle::Klammer& CWPLeistungsTabelle::Suche(float quellTemp, 
             return m_gemerkt[i];
         }
     }
+    return SucheNeu(quellTemp);
+}
+
+const CWPLeistungsTabelle::Klammer& CWPLeistungsTabelle::SucheNeu(float quellTemp) {
     if (!m_warnen) m_warnen = LeistDatenWarnungenAn();
     Klammer k;
     k.quellTemp = quellTemp;
@@ -104,17 +108,26 @@ float CWPLeistungsTabelle::Gerade(size_t art, const Klammer& k, float vorlaufTem
 std::array<float, 3> CWPLeistungsTabelle::Geraden3(const Klammer& k, float vorlaufTemp) const {
     vorlaufTemp = std::max(vorlaufTemp, m_minVorlauf);
     const Geraden& unten = *m_geraden[k.untenGeraden];
-    std::array<float, 3> w{};
-    for (size_t art = 0; art < w.size(); ++art) w[art] = unten.achse[art] + unten.steigung[art] * vorlaufTemp;
+    const auto aufLinie = [vorlaufTemp](const Geraden& g, size_t art) {
+        return g.achse[art] + g.steigung[art] * vorlaufTemp;
+    };
+    float quelle = aufLinie(unten, CWPumpe2::kQuellLeistung);
+    float heiz = aufLinie(unten, CWPumpe2::kHeizLeistung);
+    float elektro = aufLinie(unten, CWPumpe2::kElektroLeistung);
     if (k.unten != k.oben) {
         const Geraden& oben = *m_geraden[k.obenGeraden];
-        for (size_t art = 0; art < w.size(); ++art) {
-            const float wertOben = oben.achse[art] + oben.steigung[art] * vorlaufTemp;
-            w[art] = InterpoliereLinear(k.unten->quellTemp, k.oben->quellTemp, k.quellTemp, w[art], wertOben);
-        }
+        // InterpoliereLinear's arithmetic for records far enough apart (`gerade`).
+        const float x1 = k.unten->quellTemp, dx = k.oben->quellTemp - x1, x = k.quellTemp;
+        const auto zwischen = [x1, dx, x](float y1, float y2) {
+            const float steigung = (y2 - y1) / dx;
+            return (y1 - steigung * x1) + steigung * x;
+        };
+        quelle = zwischen(quelle, aufLinie(oben, CWPumpe2::kQuellLeistung));
+        heiz = zwischen(heiz, aufLinie(oben, CWPumpe2::kHeizLeistung));
+        elektro = zwischen(elektro, aufLinie(oben, CWPumpe2::kElektroLeistung));
     }
-    for (float& wert : w) wert = wert < 0.0f ? 0.0f : wert;
-    return w;
+    const auto nichtNegativ = [](float w) { return w < 0.0f ? 0.0f : w; };
+    return {nichtNegativ(quelle), nichtNegativ(heiz), nichtNegativ(elektro)};
 }
 
 SWPLeistung CWPLeistungsTabelle::Gesamt(float quellTemp, float vorlaufTemp) {

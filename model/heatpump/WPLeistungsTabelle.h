@@ -52,6 +52,7 @@ class CWPLeistungsTabelle : public IWPLeistungen {
     // `slots`: how many records the heat pump's own search would have been handed. The
     // bracket stays as it is until the next search.
     const Klammer& Suche(float quellTemp, size_t slots);
+    const Klammer& SucheNeu(float quellTemp);
     // One unit's value of `art` between the two records.
     float Wert(int art, const Klammer& k, float vorlaufTemp) const;
     // The same off the lines of a bracket that has them (`gerade`).
@@ -73,8 +74,9 @@ class CWPLeistungsTabelle : public IWPLeistungen {
     // The last brackets found between two records without a warning, by source temperature.
     // A month asks at a few source temperatures again and again (the hot water's steps and
     // its highest flow temperature, the heating's regimes), whichever number of slots it
-    // searches: two valid records and more pass the check for either.
-    static constexpr size_t kGemerkt = 8;
+    // searches: two valid records and more pass the check for either. The year end asks
+    // again at the months' brine temperatures.
+    static constexpr size_t kGemerkt = 16;
     std::array<Klammer, kGemerkt> m_gemerkt{};
     size_t m_anzahlGemerkt = 0;
     size_t m_naechsterPlatz = 0;
