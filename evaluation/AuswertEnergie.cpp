@@ -102,7 +102,8 @@ void CAuswertManager::WarmwasserEnergie(int monat, float anteil, CWawaDaten& dat
     daten.m_quellTemp = quellTemp;
     daten.m_maxVorlaufTemp = maxVorlauf;
     daten.ResetErgebnisse();
-    if (m_warmwasser.mitWW) m_haus->WarmwasserBerechnen(m, daten, m_jahr.wwLeistungen);
+    if (m_warmwasser.mitWW)
+        m_haus->WarmwasserBerechnen(m, daten, m_warmwasser.leistungsZahl, m_jahr.wwLeistungen);
 
     const int wwMitWP = m_warmwasser.service;
     const bool zuheizen = wwMitWP != 0 && wwMitWP != 2 && wwMitWP != 3 &&

@@ -168,7 +168,8 @@ void CAuswertManager::LeseJahr() {
         m_dokumentLeistungen = std::make_unique<CDokumentLeistungen>(*m_dokument);
         m_jahr.wwLeistungen = m_dokumentLeistungen.get();
     }
-    m_haus->HeizJahr(1, m_jahr.bedarf, m_kontext->sperrFaktor, m_jahr.vorlaufMonat, true);
+    m_haus->HeizJahr(1, m_jahr.bedarf, m_kontext->sperrFaktor, m_jahr.vorlaufMonat, true,
+                     m_kontext->HausStand());
 }
 
 // The months do not change the sources: what they read of them is read once.
@@ -193,6 +194,7 @@ void CAuswertManager::LeseWarmwasser() {
     m_warmwasser.monate.fill(CWawaDaten());
     m_warmwasser.mitWW =
         m_haus->WarmwasserVorbereiten(m_warmwasser.monate, static_cast<float>(m_wort));
+    if (m_warmwasser.mitWW) m_warmwasser.leistungsZahl = m_haus->WarmwasserLeistungsZahl();
 }
 
 bool CAuswertManager::mitSolarenGewinnen() const {

@@ -242,6 +242,7 @@ class CAuswertManager {
         bool mitWW = false;  // the heat pump serves hot water
         int service = 0;     // the house's hot-water service
         int speicherTyp = 0;
+        float leistungsZahl = 0.0f;  // of a tank heat pump
         std::array<CWawaDaten, 12> monate;
     };
     SWarmwasser m_warmwasser;

@@ -95,9 +95,10 @@ void CAuswertManager::BerechneQuelle(CWQuelle2* quelle, Monatswerte& temps) {
     // Solar heat that took the ground far beyond its limit ramps the summer months back below
     // any ground's temperature, where no brine has properties: the year stops at the limit
     // the ground passed, in its words.
-    const bool zuWarm = std::any_of(roh.begin(), roh.end(), [](float t) { return t > static_cast<float>(ErdGrenze()); });
+    const int32_t grenze = ErdGrenze();
+    const bool zuWarm = std::any_of(roh.begin(), roh.end(), [grenze](float t) { return t > static_cast<float>(grenze); });
     if (zuWarm && std::any_of(temps.begin() + 4, temps.begin() + 10, [](float t) { return t < quellgrenze::kErdreich.temperatur; }))
-        ThrowFehlerText(ErdGrenzeText(ErdGrenze()), u"");
+        ThrowFehlerText(ErdGrenzeText(grenze), u"");
 
     const bool direkt = m_kontext->medium == 3;
     std::array<float, 12> wwBedarf{};

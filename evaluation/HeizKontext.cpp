@@ -6,6 +6,7 @@
 #include "model/heatpump/WPumpe2.h"
 #include "model/house/Haus2.h"
 #include "model/source/KombiWQuelle2.h"
+#include "model/source/QuellArtBetriebsweise.h"
 #include "model/tariff/Tarif2.h"
 
 CHeizKontext::CHeizKontext(CKombiWQuelle2& kombi_, CWPumpe2& wpumpe_, CHaus2& haus_,
@@ -20,10 +21,12 @@ CHeizKontext::CHeizKontext(CKombiWQuelle2& kombi_, CWPumpe2& wpumpe_, CHaus2& ha
     tabelle.emplace(wpumpe, vorlauf, ruecklauf);
     minLuftTemp = wpumpe.GetWert(ID_MinLuftTemp).GetFloatVal();
     haus.GetKlimaMonatsTemps(klimaTemps);
-    mitZuheizung = kombi.IstMonoEnergetisch() || kombi.IstBiValent();
+    // The mode is asked as IstMonoEnergetisch asks it, once for the three questions.
+    const int betrWeise = kombi.BetrWeise(u"CKombiWQuelle2::IstMonoEnergetisch");
+    mitZuheizung = betrweise::IstMonoEnergetisch(betrWeise) || betrweise::IstBivalent(betrWeise);
     if (mitZuheizung) {
         dimPunktTemp = kombi.GetDimPunktTemp();
-        alternativ = kombi.IstMonoBiAlternativ();
+        alternativ = betrweise::IstAlternativ(betrWeise);
         CVRMdatenProvider2::Get().GetTempHaeufigkeiten(haus.GetWert(ID_Wetterort).GetStringVal(),
                                                        bins,
                                                        haus.GetWert(ID_Klimaort).GetStringVal());

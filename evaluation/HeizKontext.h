@@ -26,6 +26,8 @@ class CHeizKontext : public IBinModell {
     float Heizbedarf(float aussenTemp) override;
     float VorlaufTemp(float aussenTemp) override;
     SWPLeistung WPLeistung(float quellTemp, float vorlaufTemp) override;
+    // What the bins read of the house; the year's reading may fill it beforehand.
+    CHaus2::SBinStand& HausStand() { return m_hausStand; }
 
     CKombiWQuelle2& kombi;
     CWPumpe2& wpumpe;

@@ -45,11 +45,20 @@ class CWPLeistungsTabelle : public IWPLeistungen {
         size_t untenGeraden = kKeine;
         size_t obenGeraden = kKeine;
         float quellTemp = 0.0f;  // moved down to the extrapolation limit when above it
+        // Both records have their lines and lie far enough apart for a plain interpolation:
+        // the kinds are read off the lines together.
+        bool gerade = false;
     };
-    // `slots`: how many records the heat pump's own search would have been handed.
-    Klammer Suche(float quellTemp, size_t slots);
+    // `slots`: how many records the heat pump's own search would have been handed. The
+    // bracket stays as it is until the next search.
+    const Klammer& Suche(float quellTemp, size_t slots);
+    const Klammer& SucheNeu(float quellTemp);
     // One unit's value of `art` between the two records.
     float Wert(int art, const Klammer& k, float vorlaufTemp) const;
+    // The same off the lines of a bracket that has them (`gerade`).
+    float Gerade(size_t art, const Klammer& k, float vorlaufTemp) const;
+    // Every kind's value off the lines, by kind.
+    std::array<float, 3> Geraden3(const Klammer& k, float vorlaufTemp) const;
     size_t GeradenVon(const CWPLeistDaten* satz) const;
 
     CVRMString m_name;
@@ -62,8 +71,15 @@ class CWPLeistungsTabelle : public IWPLeistungen {
     float m_einheiten = 1.0f;
     // Whether the warnings are on: the option is read at the first lookup.
     std::optional<bool> m_warnen;
-    // The last bracket found between two records without a warning, and for how many slots:
-    // the hot water's steps of a month all ask at one source temperature.
-    std::optional<Klammer> m_letzte;
-    size_t m_letzteSlots = 0;
+    // The last brackets found between two records without a warning, by source temperature.
+    // A month asks at a few source temperatures again and again (the hot water's steps and
+    // its highest flow temperature, the heating's regimes), whichever number of slots it
+    // searches: two valid records and more pass the check for either. The year end asks
+    // again at the months' brine temperatures.
+    static constexpr size_t kGemerkt = 16;
+    std::array<Klammer, kGemerkt> m_gemerkt{};
+    size_t m_anzahlGemerkt = 0;
+    size_t m_naechsterPlatz = 0;
+    size_t m_letzterTreffer = 0;
+    Klammer m_ungemerkt;  // the last bracket found outside the records
 };

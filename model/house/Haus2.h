@@ -128,6 +128,11 @@ class CHaus2 : public IDatenConsumer {
     // Every month's record, with the house read once.
     bool WarmwasserVorbereiten(std::span<CWawaDaten, kMonate> monate, float tagesEnergie);
     void WarmwasserBerechnen(unsigned short monat, CWawaDaten& daten, IWPLeistungen* wp);
+    // The same with the coefficient of performance of a tank heat pump read once beforehand,
+    // for a calculation of many months.
+    float WarmwasserLeistungsZahl() const;
+    void WarmwasserBerechnen(unsigned short monat, CWawaDaten& daten, float leistungsZahl,
+                             IWPLeistungen* wp);
 
     // Solar gains by destination (kWh per month; per square metre with `proFlaeche`).
     void GetSolareGewinne(const CVRMString& solarAnlage, unsigned short ziel, MonatsWerte out,
@@ -178,6 +183,8 @@ class CHaus2 : public IDatenConsumer {
         unsigned raumTemp = 0;
     };
     SVorlaufDaten LeseVorlaufDaten();
+    void VorlaufJahrAus(const SHeizJahr& jahr, const SVorlaufDaten& daten, float faktor,
+                        MonatsWerte out, bool quiet);
 
   public:
     // What the demand and the flow temperature at an outdoor temperature read of the house,
@@ -190,6 +197,9 @@ class CHaus2 : public IDatenConsumer {
     // As HeizbedarfMonat and MomentaneVorlaufTempMonat give them.
     void HeizbedarfBeiBin(SBinStand& stand, float temp, int modus, float& out);
     void VorlaufTempBeiBin(SBinStand& stand, float temp, float faktor, float& out, bool quiet);
+    // HeizJahr, keeping what it read of the house for the same evaluation's bins.
+    void HeizJahr(int modus, MonatsWerte bedarf, float faktor, MonatsWerte vorlauf, bool quiet,
+                  SBinStand& stand);
 
   private:
     void VorlaufAus(const SVorlaufDaten& daten, float faktor, float last, float& out, bool quiet);

@@ -230,23 +230,34 @@ void CHaus2::MomentaneVorlaufTempJahr(float faktor, MonatsWerte out, bool quiet)
 
 void CHaus2::HeizJahr(int modus, MonatsWerte bedarf, float faktor, MonatsWerte vorlauf,
                       bool quiet) {
+    SBinStand stand;
+    HeizJahr(modus, bedarf, faktor, vorlauf, quiet, stand);
+}
+
+void CHaus2::HeizJahr(int modus, MonatsWerte bedarf, float faktor, MonatsWerte vorlauf,
+                      bool quiet, SBinStand& stand) {
     // A year that does not read fails here as the demand alone would: before the flow.
-    const SHeizJahr jahr = LeseHeizJahr();
+    const SHeizJahr& jahr = stand.jahr.emplace(LeseHeizJahr());
     for (unsigned short monat = 0; monat < kMonate; ++monat)
         HeizbedarfAus(jahr, monat, modus, bedarf[monat]);
-    if (IstFesteVorlaufTemp()) {
+    stand.festerVorlauf = IstFesteVorlaufTemp();
+    if (*stand.festerVorlauf) {
         std::fill(vorlauf.begin(), vorlauf.end(), Float(ID_HeizVorlauf));
         return;
     }
     try {
-        VorlaufJahrAus(jahr, faktor, vorlauf, quiet);
+        VorlaufJahrAus(jahr, stand.vorlauf.emplace(LeseVorlaufDaten()), faktor, vorlauf, quiet);
     } catch (const platform::UserException&) {
         ThrowFehler(textid::kKeineErgebnisse, u"Haus2::MomentaneVorlaufTemp1");
     }
 }
 
 void CHaus2::VorlaufJahrAus(const SHeizJahr& jahr, float faktor, MonatsWerte out, bool quiet) {
-    const SVorlaufDaten vorlauf = LeseVorlaufDaten();
+    VorlaufJahrAus(jahr, LeseVorlaufDaten(), faktor, out, quiet);
+}
+
+void CHaus2::VorlaufJahrAus(const SHeizJahr& jahr, const SVorlaufDaten& vorlauf, float faktor,
+                            MonatsWerte out, bool quiet) {
     for (unsigned short monat = 0; monat < kMonate; ++monat) {
         float last = 0.0f;
         HeizbedarfAus(jahr, monat, 0, last);

@@ -163,7 +163,16 @@ bool CHaus2::WarmwasserVorbereiten(std::span<CWawaDaten, kMonate> monate, float 
 }
 
 void CHaus2::WarmwasserBerechnen(unsigned short monat, CWawaDaten& daten, IWPLeistungen* wp) {
-    m_berechnung.WarmwasserEnergie(monat, daten, Float(ID_BWW), wp);
+    WarmwasserBerechnen(monat, daten, WarmwasserLeistungsZahl(), wp);
+}
+
+float CHaus2::WarmwasserLeistungsZahl() const {
+    return Float(ID_BWW);
+}
+
+void CHaus2::WarmwasserBerechnen(unsigned short monat, CWawaDaten& daten, float leistungsZahl,
+                                 IWPLeistungen* wp) {
+    m_berechnung.WarmwasserEnergie(monat, daten, leistungsZahl, wp);
 }
 
 float CHaus2::GetLueftungsLeistung(float quellLeistung, float elLeistung) {

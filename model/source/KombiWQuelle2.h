@@ -61,6 +61,9 @@ class CKombiWQuelle2 : public IDatenConsumer {
     void ResetWQuellen();
 
     int GetDimPunktTemp();
+    // The first source's mode of operation (`betrweise`), for a caller with several of the
+    // questions below; a record not valid reports 3101 at `ort`.
+    int BetrWeise(const char16_t* ort);
     bool IstMonoEnergetisch();
     bool IstBiValent();
     bool IstMonoValent();
@@ -83,7 +86,6 @@ class CKombiWQuelle2 : public IDatenConsumer {
     void ErzeugeWQuellen();
     void FuegeEin(const CVRMString& name);
     void ErzeugeWQuellenName(int nummer, CVRMString& name, TKelvoDatenID& id);
-    int BetrWeise(const char16_t* ort);
 
     bool m_einzelQuelle = false;
     // By full record name, so that "_(1)" sorts before "_(2)".

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/text/TextIdConstants.h"
 #include "model/errors/Fehler.h"
@@ -33,6 +35,27 @@ void PruefeErdreich(const SWQKontext& k) {
     if (k.art == quellart::kSonde) ok = ok && k.reihe >= 1;
     if (k.art == quellart::kFlachkollektor) ok = ok && k.r > 0.0f && k.r * 0.001f < k.abstand;
     if (!ok) ThrowFehler(textid::kDatenFehlen, u"CWQBerechnung::QuellenTemperatur(2)");
+}
+
+// The ground's response term of the probe formula: it rests on the ground alone, which a
+// year's months share, so it is worked out again only when the ground changed.
+struct SBodenAntwort {
+    std::array<uint32_t, 3> bodenBits{};  // λ, specific heat, probe spacing
+    bool bekannt = false;
+    float gross = 0.0f, g = 0.0f;
+};
+
+const SBodenAntwort& BodenAntwort(const SWQKontext& k) {
+    static SBodenAntwort antwort;
+    const std::array<uint32_t, 3> bits = {std::bit_cast<uint32_t>(k.lambda), std::bit_cast<uint32_t>(k.spezWaerme),
+                                          std::bit_cast<uint32_t>(k.abstand)};
+    if (!antwort.bekannt || antwort.bodenBits != bits) {
+        antwort.gross = (k.lambda / (k.spezWaerme * 278.0f)) * 720.0f / (k.abstand * k.abstand);
+        antwort.g = std::log10(antwort.gross) + 0.106f / antwort.gross + 0.351f;
+        antwort.bodenBits = bits;
+        antwort.bekannt = true;
+    }
+    return antwort;
 }
 
 }  // namespace
@@ -105,10 +128,31 @@ float CWQBerechnung::GetEntzugsSumme(int von, int bis, bool mitEinspeisung, Mona
     return summe;
 }
 
+std::pair<float, float> CWQBerechnung::GetEntzugsSummen(int von, int bis, Monate natur, Monate eingespeist,
+                                                        Monate entzug1, Monate entzug2,
+                                                        std::span<const float, 12> arbeit) {
+    // GetEntzugsSumme without and with the fed-in heat, each summed in its order.
+    const SWQKontext& k = WQKontext();
+    const float f = 1000.0f / (static_cast<float>(k.kreise) * k.laenge);
+    float ohne = 0.0f, mit = 0.0f;
+    for (int i = von; i <= bis; ++i) {
+        const int m = Monat(i);
+        const float entzug = (entzug1[m] * kProStunde + entzug2[m] * kProStunde) * f;
+        ohne += entzug;
+        mit += entzug;
+        mit -= eingespeist[m] * kProStunde * f;
+        if (i < bis && arbeit[m] > natur[m]) {
+            const float zurueck = (arbeit[m] - natur[m]) * k.lambda * 1.023751f;
+            ohne += zurueck;
+            mit += zurueck;
+        }
+    }
+    return {ohne, mit};
+}
+
 float CWQBerechnung::SondenQuellTemp(float temp, float entzug) {
     SWQKontext& k = WQKontext();
-    const float gross = (k.lambda / (k.spezWaerme * 278.0f)) * 720.0f / (k.abstand * k.abstand);
-    const float g = std::log10(gross) + 0.106f / gross + 0.351f;
+    const float g = BodenAntwort(k).g;
     const float ergebnis = temp - (entzug * 0.1833f / k.lambda) * g;
     if (ergebnis >= 0.0f) return ergebnis;
 
@@ -174,8 +218,9 @@ void CWQBerechnung::SondenMonat(int monat, Monate natur, Monate eingespeist, Mon
         arbeit[monat] = arbeit[spiegel];
         return;
     }
-    const float t1 = SondenQuellTemp(natur[0], summe(6, 12, false));
-    const float t2 = SondenQuellTemp(natur[0], summe(6, 12, true));
+    const auto [ohne, mit] = GetEntzugsSummen(6, 12, natur, eingespeist, entzug1, entzug2, arbeit);
+    const float t1 = SondenQuellTemp(natur[0], ohne);
+    const float t2 = SondenQuellTemp(natur[0], mit);
     const float start =
         spiegel == 0 ? t1 : SondenQuellTemp(natur[spiegel], summe(6, spiegel, false));
     float ergebnis = std::min(start + (t2 - t1), natur[monat]);

@@ -8,6 +8,7 @@
 // Kinds: 0 vertical probe, 1 horizontal collector, 2 outdoor air, 3 ground water,
 // 4 earth-air tubes, 5 second collector form, 6 air at a given constant temperature.
 #include <span>
+#include <utility>
 
 #include "core/value/VRMString.h"
 
@@ -94,6 +95,10 @@ class CWQBerechnung {
   private:
     float GetEntzugsSumme(int von, int bis, bool mitEinspeisung, Monate natur, Monate eingespeist,
                           Monate entzug1, Monate entzug2, std::span<const float, 12> arbeit);
+    // The same without and with the fed-in heat, in one pass.
+    std::pair<float, float> GetEntzugsSummen(int von, int bis, Monate natur, Monate eingespeist,
+                                             Monate entzug1, Monate entzug2,
+                                             std::span<const float, 12> arbeit);
     float SondenQuellTemp(float temp, float entzug);
     float FlachKTemp(float temp, float entzug);
     void SondenMonat(int monat, Monate natur, Monate eingespeist, Monate entzug1, Monate entzug2,
