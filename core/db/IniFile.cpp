@@ -341,8 +341,10 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
         }
         if (error.empty()) {
             m_loadedBytes += byteCount;
-            const Befund befund = ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units);
-            const std::string_view bytes(reinterpret_cast<const char*>(units.data()), byteCount);
+            vrmdb::DecodedText decoded = vrmdb::DecodeDatabaseText(units, byteCount);
+            const auto kept = std::make_shared<const std::u16string>(std::move(units));
+            const Befund befund = ParseDecoded(std::move(decoded), kept);
+            const std::string_view bytes(reinterpret_cast<const char*>(kept->data()), byteCount);
             m_aufbauOffen.reset();
             m_grammatikGrund.clear();
             const bool aufbau = !isLibrary && m_art == Art::Datenbank && aufbauPruefung();
@@ -356,7 +358,7 @@ void CIniFile::Init(const CVRMString& path, bool isLibrary) {
                 KeepDamagedOriginal(bytes, ReasonText(ReasonTextOf(befund.doubt), befund.place));
             }
             // Last: `bytes` looks into the buffer, which is kept rather than copied.
-            if (aufbau) m_aufbauOffen.emplace(AufbauOffen{std::move(units), byteCount});
+            if (aufbau) m_aufbauOffen.emplace(AufbauOffen{kept, byteCount});
         }
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLaden, file);
@@ -410,7 +412,7 @@ void CIniFile::PruefeAufbau(const CIniFile& bibo) {
     if (!m_aufbauOffen) return;
     const AufbauOffen offen = std::move(*m_aufbauOffen);
     m_aufbauOffen.reset();
-    const std::string_view bytes(reinterpret_cast<const char*>(offen.units.data()), offen.byteCount);
+    const std::string_view bytes(reinterpret_cast<const char*>(offen.units->data()), offen.byteCount);
     CVRMString grund = std::exchange(m_grammatikGrund, CVRMString());
     if (!aufbauPruefung() || m_path.empty()) return;
     const AufbauBefund befund = aufbauPruefung()(*this, bibo);
@@ -418,9 +420,15 @@ void CIniFile::PruefeAufbau(const CIniFile& bibo) {
     if (!grund.empty()) KeepDamagedOriginal(bytes, grund);
 }
 
-CIniFile::Befund CIniFile::ParseDecoded(const vrmdb::DecodedText& decoded,
-                                        const std::u16string& units) {
-    Befund befund = Parse(decoded.textIn(units));
+CIniFile::Befund CIniFile::ParseDecoded(vrmdb::DecodedText decoded,
+                                        std::shared_ptr<const std::u16string> units) {
+    std::u16string_view text = decoded.textIn(*units);
+    m_puffer.push_back(std::move(units));
+    if (!decoded.inPlace) {
+        m_puffer.push_back(std::make_shared<const std::u16string>(std::move(decoded.decoded)));
+        text = *m_puffer.back();
+    }
+    Befund befund = Parse(text);
     if (decoded.mixedEightBit) befund = {Doubt::MixedEightBit, {}};
     if (decoded.damagedMark) befund = {Doubt::DamagedMark, {}};
     if (decoded.undecodable) befund = {Doubt::Undecodable, {}};
@@ -445,8 +453,10 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
     std::unordered_map<size_t, size_t> ownFrom;
     size_t currentOwnFrom = 0;
     CVRMString key;  // reused: a lower-cased key costs no allocation of its own
-    const auto set = [&](std::u16string_view value) {
-        const size_t at = SetEntry(*current, key, value);
+    // The key as it stands in the line when folding leaves it so, else a folded copy.
+    const auto set = [&](std::u16string_view keyText, std::u16string_view value) {
+        const std::u16string_view stored = keyText == std::u16string_view(key) ? keyText : Behalte(key);
+        const size_t at = SetEntry(*current, IniEintragText::Verweis(stored), IniEintragText::Verweis(value));
         if (at != IniKeyIndex::npos && at >= currentOwnFrom)
             note(Doubt::DuplicateKey, current->key + u" " + key);
     };
@@ -497,10 +507,10 @@ CIniFile::Befund CIniFile::Parse(std::u16string_view text) {
                 note(equals == std::u16string_view::npos ? Doubt::LineWithoutKey : Doubt::EmptyKey,
                      current->key + u" " + CVRMString(trimmed(line)));
             NummerFuerZeile(*current, numberFormat, valueLines, key);
-            set(trimmed(line));
+            set({}, trimmed(line));
         } else {
             assignFolded(key, keyText);
-            set(trimmed(line.substr(equals + 1)));
+            set(keyText, trimmed(line.substr(equals + 1)));
         }
     }
     m_zeilenEnde = HaeufigstesEnde(enden);
@@ -578,17 +588,38 @@ CIniFile::Section* CIniFile::FindSection(const CVRMString& name) {
 }
 
 size_t CIniFile::SetEntry(Section& section, std::u16string_view key, std::u16string_view value) {
+    return SetEntry(section, IniEintragText(key), IniEintragText(value));
+}
+
+size_t CIniFile::SetEntry(Section& section, IniEintragText key, IniEintragText value) {
     section.changed = true;
     const uint32_t tag = IniKeyIndex::tagOf(key);
     const size_t at = section.find(key, tag);
     if (at != IniKeyIndex::npos) {
-        section.entries[at].second = value;
+        section.entries[at].second = std::move(value);
         return at;
     }
     section.index.insert(tag, section.entries.size());
-    section.entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                                 std::forward_as_tuple(value));
+    section.entries.emplace_back(std::move(key), std::move(value));
     return at;
+}
+
+// Blocks of this many code units hold the folded keys of a load: a few for a large file.
+constexpr size_t kBehalteBlock = 16384;
+
+std::u16string_view CIniFile::Behalte(std::u16string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > m_behalteFrei) {
+        const size_t groesse = std::max(kBehalteBlock, text.size());
+        m_behalten.push_back(std::make_unique_for_overwrite<char16_t[]>(groesse));
+        m_behalteAn = m_behalten.back().get();
+        m_behalteFrei = groesse;
+    }
+    char16_t* at = m_behalteAn;
+    std::copy(text.begin(), text.end(), at);
+    m_behalteAn += text.size();
+    m_behalteFrei -= text.size();
+    return {at, text.size()};
 }
 
 void CIniFile::EraseEntry(Section& section, size_t position) {
@@ -637,9 +668,9 @@ CVRMString StoredForm(const CVRMString& value) {
 }
 
 // Into `out`, whose room a caller that reads many values reuses.
-void ReadForm(const CVRMString& stored, CVRMString& out) {
+void ReadForm(std::u16string_view stored, CVRMString& out) {
     out.assign(stored);
-    if (stored.find(kStoredLineBreak) != CVRMString::npos)
+    if (stored.find(kStoredLineBreak) != std::u16string_view::npos)
         out.Replace(std::u16string_view(&kStoredLineBreak, 1), u"\r\n");
 }
 
@@ -652,7 +683,7 @@ int CIniFile::GetIniString(const CVRMString& section, const CVRMString& key, con
     if (const Section* s = FindSection(section)) {
         const size_t at = s->find(LookupKey(key));
         if (at != IniKeyIndex::npos) {
-            const CVRMString& value = s->entries[at].second;
+            const IniEintragText& value = s->entries[at].second;
             if (value.empty())
                 out.assign(kValueFoundButEmpty);
             else
@@ -673,7 +704,7 @@ int CIniFile::GetValuesFromSection(const CVRMString& section, CVRMStringArray& o
     const Section* s = FindSection(section);
     if (!s) return 0;
     out.reserve(s->entries.size());
-    for (const auto& entry : s->entries) out.push_back(entry.second);
+    for (const auto& entry : s->entries) out.emplace_back(entry.second.view());
     return 1;
 }
 
@@ -705,11 +736,11 @@ int CIniFile::ValueIsUsed(const CVRMString& useKey, CVRMString& name, CVRMString
             if (use.empty() || (mode != 1 && key == use)) {
                 where = nameOf(section.key);
             } else if (mode == 1 && key.size() >= use.size() && key.ends_with(use)) {
-                where = CVRMString(key.substr(0, key.size() - use.size()));
+                where = key.substr(0, key.size() - use.size());
             } else {
                 continue;
             }
-            name = value;
+            name = value.view();
             return 1;
         }
     }
@@ -726,7 +757,7 @@ void CIniFile::GetBiboVersion(CVRMString& out) const {
     out = u"?.??";
     if (const Section* s = FindSection(vrmdb::kSektionBiboInfo)) {
         const size_t at = s->find(u"version");
-        if (at != IniKeyIndex::npos) out = s->entries[at].second;
+        if (at != IniKeyIndex::npos) out = s->entries[at].second.view();
     }
 }
 

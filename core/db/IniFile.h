@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/db/IniEintragText.h"
 #include "core/db/IniText.h"
 #include "core/value/VRMString.h"
 
@@ -78,7 +80,8 @@ class CIniFile {
     // One section: entries in file order (insertion order for new ones).
     struct Section {
         CVRMString key;                                          // "[" + lower-cased name + "]"
-        std::vector<std::pair<CVRMString, CVRMString>> entries;  // lower-cased key, value
+        // Lower-cased key, value; what was read lies in the file's buffer (see Puffer).
+        std::vector<std::pair<IniEintragText, IniEintragText>> entries;
         IniKeyIndex index;                                       // key -> position in entries
         // Where the section's bytes lie in the file's last whole image, and whether its
         // entries changed since: an unchanged section is copied from there.
@@ -264,7 +267,8 @@ class CIniFile {
     static const char16_t* ZeilenEndeText(ZeilenEnde ende);
     static ZeilenEnde HaeufigstesEnde(const std::array<size_t, 4>& anzahl);
     // Parses a decoded file; the decoding's own doubts come before those of the text.
-    Befund ParseDecoded(const vrmdb::DecodedText& decoded, const std::u16string& units);
+    // `units` is kept with the image: the entries read point into it.
+    Befund ParseDecoded(vrmdb::DecodedText decoded, std::shared_ptr<const std::u16string> units);
     void KeepDamagedOriginal(std::string_view bytes, const CVRMString& reason);
     static CVRMString ReasonText(unsigned reasonId, const CVRMString& place);
     std::optional<Failure> FlushQuietly(const CVRMString& target, const CVRMStringArray* first,
@@ -276,6 +280,7 @@ class CIniFile {
     void Geaendert() { m_stand.fetch_add(1, std::memory_order_acq_rel); }
     // Where the key stood before (npos: it is new).
     static size_t SetEntry(Section& section, std::u16string_view key, std::u16string_view value);
+    static size_t SetEntry(Section& section, IniEintragText key, IniEintragText value);
     static void EraseEntry(Section& section, size_t position);
     void EraseSection(size_t position);
     bool IsUserDatabasePath() const;
@@ -303,6 +308,14 @@ class CIniFile {
 
     CVRMString m_path;
     std::vector<Section> m_sections;
+    // The texts the entries read from a file point into: each file's buffer, and the keys
+    // that were folded, in blocks that never move.
+    std::vector<std::shared_ptr<const std::u16string>> m_puffer;
+    std::vector<std::unique_ptr<char16_t[]>> m_behalten;
+    char16_t* m_behalteAn = nullptr;  // where the last block has room
+    size_t m_behalteFrei = 0;         // how much
+    // A copy of `text` in those blocks, for as long as the image lives.
+    std::u16string_view Behalte(std::u16string_view text);
     IniKeyIndex m_sectionIndex;  // section key -> position in m_sections
     int m_kind;
     Art m_art;
@@ -324,7 +337,7 @@ class CIniFile {
     // The bytes of a user database whose grammar was whole, until its records are judged:
     // the buffer the file was read into, kept rather than copied.
     struct AufbauOffen {
-        std::u16string units;
+        std::shared_ptr<const std::u16string> units;
         size_t byteCount = 0;
     };
     std::optional<AufbauOffen> m_aufbauOffen;

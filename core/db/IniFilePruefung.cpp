@@ -5,6 +5,8 @@
 #include "core/db/IniText.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
     error.clear();
@@ -19,7 +21,9 @@ unsigned CIniFile::Pruefe(const CVRMString& path, std::string& error) {
         Geaendert();
         // Judged by the grammar its load would read it with: a user's file is strict.
         m_streng = m_kind == 0;
-        return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, byteCount), units).doubt);
+        vrmdb::DecodedText decoded = vrmdb::DecodeDatabaseText(units, byteCount);
+        return ReasonTextOf(
+            ParseDecoded(std::move(decoded), std::make_shared<const std::u16string>(std::move(units))).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, file);
         return 0;
@@ -34,7 +38,9 @@ unsigned CIniFile::PruefeBytes(std::string_view bytes, const std::string& path, 
         if (!bytes.empty()) std::memcpy(units.data(), bytes.data(), bytes.size());
         Geaendert();
         m_streng = m_kind == 0;
-        return ReasonTextOf(ParseDecoded(vrmdb::DecodeDatabaseText(units, bytes.size()), units).doubt);
+        vrmdb::DecodedText decoded = vrmdb::DecodeDatabaseText(units, bytes.size());
+        return ReasonTextOf(
+            ParseDecoded(std::move(decoded), std::make_shared<const std::u16string>(std::move(units))).doubt);
     } catch (const std::bad_alloc&) {
         error = vrmdb::Meldung(vrmdb::kTextSpeicherLesen, path);
         return 0;

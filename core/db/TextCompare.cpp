@@ -6,7 +6,7 @@ void MakeStringLower(CVRMString& text) {
     std::transform(text.begin(), text.end(), text.begin(), FoldChar);
 }
 
-int KVScompareNoCase(const CVRMString& a, const CVRMString& b) {
+int KVScompareNoCase(std::u16string_view a, std::u16string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const char16_t ca = FoldChar(a[i]);
@@ -17,7 +17,7 @@ int KVScompareNoCase(const CVRMString& a, const CVRMString& b) {
     return a.size() > b.size() ? 1 : -1;
 }
 
-int NameEnthalten(const CVRMStringArray& list, const CVRMString& name) {
+int NameEnthalten(const CVRMStringArray& list, std::u16string_view name) {
     return std::any_of(list.begin(), list.end(),
                        [&](const CVRMString& entry) { return KVScompareNoCase(entry, name) == 0; })
                ? 1

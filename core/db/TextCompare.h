@@ -24,8 +24,8 @@ inline char16_t FoldChar(char16_t c) {
 // Lower-cases A-Z and Ä, Ö, Ü in place.
 void MakeStringLower(CVRMString& text);
 // 1 when a is greater, -1 when smaller, 0 when equal, by UTF-16 code units after folding.
-int KVScompareNoCase(const CVRMString& a, const CVRMString& b);
+int KVScompareNoCase(std::u16string_view a, std::u16string_view b);
 // 1 when some element equals `name` by KVScompareNoCase, else 0.
-int NameEnthalten(const CVRMStringArray& list, const CVRMString& name);
+int NameEnthalten(const CVRMStringArray& list, std::u16string_view name);
 // The value 0-9 of the first decimal digit of the text; -1 when there is none.
 int ErsteZiffer(const CVRMString& text);

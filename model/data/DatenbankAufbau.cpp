@@ -26,15 +26,26 @@ constexpr unsigned kListeOhneSatz = 7175;   // a list or record names one the fi
 constexpr unsigned kFremderSchluessel = 7176;
 constexpr unsigned kLeererEintrag = 7177;   // a list entry without a name
 
-using Schluessel = std::unordered_set<std::u16string>;
+// Asked with an entry's key as it lies in the loaded file, without a string made of it.
+struct SchluesselHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view key) const { return std::hash<std::u16string_view>{}(key); }
+};
+using Schluessel = std::unordered_set<std::u16string, SchluesselHash, std::equal_to<>>;
 
-CVRMString klein(CVRMString text) {
-    MakeStringLower(text);
-    return text;
+CVRMString klein(std::u16string_view text) {
+    CVRMString kleiner(text);
+    MakeStringLower(kleiner);
+    return kleiner;
 }
 
-CVRMString kopf(const CVRMString& name) {
+CVRMString kopf(std::u16string_view name) {
     return u"[" + klein(name) + u"]";
+}
+
+// An entry's key or value where a text is put together.
+CVRMString text(const IniEintragText& t) {
+    return CVRMString(t.view());
 }
 
 // The keys a kind of record may hold: those of the values its class reads and saves (the
@@ -85,14 +96,14 @@ const SArten& Arten() {
     return arten;
 }
 
-const CIniFile::Section* Finde(const CIniFile& datei, const CVRMString& name) {
+const CIniFile::Section* Finde(const CIniFile& datei, std::u16string_view name) {
     const CVRMString gesucht = kopf(name);
     for (const CIniFile::Section& s : datei.Sections())
         if (s.key == gesucht) return &s;
     return nullptr;
 }
 
-bool HatSatz(const CIniFile& datei, const CVRMString& name) {
+bool HatSatz(const CIniFile& datei, std::u16string_view name) {
     const CIniFile::Section* s = Finde(datei, name);
     return s && !s->entries.empty();
 }
@@ -149,7 +160,7 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
             if (!s) continue;
             for (const auto& [key, wert] : s->entries) {
                 // The program lists no empty name: the entry is left out of the list.
-                if (wert.empty() && f == &datei) return {kLeererEintrag, s->key + u" " + key + u"="};
+                if (wert.empty() && f == &datei) return {kLeererEintrag, s->key + u" " + text(key) + u"="};
                 if (wert.empty()) continue;
                 erreicht.insert(kopf(wert));
                 if (liste == LISTE_PROJEKTE) projekteGelistet.insert(kopf(wert));
@@ -160,7 +171,7 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
                 // opening of its project, with what is used instead; a heat source is listed
                 // before its record is written.)
                 if (liste == LISTE_PROJEKTE && !HatSatz(datei, wert) && !(mitBibo && HatSatz(bibo, wert)))
-                    return {kListeOhneSatz, s->key + u" " + key + u"=" + wert};
+                    return {kListeOhneSatz, s->key + u" " + text(key) + u"=" + text(wert)};
             }
         }
     }
@@ -174,7 +185,7 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
             if (wert.empty()) continue;
             erreicht.insert(kopf(wert));
             if (saetze.count(s.key) && (key == quelle1 || key == quelle2) && kopf(wert) != s.key)
-                quellen.emplace_back(s.key + u" " + key + u"=" + wert, wert);
+                quellen.emplace_back(s.key + u" " + text(key) + u"=" + text(wert), text(wert));
         }
     for (const auto& [stelle, quelle] : quellen) {
         if (!HatSatz(datei, quelle) && !(mitBibo && HatSatz(bibo, quelle))) return {kListeOhneSatz, stelle};
@@ -193,7 +204,7 @@ CIniFile::AufbauBefund Pruefe(const CIniFile& datei, const CIniFile& bibo,
         }
         for (const auto& [key, wert] : s.entries)
             if (!satz->second.bekannt.count(key) && !CIniFile::IstZeilenNummer(key))
-                return {kFremderSchluessel, s.key + u" " + key};
+                return {kFremderSchluessel, s.key + u" " + text(key)};
     }
     return {};
 }
